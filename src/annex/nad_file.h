@@ -1,0 +1,23 @@
+// Annex set files: the frame "NAD/Version 1", header and one section per Eurocode around the record
+// bodies; reading, writing and loading whole sets; numbered user files; and the one-time conversion
+// of the older combined store "NADs-EC2.DEF".
+#pragma once
+
+#include <cstdio>
+
+#include "annex/nad_set.h"
+
+// Searches from the current position for a line beginning with key, but not past a line beginning
+// with stop_key. 1 found (file after that line; a number after the key goes to *value), 2 stop key
+// met, 0 end of file (in both cases the file is set back to where the search began).
+int Find_NAD_Keyword(FILE *file, const char *key, const char *stop_key, int *value);
+
+void Write_NAD_File(FILE *file, const NadSet *set);
+// 1 when the format line was read (sections then read), 0 when not.
+int Read_NAD_File(FILE *file, NadSet *set);
+// Opens user file n (n > 0) or the shipped file stem (n = 0) and reads it into the set; 1 on success.
+int Load_NAD_File(int n, const char *stem, NadSet *set);
+// Writes %DRAM%/NADS/n.NAD; with a null set removes it. 0 when "DRAM" is missing or on failure.
+int Write_NAD_Number_File(int n, const NadSet *set);
+int Write_Active_NAD_Copy(const char *path);
+int Safeguard_Proper_Version();
