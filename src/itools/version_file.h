@@ -1,0 +1,15 @@
+// The program version file "VERSION" below the environment's program directory, and the
+// version word at the end of a version text ("7/2025-b": first 7, second 2025, suffix "b").
+#pragma once
+
+enum { VERSION_TEXT_SIZE = 256, VERSION_SUFFIX_SIZE = 4 };
+
+// Line 1 of EXEC/<dir>/VERSION, patched by every later "<xy" (the last two characters become
+// xy); a module buffer overwritten by the next call. Null without "EXEC" or file.
+const char *Read_Version_File(const char *dir);
+// Fills the outputs that are given; defaults 0, 0, "???".
+void Version_Token_Parse(const char *text, int *first, int *second, char suffix[VERSION_SUFFIX_SIZE]);
+// 1 when text1 is the later version, -1 when the earlier, else the sign of the suffix comparison.
+int Version_Token_Compare(const char *text1, const char *text2);
+// Second number of the installed version word; the last value read when the file is missing.
+int Program_Version_Number(const char *dir);
