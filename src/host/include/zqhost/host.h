@@ -1,0 +1,241 @@
+// The host library's names as the program calls them: property sheets and their elements, scroll
+// areas, input, message boxes, help, fonts, colours, pixel graphics and the print-list viewer.
+// Including this header gives every name of the layer (platform.h and oli.h come with it).
+// Texts are code page 850 bytes. Handles are positive ints; 0 means none.
+#pragma once
+
+#include <cstdint>
+
+#include "zqhost/oli.h"
+#include "zqhost/platform.h"
+#include "zqhost/records.h"
+
+// ---- Globals the program reads (and partly writes) ---------------------------------------
+
+extern int M_XPOS, M_YPOS;            // pointer position, updated at wait points
+extern int M_LEFT, M_RIGHT;           // button state (1 pressed)
+extern int M_SCROLL;                  // wheel steps of the last event
+extern int NPIXEL_X, NPIXEL_Y;        // screen size (ZQHOST_SCREEN, default 1280 x 1024)
+extern int RFONT_HEIGHT;              // line height of the current font
+extern int RFONT_WIDTH, RFONT_SPACE;  // cell width and spacing of font 0
+extern int BLACK_CI, WHITE_CI, BLUE_CI, GREEN_CI, RED_CI, DGREY_CI, MENUE_CI, BUTTON_CI;
+extern int LAST_SHEET_EDIT_KEY;       // key that ended the last in-place edit (328 Up, 336 Down)
+
+// Pictures of the standard buttons (OK tick, break cross, "more").
+extern const HostImage SYMBOLIC_OK_RASTER[1];
+extern const HostImage SYMBOLIC_BREAK_RASTER[1];
+extern const HostImage SYMBOLIC_MORE_RASTER[1];
+
+// ---- Graphic mode and sheets --------------------------------------------------------------
+
+void Init_Grafik_Mode(void);
+void Exit_Grafik_Mode(void);
+void Init_Prop_Sheets(void);
+void Exit_Prop_Sheets(void);
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
+// May move the rectangle so that it lies on the screen base; answers non-zero when it moved.
+int Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2);
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+// Pushes a sheet; elements attach to the latest one. s1, s2, n and the last word are kept only.
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int s1, int s2, const char *title, int n,
+                      int mode);
+void Activate_Prop_Sheet(void);
+void Undefine_Prop_Sheet(void);
+// Waits for an event of the top sheet and answers its code (a button's, an escape area's, a
+// register member's id, the windows break/OK code, the click-outside code).
+int Edit_Prop_Sheet(void);
+// The two ints are kept up to date while the user moves the top sheet.
+void Prop_Sheet_Displacement(int *dx, int *dy);
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+void KVESetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
+void Set_ClickOutsideEvent_to_PS(int code);
+void Set_Windows_Break_Button(int code);
+void Set_Windows_OK_Button(int code);
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+
+// ---- Sheet elements -----------------------------------------------------------------------
+
+// Text button (text) or picture button (raster); a release inside yields code.
+int Add_Single_Button_to_PS(int x, int y, int mode, int code, const char *text,
+                            const HostImage *raster, int flags);
+// "?" button showing the help page of key; yields no code.
+int Add_Help_to_PS(int x, int y, int mode, int a, int b, const char *key);
+// Invisible rectangle: a press inside yields code (and motion too once set to motion events).
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int code);
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
+// (De)activates an element, area, scroll area or slider (1 on, 0 or -1 off).
+void Change_Activity_PS(int handle, int state);
+int ActivState_of_Button_PS(int handle);
+void Change_Action_State_PS(int button, int state);
+void Reset_Button_Frame(int button);
+void Snap_Colored_Layout_of_Single_Button(int button, int colour);
+void Set_Comment_to_Button_PS(int button, const char *text);
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height);
+int Add_Member_to_Register(int reg, int x1, int x2, int activity, int id);
+void Set_Selected_Register_Member(int member);
+// Radio button: when chosen, *variable becomes value and the sheet yields code.
+int Add_Alternativ_Button_to_PS(int x, int y, int *variable, int value, int code);
+// One-line text field over buffer (capacity bytes, visible characters); yields id when edited.
+int Add_Text_to_PS(int x, int y, char *buffer, int visible, int capacity, int id);
+void Set_Text_Button_to_ScrollMode(int field);
+// Number field over *value with the printf format; yields id when edited.
+int Add_Float_to_PS(int x, int y, int width, const char *format, int mode, int id, double *value);
+void Add_SingleStep_to_Float(int field, double min, double step, double max);
+int Add_Logical_Button_to_PS(int x, int y, int code, int *value, const char *text);
+int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int code, int *selected);
+void Fill_Stringlist_of_PS(int list, const char *text);
+void Truncate_Stringlist_of_PS(int list, int count);
+int Add_Copy_Button_to_PS(int x, int y, int code, const char *text);
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int align);
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);
+void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2);
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int fill);
+
+// ---- Scroll areas and in-place edits ------------------------------------------------------
+
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b, int c, int d,
+                              PS_Area_Callback callback, void *data, int e);
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+void Set_VSlider_Speed(int slider, double speed);
+void Set_HSlider_Speed(int slider, double speed);
+void Set_Scrollable_Area_PS(int area, int ox, int oy);
+void Inquire_Scrollable_Area_PS(int area, int *ox, int *oy);
+void Resize_Origin_of_Scrollable_Area_PS(int area, int w, int h);
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c,
+                                int d);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+// Modal in-place edits: non-zero moves on to the next field; the ending key is in
+// LAST_SHEET_EDIT_KEY.
+int Short_Edit_Float(int x, int y, const char *format, double *value);
+int Short_Edit_Text(int x, int y, char *buffer, int visible, int flags);
+void Set_Short_Edit_Text_Scrollmode(int capacity);
+
+// ---- Input, hooks, menus ------------------------------------------------------------------
+
+void Get_Mouse_Event(void);
+void InitKVEMessage(int *record);
+// Next event of the masked kinds into record (may be null); answers its kind bit, 0 for none.
+int GetKVEMessage(int mask, int *record);
+int hitkey(void);      // next key or -1, never waits
+int getkey(void);      // removes the next key; -1 on an empty buffer
+int getkeymask(void);  // 1 while a close request is pending
+void msStCu(int x, int y);
+void msStat(int *x, int *y, int *buttons);
+void msVisi(int visible);
+void setMouseCursor(int shape);
+int currentMouseCursor(void);
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Push_Mouse_Move_Restriction(void);
+void Init_Mouse_Position(int x, int y);
+void Save_Mouse_Position(void);
+void Restore_Mouse_Position(void);
+void Set_MouseWheel_Activity(int on);
+int KVESetTimer(int n);
+void Set_CallSometimesFunc_to_PS(void (*fn)(void));
+void Define_Call_Allways_Function(void (*fn)(void));
+void Activate_Call_Allways_Function(int on);
+// Modal popup menu (records.h: KveMenuWords); answers the chosen entry's index or -1.
+int Menue_Manager(KveWord *menu);
+int Get_UserSelected_SpecialCharacter(void);
+void KVESetClipboardText(const char *text);
+int KVEGetClipboardText(char *buffer, int size);
+
+// ---- Environment frame, file chooser -----------------------------------------------------
+
+void KVESetFrameTitle(const char *title);
+// A close request calls fn while the program waits in the layer: 0x8000 closes, 0 refuses.
+void KVESetCloseFct(int (*fn)(void));
+void InitKVEGetFileNameEx(KveWord *state, int mode, const char *title, const char *dir,
+                          const char *filter, int a, int b, int c, int size);
+// 0 when a file was chosen (its path in word KVE_CHOOSER_PATH); non-zero when cancelled.
+int KVEGetFileNameEx(KveWord *state);
+
+// ---- Messages and help ------------------------------------------------------------------
+
+void Init_Message(void);
+void Set_Message_Title(const char *title);
+void Fill_Message(const char *line);
+void Set_Message_Symbol(int symbol, int a, int b, int c);
+void Draw_Message(void);
+// Modal yes/no box of the lines filled; non-zero for yes. Unattended: the default.
+int Answer_is_Yes(int default_answer);
+void Show_Message(void);  // box that stays without waiting
+void Quit_Message(void);
+// Modal note; lines separated by "\n".
+void PrintMessage(const char *text);
+void Init_Helpview(const char *datapath, const char *file);
+void Helpview(const char *key);
+
+// ---- Fonts and colours ------------------------------------------------------------------
+
+void Init_RFont(void);
+void Pop_RFont(int font);   // remembers the current font and selects font
+void Push_RFont(void);      // back to the remembered font
+void Set_RFont(int font);
+void pxSFnt(int font);
+int Nearest_Color_Index(int r, int g, int b);
+int Nearest_RGB_Color(int r, int g, int b);
+int GetKVEColor(int code);
+
+// ---- Pixel graphics ---------------------------------------------------------------------
+
+void pxFgc(int colour);
+void pxBgc(int colour);
+int pxQFgc(void);
+void pxQCR(int colour, int *r, int *g, int *b);
+void pxCls(void);
+void pxView(int x1, int y1, int x2, int y2);
+void pxQVwp(int *x1, int *y1, int *x2, int *y2);
+int pxBuff(int mode);
+void pxFlsh(void);
+void pxLine(int x1, int y1, int x2, int y2);
+void pxRect(int x1, int y1, int x2, int y2);
+void pxFill(int n, const int *x, const int *y);
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+void pxArc(int x, int y, int r, double a1, double a2, int mode);
+void pxCrcl(int x, int y, int r);
+void pxDot(int x, int y);
+void pxMask(int x1, int y1, int x2, int y2, const void *bits, int bytes_per_row);
+void pxSLn(int style);
+void pxSULn(unsigned pattern);
+void pxSFA(int style);
+void pxSUFA(const void *pattern);
+void pxSBop(int op);
+void pxText(int x, int y, const char *text, int n);
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int code);
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code);
+// Extent of the first n bytes of text in the current font.
+void pxQTxX(const char *text, int n, int *x1, int *y1, int *x2, int *y2);
+void pxQGTX(const char *text, int n, int *x1, int *y1, int *x2, int *y2);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+void pxChH(double height);
+void pxOrnt(double angle, double slant);
+int pxQSvR(int x1, int y1, int x2, int y2);
+void pxSvRc(int x1, int y1, int x2, int y2, void *buffer);
+void pxStRc(int x1, int y1, int x2, int y2, const void *buffer);
+void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
+void Restore_Screen_Rectangle(void);
+void pxDrawDIB(const HostDib *dib, int x1, int y1, int x2, int y2);
+// file: a bitmap name (relative names in the private data path, EXEC, the current directory).
+void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int m2,
+                          int r, int g, int b);
+void pxDrawTransparentDIB(const HostDib *dib, int x1, int y1, int x2, int y2, int mode, int m2,
+                          int r, int g, int b);
+void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int dx1,
+                                 int dy1, int dx2, int dy2, int mode, int m2, int r, int g, int b);
+void pxDrawPartialTransparentDIB(const HostDib *dib, int sx1, int sy1, int sx2, int sy2, int dx1,
+                                 int dy1, int dx2, int dy2, int mode, int m2, int r, int g, int b);
+void Draw_RPC_File(const char *file, int x, int y);
+
+// ---- Print list -------------------------------------------------------------------------
+
+// Shows / prints the closed print list. Without a window both write renderings into the layer's
+// output folder and note them in the transcript. 0 on success, -1 when the list cannot be read.
+int Quick_OLI_View(const char *component, const char *path);
+int Quick_OLI_Print(const char *component, const char *path);

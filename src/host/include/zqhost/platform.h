@@ -1,0 +1,133 @@
+// Environment, files, processes and clocks of the host layer (library zq_platform).
+// Program code reaches the operating system only through these names: the environment's own calls
+// (KVE*, CurOb_*, DOSFind*) with the original spelling, and the Plat_* functions that replace the
+// Windows C runtime calls (fopen, _access, remove, clock, getenv, system, ...) with one set of path
+// rules: "\\" and "/" both separate, joining writes "/", and a name that is not found as written is
+// looked up ignoring ASCII case, component by component, as Windows did.
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+
+#include "zqhost/records.h"
+
+// ---- Environment and current object ---------------------------------------------------------
+
+// Environment value ("EXEC", "TEMP", "DATA", "DRAM", ...) or null when unset. Test overrides
+// (zqhost::test::set_env) come first. The text stays valid until the value is changed.
+const char *KVEGetEnv(const char *name);
+
+// User setting of the environment (key=value lines of the file named by ZQHOST_USERSETTINGS).
+// Copies at most size-1 bytes into buffer; non-zero when the key exists.
+int KVEGetUserString(const char *key, char *buffer, int size);
+
+// The stdio table of the program: after the call KVE_STDIO_FCT points at that very table, and the
+// layer writes into program streams through its slot 7 (fprintf_fn).
+void KVESetStdioFctPtr(KveStdioTable *table);
+extern KveStdioTable *KVE_STDIO_FCT;
+
+// Data path of the program's bitmaps and help (ZQHOST_PRIVDATA; set but empty gives null).
+const char *CurOb_Privat_Datapath(void);
+// Number under which the environment runs the program (ZQHOST_APPNO, default 771).
+int CurOb_Application_Number(void);
+// Current-object texts of the export header (ZQHOST_OBJECT_ID, _FILER, _BASIC, _SUFFIX, _PROGRAM,
+// _PROGRAMSTRING, _VERSION); fixed texts by default.
+int CurOb_Object_Id(void);
+const char *CurOb_Filername(void);
+const char *CurOb_Basicname(void);
+const char *CurOb_Suffixname(void);
+const char *CurOb_Programname(void);
+const char *CurOb_Programstring(void);
+const char *CurOb_Versionstring(void);
+
+// ---- Files --------------------------------------------------------------------------------
+
+// Copies src over dst (the flag is kept only); non-zero on success.
+int KVECopyFile(const char *src, const char *dst, int flag);
+// Removes a file; 0 on success, -1 otherwise (the flag is kept only).
+int KVERemoveFile(const char *path, int flag);
+
+// Wildcard search ("*", "?"; "*.*" matches every name, also one without a dot). The directory
+// part of the pattern is looked up ignoring case; names match ignoring ASCII case; "." and ".."
+// are never returned; results come in byte order. 0 while a name was found (in rec->name),
+// non-zero when none is left. DOSFindClose releases the search and may always be called.
+int DOSFindFirstFile(const char *pattern, DosFindRec *rec);
+int DOSFindFirstDirectory(const char *pattern, DosFindRec *rec);
+int DOSFindNext(DosFindRec *rec);
+void DOSFindClose(DosFindRec *rec);
+
+// ---- Processes and windows ----------------------------------------------------------------
+
+// Starts path with the argument vector (null-terminated), never through a shell.
+// mode 0 waits and answers the exit status; 1 does not wait and answers 0; 2 answers the process
+// id; -1 when the program could not be started. Children are reaped.
+int KVESpawnv(int mode, const char *path, const char *const argv[]);
+// Non-zero when a window exists whose title starts with the first n bytes of title (raw bytes):
+// a running child started for one of the environment's tools, or a window file of a live process.
+int FindKVEWindow(const char *title, int n);
+// 1 when the process is not running (or not known), 0 while it runs.
+int CheckKVEProcess(int pid);
+// Brings the window of a running process forward; recorded only without a window system.
+int ShowKVEProcessWindow(int pid, int how);
+
+// ---- Time ---------------------------------------------------------------------------------
+
+// Pause of ms milliseconds (virtual time: the clock advances without waiting).
+void KVESleep(int ms);
+// Pause in seconds.
+void Wait_Seconds(double seconds);
+
+// ---- Number text ----------------------------------------------------------------------------
+
+// The value right-aligned in width characters with the given decimals ("%*.*f", C locale); flag 16
+// formats as an integer, other flag bits and digits are kept only. Writes into buffer and answers
+// it. A value whose text would exceed PLAT_NUMBER_MAX characters (or is not finite) gives a field
+// of width '*' instead, so that no caller buffer of a reasonable size is overrun.
+char *formatNumber(double value, int flags, int width, int digits, int decimals, char *buffer);
+inline constexpr int PLAT_NUMBER_MAX = 40;
+
+// ---- Plat_*: the C runtime calls of the original, with the layer's path rules ----------------
+
+// fopen with the path rules: "\\" becomes "/", a missing name is found ignoring case; writing
+// reuses an existing file whose name differs only in case.
+FILE *Plat_Fopen(const char *path, const char *mode);
+// dir + "/" + name into out (one "/" between; a trailing "/" or "\\" of dir counts; "\\" in name
+// becomes "/"). Answers the length, or -1 with an empty out when it does not fit in size.
+int Plat_Path_Join(char *out, int size, const char *dir, const char *name);
+// _access: mode 0 exists, 2 write, 4 read, 6 both, 1 execute. 0 when allowed, -1 otherwise.
+int Plat_Access(const char *path, int mode);
+// Removes a file: 0 or -1.
+int Plat_Remove(const char *path);
+// Renames, replacing an existing target: 0 or -1.
+int Plat_Rename(const char *from, const char *to);
+// Creates a unique empty file <dir>/<prefix>XXXXXX and writes its path into out; non-zero on
+// success, 0 when the file could not be made or the path does not fit.
+int Plat_Temp_File_Name(const char *dir, const char *prefix, char *out, int size);
+// A unique name <dir>/<prefix>XXXXXX that does not exist yet (not created); malloc'd, the caller
+// frees it; null on failure. dir null or empty: TEMP, else the current directory.
+char *Plat_Temp_Name(const char *dir, const char *prefix);
+// Absolute, normalised path of path ("/" separators) into out within size; out, or null when it
+// does not fit.
+char *Plat_Full_Path(char *out, const char *path, int size);
+// Splits on both separators: directory with its trailing separator, name, extension with its dot.
+// Each output may be null; each is cut to its size. 0, or -1 when a part had to be cut.
+int Plat_Split_Path(const char *path, char *dir, int dir_size, char *name, int name_size,
+                    char *ext, int ext_size);
+// Current directory into buf; buf, or null when it does not fit.
+char *Plat_Getcwd(char *buf, int size);
+// getenv with the table of KVEGetEnv.
+const char *Plat_Getenv(const char *name);
+// Runs argv[0] with the vector (no shell), standard output and error into log_path (null: the
+// layer's standard output), waits. The exit status, 128 + signal number, or -1 when not started.
+int Plat_Run(const char *const argv[], const char *log_path);
+
+// Milliseconds of a steady clock since the start of the run (virtual in tests: every call adds 1).
+long Plat_Clock(void);
+inline constexpr long PLAT_CLOCKS_PER_SEC = 1000;
+// Local time now; ZQHOST_FIXED_TIME ("YYYY-MM-DD HH:MM") pins it. 0 on success.
+int Plat_Local_Time(struct tm *out);
+
+// Starts body(arg) on a detached thread (stack size kept only); 0 on success, -1 otherwise.
+int Plat_Begin_Thread(void (*body)(void *), unsigned stack_size, void *arg);
+// Ends the calling thread.
+[[noreturn]] void Plat_End_Thread(void);
