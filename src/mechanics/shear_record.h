@@ -1,0 +1,129 @@
+// Shear and torsion design record: the section, the strain state the bending design left, the forces,
+// the switches and the results of one shear and torsion design of a beam section, and the flag word.
+//
+// Units at this border: section lengths and depths in cm, areas in cm², second moments in cm⁴, forces in
+// kN (N positive in tension), moments in kNm, stresses in MN/m², stirrups and distributed reinforcement
+// in cm²/m, angles in degrees. The designs work inside in mm and N.
+#pragma once
+
+struct MaterialSet;
+
+// One shear and torsion design. The caller fills the inputs, calls Design_Shear_Torsion once and reads
+// the results and the returned flag word. "in/out" fields are rewritten by the design.
+struct ShearSection {
+    int section_type;              // 0 rectangle, 1 T (flange on top), 2 I, 3 circular or annular, 4 box
+    double web_width;              // b_w; box: outer web width (in/out); circular: width used for shear
+    double flange_width;           // b_f of the top flange; box: outer width of the box
+    double bottom_flange_width;    // width of the bottom flange (I section)
+    double height;                 // h; circular: outer diameter
+    double flange_depth;           // h_f of the top flange; circular: outer radius R
+    double bottom_flange_depth;    // h_f of the bottom flange (I section); circular: inner radius r (0 = solid)
+    double xd_ratio;               // x/d from the bending design, 99 = no compression zone (in/out)
+    double lever_ratio;            // z/d from the bending design; below 0.001: z = 0.9 d
+    double eff_depth;              // d
+    double area;                   // cross-section area, must be positive (checked only)
+    double second_moment;          // second moment of area, must be positive (checked only)
+    double centroid_depth;         // depth of the centroid below the top face (in/out)
+    double axis_dist_top;          // axis of the top longitudinal bars below the top face (in/out)
+    double axis_dist_bottom;       // axis of the bottom longitudinal bars above the bottom face (in/out)
+    double web_thickness_1;        // box: thickness of the first web (in/out)
+    double web_thickness_2;        // box: thickness of the second web (in/out)
+    double slab_thickness_top;     // box: thickness of the top slab (in/out)
+    double slab_thickness_bottom;  // box: thickness of the bottom slab (in/out)
+    double cover_long_bars;        // cover of the longitudinal bars in the compression zone (0 = not used)
+    double flange_share_top;       // share of a tension chord force in the top flange overhang (in/out)
+    double flange_share_bottom;    // the same for the bottom flange (in/out)
+    double stirrup_angle;          // inclination α of the shear reinforcement, normalised by the design
+    double steel_stress;           // longitudinal steel stress for the Austrian strut-angle limits
+    double compression_steel;      // compression reinforcement for the Austrian strut reduction
+    double N;                      // axial force, tension positive
+    double M;                      // bending moment
+    double long_reinf;             // A_s,l for V_Rd,c (cm²); older code: the global safety factor (1.75)
+    double V;                      // design shear force for the shear reinforcement
+    double V_y;                    // second shear component at right angles (rectangles only)
+    double V_0;                    // shear force without reduction, for the strut checks
+    double T;                      // torsional moment
+    double flange_length;          // Δx of the flange force change (m; 0 = no flange connection design)
+    double moment_change;          // ΔM over Δx (kNm)
+    double stirrups_provided;      // provided stirrups (0 = none); used to steepen the strut
+    MaterialSet *material_set;     // materials, code flags and the annex EN 1992 record
+    int member_kind;               // 0 beam, 1 minimum shear reinforcement by b/h, 2 slab
+    int steel_index;               // steel of the shear reinforcement (steel grade index)
+    int min_reinf_switch;          // 1: apply the minimum shear reinforcement
+    int principal_check;           // 1: check the principal tensile stress for uncracked regions
+    int special_mode;              // <0: principal compressive stress only; see the designs
+    int limit_to_d;                // 1: a compression zone reaching d counts as the whole section
+    int vmin_switch;               // 1: V_Rd,c not below v_min b_w d
+    int joint_switch;              // 1: design the shear at a construction joint
+    int joint_roughness;           // 0 "verzahnt", 1 "rau", 2 "glatt", 3 "sehr glatt" (in/out)
+    int joint_dynamic;             // 1: fatigue or dynamic loading of the joint (in/out)
+    int joint_only;                // 1: design the joint only
+    int simplified_strut;          // 1: cot θ = 1.2 (1.0 under axial tension) unless θ is given
+    double strut_angle_given;      // θ given by the user (0 = free); older code: slab rule selector
+    double joint_angle;            // inclination of the joint reinforcement (0 = the strut angle)
+    double joint_beta;             // share β of the longitudinal force in the new concrete (in/out)
+    double joint_normal_force;     // normal force across the joint (kN/m), tension positive (in/out)
+    double joint_width;            // width b_i of the joint (0 = the shear width)
+    double circle_factor;          // circular sections: factor on the stirrup resistance, 0.1 to 1
+    double stress_factor;          // factor on η1 f_cd as the principal compressive stress limit
+
+    // Results; index 0 the web, 1 the top flange, 2 the bottom flange.
+    double transverse_reinf[3];    // [0] stirrups a_sw, [1], [2] flange connection reinforcement
+    double torsion_stirrups[3];    // stirrups for torsion
+    double torsion_long[3];        // longitudinal reinforcement for torsion (cm²)
+    double resistance[3];          // [0] V_Rd,c (kN); [1], [2] resistance of the flange connections
+    double ratio[3];               // [0] ρ_l used for V_Rd,c (%); [1], [2] cot θ_f of the flanges
+    double delta_Ftd;              // additional tensile force ΔF_td (kN)
+    double V_Rd_max;               // V_Rd,max (kN)
+    double theta;                  // strut angle θ used (degrees)
+    double z;                      // inner lever arm (cm)
+    double a_sw_min;               // minimum shear reinforcement
+    double a_sw_calc;              // stirrups before the minimum was applied
+    double V_comb[3];              // [0] shear force of the design (kN); [1], [2] flange forces
+    double T_Rd_max;               // T_Rd,max (kNm)
+    double interaction[3];         // utilisation of the interaction of shear and torsion
+    double t_ef;                   // effective wall thickness of the torsion section (cm; in/out)
+    double core_height;            // height z_i of the torsion core parallel to V (cm)
+    double f_ctd;                  // design tensile strength used
+    double T_limit;                // torsion that needs no design (kNm)
+    double V_limit;                // shear force of the torsion-free test (kN)
+    int spacing_class[3];          // range of V/V_Rd,max for the stirrup spacing rules, 1 to 3
+    double v_Edi;                  // shear of the joint per unit length or stress
+    double v_Rdi_c;                // joint resistance without reinforcement
+    double joint_angle_used;       // strut angle of the joint design; Austrian rules: friction factor
+    double a_si;                   // joint reinforcement (cm²/m), -1 when the joint cannot be designed
+    double v_Rdi_max;              // upper limit of the joint resistance
+    double z_joint;                // lever arm used for the joint (cm)
+    int joint_class;               // spacing range of the joint 1 to 3, -1 when it cannot be designed
+};
+
+// Bits of the flag word returned by the shear and torsion designs; they combine.
+enum ShearFlag : int {
+    SHEAR_FAILED = 0x1,              // some design failed; with 0x8, 0x20, 0x40 (older code 0x80) and bad input
+    SHEAR_MIN_GOVERNS = 0x2,         // minimum shear reinforcement governs (older code: principal stresses)
+    SHEAR_ALL_TENSION = 0x4,         // section entirely in tension: the strut angle took its tension value
+    SHEAR_NO_DESIGN = 0x8,           // the concrete strut fails, or shear reinforcement cannot be used
+    SHEAR_TORSION_NONE = 0x10,       // the torsion needs no design
+    SHEAR_TORSION_FAILED = 0x20,     // the torsion cannot be designed
+    SHEAR_INTERACTION = 0x40,        // the interaction of shear and torsion is exceeded
+    SHEAR_FLANGE_STRUT = 0x80,       // the strut of a flange connection fails
+    SHEAR_RAISED_RATIO = 0x100,      // no stirrups when ρ_l is raised to the value returned
+    SHEAR_STEEPENED = 0x200,         // strut steepened to meet V_Rd,max or T_Rd,max
+    SHEAR_SLAB_NO_MIN = 0x400,       // slab without shear reinforcement although b_w/h is below 5
+    SHEAR_JOINT_NO_LINKS = 0x800,    // joint needs reinforcement but the member has none, or member skipped
+    SHEAR_JOINT_FRICTION = 0x1000,   // joint: friction reduction factor below 0.995
+    SHEAR_REDUCED_SECTION = 0x2000,  // principal-stress check worked on the reduced section of depth x
+    SHEAR_UNCRACKED_TORSION = 0x4000,  // uncracked section with torsion
+    SHEAR_UNCRACKED = 0x8000,        // the principal-stress check found the section uncracked
+    SHEAR_VMIN_GOVERNS = 0x10000,    // v_min governs V_Rd,c
+    SHEAR_STEEPENED_LINKS = 0x20000, // strut steepened to the provided stirrups
+    SHEAR_JOINT_VMAX = 0x40000,      // joint: v_Rdi,max limited to V_Rd,max/z
+    SHEAR_JOINT_TENSION = 0x80000,   // joint: tension across the joint ignored
+};
+
+// Whole flag words for bad input: by whether a shear force or a torsional moment is present.
+constexpr int SHEAR_BAD_INPUT = 0x1;       // neither V nor T
+constexpr int SHEAR_BAD_INPUT_V = 0x9;     // with V
+constexpr int SHEAR_BAD_INPUT_T = 0x21;    // with T only
+constexpr int SHEAR_BAD_INPUT_VT = 0x69;   // with V and T
+constexpr int SHEAR_BAD_STEEL = 0x29;      // steel unusable, web vanishes, or lever arm not positive
