@@ -1,0 +1,122 @@
+// Program version file "VERSION" below the environment's program directory, and the version
+// word at the end of a version text: parsing, comparison, the installed second number.
+#include "itools/version_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "itools/memory.h"
+#include "zqhost/platform.h"
+
+namespace {
+
+constexpr int kVersionChars = VERSION_TEXT_SIZE - 1;   // lines of up to 255 characters
+
+struct VersionState {
+    char text[VERSION_TEXT_SIZE] = "";
+    int installed_second = 0;   // last second number read by Program_Version_Number
+};
+VersionState version;
+
+// Reads the rest of a line (without "\n" or "\r\n"); false at the end of the file.
+bool read_line(FILE *stream, std::string &line) {
+    line.clear();
+    int c = std::fgetc(stream);
+    if (c == EOF) return false;
+    while (c != EOF && c != '\n') {
+        line.push_back(static_cast<char>(c));
+        c = std::fgetc(stream);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+// Index of the blank that starts the version word: searched backwards from the second-to-last
+// character to the second; -1 when the text is shorter than 3 characters or has none.
+int version_word_blank(const char *text) {
+    const int n = static_cast<int>(std::strlen(text));
+    if (n < 3) return -1;
+    for (int i = n - 2; i >= 1; --i)
+        if (text[i] == ' ') return i;
+    return -1;
+}
+
+}  // namespace
+
+const char *Read_Version_File(const char *dir) {
+    const char *exec = Plat_Getenv("EXEC");
+    if (exec == nullptr || dir == nullptr) return nullptr;
+    char folder[1024], path[1024];
+    if (Plat_Path_Join(folder, sizeof folder, exec, dir) < 0) return nullptr;
+    if (Plat_Path_Join(path, sizeof path, folder, "VERSION") < 0) return nullptr;
+    FILE *stream = Plat_Fopen(path, "r");
+    if (stream == nullptr) return nullptr;
+
+    // Line 1 is the version text. Only its line end is removed: a last line without one keeps
+    // its last character, and a line beyond 255 characters is cut there.
+    std::string line;
+    read_line(stream, line);
+    if (line.size() > static_cast<std::size_t>(kVersionChars)) line.resize(kVersionChars);
+    std::memcpy(version.text, line.c_str(), line.size() + 1);
+
+    // Later lines patch the last two characters: every "<" followed by two characters of the
+    // line replaces them, in file order.
+    while (read_line(stream, line)) {
+        for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+            if (line[i] != '<') continue;
+            const std::size_t n = std::strlen(version.text);
+            if (n >= 2) {
+                version.text[n - 2] = line[i + 1];
+                version.text[n - 1] = line[i + 2];
+            }
+        }
+    }
+    std::fclose(stream);
+    return version.text;
+}
+
+void Version_Token_Parse(const char *text, int *first, int *second, char suffix[VERSION_SUFFIX_SIZE]) {
+    int f = 0, s = 0;
+    char word_suffix[VERSION_SUFFIX_SIZE + 1] = "???";   // "%4s" stores up to 4 characters and a 0
+    if (text != nullptr) {
+        const int blank = version_word_blank(text);
+        if (blank >= 0) {
+            char sep1, sep2;
+            char scanned[VERSION_SUFFIX_SIZE + 1];
+            // Whatever converts replaces the defaults (sscanf stores only what it converted).
+            const int got = std::sscanf(text + blank, "%d%c%d%c%4s", &f, &sep1, &s, &sep2, scanned);
+            if (got >= 5) std::memcpy(word_suffix, scanned, sizeof scanned);
+        }
+    }
+    if (first != nullptr) *first = f;
+    if (second != nullptr) *second = s;
+    if (suffix != nullptr) {
+        std::memset(suffix, 0, VERSION_SUFFIX_SIZE);
+        std::strncpy(suffix, word_suffix, VERSION_SUFFIX_SIZE - 1);
+    }
+}
+
+int Version_Token_Compare(const char *text1, const char *text2) {
+    int f1, s1, f2, s2;
+    char x1[VERSION_SUFFIX_SIZE], x2[VERSION_SUFFIX_SIZE];
+    Version_Token_Parse(text1, &f1, &s1, x1);
+    Version_Token_Parse(text2, &f2, &s2, x2);
+    if (s1 != s2) return s1 > s2 ? 1 : -1;
+    if (f1 != f2) return f1 > f2 ? 1 : -1;
+    const int c = std::strcmp(x1, x2);
+    return c > 0 ? 1 : (c < 0 ? -1 : 0);
+}
+
+int Program_Version_Number(const char *dir) {
+    // The name may point into the version buffer that the read overwrites: work on a copy.
+    char *name = Mem_Strdup(dir);
+    const char *text = Read_Version_File(name);
+    if (text != nullptr) {
+        int second = 0;
+        Version_Token_Parse(text, nullptr, &second, nullptr);
+        version.installed_second = second;
+    }
+    Mem_Free(&name);
+    return version.installed_second;
+}
