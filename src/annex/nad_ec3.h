@@ -58,6 +58,7 @@ void Write_EC3_8_Parameter(FILE *file, const NadEC3_8Params *part);
 int Read_EC3_1_Parameter(FILE *file, NadEC3_1Params *part);
 int Read_EC3_8_Parameter(FILE *file, NadEC3_8Params *part);
 // Section reader; with in_nad_file 0 the blocks are searched before the next "#NAD" of an older store.
+// 0 read, 1 short read, 2 a block's key line not found (fields not read keep their defaults).
 int Read_NAD_EC3(FILE *file, NadEC3Params *rec, int in_nad_file);
 
 int Compare_NAD_EC3(const NadEC3Params *a, const NadEC3Params *b);

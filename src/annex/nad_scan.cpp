@@ -61,18 +61,37 @@ int NAD_Parse_Double(const char *token, double *value) {
     return 1;
 }
 
-int NAD_Scan_Int(FILE *file, int *value) {
+namespace {
+
+// Reads one number token. As after a failed scanf conversion, a token that is no number stays unread
+// (only the white space before it is consumed), so that a line reader behind us still sees a
+// keyword line such as "#NAD" that ends an older block.
+template <class Parse>
+int scan_number(FILE *file, Parse parse) {
+    if (!file) return 0;
+    int c;
+    do {
+        c = std::fgetc(file);
+    } while (c != EOF && is_space(c));
+    if (c == EOF) return 0;
+    std::ungetc(c, file);
+    const long start = std::ftell(file);
     char token[kNumberToken];
     if (!NAD_Scan_Token(file, token, sizeof token)) return 0;
-    if (std::strlen(token) + 1 >= sizeof token) return 0;  // cut: not a number of ours
-    return NAD_Parse_Int(token, value);
+    const bool cut = std::strlen(token) + 1 >= sizeof token;  // too long for a number of ours
+    if (!cut && parse(token)) return 1;
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    return 0;
+}
+
+}  // namespace
+
+int NAD_Scan_Int(FILE *file, int *value) {
+    return scan_number(file, [&](const char *t) { return NAD_Parse_Int(t, value); });
 }
 
 int NAD_Scan_Double(FILE *file, double *value) {
-    char token[kNumberToken];
-    if (!NAD_Scan_Token(file, token, sizeof token)) return 0;
-    if (std::strlen(token) + 1 >= sizeof token) return 0;
-    return NAD_Parse_Double(token, value);
+    return scan_number(file, [&](const char *t) { return NAD_Parse_Double(t, value); });
 }
 
 int NAD_Scan_Doubles(FILE *file, double *values, int count) {
