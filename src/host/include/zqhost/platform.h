@@ -79,10 +79,12 @@ void Wait_Seconds(double seconds);
 
 // ---- Number text ----------------------------------------------------------------------------
 
-// The value right-aligned in width characters with the given decimals ("%*.*f", C locale); flag 16
-// formats as an integer, other flag bits and digits are kept only. Writes into buffer and answers
-// it. A value whose text would exceed PLAT_NUMBER_MAX characters (or is not finite) gives a field
-// of width '*' instead, so that no caller buffer of a reasonable size is overrun.
+// The value right-aligned in width characters with the given decimals ("%*.*f", C locale). Flag
+// 0x100 (part of the word 882 of the load-combination texts) asks for the compact form instead: no
+// padding, trailing zeros and a trailing point removed ("1.35", "1.5"). Other flag bits (16 marks
+// whole numbers, which decimals 0 already give) and digits are kept only. Writes into buffer and
+// answers it. A text that would exceed PLAT_NUMBER_MAX characters, or a value that is not finite,
+// gives a field of max(width, 1) '*' instead, so a caller's buffer is never overrun by the number.
 char *formatNumber(double value, int flags, int width, int digits, int decimals, char *buffer);
 inline constexpr int PLAT_NUMBER_MAX = 40;
 

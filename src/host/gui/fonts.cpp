@@ -1,0 +1,224 @@
+// Screen fonts: the DejaVu faces of Debian through FreeType, hinted for 1-bit rendering, so that
+// text widths are whole pixels and identical on every machine with the same FreeType and fonts.
+// Text bytes are mapped to Unicode through the print font's glyph table; the markup escape 0xCE
+// and control bytes are never drawn and measure 0.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/fonts.h"
+#include "gui/gui.h"
+#include "platform/layer.h"
+#include "zqhost/glyphmap.h"
+
+int RFONT_HEIGHT = 13, RFONT_WIDTH = 7, RFONT_SPACE = 1;
+
+namespace {
+
+// The four faces the layer uses.
+enum Face { kSans, kSansBold, kMono, kMonoBold, kFaceCount };
+const char *const kFaceFiles[kFaceCount] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                            "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
+
+// Face and pixel size of a font code (the bold variant is chosen by the 0x10000 bit).
+struct FontSpec {
+    Face face;
+    int px;
+};
+
+FontSpec Spec_Of(int code) {
+    const bool bold = (code & 0x10000) != 0;
+    const int base = code & 0xFFFF;  // 0x20000 and 0x40000 carry nothing for the screen
+    FontSpec s{kSans, 11};
+    switch (base) {
+        case 0: s = {kMono, 11}; break;
+        case 4096: s = {kSans, 11}; break;
+        case 4097: s = {kSans, 13}; break;
+        case 4098: s = {kSans, 9}; break;
+        case 4099: s = {kSans, 11}; break;
+        case 4100: s = {kSansBold, 12}; break;
+        case 0x1006: s = {kSans, 10}; break;
+        default: s = {kSans, 11}; break;
+    }
+    if (bold) s.face = s.face == kMono ? kMonoBold : s.face == kSans ? kSansBold : s.face;
+    return s;
+}
+
+// Metrics of one face at one size: hinted advances of the 256 text bytes and the line metrics.
+struct Metrics {
+    std::array<int, 256> advance{};
+    int ascent = 0, descent = 0, height = 0;
+};
+
+struct FontState {
+    FT_Library lib = nullptr;
+    bool lib_failed = false;
+    FT_Face faces[kFaceCount] = {};
+    bool face_failed[kFaceCount] = {};
+    std::map<std::pair<int, int>, Metrics> metrics;  // (face, px) -> metrics
+    int current = 4096;
+    std::vector<int> stack;
+};
+
+FontState &fonts() {
+    static FontState s;
+    return s;
+}
+
+void Release_Fonts() {
+    FontState &s = fonts();
+    for (FT_Face &f : s.faces) {
+        if (f) FT_Done_Face(f);
+        f = nullptr;
+    }
+    if (s.lib) FT_Done_FreeType(s.lib);
+    s.lib = nullptr;
+    s.metrics.clear();
+}
+
+std::string Font_Dir() {
+    const char *d = zqhost::detail::Env("ZQHOST_FONTDIR");
+    return d && *d ? zqhost::detail::Normalise(d) : std::string("/usr/share/fonts/truetype/dejavu");
+}
+
+FT_Face Load_Face(Face f) {
+    FontState &s = fonts();
+    if (s.faces[f]) return s.faces[f];
+    if (s.face_failed[f] || s.lib_failed) return nullptr;
+    if (!s.lib) {
+        if (FT_Init_FreeType(&s.lib) != 0) {
+            s.lib_failed = true;
+            std::printf("zqhost: FreeType kann nicht gestartet werden\n");
+            return nullptr;
+        }
+        std::atexit(Release_Fonts);  // lets the leak checker see a clean exit
+    }
+    const std::string path = zqhost::detail::Resolve_Existing((Font_Dir() + "/" + kFaceFiles[f]).c_str());
+    if (FT_New_Face(s.lib, path.c_str(), 0, &s.faces[f]) != 0) {
+        s.faces[f] = nullptr;
+        s.face_failed[f] = true;
+        std::printf("zqhost: Schriftdatei %s fehlt oder ist unlesbar\n", path.c_str());
+        zqhost::detail::Note("font missing: " + path);
+        return nullptr;
+    }
+    return s.faces[f];
+}
+
+const Metrics &Metrics_Of(const FontSpec &spec) {
+    FontState &s = fonts();
+    const auto key = std::make_pair(static_cast<int>(spec.face), spec.px);
+    auto it = s.metrics.find(key);
+    if (it != s.metrics.end()) return it->second;
+    Metrics m;
+    FT_Face face = Load_Face(spec.face);
+    if (face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.px)) == 0) {
+        m.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+        m.descent = static_cast<int>(-(face->size->metrics.descender >> 6));
+        m.height = static_cast<int>(face->size->metrics.height >> 6);
+        for (int b = 0; b < 256; ++b) {
+            const char32_t cp = zqhost::kFontToUnicode[b];
+            if (b < 0x20 || cp == 0) continue;  // control bytes and the markup escape
+            const FT_UInt gi = FT_Get_Char_Index(face, cp);
+            if (FT_Load_Glyph(face, gi, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) == 0)
+                m.advance[static_cast<size_t>(b)] = static_cast<int>(face->glyph->advance.x >> 6);
+        }
+    } else {
+        // Without the font: a fixed cell, so that layouts still come out and nothing crashes.
+        const int cell = spec.px * 6 / 10;
+        for (int b = 0x20; b < 256; ++b)
+            if (zqhost::kFontToUnicode[b] != 0) m.advance[static_cast<size_t>(b)] = cell;
+        m.ascent = spec.px;
+        m.descent = spec.px / 4;
+        m.height = m.ascent + m.descent;
+    }
+    return s.metrics.emplace(key, m).first->second;
+}
+
+void Select(int code) {
+    FontState &s = fonts();
+    s.current = code;
+    RFONT_HEIGHT = Metrics_Of(Spec_Of(code)).height;
+}
+
+}  // namespace
+
+namespace zqhost::detail {
+
+int Current_Font() { return fonts().current; }
+
+int Text_Width(int font, const char *text, int n) {
+    if (!text || n <= 0) return 0;
+    const Metrics &m = Metrics_Of(Spec_Of(font));
+    int w = 0;
+    for (int i = 0; i < n && text[i]; ++i) w += m.advance[static_cast<unsigned char>(text[i])];
+    return w;
+}
+
+bool Font_Has_Glyph(int face_index, char32_t cp) {
+    if (face_index < 0 || face_index >= kFaceCount) return false;
+    FT_Face face = Load_Face(static_cast<Face>(face_index));
+    return face && FT_Get_Char_Index(face, cp) != 0;
+}
+
+void Reset_Fonts() {
+    FontState &s = fonts();
+    s.stack.clear();
+    Select(4096);
+}
+
+}  // namespace zqhost::detail
+
+void Init_RFont(void) {
+    zqhost::detail::Ensure_Init();
+    const Metrics &mono = Metrics_Of(Spec_Of(0));
+    RFONT_WIDTH = mono.advance['M'];
+    RFONT_SPACE = RFONT_WIDTH >= 8 ? 0 : 8 - RFONT_WIDTH;  // the kit's cells are 8 px
+    fonts().stack.clear();
+    Select(4096);
+}
+
+void Pop_RFont(int font) {
+    FontState &s = fonts();
+    if (s.stack.size() < 256) s.stack.push_back(s.current);  // unbalanced callers stay bounded
+    Select(font);
+}
+
+void Push_RFont(void) {
+    FontState &s = fonts();
+    if (s.stack.empty()) return;
+    const int f = s.stack.back();
+    s.stack.pop_back();
+    Select(f);
+}
+
+void Set_RFont(int font) { Select(font); }
+void pxSFnt(int font) { Select(font); }
+
+void pxQTxX(const char *text, int n, int *x1, int *y1, int *x2, int *y2) {
+    FontState &s = fonts();
+    const Metrics &m = Metrics_Of(Spec_Of(s.current));
+    if (x1) *x1 = 0;
+    if (y1) *y1 = -m.ascent;
+    if (x2) *x2 = zqhost::detail::Text_Width(s.current, text, n);
+    if (y2) *y2 = m.descent;
+}
+
+void pxQGTX(const char *text, int n, int *x1, int *y1, int *x2, int *y2) {
+    pxQTxX(text, n, x1, y1, x2, y2);
+}
+
+void pxText(int, int, const char *, int) {}
+void pxBTxt(int, int, int, int, const char *, int, int) {}
+void pxGBTt(int, int, int, int, const char *, int, int) {}
+void pxExpF(double) {}
+void pxSpac(double) {}
+void pxChH(double) {}
+void pxOrnt(double, double) {}

@@ -1,0 +1,61 @@
+// Inner services of the host layer shared by its libraries (not for program code): configuration,
+// path resolution, the output folder, the transcript and the unattended policy switches.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zqhost::detail {
+
+// ---- Configuration -------------------------------------------------------------------------
+
+// Environment value with the test overrides applied; null when unset.
+const char *Env(const char *name);
+// Sets (value non-null) or removes (null) a test override; "unset" overrides hide the process value.
+void Set_Env_Override(const char *name, const char *value);
+void Clear_Env_Overrides();
+
+// Folder of the layer's output (transcript, renderings): ZQHOST_OUT, else $TEMP/zqhost, else
+// ./zqhost-out. Created on demand; the path without a trailing "/".
+std::string Out_Dir();
+
+// ---- Transcript: everything the layer was asked to show or answered ------------------------
+
+void Note(const std::string &line);
+const std::vector<std::string> &Transcript();
+void Clear_Transcript();
+
+// ---- Paths (the rules of every layer function that takes a path) ---------------------------
+
+// "\\" becomes "/".
+std::string Normalise(const char *path);
+// The existing path whose components match ignoring ASCII case (exact name first, else the first
+// match in byte order); the normalised input when nothing matches.
+std::string Resolve_Existing(const char *path);
+// Path for writing: the directory resolved as above; an existing file whose name differs only in
+// case is reused, else the name as given.
+std::string Resolve_For_Write(const char *path);
+// Case-insensitive ASCII comparison of whole names.
+bool Same_Name_Ignoring_Case(const std::string &a, const std::string &b);
+// Makes the folder and its parents; true when it exists afterwards.
+bool Make_Dirs(const std::string &dir);
+
+// ---- Time ------------------------------------------------------------------------------------
+
+void Set_Virtual_Time(bool on, long start_ms);
+bool Virtual_Time();
+// Advances the virtual clock (no effect in real time).
+void Advance_Virtual_Time(long ms);
+
+// ---- Processes -------------------------------------------------------------------------------
+
+// True while a child started by KVESpawnv without waiting still runs.
+bool Children_Running();
+// Reaps every finished child and forgets it.
+void Reap_Children();
+
+// ---- Layer reset for tests ---------------------------------------------------------------------
+
+void Reset_Platform();
+
+}  // namespace zqhost::detail

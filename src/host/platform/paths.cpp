@@ -1,0 +1,306 @@
+// Paths and files: the Windows habits of the program's callers (backslashes, names that ignore
+// case, _access modes, rename over an existing file) mapped onto POSIX, and temporary names.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/layer.h"
+#include "zqhost/platform.h"
+
+namespace zqhost::detail {
+namespace {
+
+bool Exists(const std::string &p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The entry of dir whose name equals name ignoring ASCII case, first in byte order; empty if none.
+std::string Find_In_Dir_Ignoring_Case(const std::string &dir, const std::string &name) {
+    DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return std::string();
+    std::vector<std::string> hits;
+    while (struct dirent *e = ::readdir(d)) {
+        if (Same_Name_Ignoring_Case(e->d_name, name)) hits.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    if (hits.empty()) return std::string();
+    std::sort(hits.begin(), hits.end());
+    return hits.front();
+}
+
+// Joins a resolved prefix and one component.
+std::string Append(const std::string &prefix, const std::string &comp) {
+    if (prefix.empty()) return comp;
+    if (prefix.back() == '/') return prefix + comp;
+    return prefix + "/" + comp;
+}
+
+// Splits a normalised path into its root ("/" or "") and components (empty ones dropped).
+void Split_Components(const std::string &p, std::string &root, std::vector<std::string> &comps) {
+    root = (!p.empty() && p[0] == '/') ? "/" : "";
+    size_t i = root.size();
+    while (i <= p.size()) {
+        size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        if (j > i) comps.push_back(p.substr(i, j - i));
+        i = j + 1;
+    }
+}
+
+// Resolves every component but (optionally) the last ignoring case; false when one is missing.
+bool Resolve_Components(const std::string &p, size_t upto_last, std::string &out,
+                        std::vector<std::string> &comps) {
+    std::string root;
+    Split_Components(p, root, comps);
+    out = root;
+    const size_t n = comps.size() >= upto_last ? comps.size() - upto_last : 0;
+    for (size_t k = 0; k < n; ++k) {
+        const std::string &c = comps[k];
+        std::string exact = Append(out, c);
+        if (c == "." || c == ".." || Exists(exact)) { out = exact; continue; }
+        std::string hit = Find_In_Dir_Ignoring_Case(out, c);
+        if (hit.empty()) return false;
+        out = Append(out, hit);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Same_Name_Ignoring_Case(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+std::string Normalise(const char *path) {
+    std::string p = path ? path : "";
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+std::string Resolve_Existing(const char *path) {
+    const std::string p = Normalise(path);
+    if (p.empty() || Exists(p)) return p;
+    std::string out;
+    std::vector<std::string> comps;
+    if (!Resolve_Components(p, 0, out, comps)) return p;
+    if (!p.empty() && p.back() == '/' && (out.empty() || out.back() != '/')) out += '/';
+    return out;
+}
+
+std::string Resolve_For_Write(const char *path) {
+    const std::string p = Normalise(path);
+    if (p.empty() || Exists(p)) return p;
+    std::string dir;
+    std::vector<std::string> comps;
+    if (!Resolve_Components(p, 1, dir, comps) || comps.empty()) return p;
+    const std::string &last = comps.back();
+    std::string hit = Find_In_Dir_Ignoring_Case(dir, last);
+    return Append(dir, hit.empty() ? last : hit);
+}
+
+bool Make_Dirs(const std::string &dir) {
+    if (dir.empty()) return false;
+    struct stat st;
+    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    size_t slash = dir.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (!Make_Dirs(dir.substr(0, slash))) return false;
+    }
+    if (::mkdir(dir.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace zqhost::detail
+
+using namespace zqhost::detail;
+
+FILE *Plat_Fopen(const char *path, const char *mode) {
+    if (!path || !*path || !mode || !*mode) return nullptr;
+    const bool writes = mode[0] == 'w' || mode[0] == 'a';
+    const std::string p = writes ? Resolve_For_Write(path) : Resolve_Existing(path);
+    return std::fopen(p.c_str(), mode);
+}
+
+int Plat_Path_Join(char *out, int size, const char *dir, const char *name) {
+    if (!out || size < 1) return -1;
+    std::string d = Normalise(dir);
+    const std::string n = Normalise(name);
+    std::string joined;
+    if (d.empty()) joined = n;
+    else {
+        if (d.back() != '/') d += '/';
+        size_t skip = 0;
+        while (skip < n.size() && n[skip] == '/') ++skip;  // one separator between
+        joined = d + n.substr(skip);
+    }
+    if (joined.size() + 1 > static_cast<size_t>(size)) {
+        out[0] = '\0';
+        return -1;
+    }
+    std::memcpy(out, joined.c_str(), joined.size() + 1);
+    return static_cast<int>(joined.size());
+}
+
+int Plat_Access(const char *path, int mode) {
+    if (!path || !*path) return -1;
+    int amode = F_OK;
+    switch (mode) {
+        case 0: amode = F_OK; break;
+        case 1: amode = X_OK; break;
+        case 2: amode = W_OK; break;
+        case 4: amode = R_OK; break;
+        case 6: amode = R_OK | W_OK; break;
+        default: return -1;
+    }
+    const std::string p = Resolve_Existing(path);
+    return ::access(p.c_str(), amode) == 0 ? 0 : -1;
+}
+
+int Plat_Remove(const char *path) {
+    if (!path || !*path) return -1;
+    const std::string p = Resolve_Existing(path);
+    return ::unlink(p.c_str()) == 0 ? 0 : -1;
+}
+
+int Plat_Rename(const char *from, const char *to) {
+    if (!from || !*from || !to || !*to) return -1;
+    const std::string f = Resolve_Existing(from);
+    const std::string t = Resolve_For_Write(to);
+    return std::rename(f.c_str(), t.c_str()) == 0 ? 0 : -1;
+}
+
+int KVECopyFile(const char *src, const char *dst, int /*flag*/) {
+    FILE *in = Plat_Fopen(src, "rb");
+    if (!in) return 0;
+    // Copy into a sibling first and rename it over the target: a failed copy leaves the target
+    // as it was instead of half-written.
+    const std::string target = Resolve_For_Write(dst);
+    const std::string part = target + ".zqcopy";
+    FILE *out = std::fopen(part.c_str(), "wb");
+    if (!out) {
+        std::fclose(in);
+        return 0;
+    }
+    char buf[65536];
+    bool ok = true;
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
+        if (std::fwrite(buf, 1, n, out) != n) { ok = false; break; }
+    }
+    if (std::ferror(in)) ok = false;
+    std::fclose(in);
+    if (std::fclose(out) != 0) ok = false;
+    if (ok && std::rename(part.c_str(), target.c_str()) == 0) return 1;
+    ::unlink(part.c_str());
+    return 0;
+}
+
+int KVERemoveFile(const char *path, int /*flag*/) { return Plat_Remove(path); }
+
+int Plat_Temp_File_Name(const char *dir, const char *prefix, char *out, int size) {
+    if (!out || size < 1) return 0;
+    out[0] = '\0';
+    std::string d = (dir && *dir) ? Resolve_Existing(dir) : std::string(".");
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    std::string templ = d + "/" + Normalise(prefix ? prefix : "") + "XXXXXX";
+    if (templ.size() + 1 > static_cast<size_t>(size)) return 0;
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) return 0;
+    ::close(fd);
+    std::memcpy(out, buf.data(), buf.size());
+    return 1;
+}
+
+char *Plat_Temp_Name(const char *dir, const char *prefix) {
+    std::string d;
+    if (dir && *dir) d = Resolve_Existing(dir);
+    else if (const char *t = Env("TEMP"); t && *t) d = Resolve_Existing(t);
+    else d = ".";
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    std::string templ = d + "/" + Normalise(prefix ? prefix : "") + "XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    // mkstemp picks a name nobody holds; removing the file at once leaves the name free for the
+    // caller, as tempnam did.
+    int fd = ::mkstemp(buf.data());
+    if (fd < 0) return nullptr;
+    ::close(fd);
+    ::unlink(buf.data());
+    return ::strdup(buf.data());
+}
+
+char *Plat_Getcwd(char *buf, int size) {
+    if (!buf || size < 1) return nullptr;
+    return ::getcwd(buf, static_cast<size_t>(size));
+}
+
+char *Plat_Full_Path(char *out, const char *path, int size) {
+    if (!out || size < 1 || !path) return nullptr;
+    std::string p = Normalise(path);
+    if (p.empty() || p[0] != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) return nullptr;
+        p = std::string(cwd) + "/" + p;
+    }
+    // Collapse ".", ".." and repeated separators without touching the file system.
+    std::string root;
+    std::vector<std::string> comps, kept;
+    Split_Components(p, root, comps);
+    for (const std::string &c : comps) {
+        if (c == ".") continue;
+        if (c == "..") {
+            if (!kept.empty()) kept.pop_back();
+            continue;
+        }
+        kept.push_back(c);
+    }
+    std::string r = "/";
+    for (size_t i = 0; i < kept.size(); ++i) r += (i ? "/" : "") + kept[i];
+    if (r.size() + 1 > static_cast<size_t>(size)) return nullptr;
+    std::memcpy(out, r.c_str(), r.size() + 1);
+    return out;
+}
+
+int Plat_Split_Path(const char *path, char *dir, int dir_size, char *name, int name_size,
+                    char *ext, int ext_size) {
+    const std::string p = path ? path : "";
+    const size_t slash = p.find_last_of("/\\");
+    const std::string d = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? p : p.substr(slash + 1);
+    const size_t dot = file.find_last_of('.');
+    const std::string n = dot == std::string::npos ? file : file.substr(0, dot);
+    const std::string e = dot == std::string::npos ? std::string() : file.substr(dot);
+    int cut = 0;
+    auto put = [&cut](char *buf, int size, const std::string &s) {
+        if (!buf || size < 1) return;
+        size_t len = s.size();
+        if (len + 1 > static_cast<size_t>(size)) {
+            len = static_cast<size_t>(size) - 1;
+            cut = -1;
+        }
+        std::memcpy(buf, s.data(), len);
+        buf[len] = '\0';
+    };
+    put(dir, dir_size, d);
+    put(name, name_size, n);
+    put(ext, ext_size, e);
+    return cut;
+}

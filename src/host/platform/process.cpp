@@ -1,0 +1,217 @@
+// Processes and windows of the environment's tools. Programs start with an argument vector through
+// posix_spawn, never through a shell, so paths with blanks or shell signs stay plain arguments.
+// A running child started for one of the environment's tools counts as that tool's window, and so
+// does a window file "<pid>.win" (first line: the title bytes) of a live process in ZQHOST_WINDOWS.
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/layer.h"
+#include "zqhost/platform.h"
+
+extern char **environ;
+
+namespace {
+
+// The environment's tools and the titles of their windows (code page 1252 bytes, as the program
+// compares them).
+struct ToolWindow {
+    const char *program;
+    const char *title;
+};
+const ToolWindow kToolWindows[] = {
+    {"DarUzuve.exe", "KVE - Schnittgr\xF6\xDF" "enauswahl"},
+    {"KVOSelct.exe", "KVE - Bauteilauswahl"},
+    {"Grivel.exe", "KVE - Planbearbeitung"},
+};
+
+struct Children {
+    std::map<pid_t, std::string> running;  // pid -> program base name
+    std::mutex lock;
+};
+
+Children &children() {
+    static Children *c = new Children;
+    return *c;
+}
+
+std::string Base_Name(const std::string &path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Status as the callers expect it: the exit status, or 128 + the signal number.
+int Decode_Status(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+int Wait_Child(pid_t pid) {
+    int status = 0;
+    for (;;) {
+        pid_t r = ::waitpid(pid, &status, 0);
+        if (r == pid) return Decode_Status(status);
+        if (r < 0 && errno != EINTR) return -1;
+    }
+}
+
+// argv as posix_spawn wants it; argv[0] falls back to the program path.
+std::vector<char *> Arg_Vector(const char *path, const char *const argv[]) {
+    std::vector<char *> v;
+    if (argv) {
+        for (size_t i = 0; argv[i]; ++i) v.push_back(const_cast<char *>(argv[i]));
+    }
+    if (v.empty()) v.push_back(const_cast<char *>(path));
+    v.push_back(nullptr);
+    return v;
+}
+
+pid_t Spawn(const std::string &program, const char *const argv[], const char *log_path) {
+    std::vector<char *> args = Arg_Vector(program.c_str(), argv);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    std::string log;
+    if (log_path && *log_path) {
+        log = zqhost::detail::Resolve_For_Write(log_path);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0666);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    std::fflush(nullptr);  // no buffered output of ours is written twice
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+bool Pid_Alive(pid_t pid) {
+    if (pid <= 0) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+bool Title_Starts_With(const std::string &title, const char *want, int n) {
+    if (n <= 0) return false;
+    const size_t len = std::strlen(want);
+    const size_t k = static_cast<size_t>(n) < len ? static_cast<size_t>(n) : len;
+    if (title.size() < k) return false;
+    return std::memcmp(title.data(), want, k) == 0;
+}
+
+}  // namespace
+
+namespace zqhost::detail {
+
+void Reap_Children() {
+    Children &c = children();
+    std::lock_guard<std::mutex> g(c.lock);
+    for (auto it = c.running.begin(); it != c.running.end();) {
+        int status = 0;
+        pid_t r = ::waitpid(it->first, &status, WNOHANG);
+        if (r == it->first || (r < 0 && errno == ECHILD)) it = c.running.erase(it);
+        else ++it;
+    }
+}
+
+bool Children_Running() {
+    Reap_Children();
+    Children &c = children();
+    std::lock_guard<std::mutex> g(c.lock);
+    return !c.running.empty();
+}
+
+}  // namespace zqhost::detail
+
+int Plat_Run(const char *const argv[], const char *log_path) {
+    if (!argv || !argv[0] || !*argv[0]) return -1;
+    const std::string program = zqhost::detail::Resolve_Existing(argv[0]);
+    const pid_t pid = Spawn(program, argv, log_path);
+    if (pid < 0) return -1;
+    return Wait_Child(pid);
+}
+
+int KVESpawnv(int mode, const char *path, const char *const argv[]) {
+    if (!path || !*path) return -1;
+    const std::string program = zqhost::detail::Resolve_Existing(path);
+    zqhost::detail::Note("spawn " + std::string(mode == 0 ? "wait " : mode == 1 ? "nowait " : "pid ") +
+                         program);
+    const pid_t pid = Spawn(program, argv, nullptr);
+    if (pid < 0) return -1;
+    if (mode == 0) return Wait_Child(pid);
+    {
+        Children &c = children();
+        std::lock_guard<std::mutex> g(c.lock);
+        c.running[pid] = Base_Name(program);
+    }
+    return mode == 2 ? static_cast<int>(pid) : 0;
+}
+
+int CheckKVEProcess(int pid) {
+    zqhost::detail::Reap_Children();
+    Children &c = children();
+    {
+        std::lock_guard<std::mutex> g(c.lock);
+        if (c.running.count(static_cast<pid_t>(pid))) return 0;
+    }
+    return 1;
+}
+
+int ShowKVEProcessWindow(int pid, int how) {
+    zqhost::detail::Note("show-window " + std::to_string(pid) + " " + std::to_string(how));
+    return CheckKVEProcess(pid) == 0 ? 1 : 0;
+}
+
+int FindKVEWindow(const char *title, int n) {
+    if (!title || n <= 0) return 0;
+    zqhost::detail::Reap_Children();
+    {
+        Children &c = children();
+        std::lock_guard<std::mutex> g(c.lock);
+        for (const auto &[pid, name] : c.running) {
+            for (const ToolWindow &t : kToolWindows) {
+                if (zqhost::detail::Same_Name_Ignoring_Case(name, t.program) &&
+                    Title_Starts_With(t.title, title, n))
+                    return 1;
+            }
+        }
+    }
+    // Window files of other processes: <dir>/<pid>.win with the title bytes as first line.
+    std::string dir;
+    if (const char *w = zqhost::detail::Env("ZQHOST_WINDOWS"); w && *w) dir = w;
+    else if (const char *t = zqhost::detail::Env("TEMP"); t && *t) dir = std::string(t) + "/.kvewindows";
+    else return 0;
+    dir = zqhost::detail::Resolve_Existing(dir.c_str());
+    DIR *d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    int found = 0;
+    while (!found) {
+        struct dirent *e = ::readdir(d);
+        if (!e) break;
+        char *end = nullptr;
+        const long pid = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || std::strcmp(end, ".win") != 0) continue;
+        if (!Pid_Alive(static_cast<pid_t>(pid))) continue;
+        FILE *f = std::fopen((dir + "/" + e->d_name).c_str(), "rb");
+        if (!f) continue;
+        char line[512];
+        std::string text;
+        if (std::fgets(line, sizeof line, f)) text = line;
+        std::fclose(f);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (Title_Starts_With(text, title, n)) found = 1;
+    }
+    ::closedir(d);
+    return found;
+}

@@ -1,0 +1,62 @@
+// The print list as the layer reads it: paragraph blocks with their text lines, table blocks,
+// graphic blocks, contents entries, page breaks and the #OLI page-layout records, in file order.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace zqhost::oli {
+
+enum class Kind {
+    Paragraph,  // start of a paragraph block (or of the next format inside one)
+    Text,       // one text line of a paragraph, markup kept, without its leading blank
+    Table,      // a "#SHOWTABLE" block
+    Graphic,    // a "#SHOWGRAFIC" block
+    Record,     // a "#OLI" page-layout record
+    Contents,   // the line after "#CONTENTS"
+    NewPage     // "#NEWPAGE"
+};
+
+struct Element {
+    Kind kind = Kind::Text;
+    int line = 0;                       // line of the file where it starts (1-based)
+    // Paragraph
+    unsigned flags = 0;
+    int style = 0;
+    double space_cm = 0.0;              // vertical space before it (margin record of a change)
+    std::vector<double> tabs;           // tab stops
+    // Text, Contents; Record: its name
+    std::string text;
+    // Record: its arguments as written
+    std::vector<std::string> args;
+    // Table: title lines, column positions, rows (header and data), each without its blank
+    std::vector<std::string> titles;
+    std::vector<double> columns;
+    std::vector<std::string> rows;
+    // Graphic: title lines, paper extents (cm), the command lines
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    std::vector<std::string> commands;
+};
+
+struct Document {
+    std::vector<Element> elements;
+    // What the reader could not use, one line each ("Zeile 12: ...").
+    std::vector<std::string> notes;
+};
+
+// Reads a whole print list. Answers false only when nothing could be read (no stream).
+bool Read(FILE *stream, Document &doc);
+// Opens path with the layer's path rules; false with a note when it cannot be opened.
+bool Read_File(const char *path, Document &doc);
+
+// Plain text of the print list, UTF-8: markup removed except "_" before subscripts and "^" before
+// superscripts, tables verbatim, a graphic block as one summary line, "\f" for a page break.
+std::string Render_Text(const Document &doc);
+// The #OLI records, one a line as "<line>: <name> <args>".
+std::string Render_Records(const Document &doc);
+
+// A text line of the print list (code page 850 with markup) as UTF-8 plain text.
+std::string Plain_Line(const std::string &cp850, const std::vector<double> &tabs_cm = {});
+
+}  // namespace zqhost::oli
