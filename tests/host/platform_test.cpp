@@ -1,0 +1,425 @@
+// Environment, paths, files, directory search, clocks and processes of the host layer: the places
+// where Windows habits of the callers meet POSIX (backslashes, case, "*.*", clock(), shells).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "zqhost/host.h"
+#include "zqhost/test_api.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "zqhost-test-XXXXXX").string();
+        std::vector<char> buf(t.begin(), t.end());
+        buf.push_back('\0');
+        path_ = ::mkdtemp(buf.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string operator/(const std::string &rel) const { return path_ + "/" + rel; }
+    const std::string &str() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void Write(const std::string &path, const std::string &text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// ---- Paths ---------------------------------------------------------------------------------
+
+TEST(PlatPathJoin, JoinsWithOneSlashAndTurnsBackslashes) {
+    struct Case {
+        const char *dir, *name;
+        int size;
+        const char *expected;  // null: does not fit
+    } cases[] = {
+        {"/data", "NAD\\Standard.NAD", 64, "/data/NAD/Standard.NAD"},
+        {"/data/", "x.NAD", 64, "/data/x.NAD"},
+        {"C:\\exec\\", "7za", 64, "C:/exec/7za"},
+        {"/data", "/x", 64, "/data/x"},
+        {"", "name", 64, "name"},
+        {"/d", "abc", 7, "/d/abc"},  // exactly fits with its terminator
+        {"/d", "abcd", 7, nullptr},  // one byte too long
+    };
+    for (const Case &c : cases) {
+        char out[64] = "garbage";
+        const int n = Plat_Path_Join(out, c.size, c.dir, c.name);
+        if (c.expected) {
+            EXPECT_STREQ(out, c.expected) << c.dir << " + " << c.name;
+            EXPECT_EQ(n, static_cast<int>(std::string(c.expected).size()));
+        } else {
+            EXPECT_EQ(n, -1) << c.dir << " + " << c.name;
+            EXPECT_STREQ(out, "");
+        }
+    }
+}
+
+TEST(PlatSplitPath, SplitsOnBothSeparatorsAndCutsToTheBuffers) {
+    struct Case {
+        const char *path, *dir, *name, *ext;
+    } cases[] = {
+        {"C:\\pos\\B001_03.INP", "C:\\pos\\", "B001_03", ".INP"},
+        {"/a/b.c/file", "/a/b.c/", "file", ""},
+        {"mixed\\dirs/x.tar.gz", "mixed\\dirs/", "x.tar", ".gz"},
+        {"plain", "", "plain", ""},
+    };
+    for (const Case &c : cases) {
+        char d[64], n[64], e[64];
+        EXPECT_EQ(Plat_Split_Path(c.path, d, sizeof d, n, sizeof n, e, sizeof e), 0);
+        EXPECT_STREQ(d, c.dir) << c.path;
+        EXPECT_STREQ(n, c.name) << c.path;
+        EXPECT_STREQ(e, c.ext) << c.path;
+    }
+    char small[4];
+    EXPECT_EQ(Plat_Split_Path("/dir/longname.txt", nullptr, 0, small, sizeof small, nullptr, 0), -1);
+    EXPECT_STREQ(small, "lon");
+}
+
+TEST(PlatFullPath, NormalisesWithinTheLimit) {
+    char out[261];
+    ASSERT_NE(Plat_Full_Path(out, "/a/b/../c/./d\\e", sizeof out), nullptr);
+    EXPECT_STREQ(out, "/a/c/d/e");
+    char tiny[4];
+    EXPECT_EQ(Plat_Full_Path(tiny, "/abcdef", sizeof tiny), nullptr);
+}
+
+// ---- Files: names that ignore case --------------------------------------------------------
+
+TEST(PlatFiles, ReadingFindsAnyCaseAndWritingReusesTheExistingName) {
+    TempDir t;
+    Write(t / "Data/NAD/Standard.NAD", "std");
+    const std::string asked = t.str() + "\\data\\nad\\STANDARD.nad";
+
+    FILE *f = Plat_Fopen(asked.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[8] = {};
+    EXPECT_EQ(std::fread(buf, 1, 3, f), 3u);
+    std::fclose(f);
+    EXPECT_STREQ(buf, "std");
+    EXPECT_EQ(Plat_Access(asked.c_str(), 4), 0);
+
+    // Writing under another case rewrites the existing file instead of adding a second one.
+    f = Plat_Fopen((t.str() + "/DATA/nad/standard.nad").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("new", f);
+    std::fclose(f);
+    EXPECT_EQ(Slurp(t / "Data/NAD/Standard.NAD"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(t / "Data/NAD"), fs::directory_iterator{}), 1);
+
+    // A new file keeps the case it was given; its folder is found ignoring case.
+    f = Plat_Fopen((t.str() + "/data/nad/Deutschland.NAD").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(fs::exists(t / "Data/NAD/Deutschland.NAD"));
+
+    // Two names differing only in case: the exact one, else the first in byte order.
+    Write(t / "x/a.txt", "lower");
+    Write(t / "x/A.TXT", "upper");
+    auto read_one = [](const std::string &p) {
+        FILE *g = Plat_Fopen(p.c_str(), "r");
+        if (!g) return std::string("(none)");
+        char b[16] = {};
+        std::fread(b, 1, sizeof b - 1, g);
+        std::fclose(g);
+        return std::string(b);
+    };
+    EXPECT_EQ(read_one(t / "x/a.txt"), "lower");
+    EXPECT_EQ(read_one(t / "x/A.txt"), "upper");
+    EXPECT_EQ(read_one(t / "x/missing.txt"), "(none)");
+    EXPECT_EQ(Plat_Access((t / "x/missing.txt").c_str(), 0), -1);
+}
+
+TEST(PlatFiles, RemoveRenameAndCopyKeepDataSafe) {
+    TempDir t;
+    Write(t / "src.txt", "payload");
+    Write(t / "dst.txt", "old");
+    EXPECT_NE(KVECopyFile((t / "SRC.TXT").c_str(), (t / "dst.txt").c_str(), 0), 0);
+    EXPECT_EQ(Slurp(t / "dst.txt"), "payload");
+    // A missing source reports failure and leaves the target as it was.
+    EXPECT_EQ(KVECopyFile((t / "none.txt").c_str(), (t / "dst.txt").c_str(), 0), 0);
+    EXPECT_EQ(Slurp(t / "dst.txt"), "payload");
+
+    Write(t / "b.txt", "b");
+    EXPECT_EQ(Plat_Rename((t / "src.txt").c_str(), (t / "B.TXT").c_str()), 0);  // replaces b.txt
+    EXPECT_EQ(Slurp(t / "b.txt"), "payload");
+    EXPECT_EQ(Plat_Remove((t / "B.txt").c_str()), 0);
+    EXPECT_FALSE(fs::exists(t / "b.txt"));
+    EXPECT_EQ(Plat_Remove((t / "b.txt").c_str()), -1);
+    EXPECT_EQ(KVERemoveFile((t / "DST.TXT").c_str(), 0), 0);
+}
+
+TEST(PlatTempNames, UniqueNamesInTheGivenFolder) {
+    TempDir t;
+    char a[261], b[261];
+    ASSERT_NE(Plat_Temp_File_Name(t.str().c_str(), "KVE", a, sizeof a), 0);
+    ASSERT_NE(Plat_Temp_File_Name(t.str().c_str(), "KVE", b, sizeof b), 0);
+    EXPECT_STRNE(a, b);
+    for (const char *p : {a, b}) {
+        const fs::path path(p);
+        EXPECT_EQ(path.parent_path().string(), t.str());
+        EXPECT_EQ(path.filename().string().rfind("KVE", 0), 0u) << p;
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(fs::file_size(path), 0u);  // made, empty
+    }
+    // Too small a buffer: failure, and nothing is left behind.
+    char tiny[8];
+    EXPECT_EQ(Plat_Temp_File_Name(t.str().c_str(), "KVE", tiny, sizeof tiny), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.str()), fs::directory_iterator{}), 2);
+    // A name only: unique and not created.
+    char *n1 = Plat_Temp_Name(t.str().c_str(), "KVE_");
+    char *n2 = Plat_Temp_Name(t.str().c_str(), "KVE_");
+    ASSERT_NE(n1, nullptr);
+    ASSERT_NE(n2, nullptr);
+    EXPECT_STRNE(n1, n2);
+    EXPECT_FALSE(fs::exists(n1));
+    EXPECT_EQ(fs::path(n1).filename().string().rfind("KVE_", 0), 0u);
+    std::free(n1);
+    std::free(n2);
+    // A folder that does not exist gives no name.
+    EXPECT_EQ(Plat_Temp_File_Name((t / "missing").c_str(), "KVE", a, sizeof a), 0);
+}
+
+// ---- Directory search -----------------------------------------------------------------------
+
+std::vector<std::string> Find_All(const std::string &pattern, bool directories) {
+    DosFindRec rec;
+    std::vector<std::string> names;
+    int rc = directories ? DOSFindFirstDirectory(pattern.c_str(), &rec)
+                         : DOSFindFirstFile(pattern.c_str(), &rec);
+    while (rc == 0) {
+        names.push_back(rec.name);
+        rc = DOSFindNext(&rec);
+    }
+    DOSFindClose(&rec);
+    return names;
+}
+
+TEST(DosFind, WindowsWildcardsInByteOrderWithoutDotEntries) {
+    TempDir t;
+    for (const char *f : {"b.txt", "APP0771.DEF", "app0125.def", "noext", "Sub/inner.txt"}) Write(t / f, "");
+    fs::create_directories(t / "zweite");
+    struct Case {
+        std::string pattern;
+        bool directories;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {t / "*.*", false, {"APP0771.DEF", "app0125.def", "b.txt", "noext"}},
+        {t / "APP*.DEF", false, {"APP0771.DEF", "app0125.def"}},
+        {t / "?.TXT", false, {"b.txt"}},
+        {t.str() + "\\*.*", true, {"Sub", "zweite"}},
+        {t / "sub/*.*", false, {"inner.txt"}},
+        {t / "missing/*.*", false, {}},
+        {t / "*.xyz", false, {}},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Find_All(c.pattern, c.directories), c.expected) << c.pattern;
+}
+
+// ---- Clocks ---------------------------------------------------------------------------------
+
+TEST(PlatClock, VirtualTimeAdvancesByReadingsAndSleeps) {
+    zqhost::test::Session s;
+    struct Step {
+        enum { Read, Sleep, Seconds } op;
+        double arg;
+        long expected;  // clock reading after the step
+    } steps[] = {
+        {Step::Read, 0, 1},        // every reading adds 1 ms
+        {Step::Read, 0, 2},
+        {Step::Sleep, 100, 103},   // a pause adds its length without waiting
+        {Step::Sleep, -5, 104},    // a negative pause is none
+        {Step::Seconds, 0.05, 155},
+        {Step::Read, 0, 156},
+    };
+    const auto wall = std::chrono::steady_clock::now();
+    for (const Step &st : steps) {
+        if (st.op == Step::Sleep) KVESleep(static_cast<int>(st.arg));
+        if (st.op == Step::Seconds) Wait_Seconds(st.arg);
+        EXPECT_EQ(Plat_Clock(), st.expected);
+    }
+    // A busy wait for a deadline, as the screen kit writes it, ends.
+    const long deadline = Plat_Clock() + 5000;
+    long polls = 0;
+    while (Plat_Clock() < deadline) ++polls;
+    EXPECT_LT(polls, 5000);
+    EXPECT_LT(std::chrono::steady_clock::now() - wall, std::chrono::seconds(2));
+    EXPECT_EQ(PLAT_CLOCKS_PER_SEC, 1000);
+}
+
+TEST(PlatLocalTime, FixedTimePinsTheDate) {
+    zqhost::test::Session s;
+    s.set_env("ZQHOST_FIXED_TIME", "2025-03-07 14:05");
+    struct tm tm {};
+    ASSERT_EQ(Plat_Local_Time(&tm), 0);
+    EXPECT_EQ(tm.tm_year, 125);
+    EXPECT_EQ(tm.tm_mon, 2);
+    EXPECT_EQ(tm.tm_mday, 7);
+    EXPECT_EQ(tm.tm_hour, 14);
+    EXPECT_EQ(tm.tm_min, 5);
+    EXPECT_EQ(tm.tm_wday, 5);  // a Friday
+}
+
+// ---- Processes and windows ------------------------------------------------------------------
+
+TEST(PlatRun, StatusSignalAndMissingProgramWithoutAShell) {
+    TempDir t;
+    const std::string log = t / "7zprot.txt";
+    const char *exit3[] = {"/bin/sh", "-c", "echo out; echo err >&2; exit 3", nullptr};
+    EXPECT_EQ(Plat_Run(exit3, log.c_str()), 3);
+    EXPECT_EQ(Slurp(log), "out\nerr\n");
+    const char *killed[] = {"/bin/sh", "-c", "kill -9 $$", nullptr};
+    EXPECT_EQ(Plat_Run(killed, nullptr), 128 + 9);
+    const char *missing[] = {"/no/such/program", nullptr};
+    EXPECT_EQ(Plat_Run(missing, nullptr), -1);
+    // Arguments stay arguments: a shell sign in one is never interpreted.
+    const std::string marker = t / "made-by-shell";
+    const std::string arg = "x; touch " + marker;
+    const char *echo[] = {"/bin/echo", arg.c_str(), nullptr};
+    EXPECT_EQ(Plat_Run(echo, log.c_str()), 0);
+    EXPECT_FALSE(fs::exists(marker));
+}
+
+TEST(KveSpawnv, ModesWaitReturnZeroOrThePid) {
+    zqhost::test::Session s;
+    const char *exit7[] = {"sh", "-c", "exit 7", nullptr};
+    EXPECT_EQ(KVESpawnv(0, "/bin/sh", exit7), 7);
+    const char *quick[] = {"sh", "-c", "exit 0", nullptr};
+    EXPECT_EQ(KVESpawnv(1, "/bin/sh", quick), 0);
+    const char *slow[] = {"sleep", "30", nullptr};
+    const int pid = KVESpawnv(2, "/bin/sleep", slow);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(CheckKVEProcess(pid), 0);  // running
+    ::kill(pid, SIGTERM);
+    int state = 0;
+    for (int k = 0; k < 200 && (state = CheckKVEProcess(pid)) == 0; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(state, 1);  // ended and reaped
+    EXPECT_EQ(KVESpawnv(0, "/no/such/tool", quick), -1);
+}
+
+TEST(FindKveWindow, LiveWindowFilesAndToolChildrenByTitlePrefix) {
+    TempDir t;
+    zqhost::test::Session s;
+    s.set_env("ZQHOST_WINDOWS", t.str().c_str());
+    const std::string title = "KVE - Schnittgr\xF6\xDF" "enauswahl";  // code page 1252
+    EXPECT_EQ(FindKVEWindow(title.c_str(), 26), 0);
+
+    // A window file of a live process (our own) counts; the comparison takes n bytes.
+    Write(t / (std::to_string(::getpid()) + ".win"), title + "\n");
+    struct Case {
+        std::string asked;
+        int n;
+        int expected;
+    } cases[] = {
+        {title, 26, 1},
+        {"KVE - SchnittXXXXX", 13, 1},  // same first 13 bytes
+        {"KVE - SchnittXXXXX", 14, 0},
+        {"KVE - Bauteilauswahl", 20, 0},
+    };
+    for (const Case &c : cases) EXPECT_EQ(FindKVEWindow(c.asked.c_str(), c.n), c.expected) << c.asked;
+
+    // A window file left behind by a process that has ended does not count.
+    fs::remove(t / (std::to_string(::getpid()) + ".win"));
+    const char *quick[] = {"sh", "-c", "exit 0", nullptr};
+    const int dead = KVESpawnv(2, "/bin/sh", quick);
+    ASSERT_GT(dead, 0);
+    for (int k = 0; k < 200 && CheckKVEProcess(dead) == 0; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Write(t / (std::to_string(dead) + ".win"), title + "\n");
+    EXPECT_EQ(FindKVEWindow(title.c_str(), 26), 0);
+
+    // A running child started as one of the environment's tools is that tool's window.
+    fs::copy_file("/bin/sleep", t / "DarUzuve.exe");
+    const char *argv[] = {"DarUzuve.exe", "30", nullptr};
+    const int pid = KVESpawnv(2, (t / "daruzuve.EXE").c_str(), argv);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(FindKVEWindow(title.c_str(), 26), 1);
+    ::kill(pid, SIGTERM);
+    int found = 1;
+    for (int k = 0; k < 200 && (found = FindKVEWindow(title.c_str(), 26)) == 1; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(found, 0);
+}
+
+// ---- Environment ----------------------------------------------------------------------------
+
+TEST(Environment, OverridesDefaultsAndUserSettings) {
+    TempDir t;
+    zqhost::test::Session s;
+    s.set_env("ZQHOST_APPNO", nullptr).set_env("ZQHOST_PRIVDATA", nullptr);
+    EXPECT_EQ(CurOb_Application_Number(), 771);
+    EXPECT_NE(CurOb_Privat_Datapath(), nullptr);  // the build's data path: a batch run can start
+    s.set_env("ZQHOST_APPNO", "125").set_env("ZQHOST_PRIVDATA", "");
+    EXPECT_EQ(CurOb_Application_Number(), 125);
+    EXPECT_EQ(CurOb_Privat_Datapath(), nullptr);  // set but empty: none
+
+    s.set_env("EXEC", "/opt/exec").set_env("TEMP", nullptr);
+    EXPECT_STREQ(KVEGetEnv("EXEC"), "/opt/exec");
+    EXPECT_STREQ(Plat_Getenv("EXEC"), "/opt/exec");
+    EXPECT_EQ(KVEGetEnv("TEMP"), nullptr);
+
+    Write(t / "user.cfg", "UseSheetBreakShortKey=27\r\nUseSheetOkShortKey=13\nUseSheetOk=1\n");
+    s.set_env("ZQHOST_USERSETTINGS", (t / "user.cfg").c_str());
+    char buf[21];
+    EXPECT_NE(KVEGetUserString("UseSheetBreakShortKey", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "27");
+    EXPECT_NE(KVEGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "13");
+    EXPECT_EQ(KVEGetUserString("UseSheetHelpShortKey", buf, sizeof buf), 0);
+    char two[2];
+    EXPECT_NE(KVEGetUserString("UseSheetBreakShortKey", two, sizeof two), 0);
+    EXPECT_STREQ(two, "2");  // cut to the caller's buffer
+}
+
+// ---- Number texts ---------------------------------------------------------------------------
+
+TEST(FormatNumber, RightAlignedCompactAndNeverOverlong) {
+    struct Case {
+        double value;
+        int flags, width, digits, decimals;
+        const char *expected;
+    } cases[] = {
+        {2.0, 0, 6, 0, 2, "  2.00"},
+        {12.0, 16, 3, 0, 0, " 12"},
+        {-1.25, 0, 8, 0, 1, "    -1.2"},      // printf rounding of the binary value
+        {12345.678, 0, 6, 0, 2, "12345.68"},  // wider than the field: the number stays whole
+        {1.35, 882, 20, 5, 2, "1.35"},        // compact form of the factor texts
+        {1.5, 882, 20, 5, 2, "1.5"},
+        {1.0, 882, 20, 5, 2, "1"},
+        {-0.001, 882, 20, 5, 2, "0"},
+        {1e300, 0, 6, 0, 2, "******"},        // would overrun any caller's buffer
+        {std::nan(""), 0, 4, 0, 2, "****"},
+    };
+    for (const Case &c : cases) {
+        char buf[64];
+        EXPECT_STREQ(formatNumber(c.value, c.flags, c.width, c.digits, c.decimals, buf), c.expected)
+            << c.value << " flags " << c.flags;
+    }
+}
+
+}  // namespace
