@@ -1,0 +1,256 @@
+// The position's print list: its opening with the head (contents entry, version line), its close,
+// and the small tools around it (file copy, symbol drawing, list items, number cells, module codes).
+#include "printlist/oli_file.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "itools/position_context.h"
+#include "itools/position_files.h"
+#include "itools/version_file.h"
+#include "printlist/oli_writer.h"
+#include "printlist/redidoz.h"
+#include "printlist/verdict.h"
+#include "zqhost/oli.h"
+#include "zqhost/platform.h"
+
+namespace {
+
+// The contents line of the viewer's outline holds at most 255 characters.
+constexpr size_t kContentsLimit = 255;
+
+// The version line stands as a one-line table this far from the left, level with the contents.
+constexpr float kVersionLeftCm = 12.5f;
+constexpr int kVersionSlot = 1;
+
+// Modules of the host applications 125 to 128 (letter + "B") and 150 to 181 (two letters and a
+// two-digit module number; "??" where an application number has no module).
+constexpr char kLetterModules[4] = {'V', 'W', 'Z', 'T'};
+constexpr int kFirstModuleApp = 150;
+constexpr int kLastModuleApp = 181;
+constexpr const char *kModuleFirstLetters = "SSSSSSSSSSHHHHHHHHHHBBBBBBBBBBVV";
+constexpr const char *kModuleSecondLetters = "ABCDEFGHJKABCDEFGHJKABCDEFGHJKAB";
+constexpr const char *kModuleNumbers[32] = {
+    "01", "02", "03", "04", "05", "06", "07", "08", "??", "10", "11", "12", "13", "14", "15", "16",
+    "17", "18", "??", "20", "21", "22", "23", "24", "25", "26", "27", "28", "??", "30", "31", "32",
+};
+
+bool letter_app(int app) { return app >= 125 && app <= 128; }
+bool module_app(int app) { return app >= kFirstModuleApp && app <= kLastModuleApp; }
+
+void set_two(char out[2], const char *two) {
+    out[0] = two[0];
+    out[1] = two[1];
+}
+
+// Directory of the host application's module below "EXEC".
+std::string module_directory(int app) {
+    if (letter_app(app)) return "VI-ZU20" + std::to_string(app - 124);
+    char digits[2];
+    set_two(digits, module_app(app) ? kModuleNumbers[app - kFirstModuleApp] : "??");
+    return std::string("ZQ-EC3") + digits[0] + digits[1];
+}
+
+std::string contents_line(const char *number, const char *title) {
+    const std::string n = number ? number : "", t = title ? title : "";
+    std::string line;
+    if (!n.empty()) line = " POS. " + n + (t.empty() ? "" : ": " + t);
+    else if (!t.empty()) line = " " + t;
+    return line.substr(0, kContentsLimit);
+}
+
+void emphasised(FILE *stream, const char *format, double value, bool emphasis) {
+    char number[400];
+    std::snprintf(number, sizeof number, format, value);
+    if (emphasis) Oli_Put_Format(stream, "\xCEu%s\xCEr", number);
+    else Oli_Put(stream, number);
+}
+
+}  // namespace
+
+FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, double reserve_cm,
+                    int heading_mode) {
+    FILE *stream = Open_Position_File(Position_File_Names()->print_list_suffix, "w");
+    const int app = CurOb_Application_Number();
+    if (!stream) return nullptr;
+
+    // Numbers followed by a blank (no hanging indent); without numbers when the heading mode asks.
+    Oli_Init_Headings(0, 0, heading_mode ? 3 : 1);
+    Oli_Set_Bookmark_Depth(6);
+    Oli_Set_Bookmark_Limit(1);
+    if (no_page_break == 0) Oli_Printf(stream, "#NEWPAGE\n");
+    Oli_End_Text(stream);
+    Oli_Begin_Paragraph();
+    OLI_reserveSpaceCM(stream, float(reserve_cm));
+    std::fprintf(stream, "#CONTENTS\n%s\n", contents_line(number, title).c_str());
+
+    const char *version = Read_Version_File(module_directory(app).c_str());
+    if (!version) return stream;
+    std::string text = version;
+    // Characters 7 and 8 of the version text name the module; a shorter text stays as it is.
+    if (text.size() >= 8) {
+        char code[2] = {'?', '?'};
+        if (letter_app(app)) App_Letter_Code(code);
+        else if (module_app(app)) App_Module_Letters(code);
+        text[6] = code[0];
+        text[7] = code[1];
+    }
+    OLI_storeYPosition(stream, kVersionSlot);
+    OLI_setMarginsCM(stream, 1, kVersionLeftCm, 0.0f);
+    std::fprintf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES%s\n#END_OF_TEXT\n", text.c_str());
+    OLI_restoreYPosition(stream, kVersionSlot);
+    OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
+    return stream;
+}
+
+void Close_Oli_File(FILE *stream) {
+    if (!stream) return;
+    Oli_End_Text(stream);
+    std::fclose(stream);
+}
+
+int Copy_Text_File(const char *source, const char *target) {
+    if (!source || !target) return 1;
+    FILE *in = Plat_Fopen(source, "r");
+    if (!in) return 1;
+    FILE *out = Plat_Fopen(target, "w");
+    if (!out) {
+        std::fclose(in);
+        return 1;
+    }
+    int c;
+    while ((c = std::fgetc(in)) != EOF) std::fputc(c, out);
+    std::fclose(in);
+    std::fclose(out);
+    return 0;
+}
+
+void Oli_Symbol_Graphic(FILE *stream, const char *symbol, double width_cm, double height_cm) {
+    if (!stream || !symbol || !*symbol || width_cm < 1.0 || height_cm < 0.5) return;
+    std::fprintf(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    std::fprintf(stream, "-1\n");
+    std::fprintf(stream, "0 %lf 0 %lf\n", width_cm, height_cm);
+    std::fprintf(stream, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, symbol);
+    std::fprintf(stream, "-1\n");
+}
+
+int Oli_List_Item(FILE *stream, int index, int per_line, const char *text) {
+    if (!stream || !text || !*text) return index;
+    if (per_line <= 0) per_line = 3;
+    if (index > 0) Oli_Printf(stream, index % per_line != 0 ? ";  " : "\n");
+    return Oli_Printf(stream, text);
+}
+
+// ---- number cells ------------------------------------------------------------------------------
+
+void Oli_Value_7_2(FILE *stream, double reference, double value) {
+    if (!stream) return;
+    if (reference < -1.1) {
+        Oli_Put_Format(stream, " %7.2lf", value);
+    } else if (value > 0.0001) {
+        Oli_Put(stream, " ");
+        emphasised(stream, "%7.2lf", value, std::fabs(reference - value) < 0.0001);
+    } else if (value > -0.0001) {
+        Oli_Put(stream, "    --- ");
+    } else {
+        Oli_Put_Format(stream, "%s  Fehler%s", Oli_Color_Red(), Oli_Color_Reset());
+    }
+}
+
+void Oli_Value_7_3_Ratio(FILE *stream, double reference, double value) {
+    if (!stream) return;
+    if (reference < -1.1) {
+        Oli_Put_Format(stream, " %7.3lf", value);
+    } else if (value > 0.0001) {
+        Oli_Put(stream, " ");
+        const bool exceeded = value > 1.001;  // a utilisation above 1 is shown in red
+        if (exceeded) Oli_Put(stream, Oli_Color_Red());
+        emphasised(stream, "%7.3lf", value, std::fabs(reference - value) < 0.0001);
+        if (exceeded) Oli_Put(stream, Oli_Color_Reset());
+    } else if (value > -0.0001) {
+        Oli_Put(stream, "   ---  ");
+    } else {
+        Oli_Put_Format(stream, "%s  Fehler%s", Oli_Color_Red(), Oli_Color_Reset());
+    }
+}
+
+void Oli_Value_8_2_Either(FILE *stream, double a, double b, double value) {
+    if (!stream) return;
+    Oli_Put(stream, " ");
+    emphasised(stream, "%8.2lf", value, std::fabs(a - value) < 0.001 || std::fabs(b - value) < 0.001);
+}
+
+void Oli_Value_8_3_Either(FILE *stream, double a, double b, double value) {
+    if (!stream) return;
+    Oli_Put(stream, " ");
+    emphasised(stream, "%8.3lf", value,
+               std::fabs(a - value) < 0.0001 || std::fabs(b - value) < 0.0001);
+}
+
+void Oli_Value_8_1(FILE *stream, double value) {
+    if (stream) Oli_Put_Format(stream, " %8.1lf", value);
+}
+void Oli_Value_7_1(FILE *stream, double value) {
+    if (stream) Oli_Put_Format(stream, " %7.1lf", value);
+}
+void Oli_Value_6_1(FILE *stream, double value) {
+    if (stream) Oli_Put_Format(stream, " %6.1lf", value);
+}
+void Oli_Value_4_1(FILE *stream, double value) {
+    if (stream) Oli_Put_Format(stream, " %4.1lf", value);
+}
+void Oli_Value_9_2(FILE *stream, double value) {
+    if (stream) Oli_Put_Format(stream, " %9.2lf", value);
+}
+
+// ---- paths and module codes --------------------------------------------------------------------
+
+const char *Directory_Of_Path(const char *path) {
+    static char directory[POSITION_PATH_SIZE];
+    directory[0] = '\0';
+    if (!path || !*path) return directory;
+    char full[POSITION_PATH_SIZE];
+    if (!Plat_Full_Path(full, path, int(sizeof full))) return directory;
+    Plat_Split_Path(full, directory, int(sizeof directory), nullptr, 0, nullptr, 0);
+    return directory;
+}
+
+char *App_Letter_Code(char out[2]) {
+    const int app = CurOb_Application_Number();
+    if (letter_app(app)) {
+        out[0] = kLetterModules[app - 125];
+        out[1] = 'B';
+    } else {
+        set_two(out, "??");
+    }
+    return out;
+}
+
+char *App_Letter_Digits(char out[2]) {
+    const int app = CurOb_Application_Number();
+    if (letter_app(app)) {
+        out[0] = '0';
+        out[1] = char('0' + (app - 124));
+    } else {
+        set_two(out, "??");
+    }
+    return out;
+}
+
+char *App_Module_Letters(char out[2]) {
+    const int app = CurOb_Application_Number();
+    if (module_app(app) && std::strcmp(kModuleNumbers[app - kFirstModuleApp], "??") != 0) {
+        out[0] = kModuleFirstLetters[app - kFirstModuleApp];
+        out[1] = kModuleSecondLetters[app - kFirstModuleApp];
+    } else {
+        set_two(out, "??");
+    }
+    return out;
+}
+
+char *App_Module_Digits(char out[2]) {
+    const int app = CurOb_Application_Number();
+    set_two(out, module_app(app) ? kModuleNumbers[app - kFirstModuleApp] : "??");
+    return out;
+}

@@ -1,0 +1,42 @@
+// The position's print list: opening it with its head (contents entry and version line), closing
+// it, and the small print-list tools around it: a text-file copy, a symbol drawing, list items,
+// the number cells of result tables, and the module codes of the host application.
+#pragma once
+
+#include <cstdio>
+
+// Opens the print list (position base path + print-list suffix) for writing and writes its head:
+// heading set-up, optional page break, reserved space, "#CONTENTS" with " POS. number: title",
+// and, when the module has a VERSION file, the version line as a one-line table at 12.5 cm.
+// Null when the file cannot be opened.
+FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, double reserve_cm,
+                    int heading_mode);
+// Ends the open text block and closes the file; nothing for a null stream.
+void Close_Oli_File(FILE *stream);
+
+// 0 copied, 1 when the source is missing or a file cannot be opened.
+int Copy_Text_File(const char *source, const char *target);
+
+void Oli_Symbol_Graphic(FILE *stream, const char *symbol, double width_cm, double height_cm);
+int Oli_List_Item(FILE *stream, int index, int per_line, const char *text);
+
+// Number cells of result tables (written straight into the stream).
+void Oli_Value_7_2(FILE *stream, double reference, double value);
+void Oli_Value_7_3_Ratio(FILE *stream, double reference, double value);
+void Oli_Value_8_2_Either(FILE *stream, double a, double b, double value);
+void Oli_Value_8_3_Either(FILE *stream, double a, double b, double value);
+void Oli_Value_8_1(FILE *stream, double value);
+void Oli_Value_7_1(FILE *stream, double value);
+void Oli_Value_6_1(FILE *stream, double value);
+void Oli_Value_4_1(FILE *stream, double value);
+void Oli_Value_9_2(FILE *stream, double value);
+
+// Drive and directory of the full path, ending in the separator; a module buffer overwritten by
+// the next call; empty without a path.
+const char *Directory_Of_Path(const char *path);
+
+// Two characters of the host application's module, without terminator.
+char *App_Letter_Code(char out[2]);
+char *App_Letter_Digits(char out[2]);
+char *App_Module_Letters(char out[2]);
+char *App_Module_Digits(char out[2]);
