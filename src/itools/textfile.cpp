@@ -230,13 +230,15 @@ int Read_Line(FILE *stream, char *buffer, int size) {
     if (stream == nullptr) return 1;
     int stored = 0;
     for (;;) {
+        if (stored == size - 1) {
+            // The buffer is full (at once for size 1): the line is cut, its rest and line end
+            // are passed over.
+            Skip_Line(stream);
+            break;
+        }
         const int c = get_line_char(stream);
         if (c == EOF || c == '\n') break;
         buffer[stored++] = static_cast<char>(c);
-        if (stored == size - 1) {
-            Skip_Line(stream);   // the line is cut: its rest and line end are passed over
-            break;
-        }
     }
     buffer[stored] = '\0';
     return stored + 1;

@@ -127,6 +127,7 @@ TEST(OutOfMemoryEnd, EveryGuardedAllocatorEnds) {
     struct Case {
         const char *name;
         void (*call)();
+        bool inject = true;   // Mem_Check is handed the null itself
     };
     const Case cases[] = {
         {"Mem_Realloc", [] { Mem_Realloc(nullptr, 10, 0); }},
@@ -137,14 +138,14 @@ TEST(OutOfMemoryEnd, EveryGuardedAllocatorEnds) {
              const double s[1] = {1};
              Mem_Copy_Doubles(1, &a, s);
          }},
-        {"Mem_Check", [] { Mem_Check(nullptr); }},
+        {"Mem_Check", [] { Mem_Check(nullptr); }, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EXIT(
             {
                 console_to_stderr();
-                Tracked_Fail_After(0, 1);
+                if (c.inject) Tracked_Fail_After(0, 1);
                 c.call();
                 std::exit(3);
             },

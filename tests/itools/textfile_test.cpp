@@ -174,7 +174,7 @@ TEST(ReadLine, CutsLongLinesAndSkipsTheirRest) {
         {"abcd\r\nnext", 5, 5, "abcd", "next"},
         {"\nnext", 5, 1, "", "next"},
         {"", 5, 1, "", ""},
-        {"abc", 1, 1, "", "abc"},
+        {"abc\nnext", 1, 1, "", "next"},   // no room: the line is cut at once
     };
     for (const Case &c : cases) {
         Input in(c.file);
