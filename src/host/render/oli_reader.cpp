@@ -228,28 +228,41 @@ struct Reader {
         }
         for (long t = 0; t < n && i < lines.size(); ++t) {
             const std::string &l = lines[i];
-            if (l == "#END_OF_TEXT" || Starts_With(l, "#SHOW")) break;
+            if (l == "#END_OF_TEXT" || Starts_With(l, "#SHOW") || Is_Format_Line(l)) break;
             out.push_back(!l.empty() && l[0] == ' ' ? l.substr(1) : l);
             ++i;
         }
     }
 
+    // Sum of the title counts of a block head; each count is cut to a sane size first, so the
+    // sum cannot overflow (Titles bounds it further).
     long Count_Sum(const std::string &l) {
         long sum = 0, v = 0;
-        for (const std::string &p : Split_Blanks(l))
-            if (To_Long(p, v) && v > 0 && v <= kMaxTitleLines) sum += v;
+        for (const std::string &p : Split_Blanks(l)) {
+            if (!To_Long(p, v) || v <= 0) continue;
+            sum += v > 1000000 ? 1000000 : v;
+        }
         return sum;
+    }
+
+    // The format line of a table ("f g -1 -1[ k]"), which ends its titles whatever the counts say.
+    static bool Is_Format_Line(const std::string &l) {
+        const std::vector<std::string> f = Split_Blanks(l);
+        if (f.size() != 4 && f.size() != 5) return false;
+        long v[5] = {0, 0, 0, 0, 0};
+        for (size_t k = 0; k < f.size(); ++k)
+            if (!To_Long(f[k], v[k])) return false;
+        return v[2] == -1 && v[3] == -1;
     }
 
     void Table() {
         const size_t start = i;
-        Element &t = Add(Kind::Table, i);
+        Add(Kind::Table, i);
         const size_t index = doc.elements.size() - 1;
         ++i;
         std::vector<std::string> titles, rows;
         std::vector<double> columns;
         if (i < lines.size()) Titles(Count_Sum(lines[i++]), titles);
-        (void)t;
         if (i < lines.size()) {
             std::vector<std::string> f = Split_Blanks(lines[i]);
             ++i;

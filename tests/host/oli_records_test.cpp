@@ -1,0 +1,260 @@
+// Page-layout records in the print-list stream and the reader/renderer that reads them back:
+// records must land on lines of their own (also while a paragraph line is begun), go through the
+// program's stdio table, and survive a round trip through the reader; bad files render what they
+// can and say what was skipped.
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "render/oli_model.h"
+#include "zqhost/host.h"
+#include "zqhost/test_api.h"
+
+namespace {
+
+std::string Golden(const char *name) {
+    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The program's stdio table stand-in: counts the fprintf slot, forwards to the C runtime.
+int g_fprintf_calls = 0;
+int Counting_Fprintf(FILE *f, const char *format, ...) {
+    ++g_fprintf_calls;
+    va_list ap;
+    va_start(ap, format);
+    const int rc = std::vfprintf(f, format, ap);
+    va_end(ap);
+    return rc;
+}
+
+KveStdioTable Counting_Table() {
+    KveStdioTable t{};
+    t.count = 18;
+    t.fprintf_fn = Counting_Fprintf;
+    return t;
+}
+
+// Everything in a temporary file, read back as bytes.
+struct MemFile {
+    FILE *f = std::tmpfile();
+    ~MemFile() {
+        if (f) std::fclose(f);
+    }
+    std::string Bytes() {
+        std::fflush(f);
+        std::rewind(f);
+        std::string s;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+        return s;
+    }
+};
+
+// Writes the sample print list the way the program's writers do: paragraph text, a line left begun
+// when a record comes, a table and a graphic block straight into the stream, records between.
+void Write_Sample(FILE *f) {
+    OLI_setFlags(f, 896);
+    std::fputs("#CONTENTS\n POS. 12: Unterzug\n", f);
+    std::fputs("\n#SHOWPARA\n0x0\n4\n-1\n", f);
+    std::fputs(" Bemessung der \xCE" "bAussparung\xCEr\n", f);
+    std::fputs(" f\xCE\\ck\xCEr = 30 N/mm\xFD, ", f);  // line begun (writer state 3)
+    OLI_reserveSpaceCM(f, 3.0f);
+    std::fputs("gew\x84hlt\n", f);                       // the writer continues without a blank
+    std::fputs("#END_OF_TEXT\n0x0\n-1\n", f);
+    OLI_setYPositionCM(f, 1, -0.5f);
+    OLI_setYPositionCM(f, 4, -0.0f);
+    std::fputs("#SHOWTABLE\n0 1 0\n \xCEHTitel\n1 0 -1 -1 2\n 10 20\n Spalte A  Spalte B\n"
+               " 1.00      2.00\n#END_OF_TEXT\n", f);
+    OLI_storeYPosition(f, 2);
+    OLI_setMarginsChar(f, 0x80001, 1.5f, 7, 0, 7);
+    std::fputs("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"
+               " 1  0.000000 0.000000 15.000000 0.000000\n"
+               " 2 1.000000 1.000000 \xAE" "b = 30 cm\xAF\n"
+               " 9 5.000000 5.000000 5.000000 5.000000 210 \xAE\xBE\xCE\\c\xCEr\xAF\n -1\n", f);
+    OLI_setBookmark(f, 16, "Kapitel\n2");
+    OLI_setBookmark(f, 17);
+    OLI_popMargins(f, 0x100000);
+}
+
+TEST(OliRecords, SampleListIsWrittenThroughSlotSevenAndReadsBack) {
+    KveStdioTable table = Counting_Table();
+    KVESetStdioFctPtr(&table);
+    g_fprintf_calls = 0;
+    MemFile m;
+    Write_Sample(m.f);
+    KVESetStdioFctPtr(nullptr);
+    EXPECT_EQ(g_fprintf_calls, 9);  // one call per record, all through the table
+    const std::string bytes = m.Bytes();
+    ASSERT_EQ(bytes, Golden("records.oli"));
+
+    zqhost::oli::Document doc;
+    std::rewind(m.f);
+    ASSERT_TRUE(zqhost::oli::Read(m.f, doc));
+    EXPECT_TRUE(doc.notes.empty()) << doc.notes.front();
+
+    using zqhost::oli::Kind;
+    struct Want {
+        Kind kind;
+        std::string text;  // text, contents line, record name
+        std::vector<std::string> args;
+    };
+    const std::vector<Want> want = {
+        {Kind::Record, "setFlags", {"0x380"}},
+        {Kind::Contents, "POS. 12: Unterzug", {}},
+        {Kind::Paragraph, "", {}},
+        {Kind::Text, "Bemessung der \xCE" "bAussparung\xCEr", {}},
+        {Kind::Text, "f\xCE\\ck\xCEr = 30 N/mm\xFD, gew\x84hlt", {}},  // joined over the record
+        {Kind::Record, "reserveSpaceCM", {"3.000"}},                    // applied after the line
+        {Kind::Record, "setYPositionCM", {"1", "-0.500"}},
+        {Kind::Record, "setYPositionCM", {"4", "0.000"}},
+        {Kind::Table, "", {}},
+        {Kind::Record, "storeYPosition", {"2"}},
+        {Kind::Record, "setMarginsChar", {"0x80001", "1.500", "7", "0", "7"}},
+        {Kind::Graphic, "", {}},
+        {Kind::Record, "setBookmark", {"16", "\xAEKapitel 2\xAF"}},
+        {Kind::Record, "setBookmark", {"17"}},
+        {Kind::Record, "popMargins", {"0x100000"}},
+    };
+    ASSERT_EQ(doc.elements.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+        const auto &e = doc.elements[k];
+        EXPECT_EQ(e.kind, want[k].kind) << "element " << k;
+        if (e.kind != Kind::Paragraph && e.kind != Kind::Table && e.kind != Kind::Graphic) {
+            EXPECT_EQ(e.text, want[k].text) << "element " << k;
+        }
+        EXPECT_EQ(e.args, want[k].args) << "element " << k;
+    }
+    const auto &table_el = doc.elements[8];
+    EXPECT_EQ(table_el.titles, std::vector<std::string>{"\xCEHTitel"});
+    EXPECT_EQ(table_el.columns, (std::vector<double>{10, 20}));
+    EXPECT_EQ(table_el.rows.size(), 2u);
+    const auto &g = doc.elements[11];
+    EXPECT_EQ(g.commands.size(), 3u);
+    EXPECT_DOUBLE_EQ(g.x2, 15.0);
+    EXPECT_DOUBLE_EQ(g.y1, 26.0);
+
+    EXPECT_EQ(zqhost::oli::Render_Text(doc), Golden("records.txt"));
+}
+
+TEST(OliRecords, NullStreamFailedWriteAndNoTable) {
+    KVESetStdioFctPtr(nullptr);
+    EXPECT_EQ(OLI_setFlags(nullptr, 896), -1);
+    EXPECT_EQ(OLI_setBookmark(nullptr, 17), -1);
+    // Without a registered table the C runtime writes the same record.
+    MemFile m;
+    EXPECT_EQ(OLI_resetMaxMargin(m.f), 0);
+    EXPECT_EQ(OLI_setLayout(m.f, 4115), 0);
+    EXPECT_EQ(OLI_setConvertionFlags(m.f, 1), 0);
+    EXPECT_EQ(OLI_setMarginsCM(m.f, 1, 12.5f, 0.0f), 0);
+    EXPECT_EQ(OLI_restoreYPosition(m.f, 8), 0);
+    EXPECT_EQ(OLI_pushMargins(m.f), 0);
+    EXPECT_EQ(m.Bytes(),
+              "\n#OLI resetMaxMargin\n\n#OLI setLayout 4115\n\n#OLI setConvertionFlags 0x1\n"
+              "\n#OLI setMarginsCM 1 12.500 0.000\n\n#OLI restoreYPosition 8\n\n#OLI pushMargins\n");
+    // A stream that cannot be written reports the failure.
+    const std::string path = (std::filesystem::temp_directory_path() / "zqhost-ro.oli").string();
+    { std::ofstream(path) << "x"; }
+    FILE *ro = std::fopen(path.c_str(), "r");
+    ASSERT_NE(ro, nullptr);
+    EXPECT_EQ(OLI_setFlags(ro, 640), -1);
+    std::fclose(ro);
+    std::filesystem::remove(path);
+    // A bookmark text with format signs is written as it is, never used as a format.
+    MemFile b;
+    EXPECT_EQ(OLI_setBookmark(b.f, 16, "100 %s %n %%"), 0);
+    EXPECT_EQ(b.Bytes(), "\n#OLI setBookmark 16 \xAE" "100 %s %n %%\xAF\n");
+}
+
+TEST(MtStringLength, MarkupCountsNothing) {
+    struct Case {
+        const char *text;
+        int expected;
+    } cases[] = {
+        {"abc", 3},
+        {"\xCE" "bfett\xCEr", 4},
+        {"\xCE{C 1 230 0 0}rot\xCE{C 768}", 3},
+        {"A\xCE\\s,l\xCEr = 2", 8},
+        {"x\xCE", 1},                  // trailing escape
+        {"\xCE{C 1 230", 0},           // group never closed
+        {"a\xCE{C 1\nb", 3},           // a group ends at a line end, which stays
+        {"", 0},
+        {nullptr, 0},
+    };
+    for (const Case &c : cases) EXPECT_EQ(MT_String_Length(c.text), c.expected) << (c.text ? c.text : "null");
+}
+
+// Bad print lists: render what can be rendered, note what was skipped, never crash or hang.
+TEST(OliReader, BadInputRendersWhatItCanAndSaysWhatItSkipped) {
+    const std::string para = "\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+    struct Case {
+        const char *what;
+        std::string input;
+        std::string text;
+        std::vector<std::string> notes;  // substrings, in order
+    } cases[] = {
+        {"unknown keyword", "#FOO bar\n" + para, "Text\n", {"Zeile 1: unbekannter Satz"}},
+        {"unknown record", "\n#OLI frobnicate 1\n" + para, "Text\n", {"Zeile 2: unbekannter #OLI-Satz"}},
+        {"stray end of text", "#END_OF_TEXT\n" + para, "Text\n", {"Zeile 1: #END_OF_TEXT ohne"}},
+        {"truncated graphic at the end",
+         para + "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 1 1\n 2 1 1 \xAE" "a\xAF\n",
+         "Text\n[Grafik 10.0 × 5.0 cm: 1 Linie, 1 Text: \"a\"]\n",
+         {"Grafikblock abgebrochen"}},
+        {"truncated graphic before a paragraph",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 1 1\n" + para,
+         "[Grafik 10.0 × 5.0 cm: 1 Linie, 0 Texte]\nText\n", {"Zeile 1: Grafikblock abgebrochen"}},
+        {"absurd table counts",
+         "#SHOWTABLE\n999999 0 0\n Titel\n0 0 -1 -1 2000000000\n 1 2\n Zeile\n#END_OF_TEXT\n",
+         "Titel\nZeile\n", {"Titelzeilen", "Spaltenzahl"}},
+        {"table never ended", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile\n", "Zeile\n", {"Tabelle ohne #END_OF_TEXT"}},
+        {"paragraph record without -1", "\n#SHOWPARA\n0x0\n4\n Text\n#END_OF_TEXT\n0x0\n-1\n", "Text\n",
+         {"Absatzsatz ohne"}},
+        {"paragraph never closed", "\n#SHOWPARA\n0x0\n4\n-1\n Text\n", "Text\n", {"nicht abgeschlossen"}},
+        {"windows line ends", "\r\n#SHOWPARA\r\n0x0\r\n4\r\n-1\r\n Text\r\n#END_OF_TEXT\r\n0x0\r\n-1\r\n",
+         "Text\n", {}},
+        {"empty file", "", "", {}},
+    };
+    for (const Case &c : cases) {
+        MemFile m;
+        std::fwrite(c.input.data(), 1, c.input.size(), m.f);
+        std::rewind(m.f);
+        zqhost::oli::Document doc;
+        ASSERT_TRUE(zqhost::oli::Read(m.f, doc)) << c.what;
+        EXPECT_EQ(zqhost::oli::Render_Text(doc), c.text) << c.what;
+        ASSERT_EQ(doc.notes.size(), c.notes.size()) << c.what;
+        for (size_t k = 0; k < c.notes.size(); ++k)
+            EXPECT_NE(doc.notes[k].find(c.notes[k]), std::string::npos) << c.what << ": " << doc.notes[k];
+    }
+}
+
+TEST(OliReader, TabsSubscriptsAndPageBreaksInText) {
+    // One tab stop at 2.0 cm (about column 11), a second block in another format with a pending
+    // space, a page break written as text, and the records of the paragraph head.
+    const std::string input =
+        "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 2\n-1\n"
+        " a\xCEtb\n"
+        "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n5\n-1\n"
+        " #NEWPAGE\n"
+        " \xCE\\x\xCEr\xCE/2\xCEr \xF2 \x8C" "12 \x89\n"
+        "#END_OF_TEXT\n0x0\n-1\n";
+    MemFile m;
+    std::fwrite(input.data(), 1, input.size(), m.f);
+    std::rewind(m.f);
+    zqhost::oli::Document doc;
+    ASSERT_TRUE(zqhost::oli::Read(m.f, doc));
+    EXPECT_TRUE(doc.notes.empty());
+    ASSERT_GE(doc.elements.size(), 3u);
+    EXPECT_EQ(doc.elements[0].tabs, std::vector<double>{2.0});
+    EXPECT_EQ(doc.elements[2].kind, zqhost::oli::Kind::Paragraph);
+    EXPECT_DOUBLE_EQ(doc.elements[2].space_cm, 0.3);
+    EXPECT_EQ(doc.elements[2].style, 5);
+    EXPECT_EQ(zqhost::oli::Render_Text(doc), "a          b\n\n\f\n_x^2 ≥ ⌀12 ‰\n");
+}
+
+}  // namespace
