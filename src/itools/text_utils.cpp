@@ -16,7 +16,7 @@ constexpr int kKeywordLineChars = 510;                   // keyword lines are re
 constexpr int kHtmlChars = 503;          // HTML output stops after the entity passing this
 constexpr unsigned char kOpenQuote = 0xAE;   // «
 constexpr unsigned char kCloseQuote = 0xAF;  // »
-constexpr char kAcuteAccent = '\xB4';        // stands in for "'" where an apostrophe would end a text
+constexpr char kApostropheStandIn = '\xB4';  // the byte that replaces "'" in texts
 
 // The seven German letters: code page 850, Windows code page, HTML entity.
 struct GermanLetter {
@@ -218,6 +218,6 @@ int Check_File_Name(const char *name, int message_flag) {
 
 char *Replace_Apostrophes(const char *text) {
     copy_limited(apostrophe_buffer, text);
-    replace_char(apostrophe_buffer, '\'', kAcuteAccent);
+    replace_char(apostrophe_buffer, '\'', kApostropheStandIn);
     return apostrophe_buffer;
 }

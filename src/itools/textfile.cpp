@@ -311,7 +311,7 @@ int Copy_Text_Field(const char *source, char *destination, int size, int flags) 
     if (destination == nullptr || size <= 0) return 0;
     const std::size_t field = static_cast<std::size_t>(size) - 1;
     std::size_t n = source != nullptr ? strnlen(source, field) : 0;
-    if (n > 0) std::memcpy(destination, source, n);
+    if (n > 0) std::memmove(destination, source, n);   // callers may copy a field onto itself
     destination[n] = '\0';
     if (flags & (TRIM_LEADING | TRIM_TRAILING))
         n = static_cast<std::size_t>(Trim_Text(destination, flags & (TRIM_LEADING | TRIM_TRAILING)));
