@@ -99,7 +99,9 @@ FT_Face Load_Face(Face f) {
             std::printf("zqhost: FreeType kann nicht gestartet werden\n");
             return nullptr;
         }
-        std::atexit(Release_Fonts);  // lets the leak checker see a clean exit
+        static bool registered = false;
+        if (!registered) std::atexit(Release_Fonts);  // lets the leak checker see a clean exit
+        registered = true;
     }
     const std::string path = zqhost::detail::Resolve_Existing((Font_Dir() + "/" + kFaceFiles[f]).c_str());
     if (FT_New_Face(s.lib, path.c_str(), 0, &s.faces[f]) != 0) {
@@ -169,7 +171,10 @@ bool Font_Has_Glyph(int face_index, char32_t cp) {
 }
 
 void Reset_Fonts() {
+    Release_Fonts();
     FontState &s = fonts();
+    for (bool &f : s.face_failed) f = false;
+    s.lib_failed = false;
     s.stack.clear();
     Select(4096);
 }
