@@ -135,6 +135,8 @@ Session::~Session() {
     GuiState &g = Gui();
     g.on_failure = nullptr;
     g.session = false;
+    // What the test read stays with the test: no transcript file is left behind at exit.
+    Clear_Transcript();
 }
 
 Session &Session::answer(bool yes) {

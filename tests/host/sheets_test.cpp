@@ -1,0 +1,249 @@
+// Sheets, boxes and the viewer without a screen: scripted answers reach the right wait, a batch
+// run gets each sheet's default code, and nothing answers silently where the run must stop.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gui/gui.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+#include "zqhost/test_api.h"
+
+namespace fs = std::filesystem;
+using zqhost::test::Elem;
+
+namespace {
+
+std::string Slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A dialog as the program builds one: break and OK pictures, a help key, an escape area.
+void Dialog(const char *title, int break_code, int ok_code) {
+    Define_Prop_Sheet(100, 100, 490, 330, 1, 1, title, 10, 1);
+    if (break_code) Add_Single_Button_to_PS(114, 301, 1, break_code, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(280, 301, 1, 0, 0, "ec2_ausdruck");
+    if (ok_code) Add_Single_Button_to_PS(450, 301, 1, ok_code, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Escape_Area_to_PS(110, 142, 480, 285, 1, 100);
+    Activate_Prop_Sheet();
+}
+
+TEST(Sheets, UnscriptedSheetAnswersItsDefaultCode) {
+    struct Case {
+        const char *what;
+        int break_code, ok_code, windows_ok, windows_break;
+        int expected;
+    } cases[] = {
+        {"break and OK pictures: break", 9, 8, 0, 0, 9},
+        {"windows OK code set: it wins", 9, 8, 2, 0, 2},
+        {"only the windows break code", 0, 8, 0, 5, 5},
+    };
+    for (const Case &c : cases) {
+        zqhost::test::Session s;
+        Dialog("Ausdrucksteuerung", c.break_code, c.ok_code);
+        if (c.windows_ok) Set_Windows_OK_Button(c.windows_ok);
+        if (c.windows_break) Set_Windows_Break_Button(c.windows_break);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.expected) << c.what;
+        EXPECT_TRUE(s.failures().empty()) << c.what;
+        Undefine_Prop_Sheet();
+    }
+}
+
+TEST(SheetsDeathTest, SheetWithoutAWayOutStopsTheRunNamingIt) {
+    EXPECT_EXIT(
+        {
+            zqhost::test::Session s;
+            Define_Prop_Sheet(0, 0, 1279, 1023, 0, 0, "Hauptblatt", 120, 1);
+            Add_Escape_Area_to_PS(9, 55, 1254, 998, 1, 100);
+            Edit_Prop_Sheet();
+        },
+        testing::ExitedWithCode(70), "");
+    testing::internal::CaptureStdout();
+    EXPECT_EXIT(
+        {
+            zqhost::test::Session s;
+            Define_Prop_Sheet(0, 0, 100, 100, 0, 0, "Hauptblatt", 120, 1);
+            std::printf("start\n");
+            Edit_Prop_Sheet();
+        },
+        testing::ExitedWithCode(70), "");
+    testing::internal::GetCapturedStdout();
+}
+
+TEST(Sheets, ScriptedClicksReachTheTopSheetOnly) {
+    zqhost::test::Session s;
+    Define_Prop_Sheet(0, 0, 1279, 1023, 0, 0, "", 120, 1);
+    const int reg = Add_Register_to_PS(4, 6, 1274, 1018, 50);
+    Add_Member_to_Register(reg, 4, 74, 1, 10001);
+    Add_Member_to_Register(reg, 75, 145, 1, 10002);
+    Add_Member_to_Register(reg, 146, 216, 1, 10003);
+    const int area = Add_Escape_Area_to_PS(9, 55, 1254, 998, 1, 100);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    Activate_Prop_Sheet();
+    Dialog("Nachfrage", 2, 1);  // on top
+
+    s.click_element(Elem::Ok).click_element(Elem::Code, 100).click_element(Elem::Register, 2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);    // the dialog's OK
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);  // the dialog's own escape area
+    // A register of the sheet below is not reachable while the dialog is on top.
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Edit_Prop_Sheet(), 2), "no such element");
+    Undefine_Prop_Sheet();
+
+    s.click_element(Elem::Register, 3).click_element(Elem::Code, 100);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10003);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    Change_Activity_PS(area, 0);  // inactive elements yield nothing
+    EXPECT_EQ(ActivState_of_Button_PS(area), 0);
+    s.click_element(Elem::Code, 100);
+    EXPECT_EXIT(Edit_Prop_Sheet(), testing::ExitedWithCode(70), "");  // and the sheet has no way out
+
+    ASSERT_EQ(s.sheets_defined().size(), 2u);
+    EXPECT_EQ(s.sheets_defined()[1].title, "Nachfrage");
+    EXPECT_EQ(s.sheets_defined()[1].x1, 100);
+}
+
+TEST(Sheets, CloseRequestAsksTheProgram) {
+    static int asked = 0;
+    zqhost::test::Session s;
+    Dialog("BEARBEITUNG BEENDEN"_cp, 1, 2);
+    KVESetCloseFct([]() { ++asked; return 0; });  // refuses
+    s.click_element(Elem::Close).click_element(Elem::Ok);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(asked, 1);
+    KVESetCloseFct([]() { return 0x8000; });
+    s.click_element(Elem::Close);
+    EXPECT_EXIT(Edit_Prop_Sheet(), testing::ExitedWithCode(0), "");
+}
+
+TEST(Sheets, FramesAreMovedOntoTheScreenBase) {
+    zqhost::test::Session s{{.screen = {1024, 768}}};
+    Set_Prop_Sheet_Screen_Base(2, 2, 1014, 758);
+    struct Case {
+        int x1, y1, x2, y2;
+        int ex1, ey1;
+        int moved;
+    } cases[] = {
+        {100, 100, 490, 330, 100, 100, 0},
+        {900, 700, 1290, 930, 624, 528, 1},   // off the bottom right
+        {-50, -10, 340, 220, 2, 2, 1},        // off the top left
+        {0, 0, 2000, 1500, 2, 2, 1},          // larger than the base: top left stays visible
+    };
+    for (const Case &c : cases) {
+        int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        EXPECT_EQ(Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2), c.moved);
+        EXPECT_EQ(x1, c.ex1);
+        EXPECT_EQ(y1, c.ey1);
+        EXPECT_EQ(x2 - x1, c.x2 - c.x1);  // moved, never resized
+        EXPECT_EQ(y2 - y1, c.y2 - c.y1);
+    }
+}
+
+// ---- Boxes --------------------------------------------------------------------------------
+
+TEST(Boxes, ScriptedNoGivesZeroAndUnattendedTakesTheDefault) {
+    zqhost::test::Session s;
+    s.answer(false);
+    Init_Message();
+    Set_Message_Title("Achtung");
+    Fill_Message("Die Position wurde geändert."_cp);
+    Fill_Message("Speichern?");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    ASSERT_EQ(s.boxes().size(), 1u);
+    EXPECT_EQ(s.boxes()[0].title, "Achtung");
+    EXPECT_EQ(s.boxes()[0].lines, (std::vector<std::string>{"Die Position wurde geändert."_cp, "Speichern?"}));
+    EXPECT_EQ(s.boxes()[0].answer, "Nein");
+    EXPECT_FALSE(s.boxes()[0].unattended);
+
+    // No script: the default, noted as unattended.
+    EXPECT_NE(Answer_is_Yes(1), 0);
+    EXPECT_EQ(Answer_is_Yes(0), 0);
+    EXPECT_TRUE(s.boxes().back().unattended);
+    s.answer(true);
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+
+    // A note splits its lines at "\n".
+    PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
+    EXPECT_EQ(s.boxes().back().lines.size(), 2u);
+    EXPECT_EQ(s.boxes().back().answer, "OK");
+    bool noted = false;
+    for (const std::string &t : s.transcript()) noted = noted || t.find("Bitte ") != std::string::npos;
+    EXPECT_TRUE(noted);
+}
+
+TEST(Boxes, FailPolicyAndScriptErrorsAreReported) {
+    {
+        zqhost::test::Session s{{.unattended = zqhost::test::Unattended::Fail}};
+        Init_Message();
+        Fill_Message("Lesefehler !!!");
+        EXPECT_NONFATAL_FAILURE(Draw_Message(), "Lesefehler");
+        EXPECT_EQ(s.failures().size(), 1u);
+        EXPECT_TRUE(s.boxes().back().unattended);
+    }
+    {
+        // A scripted item of the wrong kind is an error of the script, not a silent answer.
+        zqhost::test::Session s;
+        s.click_element(Elem::Ok);
+        Init_Message();
+        EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Answer_is_Yes(0), 0), "does not fit");
+    }
+}
+
+TEST(BoxesDeathTest, BatchRunWithFailPolicyStopsWithStatus70) {
+    EXPECT_EXIT(
+        {
+            zqhost::detail::Reset_Gui();
+            ::setenv("ZQHOST_UNATTENDED", "fail", 1);
+            Init_Message();
+            Fill_Message("Frage");
+            Answer_is_Yes(1);
+        },
+        testing::ExitedWithCode(70), "");
+}
+
+// ---- Help and viewer --------------------------------------------------------------------------
+
+TEST(Viewer, QuickViewAndPrintRenderTheClosedListIntoTheOutputFolder) {
+    const fs::path out = fs::temp_directory_path() / ("zqhost-view-" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    zqhost::test::Session s;
+    s.set_env("ZQHOST_OUT", out.c_str());
+    const fs::path list = out / "B001_03.OLI";
+    fs::create_directories(out);
+    std::ofstream(list, std::ios::binary)
+        << "#CONTENTS\n POS. 12: Unterzug\n\n#SHOWPARA\n0x0\n4\n-1\n Endergebnis\n#END_OF_TEXT\n0x0\n-1\n";
+
+    EXPECT_EQ(Quick_OLI_View("B001", list.c_str()), 0);
+    EXPECT_EQ(s.last_view_text(), "POS. 12: Unterzug\nEndergebnis\n");
+    EXPECT_EQ(Slurp((out / "view-001.txt").string()), s.last_view_text());
+    EXPECT_EQ(Quick_OLI_View("B001", list.c_str()), 0);
+    EXPECT_TRUE(fs::exists(out / "view-002.txt"));  // earlier renderings are kept
+
+    EXPECT_EQ(Quick_OLI_Print("C:\\pos/B001", list.c_str()), 0);
+    EXPECT_EQ(Slurp((out / "print/C__pos_B001-001.txt").string()), "POS. 12: Unterzug\nEndergebnis\n");
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_OLI_View("B001", (out / "missing.OLI").c_str()), -1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("missing.OLI"), std::string::npos);
+    fs::remove_all(out);
+}
+
+TEST(Help, ShowsThePageOfTheKeyOrAStandIn) {
+    const fs::path dir = fs::temp_directory_path() / ("zqhost-help-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "help/BETN_771");
+    std::ofstream(dir / "help/BETN_771/ze202_register1.txt") << "Register 1\r\nMaterial\n";
+    zqhost::test::Session s;
+    Init_Helpview(dir.c_str(), "BETN_771.HLP");
+    Helpview("ze202_register1");
+    EXPECT_EQ(s.boxes().back().lines, (std::vector<std::string>{"Register 1", "Material"}));
+    Helpview("USER_COMMENT");
+    EXPECT_EQ(s.boxes().back().lines, std::vector<std::string>{"Hilfe zu USER_COMMENT"});
+    fs::remove_all(dir);
+}
+
+}  // namespace
