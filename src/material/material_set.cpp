@@ -343,11 +343,8 @@ int MaterialSet_Compute(MaterialSet *set, int take_active_annex) {
 
     // 1. The annex record: the active set's for the EN rules, the national defaults otherwise.
     if (set->new_code > 0 && has_en_flag(set)) {
-        if (take_active_annex == 1) {
-            const NadEC2Params *active = Get_NAD_EC2_Params();
-            if (active) Copy_NAD_EC2(set->nad, active);
-            else Init_NAD_EC2_Germany(set->nad);
-        }
+        // The active set is never missing: its getter activates the default set when none is.
+        if (take_active_annex == 1) Copy_NAD_EC2(set->nad, Get_NAD_EC2_Params());
     } else {
         Init_NAD_EC2_ByCode(MaterialCode_DIN1045_1, set->nad);
     }
