@@ -1,0 +1,27 @@
+// Section design result and the one working state of the section solver.
+#include "mechanics/design_result.h"
+
+#include <cstring>
+
+namespace {
+SolverState solver_state;  // module storage: nothing of the solver is allocated per design
+}
+
+SolverState* Solver_State() { return &solver_state; }
+
+void DesignResult_Clear(DesignResult* r) { std::memset(r, 0, sizeof *r); }
+
+void DesignResult_Set_Failure(DesignResult* r) {
+    r->eps_top = r->eps_bottom = r->eps_bars_top = r->eps_bars_bottom = 0.0;
+    r->z_compression = r->z_tension = -1.0;
+    r->As_top = r->As_bottom = r->As_total = -1.0;
+    r->safety_factor = 0.0;
+}
+
+double Plane_Strain_At(double eps_top, double eps_bottom, double h, double z) {
+    if (h == 0.0) {
+        if (eps_top == eps_bottom || z == 0.0) return eps_top;
+        return z > 0.0 ? 1e100 : -1e100;
+    }
+    return eps_top + z * (eps_bottom - eps_top) / h;
+}

@@ -1,0 +1,549 @@
+// Strain iteration for given actions: the design of two independent bar layers.
+// Tension with its line of action between the layers is split in closed form. Otherwise the
+// per-mille iteration walks the strain domains of EN 1992-1-1, 6.1 (5): regula falsi on the moment
+// about the top edge with the tension area from the normal force, first on the concrete strain
+// with the steel at its limit (domains 1, 2), then on the steel strain with the concrete at eps_cu
+// (domains 3, 4); below the design strain eps_ud the missing moment goes to compression
+// reinforcement. When that fails, planes are scanned in steps of 0.1 ‰ for the least total area.
+#include "mechanics/strain_iteration.h"
+
+#include <cmath>
+
+#include "itools/numeric.h"
+#include "mechanics/section_forces.h"
+#include "mechanics/stress_strain.h"
+#include "mechanics/ultimate_plane.h"
+
+namespace {
+
+// A bar position of the per-mille layers never runs full: count 1e9 bars of 0.1 m.
+constexpr double kUnlimitedCapacity = 7853980.0;
+constexpr int kRegulaFalsiLimit = 10000;
+constexpr int kCoupleStepLimit = 10002;
+
+// Outcome of the per-mille stage and the scan inside Design_Strain_Iteration.
+enum StageOutcome {
+    kStageDesigned,    // the result stands, return 0
+    kStageGiveUp,      // return 1
+    kStageTryNext,     // the next strategy follows
+};
+
+// Strain of the plane (z0, e0)-(z1, e1) at depth z (per mille or plain alike).
+inline double through(double z0, double e0, double z1, double e1, double z) {
+    return Plane_Strain_Through(z0, e0, z1, e1, z);
+}
+
+// One pass of the per-mille iteration with the compressed edge at the top or at the bottom.
+// Moments about the top edge; the comparisons of the bottom pass are turned around by sgn.
+int permille_pass(bool top, const SectionRecord* sec, const PermilleLayer* upper,
+                  const PermilleLayer* lower, const ConcreteLaw* concrete,
+                  const SteelLaw* upper_law, const SteelLaw* lower_law, double gN, double Mt,
+                  int fc, const double* fa, const double* fd, PermilleResult* out) {
+    const PermilleLayer* T = top ? lower : upper;  // tension layer
+    const PermilleLayer* K = top ? upper : lower;  // compression layer
+    const SteelLaw* lawT = top ? lower_law : upper_law;
+    const double zc = top ? 0.0 : sec->h;
+    const double zs = T->depth;
+    const double zk = K->depth;
+    const double sgn = top ? 1.0 : -1.0;
+    const double e_cu = concrete->eps_cu * 1000.0;
+    const double e_su = lawT->eps_u_t * 1000.0;
+    const double e_ud = lawT->eps_ud_t * 1000.0;
+
+    struct Plane {
+        double M, Nc, Mc, area, bars;
+    };
+    auto eval = [&](double ec, double es) {
+        Plane p;
+        Integrate_Concrete_Layers(concrete, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
+                                  sec->b_zero, ec * 0.001, es * 0.001, zc, zs, &p.Nc, &p.Mc);
+        p.bars = Fill_Layer_Bars_Two_Points(T, concrete, lawT, p.Nc - gN, ec, zc, es, zs, &p.area,
+                                            fc, fa, fd);
+        p.M = p.Mc + p.bars;
+        return p;
+    };
+
+    // Regula falsi on one strain of the plane; eval_at(v) gives the plane for the value v.
+    auto regula_falsi = [&](double v_lo, double M_lo, double v_hi, double M_hi, double tol,
+                            auto eval_at, Plane* found, double* v_found) {
+        for (int it = 0; it < kRegulaFalsiLimit; ++it) {
+            if (std::fabs(M_hi - M_lo) < 1e-15) return false;
+            const double v = v_lo + (Mt - M_lo) * (v_hi - v_lo) / (M_hi - M_lo);
+            if (!(v <= 5e99) || std::isnan(v)) return false;
+            const Plane p = eval_at(v);
+            if (std::fabs(Mt - p.M) < tol) {
+                *found = p;
+                *v_found = v;
+                return true;
+            }
+            if ((p.M < Mt) == (M_lo < Mt)) {
+                v_lo = v;
+                M_lo = p.M;
+            } else {
+                v_hi = v;
+                M_hi = p.M;
+            }
+        }
+        return false;
+    };
+
+    const Plane corner = eval(e_cu, e_su);
+    double tol = 0.001;  // kNm
+    const double wide = std::fmin(0.0001 * std::fabs(Mt - corner.M), 1000.0 * tol);
+    if (wide > tol) tol = wide;
+
+    Plane fin;
+    double ec = e_cu, es = e_su;
+    double areaT, areaK = 0.0;
+    int code = 1;
+    if (sgn * Mt < sgn * corner.M) {
+        // Domains 1 and 2: steel at its limit, concrete strain between 0 and eps_cu.
+        const double M0 = corner.Mc > 0.0 ? corner.bars : 0.0;
+        double v;
+        if (!regula_falsi(0.0, M0, e_cu, corner.M, tol, [&](double x) { return eval(x, e_su); },
+                          &fin, &v))
+            return 0;
+        ec = v;
+        areaT = fin.area;
+    } else {
+        const Plane limit = eval(e_cu, e_ud);
+        if (sgn * Mt < sgn * limit.M) {
+            // Domains 3 and 4: concrete at eps_cu, steel strain between eps_su and eps_ud.
+            double v;
+            if (!regula_falsi(e_su, corner.M, e_ud, limit.M, tol,
+                              [&](double x) { return eval(e_cu, x); }, &fin, &v))
+                return 0;
+            es = v;
+            areaT = fin.area;
+        } else {
+            // The section cannot take the moment with the steel at eps_ud: the plane stays there
+            // and force couples of tension and compression reinforcement supply the rest.
+            fin = limit;
+            es = e_ud;
+            areaT = limit.area;
+            double dM = Mt - limit.M;
+            const double strainK = through(zc, e_cu, zs, e_ud, zk);
+            const double sT = std::fmin(T->fy_t, std::fabs(e_ud) * T->Es_t);
+            const double sK = std::fmin(K->fy_t, std::fabs(strainK) * K->Es_t);
+            bool covered = false;
+            for (int step = 0; step < kCoupleStepLimit; ++step) {
+                const double spareT = T->capacity - areaT;
+                const double spareK = K->capacity - areaK;
+                const double F = std::fmin(spareT * sT, spareK * sK);
+                const double mom = (zs - zk) * F;
+                if (!(F > 0.0) || mom == 0.0) break;  // no pair left that can take a couple
+                if (std::fabs(mom) >= std::fabs(dM)) {
+                    const double Fs = dM / (zs - zk);
+                    areaT += Fs / sT;
+                    areaK += Fs / sK;
+                    covered = true;
+                    break;
+                }
+                areaT += F / sT;
+                areaK += F / sK;
+                dM -= mom;
+            }
+            if (!covered) return 0;
+            code = -1;
+        }
+    }
+
+    out->eps_edge = ec;
+    out->eps_layer = es;
+    out->lever = std::fabs(fin.Nc) < 1e-5 ? 0.0 : std::fabs(fin.Mc / fin.Nc);
+    out->area_lower = top ? areaT : areaK;
+    out->area_upper = top ? areaK : areaT;
+    out->compression_at_top = top ? 1 : 0;
+    if (areaT > T->capacity) return 0;  // the rest would overfill the last position
+    return code;
+}
+
+}  // namespace
+
+void Permille_Layer_From_Law(PermilleLayer* layer, const SteelLaw* law, double depth) {
+    layer->count = 1;
+    layer->fy_t = law->fy_t;
+    layer->Es_t = law->Es_t * 0.001;
+    layer->k_t = law->k_t;
+    layer->fy_c = law->fy_c;
+    layer->Es_c = law->Es_c * 0.001;
+    layer->k_c = law->k_c;
+    layer->depth = depth;
+    layer->capacity = kUnlimitedCapacity;
+}
+
+double Fill_Layer_Bars_Two_Points(const PermilleLayer* layer, const ConcreteLaw* concrete,
+                                  const SteelLaw* law, double N0, double e0, double z0, double e1,
+                                  double z1, double* area, int further_count,
+                                  const double* further_area, const double* further_depth) {
+    double F = 0.0, Mz = 0.0;
+    for (int i = 0; i < further_count; ++i) {
+        const double eps = through(z0, e0, z1, e1, further_depth[i]) * 0.001;
+        const double f = further_area[i] * SteelLaw_Stress(law, concrete, eps);
+        F += f;
+        Mz += f * further_depth[i];
+    }
+    const double o = -(N0 + F);  // force the layer must supply
+    const double sigma = SteelLaw_Stress(law, concrete, through(z0, e0, z1, e1, layer->depth) * 0.001);
+    *area = 0.0;
+    double force = 0.0;
+    if (std::fabs(sigma) >= 1e-5) {
+        *area = o / sigma;
+        force = o;
+    }
+    return Mz + force * layer->depth;
+}
+
+double Fill_Layer_Bars(const PermilleLayer* layer, const ConcreteLaw* concrete, const SteelLaw* law,
+                       double N0, double e0, double e1, double z1, double* area, int further_count,
+                       const double* further_area, const double* further_depth) {
+    return Fill_Layer_Bars_Two_Points(layer, concrete, law, N0, e0, 0.0, e1, z1, area,
+                                      further_count, further_area, further_depth);
+}
+
+int Permille_Strain_Iteration(const SectionRecord* sec, const PermilleLayer* upper,
+                              const PermilleLayer* lower, const ConcreteLaw* concrete,
+                              const SteelLaw* upper_law, const SteelLaw* lower_law,
+                              int load_below_upper_layer, double N, double M, double gamma,
+                              int further_count, const double* further_area,
+                              const double* further_depth, PermilleResult* out) {
+    *out = PermilleResult{};
+    const double Mm = std::fabs(M) < 0.0001 ? 0.0 : M;
+    const double Mt = gamma * (Mm + N * sec->z_ref);  // about the top edge
+    const double gN = gamma * N;
+    if (Mm == 0.0 && Round_Decimals(std::fabs(N), 3) == 0.0) return 1;  // nothing to carry
+    if (Mm != 0.0) {
+        const int c = permille_pass(Mm > 0.0, sec, upper, lower, concrete, upper_law, lower_law, gN,
+                                    Mt, further_count, further_area, further_depth, out);
+        if (c != 0) return c;
+    }
+    return permille_pass(load_below_upper_layer != 0, sec, upper, lower, concrete, upper_law,
+                         lower_law, gN, Mt, further_count, further_area, further_depth, out);
+}
+
+void Build_Upside_Down_Section(const SectionRecord* sec, SectionRecord* out) {
+    *out = *sec;
+    const double h = sec->h;
+    const int n = sec->n_layers < kSectionMaxLayers ? sec->n_layers : kSectionMaxLayers;
+    for (int i = 0; i < n; ++i) {
+        const int j = n - 1 - i;
+        out->z_top[i] = h - sec->z_bottom[j];
+        out->z_bottom[i] = h - sec->z_top[j];
+        out->b_top[i] = sec->b_bottom[j];
+        out->b_bottom[i] = sec->b_top[j];
+        // Width at depth z' is the original width at h - z'.
+        out->slope[i] = -sec->slope[j];
+        out->b_zero[i] = sec->b_zero[j] + sec->slope[j] * h;
+    }
+    out->z_ref = h - sec->z_ref;
+    out->z_bars_top = h - sec->z_bars_bottom;
+    out->z_bars_bottom = h - sec->z_bars_top;
+    out->steel[0] = sec->steel[1];
+    out->steel[1] = sec->steel[0];
+    const int nb = sec->bar_count < kSectionMaxBars ? sec->bar_count : kSectionMaxBars;
+    for (int i = 0; i < nb; ++i) out->bar_depth[i] = h - sec->bar_depth[i];
+}
+
+namespace {
+
+struct IterationContext {
+    DesignResult* r;
+    double N, M, factor;
+    double g_min, g_max;
+    double ze;
+};
+
+// Writes a plane given by two strains at two depths into the result.
+void write_plane(DesignResult* r, const SectionRecord* sec, double z0, double e0, double z1,
+                 double e1) {
+    r->eps_top = through(z0, e0, z1, e1, 0.0);
+    r->eps_bottom = through(z0, e0, z1, e1, sec->h);
+    r->eps_bars_top = through(z0, e0, z1, e1, sec->z_bars_top);
+    r->eps_bars_bottom = through(z0, e0, z1, e1, sec->z_bars_bottom);
+}
+
+// Closed form for tension between the layers: both layers at their steel limits.
+void closed_form_tension(const IterationContext& c) {
+    const SectionRecord* ws = &Solver_State()->work_section;
+    DesignResult* r = c.r;
+    const double gamma = std::fabs(c.factor) < 1e-5 ? 1.75 : c.factor;
+    r->safety_factor = gamma;
+    const double et = ws->steel[0].eps_u_t;
+    const double eb = ws->steel[1].eps_u_t;
+    r->eps_top = r->eps_bars_top = et;
+    r->eps_bottom = r->eps_bars_bottom = eb;
+    const double st = SteelLaw_Stress(&ws->steel[0], &ws->concrete, et);
+    const double sb = SteelLaw_Stress(&ws->steel[1], &ws->concrete, eb);
+    double T = 0.0, S = 0.0;
+    const double s3 = SteelLaw_Stress(&ws->steel[3], &ws->concrete, ws->steel[3].eps_u_t);
+    for (int i = 0; i < ws->bar_count; ++i) {
+        const double F = ws->bar_area[i] * s3;
+        T += F;
+        S += F * (ws->bar_depth[i] - ws->z_ref);
+    }
+    const double Np = gamma * c.N - T;
+    const double zN = Np != 0.0 ? (gamma * c.M - S) / Np + ws->z_ref : 99999999.0;
+    const double dz = ws->z_bars_bottom - ws->z_bars_top;
+    r->As_top = Np * (ws->z_bars_bottom - zN) / (dz * st);
+    r->As_bottom = Np * (zN - ws->z_bars_top) / (dz * sb);
+    r->As_total = r->As_top + r->As_bottom;
+}
+
+StageOutcome permille_stage(const IterationContext& c, bool after_failed_scan) {
+    SolverState* st = Solver_State();
+    const SectionRecord* ws = &st->work_section;
+    DesignResult* r = c.r;
+    r->safety_factor = c.g_min;
+    PermilleLayer up, lo;
+    Permille_Layer_From_Law(&up, &ws->steel[0], ws->z_bars_top);
+    Permille_Layer_From_Law(&lo, &ws->steel[1], ws->z_bars_bottom);
+    PermilleResult out;
+    const int code = Permille_Strain_Iteration(
+        ws, &up, &lo, &ws->concrete, &ws->steel[0], &ws->steel[1], ws->z_bars_top < c.ze ? 1 : 0,
+        c.N, c.M, c.g_min, ws->bar_count, ws->bar_area, ws->bar_depth, &out);
+    if (code == 0) return kStageTryNext;
+
+    double Au = out.area_upper, Al = out.area_lower;
+    if (Au > -1e-6 && Au < 0.0) Au = 0.0;
+    if (Al > -1e-6 && Al < 0.0) Al = 0.0;
+    if ((Au < 0.0 && -Au > Al) || (Al < 0.0 && -Al > Au)) {
+        // A layer would have to push more than the other pulls: the concrete may do without bars.
+        double lam, et, eb;
+        int s = Ultimate_Strain_Plane(ws, nullptr, nullptr, 0, c.N, c.M, 0, &lam, &et, &eb);
+        if (s != kUltimateFound) {
+            const double area[2] = {std::fmax(Au, 1e-6), std::fmax(Al, 1e-6)};
+            const double depth[2] = {ws->z_bars_top, ws->z_bars_bottom};
+            s = Ultimate_Strain_Plane(ws, area, depth, 2, c.N, c.M, 0, &lam, &et, &eb);
+            if (s != kUltimateFound) return kStageGiveUp;
+        }
+        // The concrete alone counts only when it reaches the required factor; otherwise the
+        // scan of strain planes designs the bars.
+        const double need = Design_Factor(c.factor, Plane_Strain_At(et, eb, ws->h, ws->z_bars_bottom));
+        if (lam < need) return kStageTryNext;
+        write_plane(r, ws, 0.0, et, ws->h, eb);
+        r->As_top = r->As_bottom = r->As_total = 0.0;
+        return after_failed_scan ? kStageGiveUp : kStageDesigned;
+    }
+    const bool top = out.compression_at_top != 0;
+    const double zc = top ? 0.0 : ws->h;
+    const double zs = top ? ws->z_bars_bottom : ws->z_bars_top;
+    write_plane(r, ws, zc, out.eps_edge * 0.001, zs, out.eps_layer * 0.001);
+    r->As_top = Au;
+    r->As_bottom = Al;
+    r->As_total = Au + Al;
+    return kStageDesigned;
+}
+
+StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) {
+    SolverState* st = Solver_State();
+    SectionRecord* ws = &st->work_section;
+    DesignResult* r = c.r;
+    // Negative moments are scanned on the section turned upside down.
+    const bool flip = c.M < 0.0;
+    if (flip && (ws->flags & kSectionUpsideDownBuilt) == 0) {
+        Build_Upside_Down_Section(ws, &st->work_section_2);
+        ws->flags |= kSectionUpsideDownBuilt;
+    }
+    const SectionRecord* s = flip ? &st->work_section_2 : ws;
+    const double M = flip ? -c.M : c.M;
+    const double N = c.N;
+    const double h = s->h;
+    const double zt = s->z_bars_top;
+    const double zb = s->z_bars_bottom;
+    const ConcreteLaw& cl = s->concrete;
+    const bool given = std::fabs(c.factor) >= 1e-5;
+    const double ze = N != 0.0 ? s->z_ref + M / N : 1e100;
+    const bool inside = ze > 0.0 && ze < h;
+
+    auto areas = [&](double gM, double gN, double et, double eb, double* Nc, double* Mc, double* At,
+                     double* Ab) {
+        if (flip)
+            Two_Layer_Areas_Copy2(Nc, Mc, At, gM, gN, et, eb, Ab);
+        else
+            Two_Layer_Areas(Nc, Mc, At, gM, gN, et, eb, Ab);
+    };
+    // Writes strains (of the copy worked on) and areas back in the caller's orientation.
+    auto write = [&](double et, double eb, double At, double Ab) {
+        const double ebt = Plane_Strain_At(et, eb, h, zt);
+        const double ebb = Plane_Strain_At(et, eb, h, zb);
+        if (!flip) {
+            r->eps_top = et;
+            r->eps_bottom = eb;
+            r->eps_bars_top = ebt;
+            r->eps_bars_bottom = ebb;
+            r->As_top = At;
+            r->As_bottom = Ab;
+        } else {
+            r->eps_top = eb;
+            r->eps_bottom = et;
+            r->eps_bars_top = ebb;
+            r->eps_bars_bottom = ebt;
+            r->As_top = Ab;
+            r->As_bottom = At;
+        }
+        r->As_total = At + Ab;
+    };
+
+    // The concrete alone, checked once per scan: its ultimate plane must reach the factor.
+    bool concrete_checked = false;
+    auto concrete_check = [&](StageOutcome* outcome) {
+        concrete_checked = true;
+        double lam, et, eb;
+        const int u = Ultimate_Strain_Plane(s, nullptr, nullptr, 0, N, M, 0, &lam, &et, &eb);
+        write(et, eb, r->As_top, r->As_bottom);
+        r->safety_factor = lam;
+        const double need = Design_Factor(c.factor, Plane_Strain_At(et, eb, h, zb));
+        if (!(lam >= need)) return false;
+        write(et, eb, 0.0, 0.0);
+        if (u == kUltimateFound)
+            *outcome = kStageDesigned;
+        else
+            *outcome = after_failed_permille ? kStageGiveUp : kStageTryNext;
+        return true;
+    };
+
+    // a. Pure axial load: uniform eps_c2.
+    if (std::fabs(c.M) < 1e-5) {
+        const double gamma = given ? c.factor : 2.1;
+        double Nc, Mc, At, Ab;
+        areas(gamma * M, gamma * N, cl.eps_c2, cl.eps_c2, &Nc, &Mc, &At, &Ab);
+        if (At >= 0.0 && Ab >= 0.0) {
+            write(cl.eps_c2, cl.eps_c2, At, Ab);
+            r->safety_factor = gamma;
+            return kStageDesigned;
+        }
+        // A layer would have to pull: the concrete alone carries the load, provided its own
+        // ultimate plane (which sees an eccentric concrete resultant) reaches the factor.
+        StageOutcome o;
+        if (concrete_check(&o)) return o;
+    }
+
+    int best_kind = 0;  // 4: top at eps_cu; 5: through pivot C
+    double best_total = 1e10;
+    double best_e = 0.0;  // bottom-edge strain of the best plane
+
+    // b. Concrete at eps_cu, lower layer from its limit downwards in steps of 0.1 per mille.
+    const double es0 = s->steel[1].eps_u_t;
+    if (through(0.0, cl.eps_cu, zb, es0, h) > 0.0) {
+        for (int i = 0; i < 1000000; ++i) {
+            const double es = es0 - i * 0.0001;
+            const double eb = through(0.0, cl.eps_cu, zb, es, h);
+            const double gamma = Design_Factor(c.factor, es);
+            double Nc, Mc, At, Ab;
+            areas(gamma * M, gamma * N, through(0.0, cl.eps_cu, zb, es, zt), es, &Nc, &Mc, &At, &Ab);
+            if (At > -1e-6 && Ab > -1e-6) {
+                if (At + Ab < best_total) {
+                    best_total = At + Ab;
+                    best_kind = 4;
+                    best_e = eb;
+                }
+            } else if (!concrete_checked && inside && gamma * N >= Nc && gamma * M <= Mc) {
+                StageOutcome o;
+                if (concrete_check(&o)) return o;
+            }
+            if (!(eb > 0.0)) break;
+        }
+    }
+
+    // c. Whole section compressed: planes through eps_c2 at the pivot depth zC.
+    const double zC = h * (1.0 - cl.eps_c2 / cl.eps_cu);
+    const double gmax = c.g_max;
+    auto pivot_top = [&](double t) { return std::fmax(through(zC, cl.eps_c2, h, t, 0.0), cl.eps_cu); };
+    for (int i = 0;; ++i) {
+        const double t = -i * 0.0001;
+        if (!(t > cl.eps_c2 - 0.00005) || i > 1000000) break;
+        const double et = pivot_top(t);
+        double Nc, Mc, At, Ab;
+        areas(gmax * M, gmax * N, Plane_Strain_At(et, t, h, zt), Plane_Strain_At(et, t, h, zb), &Nc,
+              &Mc, &At, &Ab);
+        if (At > -1e-6 && Ab > -1e-6) {
+            if (At + Ab < best_total) {
+                best_total = At + Ab;
+                best_kind = 5;
+                best_e = t;
+            }
+        } else if (!concrete_checked && inside && gmax * N >= Nc && gmax * M <= Mc) {
+            StageOutcome o;
+            if (concrete_check(&o)) return o;
+        }
+    }
+
+    if (best_kind == 0) return after_failed_permille ? kStageGiveUp : kStageTryNext;
+
+    // e. Refine the best plane by its bottom-edge strain in steps of 0.01 per mille.
+    auto plane_of = [&](double e, double* et, double* gamma) {
+        if (best_kind == 4) {
+            *et = cl.eps_cu;
+            *gamma = Design_Factor(c.factor, Plane_Strain_At(*et, e, h, zb));
+        } else {
+            *et = pivot_top(e);
+            *gamma = gmax;
+        }
+    };
+    auto total_at = [&](double e) {
+        double et, gamma, Nc, Mc, At, Ab;
+        plane_of(e, &et, &gamma);
+        areas(gamma * M, gamma * N, Plane_Strain_At(et, e, h, zt), Plane_Strain_At(et, e, h, zb),
+              &Nc, &Mc, &At, &Ab);
+        if (!(At > -1e-6 && Ab > -1e-6)) return best_total + 999.0;  // never better
+        return At + Ab;
+    };
+    {
+        const double lower = total_at(best_e - 0.00001);
+        const double upper = total_at(best_e + 0.00001);
+        const double dir = lower < upper ? -0.00001 : 0.00001;
+        const double better = lower < upper ? lower : upper;
+        if (better < best_total) {
+            best_total = better;
+            best_e += dir;
+            for (int k = 0; k < 100; ++k) {
+                const double t = total_at(best_e + dir);
+                if (!(t < best_total)) break;
+                best_total = t;
+                best_e += dir;
+            }
+        }
+    }
+
+    // f. The result.
+    double et, gamma, Nc, Mc, At, Ab;
+    plane_of(best_e, &et, &gamma);
+    areas(gamma * M, gamma * N, Plane_Strain_At(et, best_e, h, zt),
+          Plane_Strain_At(et, best_e, h, zb), &Nc, &Mc, &At, &Ab);
+    write(et, best_e, At, Ab);
+    r->safety_factor = gamma;
+    return kStageDesigned;
+}
+
+}  // namespace
+
+int Design_Strain_Iteration(DesignResult* result, double N, double M, double factor) {
+    const SectionRecord* ws = &Solver_State()->work_section;
+    IterationContext c;
+    c.r = result;
+    c.N = N;
+    c.M = M;
+    c.factor = factor;
+    const bool given = std::fabs(factor) >= 1e-5;
+    c.g_min = given ? factor : 1.75;
+    c.g_max = given ? factor : 2.1;
+    c.ze = N != 0.0 ? ws->z_ref + M / N : (M >= 0.0 ? 1e100 : -1e100);
+    const bool between = ws->z_bars_top <= c.ze && c.ze <= ws->z_bars_bottom;
+
+    if (N > 0.0 && between) {
+        closed_form_tension(c);
+        return 0;
+    }
+    if (N < 0.0 && between) {
+        StageOutcome o = strain_scan(c, false);
+        if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;
+        o = permille_stage(c, true);
+        if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;
+        o = strain_scan(c, true);
+        return o == kStageDesigned ? 0 : 1;
+    }
+    StageOutcome o = permille_stage(c, false);
+    if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;
+    o = strain_scan(c, true);
+    return o == kStageDesigned ? 0 : 1;
+}

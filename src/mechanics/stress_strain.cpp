@@ -1,0 +1,179 @@
+// Stress-strain laws and layer integration of the section solver.
+// Every force of the solver comes from these point laws and the integral over the trapezoid layers:
+// constant stress parts in closed form, curved parts by Gauss-Legendre quadrature. They run in the
+// innermost loop of every strain search, so they allocate nothing and branch little.
+#include "mechanics/stress_strain.h"
+
+#include <cmath>
+
+#include "itools/numeric.h"
+
+namespace {
+
+long integration_count = 0;
+
+// Gauss-Legendre rules mapped from [-1, 1] onto [0, 1]. Three points integrate the parabola of
+// exponent 2 times a linear width exactly; five points serve the steeper curves.
+constexpr double kGauss5X[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
+                                0.9530899229693319};
+constexpr double kGauss5W[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
+                                0.239314335249683, 0.1184634425280945};
+constexpr double kGauss3X[3] = {0.11270166537926, 0.5, 0.88729833462074};
+constexpr double kGauss3W[3] = {0.2777777777777778, 0.4444444444444444, 0.2777777777777778};
+
+inline double curve(int law, double a, double n, double eta) {
+    return law == 1 ? Concrete_Nonlinear_Curve(a, n, eta) : Parabola_Rectangle_Curve(a, n, eta);
+}
+
+// Constant stress sigma over [za, zb] of a layer of width b0 + s·z.
+inline void add_constant(double sigma, double b0, double s, double za, double zb, double* N,
+                         double* M) {
+    if (!(zb > za)) return;
+    const double d1 = zb - za;
+    const double d2 = zb * zb - za * za;
+    const double d3 = zb * zb * zb - za * za * za;
+    *N += sigma * (b0 * d1 + s * d2 / 2.0);
+    *M += sigma * (b0 * d2 / 2.0 + s * d3 / 3.0);
+}
+
+}  // namespace
+
+double Concrete_Nonlinear_Curve(double a, double k, double eta) {
+    return a * eta * (k - eta) / (1.0 + (k - 2.0) * eta);
+}
+
+double Parabola_Rectangle_Curve(double a, double n, double eta) {
+    return a * (1.0 - Pow_Positive(1.0 - eta, n));
+}
+
+double ConcreteLaw_Stress(const ConcreteLaw* law, double eps) {
+    const double d = eps + law->eps_shift;
+    if (d > law->eps_ct_lim) return 0.0;  // beyond the tensile limit (every tension when it is 0)
+    if (d > 0.0) {
+        if (law->eps_ct_lim <= 0.0) return 0.0;
+        if (d < law->eps_ct1) return curve(law->law, law->fct, 1.0, std::fabs(d / law->eps_ct1));
+        return law->fct;
+    }
+    if (d < 0.0) {
+        // No cut-off at eps_cu: the solver keeps the planes inside the admissible domain itself.
+        if (d > law->eps_c2) return curve(law->law, -law->fcd, law->n, std::fabs(d / law->eps_c2));
+        return -law->fcd;
+    }
+    return 0.0;
+}
+
+double SteelLaw_Stress(const SteelLaw* steel, const ConcreteLaw* concrete, double eps) {
+    const bool tension = eps > 0.0;
+    const double fy = tension ? steel->fy_t : steel->fy_c;
+    const double k = tension ? steel->k_t : steel->k_c;
+    const double eu = std::fabs(tension ? steel->eps_u_t : steel->eps_u_c);
+    const double Es = tension ? steel->Es_t : steel->Es_c;
+    double sigma = eps * Es;
+    // Yielding is decided on the excess over fy rounded to 0.01 kN/m², so that a strain placed
+    // exactly on the yield strain stays elastic despite the last bit of its product.
+    if (Round_Decimals(std::fabs(sigma) - fy, 2) > 0.0) {
+        const double eps_y = fy / Es;
+        double s;
+        if (eu == eps_y)
+            s = (k * fy == fy) ? fy : 1e100;  // no hardening branch left to walk along
+        else
+            s = fy + fy * (k - 1.0) / (eu - eps_y) * (std::fabs(eps) - eps_y);
+        sigma = tension ? s : -s;
+    }
+    if (concrete != nullptr && steel->net_of_concrete != 0) sigma -= ConcreteLaw_Stress(concrete, eps);
+    return sigma;
+}
+
+void Gauss_Layer_Integral(int law, double* N, double* M, double b0, double s, double za, double zb,
+                          double t, double k, double scale, double eps_ref, double exponent) {
+    const bool five = law == 1 || exponent > 2.5 || std::fabs(s) > 0.1 * b0;
+    const double* x = five ? kGauss5X : kGauss3X;
+    const double* w = five ? kGauss5W : kGauss3W;
+    const int n = five ? 5 : 3;
+    const double L = zb - za;
+    for (int j = 0; j < n; ++j) {
+        const double z = za + L * x[j];
+        const double eta = std::fabs((t + k * z) / eps_ref);
+        const double f = curve(law, -scale, exponent, eta) * L * w[j] * (b0 + s * z);
+        *N += f;
+        *M += f * z;
+    }
+}
+
+void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const double* z_top,
+                               const double* z_bottom, const double* slope, const double* b_zero,
+                               double eps_1, double eps_2, double z_1, double z_2, double* N,
+                               double* M) {
+    ++integration_count;
+    *N = 0.0;
+    *M = 0.0;
+    if (z_2 <= 0.0) return;
+    if (n_layers > kSectionMaxLayers) n_layers = kSectionMaxLayers;
+
+    // Per mille from here on; the strain offset shifts the whole plane.
+    const double e1 = (eps_1 + law->eps_shift) * 1000.0;
+    const double e2 = (eps_2 + law->eps_shift) * 1000.0;
+    if (z_2 == z_1 && e1 != e2) return;  // two strains at one depth define no plane
+    const double k = (z_2 == z_1) ? 0.0 : (e2 - e1) / (z_2 - z_1);
+    const double t = e1 - k * z_1;  // strain at z = 0
+
+    const int pr = law->law;
+    const double ec2 = 1000.0 * law->eps_c2;
+    const double ect1 = 1000.0 * law->eps_ct1;
+    const bool tension = law->eps_ct_lim > 1e-8;  // concrete in tension counts only above this
+
+    if (k == 0.0) {
+        const double sigma = ConcreteLaw_Stress(law, eps_1);
+        for (int i = 0; i < n_layers; ++i)
+            add_constant(sigma, b_zero[i], slope[i], z_top[i], z_bottom[i], N, M);
+        return;
+    }
+
+    // Depths of the characteristic strains, once per call.
+    const double z0 = z_1 - e1 / k;
+    const double zc2 = z_1 + (ec2 - e1) / k;
+    const double zct1 = z_1 + (ect1 - e1) / k;
+    const double zlim = z_1 + (1000.0 * law->eps_ct_lim - e1) / k;
+
+    for (int i = 0; i < n_layers; ++i) {
+        const double zt = z_top[i];
+        const double zb = z_bottom[i];
+        const double b0 = b_zero[i];
+        const double s = slope[i];
+        if (k > 0.0) {
+            // Compression above z0, tension below.
+            if (tension && z0 < zb && zt < zlim) {
+                const double a = std::fmax(zt, z0);
+                const double b = std::fmin(zb, zlim);
+                const double m = std::fmin(b, zct1);
+                if (m > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, m, t, k, -law->fct, ect1, 1.0);
+                add_constant(law->fct, b0, s, std::fmax(a, zct1), b, N, M);
+            }
+            if (zt < z0) {
+                const double b = std::fmin(zb, z0);
+                add_constant(-law->fcd, b0, s, zt, std::fmin(b, zc2), N, M);
+                const double a = std::fmax(zt, zc2);
+                if (b > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, b, t, k, law->fcd, ec2, law->n);
+            }
+        } else {
+            // Tension above z0, compression below.
+            if (tension && zt < z0 && zb > zlim) {
+                const double a = std::fmax(zt, zlim);
+                const double b = std::fmin(zb, z0);
+                add_constant(law->fct, b0, s, a, std::fmin(b, zct1), N, M);
+                const double m = std::fmax(a, zct1);
+                if (b > m) Gauss_Layer_Integral(pr, N, M, b0, s, m, b, t, k, -law->fct, ect1, 1.0);
+            }
+            if (zb > z0) {
+                const double a = std::fmax(zt, z0);
+                const double m = std::fmin(zb, zc2);
+                if (m > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, m, t, k, law->fcd, ec2, law->n);
+                add_constant(-law->fcd, b0, s, std::fmax(a, zc2), zb, N, M);
+            }
+        }
+    }
+}
+
+long Concrete_Integration_Count() { return integration_count; }
+
+void Concrete_Integration_Count_Reset() { integration_count = 0; }
