@@ -127,3 +127,13 @@ constexpr int SHEAR_BAD_INPUT_V = 0x9;     // with V
 constexpr int SHEAR_BAD_INPUT_T = 0x21;    // with T only
 constexpr int SHEAR_BAD_INPUT_VT = 0x69;   // with V and T
 constexpr int SHEAR_BAD_STEEL = 0x29;      // steel unusable, web vanishes, or lever arm not positive
+
+// The bad-input flag word of a record by whether a shear force and a torsional moment are present.
+inline int Shear_Bad_Input_Flags(double V, double T) {
+    const bool v = V > 0.001 || V < -0.001;
+    const bool t = T > 0.001 || T < -0.001;
+    if (v && t) return SHEAR_BAD_INPUT_VT;
+    if (v) return SHEAR_BAD_INPUT_V;
+    if (t) return SHEAR_BAD_INPUT_T;
+    return SHEAR_BAD_INPUT;
+}

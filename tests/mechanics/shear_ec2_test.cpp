@@ -1,0 +1,501 @@
+// Shear design to EN 1992-1-1 6.2 through Design_Shear_Torsion, checked against hand calculations:
+// the EN-recommended rules, the national rules, the flag word, the bad-input words, torsion, the
+// construction joint and the flange connection.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "annex/nad_ec2.h"
+#include "material/material_set.h"
+#include "mechanics/shear_dispatch.h"
+#include "mechanics/shear_record.h"
+
+namespace {
+
+// C30/37 and B500B under EN 1992-1-1 with the EN-recommended annex values (C_Rd,c = 0.18/γc,
+// v_min = 0.035 k^1.5 f_ck^0.5, k1 = 0.15, ν = 0.6 (1 - f_ck/250), 1 <= cot θ <= 2.5,
+// ρ_w,min = 0.08 √f_ck/f_yk): γc 1.5, γs 1.15, α_cc 0.85, so f_cd = 17.0, f_ywd = 500/1.15 = 434.78.
+struct Materials {
+    ConcreteMaterial concrete{};
+    RebarMaterial steel[2]{};
+    NadEC2Params nad{};
+    MaterialSet set{};
+
+    Materials() {
+        Init_NAD_EC2(&nad);
+        concrete.grade = 9;
+        concrete.fck = 30.0;
+        concrete.fctm = 2.9;
+        concrete.fcd = 17.0;
+        concrete.eta1 = 1.0;
+        concrete.density = 2200.0;
+        for (RebarMaterial &s : steel) {
+            s.index = 4;
+            s.fyk = s.fy = 500.0;
+            s.fyd = 500.0 / 1.15;
+            s.Es = 200000.0;
+        }
+        set.new_code = 1;
+        set.en1992_1_1 = 1;
+        set.gamma_c = 1.5;
+        set.gamma_s = 1.15;
+        set.n_concrete = 1;
+        set.n_steel = 2;
+        set.concrete = &concrete;
+        set.steel = steel;
+        set.nad = &nad;
+    }
+    Materials(const Materials &) = delete;
+
+    // The German choices of the national annex that the tests use.
+    void national() {
+        nad.rules_indicator = 1;
+        nad.c_rd_c = 0.15;
+        nad.k1_shear = 0.12;
+        nad.cot_theta_min = 0.58;
+        nad.cot_theta_max = 3.0;
+        nad.nu_1 = 0.75;
+        nad.form_nu_1 = NAD_EC2_FORM_CONSTANT;
+        nad.nu_shear = 0.675;
+        nad.form_nu = NAD_EC2_FORM_CONSTANT;
+    }
+};
+
+// Rectangular web 30 x 50 cm, d = 45 cm, bars 5 cm from either face, A_s,l = 10 cm², V = V_0 = 200 kN,
+// compression zone within the section (x/d 0.3) and z/d 0.9: z = 405 mm. Defaults as the chord design
+// sets them: vertical stirrups of B500B, minimum shear reinforcement and v_min on.
+ShearSection Beam(MaterialSet *set) {
+    ShearSection s{};
+    s.section_type = 0;
+    s.web_width = 30.0;
+    s.height = 50.0;
+    s.eff_depth = 45.0;
+    s.axis_dist_top = 5.0;
+    s.axis_dist_bottom = 5.0;
+    s.area = 1500.0;
+    s.second_moment = 312500.0;
+    s.centroid_depth = 25.0;
+    s.xd_ratio = 0.3;
+    s.lever_ratio = 0.9;
+    s.long_reinf = 10.0;
+    s.V = s.V_0 = 200.0;
+    s.stirrup_angle = 90.0;
+    s.steel_stress = 300.0;
+    s.joint_beta = s.circle_factor = s.stress_factor = 1.0;
+    s.vmin_switch = 1;
+    s.min_reinf_switch = 1;
+    s.joint_roughness = 2;
+    s.steel_index = 4;
+    s.material_set = set;
+    return s;
+}
+
+// EN-recommended rules, hand calculation to EN 1992-1-1 6.2 (N, mm):
+//   k = 1 + √(200/450) = 1.6667;  ρ_l = 1000/(300·450) = 0.0074074
+//   (6.2a) v = 0.12·1.6667·(100·0.0074074·30)^(1/3) = 0.56229 N/mm²;  v_min = 0.035·1.6667^1.5·√30 = 0.41248
+//          V_Rd,c = 0.56229·300·450 = 75909 N
+//   θ: cot θ at its limit 2.5, θ = atan(0.4) = 21.8014°
+//   ν = 0.6·(1 - 30/250) = 0.528;  0.5 ν f_cd b d = 605880 N > V (6.2.2 (6))
+//   (6.9)  V_Rd,max = 0.528·300·405·17/(2.5 + 0.4) = 376063 N
+//   (6.8)  A_sw/s = 200000/(405·434.78·2.5) = 0.45432 mm²/mm = 4.5432 cm²/m
+//   (9.5N) ρ_w,min = 0.08·√30/500 = 0.00087636;  a_sw,min = 0.00087636·300 mm = 2.6291 cm²/m
+//   (6.18) ΔF_td = 0.5·200·2.5 = 250 kN
+TEST(ShearEc2, RecommendedRulesFollowEn1992) {
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(75.909, s.resistance[0], 0.001);
+    EXPECT_NEAR(0.74074, s.ratio[0], 1e-5);
+    EXPECT_NEAR(21.80141, s.theta, 1e-5);
+    EXPECT_NEAR(376.063, s.V_Rd_max, 0.001);
+    EXPECT_NEAR(4.54321, s.transverse_reinf[0], 1e-5);
+    EXPECT_NEAR(4.54321, s.a_sw_calc, 1e-5);
+    EXPECT_NEAR(2.62907, s.a_sw_min, 1e-5);
+    EXPECT_NEAR(40.5, s.z, 1e-12);
+    EXPECT_NEAR(250.0, s.delta_Ftd, 1e-9);
+    EXPECT_NEAR(200.0, s.V_comb[0], 1e-12);
+    EXPECT_EQ(1, s.spacing_class[0]);
+    // Without torsion the torsion results read 0 and t_ef is the shear width.
+    EXPECT_EQ(0.0, s.T_Rd_max);
+    EXPECT_EQ(0.0, s.T_limit);
+    EXPECT_EQ(0.0, s.V_limit);
+    EXPECT_NEAR(30.0, s.t_ef, 1e-12);
+    EXPECT_NEAR(2.0 * 0.85 * 0.7 * 2.9 / 3.0, s.f_ctd, 1e-12);  // α_ct 0.85 · 0.7 f_ctm/γc
+}
+
+struct FlagCase {
+    const char *what;
+    void (*change)(ShearSection &);
+    int flags;
+    double V_Rd_c, theta, V_Rd_max, a_sw;  // a negative value: not checked
+};
+
+// Each row changes the beam above; hand calculations:
+// - A_s,l = 1 cm²: ρ_l = 0.00074074, v = 0.2·(2.2222)^(1/3) = 0.26099 < v_min 0.41248: v_min governs,
+//   V_Rd,c = 0.41248·135000 = 55685 N.
+// - V = 80 kN: A_sw/s = 80000/(405·434.78·2.5) = 1.8173 cm²/m < a_sw,min 2.6291: the minimum governs.
+// - no compression zone and N = +100 kN (entirely in tension): z = 10·(50 - 5 - 5) = 400 mm, cot θ takes
+//   its lower limit 1 (θ = 45°); σ_cp = 10·100/1500 = 0.6667 N/mm² tension,
+//   V_Rd,c = (0.56229 - 0.15·0.6667)·135000 = 62409 N; V_Rd,max = 0.528·300·400·17·0.5 = 538560 N;
+//   A_sw/s = 200000/(400·434.78·1) = 11.5 cm²/m.
+// - V = 450 kN > V_Rd,max: the strut is steepened to sin 2θ = 2·450000/1090584 = 0.82525,
+//   θ = 27.8067°, V_Rd,max = V; A_sw/s = 450000/(405·434.78·1.89613) = 13.4777 cm²/m.
+// - V = 600 kN: even 45° gives only 0.5·1090584 = 545292 N: no design.
+// - V = 700 kN > 0.5 ν f_cd b d = 605880 N: the web crushes at the support, V_Rd,max reports 605.88.
+const FlagCase kFlagCases[] = {
+    {"v_min governs V_Rd,c", [](ShearSection &s) { s.long_reinf = 1.0; }, SHEAR_VMIN_GOVERNS, 55.685, 21.80141,
+     376.063, 4.54321},
+    {"minimum shear reinforcement governs", [](ShearSection &s) { s.V = s.V_0 = 80.0; }, SHEAR_MIN_GOVERNS, 75.909,
+     21.80141, 376.063, 2.62907},
+    {"section entirely in tension",
+     [](ShearSection &s) {
+         s.xd_ratio = 99.0;
+         s.N = 100.0;
+     },
+     SHEAR_ALL_TENSION, 62.409, 45.0, 538.560, 11.5},
+    {"strut steepened to V_Rd,max = V", [](ShearSection &s) { s.V = s.V_0 = 450.0; }, SHEAR_STEEPENED, 75.909,
+     27.80672, 450.0, 13.47774},
+    {"strut cannot carry V even at 45 degrees", [](ShearSection &s) { s.V = s.V_0 = 600.0; },
+     SHEAR_NO_DESIGN | SHEAR_FAILED, -1, -1, 376.063, 0.0},
+    {"web crushing at the support", [](ShearSection &s) { s.V = s.V_0 = 700.0; }, SHEAR_NO_DESIGN | SHEAR_FAILED,
+     -1, -1, 605.880, 0.0},
+};
+
+TEST(ShearEc2, FlagWordAndResultsOfEachCase) {
+    for (const FlagCase &k : kFlagCases) {
+        SCOPED_TRACE(k.what);
+        Materials mat;
+        ShearSection s = Beam(&mat.set);
+        k.change(s);
+        EXPECT_EQ(k.flags, Design_Shear_Torsion(1, &s));
+        if (k.V_Rd_c >= 0) {
+            EXPECT_NEAR(k.V_Rd_c, s.resistance[0], 0.001);
+        }
+        if (k.theta >= 0) {
+            EXPECT_NEAR(k.theta, s.theta, 1e-5);
+        }
+        EXPECT_NEAR(k.V_Rd_max, s.V_Rd_max, 0.001);
+        EXPECT_NEAR(k.a_sw, s.transverse_reinf[0], 1e-5);
+    }
+}
+
+// National rules (rules indicator set), German choices: C_Rd,c = 0.15/γc, k1 = 0.12, cot θ 0.58..3.0,
+// ν1 = 0.75, v_min = κ1/γc k^1.5 f_ck^0.5 with κ1 = 0.0525 for d <= 600 mm:
+//   V_Rd,cc = 0.24·30^(1/3)·405·300 = 90607 N (σ_cp = 0)
+//   cot θ = 1.2/(1 - 90607/200000) = 2.19392, θ = 24.5037°
+//   V_Rd,max = 0.75·300·405·17/(2.19392 + 0.45580) = 584636 N
+//   v = 0.1·1.6667·2.8112 = 0.46857 > v_min 0.41248: V_Rd,c = 0.46857·135000 = 63257 N
+//   A_sw/s = 200000/(405·434.78·2.19392) = 5.1770 cm²/m;  a_sw,min = 0.16·2.9/500·300·10 = 2.784 cm²/m
+// With the lever-arm limit for a cover of 3 cm of the longitudinal bars:
+//   z = max(450 - 30 - 30, 450 - 2·30) = 390 mm.
+TEST(ShearEc2, NationalRulesStrutAngleWithConcreteShare) {
+    Materials mat;
+    mat.national();
+    ShearSection s = Beam(&mat.set);
+    EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(24.50372, s.theta, 1e-5);
+    EXPECT_NEAR(584.636, s.V_Rd_max, 0.001);
+    EXPECT_NEAR(63.257, s.resistance[0], 0.001);
+    EXPECT_NEAR(5.17704, s.transverse_reinf[0], 1e-5);
+    EXPECT_NEAR(2.784, s.a_sw_min, 1e-9);
+
+    s = Beam(&mat.set);
+    s.cover_long_bars = 3.0;
+    EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(39.0, s.z, 1e-12);
+
+    // A cover that leaves no lever arm cannot be designed: 450 - 450 - 30 < 0.
+    s = Beam(&mat.set);
+    s.cover_long_bars = 45.0;
+    EXPECT_EQ(SHEAR_BAD_STEEL, Design_Shear_Torsion(1, &s));
+}
+
+// The stirrup inclination is brought into 45..90 degrees and written back.
+TEST(ShearEc2, StirrupAngleIsNormalised) {
+    const struct {
+        double given, stored;
+    } cases[] = {{30, 45}, {135, 45}, {0, 90}, {60, 60}, {-30, 60}, {270, 90}, {89.5, 90}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given);
+        Materials mat;
+        ShearSection s = Beam(&mat.set);
+        s.stirrup_angle = c.given;
+        Design_Shear_Torsion(1, &s);
+        EXPECT_NEAR(c.stored, s.stirrup_angle, 1e-9);
+    }
+    // A huge angle ends in range instead of stepping by 90 for ever.
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    s.stirrup_angle = 1.0e300;
+    Design_Shear_Torsion(1, &s);
+    EXPECT_GE(s.stirrup_angle, 45.0);
+    EXPECT_LE(s.stirrup_angle, 90.0);
+}
+
+bool AllResultsFinite(const ShearSection &s) {
+    for (int i = 0; i < 3; ++i) {
+        for (double x : {s.transverse_reinf[i], s.torsion_stirrups[i], s.torsion_long[i], s.resistance[i], s.ratio[i],
+                         s.V_comb[i], s.interaction[i]})
+            if (!std::isfinite(x)) return false;
+    }
+    for (double x : {s.delta_Ftd, s.V_Rd_max, s.theta, s.T_Rd_max, s.T_limit, s.V_limit, s.v_Edi, s.a_si})
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+struct BadCase {
+    const char *what;
+    void (*change)(ShearSection &, Materials &);
+    int flags;
+};
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Bad input gives the bad-input word by the forces present, and leaves the results at their presets.
+const BadCase kBadCases[] = {
+    {"second moment 0, V only", [](ShearSection &s, Materials &) { s.second_moment = 0; }, SHEAR_BAD_INPUT_V},
+    {"second moment 0, V and T",
+     [](ShearSection &s, Materials &) {
+         s.second_moment = 0;
+         s.T = 5;
+     },
+     SHEAR_BAD_INPUT_VT},
+    {"second moment 0, T only",
+     [](ShearSection &s, Materials &) {
+         s.second_moment = 0;
+         s.V = s.V_0 = 0;
+         s.T = 5;
+     },
+     SHEAR_BAD_INPUT_T},
+    {"second moment 0, no forces",
+     [](ShearSection &s, Materials &) {
+         s.second_moment = 0;
+         s.V = s.V_0 = 0;
+     },
+     SHEAR_BAD_INPUT},
+    {"zero web width", [](ShearSection &s, Materials &) { s.web_width = 0; }, SHEAR_BAD_INPUT_V},
+    {"axial force not a number", [](ShearSection &s, Materials &) { s.N = kNaN; }, SHEAR_BAD_INPUT_V},
+    {"section type beyond the box", [](ShearSection &s, Materials &) { s.section_type = 5; }, SHEAR_BAD_INPUT_V},
+    {"member kind beyond the slab", [](ShearSection &s, Materials &) { s.member_kind = 3; }, SHEAR_BAD_INPUT_V},
+    {"joint roughness beyond the table",
+     [](ShearSection &s, Materials &) {
+         s.joint_switch = 1;
+         s.joint_roughness = 4;
+     },
+     SHEAR_BAD_INPUT_V},
+    {"no material set", [](ShearSection &s, Materials &) { s.material_set = nullptr; }, SHEAR_BAD_INPUT_V},
+    {"concrete without design strength", [](ShearSection &, Materials &m) { m.concrete.fcd = 0; },
+     SHEAR_BAD_INPUT_V},
+    {"glass-fibre stirrups", [](ShearSection &s, Materials &) { s.steel_index = 5; }, SHEAR_BAD_STEEL},
+    {"steel index beyond the table", [](ShearSection &s, Materials &) { s.steel_index = 14; }, SHEAR_BAD_STEEL},
+    {"user steel without strength",
+     [](ShearSection &s, Materials &m) {
+         s.steel_index = 13;
+         m.steel[0].index = 13;
+         m.steel[0].fyd = 0;
+     },
+     SHEAR_BAD_STEEL},
+    {"tension member whose bar axes leave no lever arm",
+     [](ShearSection &s, Materials &) {
+         s.xd_ratio = 99;
+         s.N = 100;
+         s.axis_dist_top = s.axis_dist_bottom = 25;
+     },
+     SHEAR_BAD_STEEL},
+};
+
+TEST(ShearEc2, BadInputGivesTheBadInputWordAndNoNumbers) {
+    for (const BadCase &k : kBadCases) {
+        SCOPED_TRACE(k.what);
+        Materials mat;
+        ShearSection s = Beam(&mat.set);
+        k.change(s, mat);
+        EXPECT_EQ(k.flags, Design_Shear_Torsion(1, &s));
+        EXPECT_TRUE(AllResultsFinite(s));
+        EXPECT_EQ(0.0, s.transverse_reinf[0]);
+        if (k.flags != SHEAR_BAD_STEEL) {
+            EXPECT_EQ(-1.0, s.resistance[0]);
+            EXPECT_EQ(-1.0, s.V_Rd_max);
+        }
+    }
+    // A centroid depth of 0 is no bad input.
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    s.centroid_depth = 0;
+    EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
+}
+
+// A T section whose web is wider than its flange is designed turned over; the caller sees the swapped
+// widths and depths, and its moment unchanged.
+TEST(ShearEc2, TSectionWiderWebIsTurned) {
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    s.section_type = 1;
+    s.web_width = 40.0;
+    s.flange_width = 20.0;
+    s.flange_depth = 15.0;
+    s.axis_dist_top = 4.0;
+    s.M = 80.0;
+    EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
+    EXPECT_EQ(20.0, s.web_width);
+    EXPECT_EQ(40.0, s.flange_width);
+    EXPECT_EQ(35.0, s.flange_depth);
+    EXPECT_EQ(25.0, s.centroid_depth);
+    EXPECT_EQ(5.0, s.axis_dist_top);
+    EXPECT_EQ(4.0, s.axis_dist_bottom);
+    EXPECT_EQ(80.0, s.M);
+    // The design ran on the 20 cm web: ρ_l = 1000/(200·450).
+    EXPECT_NEAR(100.0 * 1000.0 / (200.0 * 450.0), s.ratio[0], 1e-9);
+}
+
+// Torsion, rectangle 30 x 60 cm, d = 55 cm, EN-recommended, V = 100 kN, T = 20 kNm, z = 0.9 d = 495 mm:
+//   t_ef = A/u = 300·600/(2·900) = 100 mm; core 500 x 200 mm: A_k = 100000 mm², u_k = 1400 mm, z_i = 500 mm
+//   V_Ed,T = T z_i/(2 A_k) = 20e6·500/200000 = 50000 N; the share of V on the wall 100000·100/300 = 33333 N
+//   T_Rd,max = 2·0.528·17·100·100000·(1/2.9) = 61.903 kNm (6.30)
+//   T_Rd,c = 2 Y with Y = 0.528·1.15033·100·100000 = 6.0737e6 Nmm; V_Rd,c = 0.50582·165000 = 83461 N;
+//   100/83.463 + 20/12.147 > 1: torsion is designed
+//   A_sw/s = 20e6/(2·100000·434.78·2.5) = 0.092 mm²/mm = 0.92 cm²/m; A_sl = 0.092·2.5²·1400 = 805 mm²
+//   V_Rd,max = 0.528·300·495·17/2.9 = 459633 N; interaction 20/61.903 + 100/459.633 = 0.54065 (6.29)
+//   stirrups for V: 100000/(495·434.78·2.5) = 1.859 cm²/m, below the minimum 2.629: 0x2
+TEST(ShearEc2, TorsionRectangleRecommended) {
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    s.height = 60.0;
+    s.eff_depth = 55.0;
+    s.area = 1800.0;
+    s.second_moment = 540000.0;
+    s.V = s.V_0 = 100.0;
+    s.T = 20.0;
+    EXPECT_EQ(SHEAR_MIN_GOVERNS, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(10.0, s.t_ef, 1e-12);
+    EXPECT_NEAR(50.0, s.core_height, 1e-12);
+    EXPECT_NEAR(83.33333, s.V_comb[0], 1e-5);
+    EXPECT_NEAR(61.90345, s.T_Rd_max, 1e-5);
+    EXPECT_NEAR(12.14752, s.T_limit, 1e-5);
+    EXPECT_NEAR(0.92000, s.torsion_stirrups[0], 1e-5);
+    EXPECT_NEAR(8.05000, s.torsion_long[0], 1e-5);
+    EXPECT_NEAR(0.54065, s.interaction[0], 1e-5);
+
+    // A torsional moment beyond T_Rd,max at cot θ = 2.5 steepens the strut: sin 2θ = 2 T/T_base with
+    // T_base = 2·0.528·17·100·100000 = 179.52 kNm; the shear stages run again with the new angle.
+    s = Beam(&mat.set);
+    s.height = 60.0;
+    s.eff_depth = 55.0;
+    s.area = 1800.0;
+    s.second_moment = 540000.0;
+    s.V = s.V_0 = 1.0;
+    s.T = 70.0;
+    const int flags = Design_Shear_Torsion(1, &s);
+    EXPECT_EQ(SHEAR_STEEPENED, flags & SHEAR_STEEPENED);
+    EXPECT_EQ(0, flags & SHEAR_FAILED);
+    EXPECT_NEAR(70.0, s.T_Rd_max, 1e-6);
+    EXPECT_NEAR(0.5 * std::asin(2.0 * 70e6 / (2.0 * 0.528 * 17.0 * 100.0 * 100000.0)) * 57.29577951308232, s.theta,
+                1e-9);
+}
+
+// EC with national rules, V = 100 kN, b = 300 mm, T = 4 kNm: T_lim = V b/4.5 = 6.667 kNm,
+// V + 4.5 T/b = 160 kN; with V_Rd,c above 160 kN the torsion needs no design. Web 30 x 90, d = 85 cm,
+// ρ_l at its cap 0.02, σ_cp limited to -0.2 f_cd = -3.4 N/mm²:
+//   V_Rd,c = (0.1·(1 + √(200/850))·(100·0.02·30)^(1/3) + 0.12·3.4)·300·850 = 252.3 kN.
+TEST(ShearEc2, TorsionWithoutDesignNationalRule) {
+    Materials mat;
+    mat.national();
+    ShearSection s = Beam(&mat.set);
+    s.height = 90.0;
+    s.eff_depth = 85.0;
+    s.area = 2700.0;
+    s.second_moment = 1822500.0;
+    s.long_reinf = 60.0;
+    s.V = s.V_0 = 100.0;
+    s.T = 4.0;
+    s.N = -1000.0;
+    s.xd_ratio = 0.6;
+    const int flags = Design_Shear_Torsion(1, &s);
+    EXPECT_NEAR(6.66667, s.T_limit, 1e-5);
+    EXPECT_NEAR(160.0, s.V_limit, 1e-9);
+    EXPECT_NEAR(252.293, s.resistance[0], 0.001);
+    EXPECT_EQ(SHEAR_TORSION_NONE, flags & SHEAR_TORSION_NONE);
+    EXPECT_EQ(0.0, s.torsion_stirrups[0]);
+}
+
+// Construction joint, EN-recommended, rough surface (c = 0.4, μ = 0.7), V = 200 kN all across the
+// joint, z = 405 mm: v = 200000/405 = 493.83 N/mm over b_i = 300 mm (6.23, 6.25)
+//   compression 150 kN/m across: σ_n = 150/300 = 0.5 N/mm²
+//   v_0 = 0.7·300·0.5 + 0.4·1.15033·300 = 105 + 138.04 = 243.04 N/mm; v_max = 0.5·0.528·17·300 = 1346.4 N/mm
+//   a_si = 10·(493.827 - 243.040)/(0.7·434.783) = 8.2402 cm²/m
+//   tension 100 kN/m across: no cohesion; with the application number 50 σ_n = -0.3333 stays and takes
+//   0.7·300·0.3333 = 70 N/mm off: a_si = 10·563.827/304.348 = 18.5258; any other program ignores the
+//   tension (σ_n = 0, flag): a_si = 10·493.827/304.348 = 16.2258.
+TEST(ShearEc2, ConstructionJointRecommended) {
+    const struct {
+        const char *what, *app;
+        double normal_force;
+        int flags;
+        double v_0, a_si;
+    } cases[] = {
+        {"compression across the joint", "771", -150.0, 0, 243.04, 8.24015},
+        {"tension, application 50", "50", 100.0, 0, -70.0, 18.52575},
+        {"tension, this program", "771", 100.0, SHEAR_JOINT_TENSION, 0.0, 16.22575},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        setenv("ZQHOST_APPNO", c.app, 1);
+        Materials mat;
+        ShearSection s = Beam(&mat.set);
+        s.joint_switch = 1;
+        s.joint_roughness = 1;
+        s.joint_normal_force = c.normal_force;
+        EXPECT_EQ(c.flags, Design_Shear_Torsion(1, &s));
+        EXPECT_NEAR(493.82716, s.v_Edi, 1e-5);
+        EXPECT_NEAR(c.v_0, s.v_Rdi_c, 0.01);
+        EXPECT_NEAR(1346.4, s.v_Rdi_max, 1e-9);
+        EXPECT_NEAR(c.a_si, s.a_si, 1e-4);
+        EXPECT_EQ(1, s.joint_class);
+    }
+    unsetenv("ZQHOST_APPNO");
+}
+
+// T section (flange 100 x 15 cm on the 30 x 50 web), sagging moment with the compression zone in the
+// section: only the top flange is designed, as a compression flange (6.2.4). ΔM = 100 kNm over 1 m:
+//   ΔF = 1e8/405 = 246914 N; the overhang b_a = 350 mm takes F = 246914·350/(700 + 300) = 86420 N
+//   A_f = 150·1000 mm²; k f_ctd A_f = 0.4·1.15033·150000 = 69020 N < F: reinforcement
+//   F_max = 0.528·150000·17/(1/1.2 + 1.2) = 662164 N;  a_sf = 86420/(434.783·1000·1.2)·10 = 1.65638 cm²/m
+//   as stresses: 662.164 kN·10⁶/150000 mm² = 4414.43 kN/m², 86.420 kN → 576.13 kN/m².
+TEST(ShearEc2, FlangeConnectionOfCompressionFlange) {
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    s.section_type = 1;
+    s.flange_width = 100.0;
+    s.flange_depth = 15.0;
+    s.M = 150.0;
+    s.flange_length = 1.0;
+    s.moment_change = 100.0;
+    EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(1.65638, s.transverse_reinf[1], 1e-5);
+    EXPECT_NEAR(1.2, s.ratio[1], 1e-12);
+    EXPECT_NEAR(4414.427, s.resistance[1], 0.001);
+    EXPECT_NEAR(576.132, s.V_comb[1], 0.001);
+    EXPECT_EQ(0.0, s.transverse_reinf[2]);
+    EXPECT_EQ(0.0, s.V_comb[2]);
+}
+
+// Only the principal compressive stress: a stress 0.005 above η1 f_cd counts as the limit; well above
+// it the check fails.
+TEST(ShearEc2, PrincipalCompressiveStressOnly) {
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    s.special_mode = -1;
+    s.V = s.V_0 = 0.0;
+    // Rectangle 30 x 50, N alone: σ2 = 10 N/A = 10 N/1500 MN/m²; N = -2550.75 kN gives 17.005.
+    s.N = -2550.75;
+    EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(17.0, s.delta_Ftd, 1e-12);
+    EXPECT_NEAR(17.0, s.V_Rd_max, 1e-12);
+    s.N = -3000.0;
+    EXPECT_EQ(SHEAR_BAD_INPUT_V, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(20.0, s.delta_Ftd, 1e-12);
+}
+
+}  // namespace
