@@ -4,6 +4,8 @@
 // can and say what was skipped.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -255,6 +257,31 @@ TEST(OliReader, TabsSubscriptsAndPageBreaksInText) {
     EXPECT_DOUBLE_EQ(doc.elements[2].space_cm, 0.3);
     EXPECT_EQ(doc.elements[2].style, 5);
     EXPECT_EQ(zqhost::oli::Render_Text(doc), "a          b\n\n\f\n_x^2 ≥ ⌀12 ‰\n");
+}
+
+TEST(OliRenderTool, RendersAnyPrintListToTextOrRecords) {
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("zqhost-render-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(dir);
+    const std::string in = std::string(ZQ_TEST_SOURCE_DIR) + "/golden/records.oli";
+    const std::string txt = dir + "/out.txt", rec = dir + "/out.rec", log = dir + "/log";
+    const char *as_text[] = {ZQ_OLI_RENDER, "--txt", in.c_str(), "-o", txt.c_str(), nullptr};
+    EXPECT_EQ(Plat_Run(as_text, log.c_str()), 0);
+    std::ifstream t(txt, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>()),
+              Golden("records.txt"));
+    const char *as_records[] = {ZQ_OLI_RENDER, "--records", in.c_str(), "-o", rec.c_str(), nullptr};
+    EXPECT_EQ(Plat_Run(as_records, log.c_str()), 0);
+    std::ifstream r(rec, std::ios::binary);
+    const std::string records((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(records.substr(0, records.find('\n')), "2: setFlags 0x380");
+    EXPECT_NE(records.find("setBookmark 16 «Kapitel 2»\n"), std::string::npos) << records;
+    // A file that is not there, and a wrong call, give a non-zero status and a message.
+    const char *missing[] = {ZQ_OLI_RENDER, "--txt", "/no/such.OLI", nullptr};
+    EXPECT_EQ(Plat_Run(missing, log.c_str()), 1);
+    const char *usage[] = {ZQ_OLI_RENDER, "--pdf-later", nullptr};
+    EXPECT_EQ(Plat_Run(usage, log.c_str()), 2);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

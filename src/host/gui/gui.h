@@ -22,7 +22,8 @@ struct Element {
     int active = 1;
     int motion = 0;             // escape area reporting mouse motion
     const HostImage *raster = nullptr;
-    std::string text;           // button text, help key, comment
+    std::string text;           // button text, help key
+    std::string comment;        // tooltip
     int parent = 0;             // register of a member, area of a slider
     int *int_var = nullptr;     // radio / logical variable
     int int_value = 0;

@@ -162,13 +162,15 @@ void InitKVEGetFileNameEx(KveWord *state, int mode, const char *title, const cha
     if (!state) return;
     // A record set up again keeps its buffer; a new one gets one.
     auto *buf = reinterpret_cast<ChooserBuffer *>(state[KVE_CHOOSER_PATH]);
-    static std::vector<ChooserBuffer *> owned;  // released never: records live for the run
+    // Records live for the run, so their buffers are never released; the word of a record set up
+    // for the first time may hold anything and is trusted only when it is one of ours.
+    static auto *owned = new std::vector<ChooserBuffer *>;
     bool known = false;
-    for (ChooserBuffer *b : owned) known = known || b == buf;
+    for (ChooserBuffer *b : *owned) known = known || b == buf;
     if (!known) {
         for (int i = 0; i < KVE_CHOOSER_WORDS; ++i) state[i] = 0;
         buf = new ChooserBuffer{};
-        owned.push_back(buf);
+        owned->push_back(buf);
     }
     buf->path[0] = '\0';
     state[KVE_CHOOSER_MODE] = mode;

@@ -317,9 +317,7 @@ void Reset_Button_Frame(int) {}
 void Snap_Colored_Layout_of_Single_Button(int, int) {}
 
 void Set_Comment_to_Button_PS(int button, const char *text) {
-    if (Element *e = Find_Element(button)) {
-        if (e->kind != ElemKind::Help) e->text = text ? text : "";
-    }
+    if (Element *e = Find_Element(button)) e->comment = text ? text : "";
 }
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {

@@ -19,6 +19,11 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
+// The thread that runs the program; pauses of other threads (the busy animation) stay real.
+const std::thread::id kMainThread = std::this_thread::get_id();
+// Longest real pause of such a thread under virtual time.
+constexpr long kMaxSideThreadSleepMs = 100;
+
 struct ClockState {
     std::atomic<bool> virtual_on{false};
     std::atomic<bool> decided{false};  // the mode was chosen (explicitly or from ZQHOST_TIME)
@@ -80,6 +85,10 @@ long Plat_Clock(void) {
 void KVESleep(int ms) {
     if (ms <= 0) return;
     if (Is_Virtual()) {
+        if (std::this_thread::get_id() != kMainThread) {
+            Real_Sleep_Ms(ms < kMaxSideThreadSleepMs ? ms : kMaxSideThreadSleepMs);
+            return;
+        }
         zqhost::detail::Advance_Virtual_Time(ms);
         // A child of ours does real work meanwhile: give it real time, a little per pause.
         if (zqhost::detail::Children_Running()) Real_Sleep_Ms(1);
