@@ -21,3 +21,7 @@ int Load_NAD_File(int n, const char *stem, NadSet *set);
 int Write_NAD_Number_File(int n, const NadSet *set);
 int Write_Active_NAD_Copy(const char *path);
 int Safeguard_Proper_Version();
+
+// Header of a stored set of the older store: the flag index and the «name» after "#NAD" (tail is the
+// rest of that line; what is missing there is read from the following text). name holds 100 bytes.
+int NAD_Read_Store_Header(FILE *store, const char *tail, int *flag_index, char *name);

@@ -31,3 +31,6 @@ int Read_Local_NAD_Set(FILE *file);
 void Read_NAD_LoadFactor_Block(FILE *file, NadStoredSet *set);
 void NAD_Startup_Hook();
 int NAD_Local_Hook();
+
+// Tests only: release the stored sets and forget that the list was built.
+void NAD_Stored_Reset_For_Tests();

@@ -1,30 +1,175 @@
-// Active annex set: the one set of a run, the list of sets, activation and the record getters.
+// Active annex set: the one set of a run, the list of sets that can be chosen, activation with its
+// fallbacks, and the record getters through which every module reads the annex values.
 #include "annex/nad_set.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "annex/nad_file.h"
+#include "annex/nad_filter.h"
 #include "annex/nad_scan.h"
+#include "itools/textfile.h"
+#include "zqhost/host.h"
+#include "zqhost/platform.h"
 
 namespace {
 
 NadSet active_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 NadList nad_list = {};
+bool table_definitions_pending = true;  // the EN 1991 definitions are read once per run
 
-// EC defaults, no file.
-void reset_set(NadSet *set) {
-    set->flag_index = kNadFlagEC;
-    set->user_set = 0;
-    set->rules_indicator = 0;
-    NAD_Copy_Text(set->name, sizeof set->name, "EC-Standard");
-    Init_NAD_EC2(&set->ec2);
+char *dup_text(const char *text) {
+    const std::size_t n = std::strlen(text) + 1;
+    char *p = static_cast<char *>(std::malloc(n));
+    if (p) std::memcpy(p, text, n);
+    return p;
+}
+
+void append_entry(const char *name, int flag_index, int user_number) {
+    if (nad_list.count >= kNadListMax) return;
+    char *copy = dup_text(name);
+    if (!copy) return;
+    nad_list.names[nad_list.count] = copy;
+    nad_list.flag_indices[nad_list.count] = flag_index;
+    nad_list.user_numbers[nad_list.count] = user_number;
+    ++nad_list.count;
+}
+
+// "%s\NADS\<n>.NAD" below the value of "DRAM" as the process environment gives it.
+std::string user_file(const char *dram, int n) {
+    char out[600];
+    const std::string name = "NADS\\" + std::to_string(n) + ".NAD";
+    return Plat_Path_Join(out, sizeof out, dram, name.c_str()) < 0 ? std::string() : std::string(out);
 }
 
 NadSet *ready_set() {
-    if (active_set.flag_index < 0) reset_set(&active_set);
+    Scan_NAD_Applications();
+    Ensure_Active_NAD();
+    if (active_set.flag_index < 0) Reset_NAD_Set(&active_set);  // never set up, or a negative flag read
     return &active_set;
 }
 
 }  // namespace
+
+void Set_Active_NAD_Name(const char *name) {
+    std::free(nad_list.active_name);
+    nad_list.active_name = name ? dup_text(name) : nullptr;
+}
+
+const char *Build_NAD_List() {
+    Safeguard_Proper_Version();
+    if (nad_list.count == 0) {
+        append_entry(kNadNameStandard, kNadFlagEC, 0);
+        append_entry(kNadNameGermany, kNadFlagGermany, 0);
+    }
+    while (nad_list.count > 2) {
+        --nad_list.count;
+        std::free(nad_list.names[nad_list.count]);
+        nad_list.names[nad_list.count] = nullptr;
+    }
+    const char *dram = Plat_Getenv("DRAM");
+    if (!dram || !*dram) return nullptr;
+    // User sets 1, 2, 3, ... up to the first number without a file; the list has room for 298.
+    for (int n = 1; nad_list.count < kNadListMax; ++n) {
+        const std::string path = user_file(dram, n);
+        FILE *f = path.empty() ? nullptr : Plat_Fopen(path.c_str(), "r");
+        if (!f) break;
+        char line[200];
+        NAD_Read_Line(f, line, sizeof line);  // the format line
+        int flag_index = kNadFlagEC;
+        NAD_Scan_Int(f, &flag_index);
+        char name[QUOTED_STRING_SIZE] = "";
+        Read_Quoted_String(f, name);
+        append_entry(name, flag_index, n);
+        std::fclose(f);
+    }
+    if (!nad_list.active_name) Set_Active_NAD_Name(kNadNameGermany);
+    return nad_list.active_name;
+}
+
+void Reset_NAD_Set(NadSet *set) {
+    if (!set) return;
+    if (table_definitions_pending) Read_NAD_EC1_Table_Defs(&set->ec1);
+    set->flag_index = kNadFlagEC;
+    set->user_set = 0;
+    set->rules_indicator = 0;
+    NAD_Copy_Text(set->name, sizeof set->name, "EC-Standard");
+    Init_NAD_EC0(&set->ec0);
+    Init_NAD_EC1(&set->ec1);
+    Init_NAD_EC2(&set->ec2);
+    Init_NAD_EC3(&set->ec3);
+    Init_NAD_EC5(&set->ec5);
+    Init_NAD_EC6(&set->ec6);
+    Init_NAD_EC9(&set->ec9);
+    table_definitions_pending = false;  // attempted once per run, whether or not the file exists
+}
+
+int Activate_NAD() {
+    int found = -1;
+    for (int i = 0; i < nad_list.count && nad_list.active_name; ++i)
+        if (std::strcmp(nad_list.names[i], nad_list.active_name) == 0) {
+            found = i;
+            break;
+        }
+    int n = 0;
+    const char *stem = "Deutschland";
+    if (found >= 0) {
+        nad_list.active_flag_index = nad_list.flag_indices[found];
+        n = nad_list.user_numbers[found];
+        if (n == 0 && found == 0) stem = "Standard";
+    } else {
+        // Not listed: "Deutschland" instead.
+        Set_Active_NAD_Name(kNadNameGermany);
+        nad_list.active_flag_index = nad_list.count > 1 ? nad_list.flag_indices[1] : kNadFlagGermany;
+        n = nad_list.count > 1 ? nad_list.user_numbers[1] : 0;
+    }
+    Reset_NAD_Set(&active_set);
+    // A missing or unreadable file leaves the EC defaults under the chosen list name.
+    return Load_NAD_File(n, stem, &active_set);
+}
+
+void Ensure_Active_NAD() {
+    if (nad_list.active_name) return;
+    Build_NAD_List();
+    Set_Active_NAD_Name(kNadNameGermany);
+    Activate_NAD();
+}
+
+const char *Get_Active_NADName() {
+    Scan_NAD_Applications();
+    Ensure_Active_NAD();
+    return nad_list.active_name ? nad_list.active_name : kNadNameGermany;
+}
+
+const char *Get_NAD_DisplayName() {
+    static char buffer[64];
+    const char *name = Get_Active_NADName();
+    if (std::strcmp(name, kNadNameGermany) == 0 || std::strcmp(name, kNadNameStandard) == 0) {
+        NAD_Copy_Text(buffer, sizeof buffer, name);
+    } else {
+        // A long user name is shortened so that the mark of a user set always shows.
+        static const char suffix[] = " (benutzerdefiniert)";
+        std::snprintf(buffer, sizeof buffer, "%.*s%s", static_cast<int>(sizeof buffer - sizeof suffix), name, suffix);
+    }
+    return buffer;
+}
+
+int Get_NAD_FlagIndex() {
+    Scan_NAD_Applications();
+    Ensure_Active_NAD();
+    return nad_list.active_flag_index;
+}
+
+void Draw_Active_NAD_Flag(int x, int y) {
+    const char *data = KVEGetEnv("DATA");
+    if (!data || !*data) return;
+    char path[600];
+    if (Plat_Path_Join(path, sizeof path, data, "NAD\\EuroFlags.bmp") < 0) return;
+    // Flag icons are stacked in rows of 19 pixels; the transparent colour is the sheet's background.
+    const int f = Get_NAD_FlagIndex();
+    pxDrawPartialTransparentDIB(path, 0, 19 * f, 25, 19 * f + 18, x, y, x + 24, y + 18, 201, -1, 255, 251, 240);
+}
 
 NadEC0Params *Get_NAD_EC0_Params() { return &ready_set()->ec0; }
 NadEC1Tables *Get_NAD_EC1_Tables() { return &ready_set()->ec1; }
@@ -35,3 +180,14 @@ NadEC6Params *Get_NAD_EC6_Params() { return &ready_set()->ec6; }
 NadEC9Params *Get_NAD_EC9_Params() { return &ready_set()->ec9; }
 int Get_NAD_RulesFlag() { return ready_set()->rules_indicator; }
 const NadList *Get_NAD_List() { return &nad_list; }
+const NadSet *Get_Active_NAD_Set() { return ready_set(); }
+
+void NAD_Reset_For_Tests() {
+    for (int i = 0; i < nad_list.count; ++i) std::free(nad_list.names[i]);
+    std::free(nad_list.active_name);
+    nad_list = NadList{};
+    Free_NAD_EC1_Tables(&active_set.ec1);
+    active_set = NadSet{};
+    active_set.flag_index = active_set.user_set = active_set.rules_indicator = -1;
+    table_definitions_pending = true;
+}

@@ -76,11 +76,18 @@ int Get_NAD_RulesFlag();
 
 // Read access to the list (for the selection sheet and tests).
 const NadList *Get_NAD_List();
+// The active set itself (writers of set files and of the position's annex block).
+const NadSet *Get_Active_NAD_Set();
+// When no name is active: rebuild the list, make "Deutschland" active and load it.
+void Ensure_Active_NAD();
+// EC defaults of every record (the EN 1991 table definitions are read once per run first).
+void Reset_NAD_Set(NadSet *set);
+// Makes a copy of name the active name (the previous copy is released); null clears it.
+void Set_Active_NAD_Name(const char *name);
 
 // The modal selection sheet "Nationale Anwendungsdokumente"; answers the result of Activate_NAD.
 int NAD_Selection_Sheet();
 int NAD_Selection_Sheet_Run();
-void Draw_NAD_List(int area);
 
 // Tests only: forget the active set, the list and the pending table definitions.
 void NAD_Reset_For_Tests();
