@@ -1,0 +1,188 @@
+// Print-list file: the head of a position's print list with and without a VERSION file, the module
+// codes of the host applications, list items, number cells, the symbol drawing and the file copy.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "itools/position_context.h"
+#include "itools/position_files.h"
+#include "oli_capture.h"
+#include "printlist/oli_file.h"
+#include "printlist/oli_writer.h"
+#include "printlist/redidoz.h"
+#include "zqhost/test_api.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A position "B001" with file id 3 in a scratch directory, and an EXEC directory beside it.
+class PrintListFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("oli_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "EXEC");
+        Set_Position_Base_Path((dir_ / "B001").string().c_str());
+        std::snprintf(Position_File_Names()->print_list_suffix, POSITION_SUFFIX_SIZE, "_%02d.OLI", 3);
+        session_.set_env("EXEC", (dir_ / "EXEC").string().c_str());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Version_File(const char *module, const char *text) {
+        fs::create_directories(dir_ / "EXEC" / module);
+        std::ofstream(dir_ / "EXEC" / module / "VERSION", std::ios::binary) << text;
+    }
+    std::string Print_List() const { return Read_Bytes((dir_ / "B001_03.OLI").string()); }
+
+    zqhost::test::Session session_;
+    fs::path dir_;
+};
+
+TEST_F(PrintListFile, HeadWithPageBreakAndVersionLine) {
+    session_.set_env("ZQHOST_APPNO", "127");
+    Version_File("VI-ZU203", "BETON XX 1/2025\n");
+    FILE *f = Open_Oli_File("12", "Unterzug", 0, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    Oli_Printf(f, "Erste Zeile\n");
+    Close_Oli_File(f);
+    EXPECT_EQ(Shown(Print_List()), Shown(Golden("oli_head_version.oli")));
+}
+
+TEST_F(PrintListFile, HeadWithoutVersionFileEndsAfterTheContents) {
+    FILE *f = Open_Oli_File("12", "Unterzug", 1, 16.0, 0);
+    ASSERT_NE(f, nullptr);
+    Close_Oli_File(f);
+    EXPECT_EQ(Print_List(), "\n#OLI reserveSpaceCM 16.000\n#CONTENTS\n POS. 12: Unterzug\n");
+}
+
+TEST_F(PrintListFile, ContentsLineOfNumberAndTitle) {
+    struct Case {
+        const char *number, *title, *line;
+    };
+    const Case cases[] = {
+        {"12", "Unterzug", " POS. 12: Unterzug"},
+        {"", "Unterzug", " Unterzug"},
+        {"12", "", " POS. 12"},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        FILE *f = Open_Oli_File(c.number, c.title, 1, 16.0, 0);
+        ASSERT_NE(f, nullptr);
+        Close_Oli_File(f);
+        EXPECT_EQ(Print_List(), std::string("\n#OLI reserveSpaceCM 16.000\n#CONTENTS\n") + c.line + "\n");
+    }
+}
+
+TEST_F(PrintListFile, HeadingModeSwitchesNumbersOff) {
+    FILE *f = Open_Oli_File("1", "T", 1, 6.0, 1);
+    ASSERT_NE(f, nullptr);
+    Oli_Heading(f, 1, "Eingabe");
+    Close_Oli_File(f);
+    EXPECT_NE(Print_List().find("setBookmark 16 \xAE" "Eingabe\xAF"), std::string::npos);
+    EXPECT_EQ(Oli_Last_Heading_Number(), nullptr);
+}
+
+TEST_F(PrintListFile, AShortVersionTextStaysAsItIs) {
+    Version_File("ZQ-EC3??", "V 7\n");  // application 771 has no module of its own
+    FILE *f = Open_Oli_File("1", "T", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    Close_Oli_File(f);
+    EXPECT_NE(Print_List().find("\n \xCESV 7\n#END_OF_TEXT\n"), std::string::npos);
+}
+
+TEST_F(PrintListFile, NoFileNoStream) {
+    Set_Position_Base_Path((dir_ / "fehlt" / "B001").string().c_str());
+    EXPECT_EQ(Open_Oli_File("12", "Unterzug", 1, 16.0, 0), nullptr);
+    Close_Oli_File(nullptr);
+}
+
+TEST(AppCodes, ModuleCodesOfTheHostApplications) {
+    struct Case {
+        const char *app, *letters, *letter_digits, *module_letters, *module_digits;
+    };
+    const Case cases[] = {
+        {"127", "ZB", "03", "??", "??"},
+        {"125", "VB", "01", "??", "??"},
+        {"150", "??", "??", "SA", "01"},
+        {"158", "??", "??", "??", "??"},  // a number without a module
+        {"100", "??", "??", "??", "??"},
+    };
+    zqhost::test::Session session;
+    for (const Case &c : cases) {
+        session.set_env("ZQHOST_APPNO", c.app);
+        char two[2];
+        EXPECT_EQ(std::string(App_Letter_Code(two), 2), c.letters) << c.app;
+        EXPECT_EQ(std::string(App_Letter_Digits(two), 2), c.letter_digits) << c.app;
+        EXPECT_EQ(std::string(App_Module_Letters(two), 2), c.module_letters) << c.app;
+        EXPECT_EQ(std::string(App_Module_Digits(two), 2), c.module_digits) << c.app;
+    }
+}
+
+TEST(OliListItem, ItemsPerLineAndTextsAsTheyStand) {
+    OliCapture out;
+    const char *items[] = {"a", "b", "c", "d%s"};
+    for (int i = 0; i < 4; ++i) Oli_List_Item(out.f, i, 3, items[i]);
+    EXPECT_EQ(Oli_List_Item(out.f, 7, 3, ""), 7);  // nothing written: the index
+    EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a;  b;  c\n d%s");
+}
+
+TEST(OliValueCells, EmphasisDashesAndFailures) {
+    const std::string red = "\xCE{C 1 230 0 0}", reset = "\xCE{C 768}";
+    struct Case {
+        void (*write)(FILE *);
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {[](FILE *f) { Oli_Value_7_2(f, 5.0, 5.00005); }, " \xCEu   5.00\xCEr"},
+        {[](FILE *f) { Oli_Value_7_2(f, 5.0, 4.0); }, "    4.00"},
+        {[](FILE *f) { Oli_Value_7_2(f, 5.0, 0.00005); }, "    --- "},
+        {[](FILE *f) { Oli_Value_7_2(f, 5.0, -1.0); }, red + "  Fehler" + reset},
+        {[](FILE *f) { Oli_Value_7_2(f, -2.0, -1.0); }, "   -1.00"},  // plain below -1.1
+        {[](FILE *f) { Oli_Value_7_3_Ratio(f, 1.2, 1.2); }, " " + red + "\xCEu  1.200\xCEr" + reset},
+        {[](FILE *f) { Oli_Value_7_3_Ratio(f, 1.2, 0.0); }, "   ---  "},
+        {[](FILE *f) { Oli_Value_8_2_Either(f, 1.0, 2.0, 2.0005); }, " \xCEu    2.00\xCEr"},
+        {[](FILE *f) { Oli_Value_8_3_Either(f, 1.0, 2.0, 2.0006); }, "    2.001"},
+        {[](FILE *f) { Oli_Value_8_1(f, 12.34); }, "     12.3"},
+        {[](FILE *f) { Oli_Value_9_2(f, 12.345); }, "     12.35"},
+        {[](FILE *f) { Oli_Value_4_1(f, 1.25); }, "  1.2"},
+    };
+    for (const Case &c : cases) {
+        OliCapture out;
+        c.write(out.f);
+        EXPECT_EQ(Shown(out.text()), Shown(c.bytes));
+    }
+}
+
+TEST(OliSymbolGraphic, TooSmallWritesNothing) {
+    OliCapture out;
+    Oli_Symbol_Graphic(out.f, "Pfeil", 0.9, 1.0);
+    Oli_Symbol_Graphic(out.f, "Pfeil", 2.0, 0.4);
+    Oli_Symbol_Graphic(out.f, "", 2.0, 1.0);
+    EXPECT_EQ(out.text(), "");
+    Oli_Symbol_Graphic(out.f, "Pfeil", 2.0, 1.0);
+    EXPECT_EQ(out.text(), "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 2.000000 0 1.000000\n"
+                          "27 0 1.000000 %FONT%\\Pfeil.ocm\n-1\n");
+}
+
+TEST(CopyTextFile, CopiesOrReportsAMissingSource) {
+    const fs::path dir = fs::temp_directory_path();
+    const std::string source = (dir / "oli_copy_source.txt").string();
+    const std::string target = (dir / "oli_copy_target.txt").string();
+    std::ofstream(source, std::ios::binary) << "Zeile 1\nZeile 2\n";
+    EXPECT_EQ(Copy_Text_File(source.c_str(), target.c_str()), 0);
+    EXPECT_EQ(Read_Bytes(target), "Zeile 1\nZeile 2\n");
+    fs::remove(source);
+    EXPECT_EQ(Copy_Text_File(source.c_str(), target.c_str()), 1);
+    fs::remove(target);
+    const std::string d = Directory_Of_Path((dir / "x.txt").string().c_str());
+    EXPECT_EQ(fs::path(d), fs::path(dir.string() + "/"));
+    EXPECT_STREQ(Directory_Of_Path(nullptr), "");
+}
+
+}  // namespace
