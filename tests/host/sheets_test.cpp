@@ -206,6 +206,25 @@ TEST(BoxesDeathTest, BatchRunWithFailPolicyStopsWithStatus70) {
         testing::ExitedWithCode(70), "");
 }
 
+// ---- Event waits --------------------------------------------------------------------------
+
+TEST(Events, WaitsWithoutInputNeverHang) {
+    zqhost::test::Session s;
+    EXPECT_EQ(GetKVEMessage(1, nullptr), 0);  // only drops a queued release
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(getkey(), -1);
+    M_LEFT = 1;                                // the kit marks a press itself
+    Get_Mouse_Event();
+    EXPECT_EQ(M_LEFT, 0);                      // "wait for release" ends at once
+    int record[KVE_MSG_WORDS];
+    InitKVEMessage(record);
+    record[KVE_MSG_TIMEOUT] = 250;
+    const long before = Plat_Clock();
+    EXPECT_EQ(GetKVEMessage(0x40000021, record), KVE_EV_TIMEOUT);
+    EXPECT_GE(Plat_Clock() - before, 250);     // a timed wait times out in virtual time
+    EXPECT_EQ(GetKVEMessage(0x14022, record), KVE_EV_RELEASE);  // the editor's loop ends
+}
+
 // ---- Help and viewer --------------------------------------------------------------------------
 
 TEST(Viewer, QuickViewAndPrintRenderTheClosedListIntoTheOutputFolder) {

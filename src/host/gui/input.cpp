@@ -55,6 +55,7 @@ int GetKVEMessage(int mask, int *record) {
         if (record) record[KVE_MSG_KIND] = KVE_EV_TIMEOUT;
         return KVE_EV_TIMEOUT;
     }
+    if (mask == KVE_EV_RELEASE) return 0;  // never waits: drops a queued release, none is queued
     if (mask & KVE_EV_RELEASE) {
         // A wait for a release after a press made by the kit: the button is up.
         M_LEFT = 0;

@@ -1,5 +1,6 @@
 // Environment of the host layer: environment values with test overrides, the current-object
 // queries, the user settings, the program's stdio table, the output folder and the transcript.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -171,7 +172,14 @@ int KVEGetUserString(const char *key, char *buffer, int size) {
     const char *file = Env("ZQHOST_USERSETTINGS");
     if (!file || !*file) return 0;
     FILE *f = Plat_Fopen(file, "r");
-    if (!f) return 0;
+    if (!f) {
+        static std::string reported;  // one line per missing file, not one per key
+        if (reported != file) {
+            reported = file;
+            std::printf("zqhost: Benutzereinstellungen %s fehlen\n", file);
+        }
+        return 0;
+    }
     const size_t klen = std::strlen(key);
     char line[1024];
     int found = 0;
