@@ -206,6 +206,20 @@ TEST(ShearEc2, NationalRulesStrutAngleWithConcreteShare) {
     EXPECT_EQ(0, Design_Shear_Torsion(1, &s));
     EXPECT_NEAR(39.0, s.z, 1e-12);
 
+    // A member whose minimum follows b/h: b_w/h = 225/50 = 4.5 with V above V_Rd,c gives the factor
+    // g = 10·(1.0 + 0.5·(0.6 - 1.0)) = 8: a_sw,min = 8·2250·0.16·2.9/500 = 16.704 cm²/m. V_Rd,c is
+    // v_min·b·d = 0.41248·2250·450 = 417.6 kN < 600 kN; cot θ = 3.0 (V_Rd,cc > V) gives
+    // A_sw/s = 600000/(405·434.78·3.0) = 11.36 cm²/m: the minimum governs.
+    s = Beam(&mat.set);
+    s.member_kind = 1;
+    s.web_width = 225.0;
+    s.area = 11250.0;
+    s.second_moment = 2343750.0;
+    s.V = s.V_0 = 600.0;
+    EXPECT_EQ(SHEAR_MIN_GOVERNS | SHEAR_VMIN_GOVERNS, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(16.704, s.a_sw_min, 1e-9);
+    EXPECT_NEAR(16.704, s.transverse_reinf[0], 1e-9);
+
     // A cover that leaves no lever arm cannot be designed: 450 - 450 - 30 < 0.
     s = Beam(&mat.set);
     s.cover_long_bars = 45.0;
@@ -496,6 +510,10 @@ TEST(ShearEc2, PrincipalCompressiveStressOnly) {
     s.N = -3000.0;
     EXPECT_EQ(SHEAR_BAD_INPUT_V, Design_Shear_Torsion(1, &s));
     EXPECT_NEAR(20.0, s.delta_Ftd, 1e-12);
+    // A box has no principal stresses here: the check cannot pass, rather than pass with a stress 0.
+    s.section_type = 4;
+    s.flange_width = 60.0;
+    EXPECT_EQ(SHEAR_BAD_INPUT_V, Design_Shear_Torsion(1, &s));
 }
 
 }  // namespace
