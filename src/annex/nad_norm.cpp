@@ -278,7 +278,8 @@ int Get_Norm_Literature(int code, const char **lines) {
     const LiteratureLine *list = kLiterature[code];
     if (code == 1 && Get_Norm_Edition() == 0) list = kLit1Edition0;
     if (code == 10 && prestandard_flag) list = kLit10Prestandard;
-    const bool germany = std::strcmp(Get_Active_NADName(), kNadNameGermany) == 0;
+    // The German annex is cited only while its values are in use.
+    const bool germany = std::strcmp(Get_NAD_Used_Name(), kNadNameGermany) == 0;
     int n = 0;
     for (const LiteratureLine *l = list; l->text && n < kNormLiteratureMaxLines; ++l) {
         if (l->national && !germany) continue;

@@ -18,6 +18,7 @@ namespace {
 NadSet active_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 NadList nad_list = {};
 bool table_definitions_pending = true;  // the EN 1991 definitions are read once per run
+bool active_file_read = false;          // the active set's values came from its file
 
 char *dup_text(const char *text) {
     const std::size_t n = std::strlen(text) + 1;
@@ -125,8 +126,11 @@ int Activate_NAD() {
         n = nad_list.count > 1 ? nad_list.user_numbers[1] : 0;
     }
     Reset_NAD_Set(&active_set);
-    // A missing or unreadable file leaves the EC defaults under the chosen list name.
-    return Load_NAD_File(n, stem, &active_set);
+    // A missing or unreadable file leaves the EC defaults under the chosen list name (the position
+    // keeps naming the set it asked for); Get_NAD_Used_Name tells which values are in use.
+    const int read = Load_NAD_File(n, stem, &active_set);
+    active_file_read = read != 0;
+    return read;
 }
 
 void Ensure_Active_NAD() {
@@ -142,9 +146,14 @@ const char *Get_Active_NADName() {
     return nad_list.active_name ? nad_list.active_name : kNadNameGermany;
 }
 
+const char *Get_NAD_Used_Name() {
+    const char *name = Get_Active_NADName();
+    return active_file_read ? name : kNadNameStandard;
+}
+
 const char *Get_NAD_DisplayName() {
     static char buffer[64];
-    const char *name = Get_Active_NADName();
+    const char *name = Get_NAD_Used_Name();
     if (std::strcmp(name, kNadNameGermany) == 0 || std::strcmp(name, kNadNameStandard) == 0) {
         NAD_Copy_Text(buffer, sizeof buffer, name);
     } else {
@@ -190,4 +199,5 @@ void NAD_Reset_For_Tests() {
     active_set = NadSet{};
     active_set.flag_index = active_set.user_set = active_set.rules_indicator = -1;
     table_definitions_pending = true;
+    active_file_read = false;
 }

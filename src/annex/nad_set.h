@@ -61,7 +61,12 @@ int Activate_NAD();
 int Set_Active_NAD(const char *name);
 
 const char *Get_Active_NADName();   // never null; "Deutschland" is activated when none is active
-const char *Get_NAD_DisplayName();  // user sets carry " (benutzerdefiniert)"; static buffer
+// The name of the set whose values are in use: the active name, or "EC-Standardparameter" while the
+// active set's file could not be read (its values are then the EC defaults). Print lists name this
+// set, so that they never name a set whose values were not used.
+const char *Get_NAD_Used_Name();
+// The used name as shown to the user: user sets carry " (benutzerdefiniert)"; static buffer.
+const char *Get_NAD_DisplayName();
 int Get_NAD_FlagIndex();
 void Draw_Active_NAD_Flag(int x, int y);
 

@@ -51,7 +51,9 @@ TEST(NormLiterature, NationalLinesOnlyWithTheGermanSet) {
     annex_test::TempEnvironment env;
     zqhost::test::Session session;
     env.Use("DRAM", "DRAM");
+    env.Use("DATA", "DATA");
     env.Write("DRAM/NADS/1.NAD", "NAD/Version 1\n\n 31 \xAEHamburg\xAF 0\n");
+    env.Write("DATA/NAD/Deutschland.NAD", "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n");
     const char *lines[kNormLiteratureMaxLines] = {};
 
     Set_Active_NAD("Deutschland");
@@ -69,6 +71,11 @@ TEST(NormLiterature, NationalLinesOnlyWithTheGermanSet) {
     EXPECT_EQ(Get_Norm_Literature(6, lines), 0);
     EXPECT_EQ(Get_Norm_Literature(40, lines), 1);
     EXPECT_STREQ(lines[0], "");
+    // "Deutschland" chosen but its file unreadable: the EC values are used, the annex is not cited.
+    env.Write("DATA/NAD/Deutschland.NAD", "kaputt\n");
+    Set_Active_NAD("Deutschland");
+    EXPECT_EQ(Get_Norm_Literature(4, lines), 3);
+    env.Write("DATA/NAD/Deutschland.NAD", "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n");
 
     // Switches: the 8.08 edition of DIN 1045-1 and the pre-standard of the fire part.
     Set_Norm_Edition(0);

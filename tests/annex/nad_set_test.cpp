@@ -71,6 +71,9 @@ TEST_F(NadSets, WithoutAnyFilesTheEcDefaultsServe) {
     EXPECT_EQ(Compare_NAD_EC2(r, &ec), 0);
     EXPECT_STREQ(Get_Active_NADName(), "Deutschland");
     EXPECT_STREQ(Get_Active_NAD_Set()->name, "EC-Standard");
+    // The values in use are the EC defaults, and that is the set a print list names.
+    EXPECT_STREQ(Get_NAD_Used_Name(), "EC-Standardparameter");
+    EXPECT_STREQ(Get_NAD_DisplayName(), "EC-Standardparameter");
     EXPECT_EQ(Get_NAD_RulesFlag(), 0);
     EXPECT_EQ(Get_NAD_FlagIndex(), 18);
     for (auto *p : {(void *)Get_NAD_EC0_Params(), (void *)Get_NAD_EC1_Tables(), (void *)Get_NAD_EC3_Params(),
@@ -176,9 +179,11 @@ TEST_F(NadSets, SetFilesRefusedOrPartial) {
     bad.replace(0, 11, "NADVersion ");
     env.Write("DRAM/NADS/1.NAD", bad);
     Set_Active_NAD("Hamburg");
-    EXPECT_STREQ(Get_Active_NADName(), "Hamburg");
+    EXPECT_STREQ(Get_Active_NADName(), "Hamburg");  // the position keeps naming its set
     EXPECT_DOUBLE_EQ(Get_NAD_EC2_Params()->alpha_cc, 1.0);
     EXPECT_STREQ(Get_Active_NAD_Set()->name, "EC-Standard");
+    EXPECT_STREQ(Get_NAD_Used_Name(), "EC-Standardparameter");  // the print list names the values used
+    EXPECT_STREQ(Get_NAD_DisplayName(), "EC-Standardparameter");
 
     // Sections in another order are all found.
     const size_t ec0 = file.find("#EC0"), ec2 = file.find("#EC2"), ec5 = file.find("#EC5"), ec6 = file.find("#EC6");
@@ -186,6 +191,7 @@ TEST_F(NadSets, SetFilesRefusedOrPartial) {
     const std::string s0 = file.substr(ec0, ec2 - ec0), s2_3 = file.substr(ec2, ec5 - ec2), s5 = file.substr(ec5, ec6 - ec5);
     env.Write("DRAM/NADS/1.NAD", head + s5 + "\n" + file.substr(ec6) + "\n" + s2_3 + s0);
     Set_Active_NAD("Hamburg");
+    EXPECT_STREQ(Get_NAD_Used_Name(), "Hamburg");
     EXPECT_DOUBLE_EQ(Get_NAD_EC2_Params()->alpha_cc, 0.77);
     EXPECT_DOUBLE_EQ(Get_NAD_EC5_Params()->gamma_m_glulam, 1.4);
     EXPECT_STREQ(Get_Active_NAD_Set()->name, "Hamburg");
