@@ -8,6 +8,7 @@
 
 #include "annex/nad_ec2.h"
 #include "itools/tracked_alloc.h"
+#include "material/concrete_grades.h"
 #include "material/material_set.h"
 #include "zqhost/cp850.h"
 
@@ -358,6 +359,34 @@ TEST_F(MaterialSetTest, UnusableSetsAndFailedAllocation) {
     EXPECT_EQ(MaterialSet_Compute(&set, 1), 0);
     EXPECT_NEAR(set.concrete[0].fcd, 17.0, 1e-12);
     EXPECT_EQ(MaterialSet_Alloc(&set, 1, 2), 0);
+}
+
+// Limit of x/d for the shear design (EN 1992-1-1 5.6.3 (2)) from the set's first concrete.
+TEST_F(MaterialSetTest, CompressionZoneLimit) {
+    struct Case { int new_code, bridge; double fck, rho, value, limit; } cases[] = {
+        {1, 0, 30, 2200, 0, 0.45},      // none given: the limit
+        {1, 0, 30, 2200, 0.2, 0.2},     // a smaller given value stands
+        {1, 0, 30, 2200, 0.5, 0.45},
+        {1, 0, 54.8, 2200, 0, 0.45},
+        {1, 0, 54.9, 2200, 0, 0.35},    // high strength from 54.9
+        {1, 0, 30, 2000, 0, 0.35},      // lightweight
+        {1, 0, 30, 2001, 0, 0.45},
+        {1, 1, 30, 2200, 0, 0.3},       // bridges
+        {1, 1, 60, 2200, 0.25, 0.23},
+        {0, 0, 30, 2200, 0.7, 0.7},     // old code: unchanged
+    };
+    for (const Case &c : cases) {
+        set.new_code = c.new_code;
+        set.en1992_2 = c.bridge;
+        set.concrete[0].fck = c.fck;
+        set.concrete[0].density = c.rho;
+        EXPECT_DOUBLE_EQ(Concrete_Xd_Limit(&set, c.value), c.limit) << c.fck << " " << c.rho << " " << c.value;
+    }
+    MaterialSet none;
+    MaterialSet_Init(&none);
+    none.new_code = 1;
+    EXPECT_EQ(Concrete_Xd_Limit(&none, 0.3), 0.3);  // no concrete entry
+    EXPECT_EQ(Concrete_Xd_Limit(nullptr, 0.3), 0.3);
 }
 
 TEST(PartialFactors, ByCodeAndSituation) {
