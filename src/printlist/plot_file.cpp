@@ -42,8 +42,9 @@ static void write_layers_and_end(FILE *f) {
 static void write_coordinates(FILE *f, double origin_x, double origin_y) {
     const double D = 100.0 / plot.scale;
     fputs("-coordinates 1\n", f);
+    // + 0.0 turns the -0 of an extent that starts at 0 into 0.
     fprintf(f, " 0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", D, D,
-            origin_x * plot.scale, origin_y * plot.scale);
+            origin_x * plot.scale + 0.0, origin_y * plot.scale + 0.0);
 }
 
 static void write_pen_lines(FILE *f) {
