@@ -162,4 +162,44 @@ TEST(OliRecords, GraphicHeaderAndPictureCommand) {
                           "75 49 1 2.5 150 2 2 \xAE" "bild.bmp\xAF\n");
 }
 
+// An embedded picture: 64 bytes a line, so a file of 64 bytes has "}" on a line of its own.
+TEST(OliRecords, EmbeddedPictureAsHexLines) {
+    const std::string path = testing::TempDir() + "oli_picture.bin";
+    FILE *bin = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(bin, nullptr);
+    for (int i = 0; i < 64; ++i) std::fputc(i, bin);
+    std::fclose(bin);
+    OliCapture out;
+    OliPictureOptions o{0x1000, 300, 1.0, 1.0, 10.0, 10.0};
+    EXPECT_EQ(Oli_Write_Picture(out.f, 0.0, 0.0, path.c_str(), &o), 0);
+    std::string hex;
+    for (int i = 0; i < 64; ++i) {
+        char b[3];
+        std::snprintf(b, sizeof b, "%.2x", i);
+        hex += b;
+    }
+    EXPECT_EQ(out.text(), "75 4096 0 0 \xAE.bin\xAF\n{" + hex + "\n}\n");
+    std::remove(path.c_str());
+    EXPECT_EQ(Oli_Write_Picture(out.f, 0.0, 0.0, "fehlt.bin", &o), -1);
+}
+
+TEST(OliRecords, PictureInfoRoundTrip) {
+    OliCapture out;
+    OliPictureInfo written{"plan.bmp", 640, 480, 96, 16.93, 12.7};
+    EXPECT_EQ(Oli_Write_Picture_Info(out.f, &written), 1);
+    EXPECT_EQ(out.text(), "OLI_GRAPHIC_Picture_Info\n\xAEplan.bmp\xAF\n640 480\n96\n16.9300 12.7000\n");
+    std::rewind(out.f);
+    OliPictureInfo read{};
+    EXPECT_EQ(Oli_Read_Picture_Info(out.f, &read), 1);
+    EXPECT_STREQ(read.name, "plan.bmp");
+    EXPECT_EQ(read.b, 480);
+    EXPECT_DOUBLE_EQ(read.r1, 16.93);
+    OliCapture other;
+    Oli_Printf(other.f, "kein Bild\n");
+    std::rewind(other.f);
+    EXPECT_EQ(Oli_Read_Picture_Info(other.f, &read), 0);
+    EXPECT_STREQ(read.name, "???");  // the defaults stand
+    EXPECT_EQ(Oli_Query_Picture_Info(nullptr, &read), 0);
+}
+
 }  // namespace
