@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "annex/nad_ec2.h"
 #include "material/material_set.h"
@@ -514,6 +515,113 @@ TEST(ShearEc2, PrincipalCompressiveStressOnly) {
     s.section_type = 4;
     s.flange_width = 60.0;
     EXPECT_EQ(SHEAR_BAD_INPUT_V, Design_Shear_Torsion(1, &s));
+}
+
+}  // namespace
+
+namespace {
+
+// Every code family on every section shape, with shear, torsion, a joint and a flange connection at
+// once: each branch must end with a flag word and finite results (the sanitizer build also sees every
+// division and root on the way).
+TEST(ShearEc2, EveryFamilyAndShapeGivesFiniteResults) {
+    const struct {
+        const char *what;
+        void (*family)(Materials &);
+    } families[] = {
+        {"EN recommended", [](Materials &) {}},
+        {"EN national", [](Materials &m) { m.national(); }},
+        {"EN 1992-2 bridges", [](Materials &m) {
+             m.set.en1992_1_1 = 0;
+             m.set.en1992_2 = 1;
+         }},
+        {"lightweight, national", [](Materials &m) {
+             m.national();
+             m.concrete.lightweight = 1;
+             m.concrete.eta1 = 0.4 + 0.6 * 1800.0 / 2200.0;
+         }},
+        {"DIN 1045-1", [](Materials &m) {
+             Init_NAD_EC2_ByCode(1, &m.nad);
+             m.set.en1992_1_1 = 0;
+         }},
+        {"DIN-Fachbericht 102", [](Materials &m) {
+             Init_NAD_EC2_ByCode(1, &m.nad);
+             m.set.en1992_1_1 = 0;
+             m.set.din_fb102 = 1;
+         }},
+        {"ONORM B 4700", [](Materials &m) {
+             Init_NAD_EC2_ByCode(1, &m.nad);
+             m.set.en1992_1_1 = 0;
+             m.set.oenorm = 1;
+             m.concrete.grade = 24;
+         }},
+    };
+    const struct {
+        const char *what;
+        void (*shape)(ShearSection &);
+    } shapes[] = {
+        {"rectangle with oblique shear", [](ShearSection &s) { s.V_y = 60.0; }},
+        {"T section", [](ShearSection &s) {
+             s.section_type = 1;
+             s.flange_width = 100.0;
+             s.flange_depth = 15.0;
+         }},
+        {"I section", [](ShearSection &s) {
+             s.section_type = 2;
+             s.flange_width = 100.0;
+             s.flange_depth = 15.0;
+             s.bottom_flange_width = 60.0;
+             s.bottom_flange_depth = 12.0;
+             s.M = -120.0;
+         }},
+        {"annulus", [](ShearSection &s) {
+             s.section_type = 3;
+             s.flange_depth = 25.0;
+             s.bottom_flange_depth = 10.0;
+         }},
+        {"box with walls", [](ShearSection &s) {
+             s.section_type = 4;
+             s.flange_width = 80.0;
+             s.web_thickness_1 = 15.0;
+             s.web_thickness_2 = 17.0;
+             s.slab_thickness_top = 20.0;
+             s.slab_thickness_bottom = 18.0;
+         }},
+        {"uncracked under compression", [](ShearSection &s) {
+             s.principal_check = 1;
+             s.N = -1500.0;
+             s.V = s.V_0 = 40.0;
+         }},
+        {"slab raising its ratio", [](ShearSection &s) {
+             s.member_kind = 2;
+             s.special_mode = 1;
+             s.web_width = 100.0;
+             s.height = 25.0;
+             s.eff_depth = 21.0;
+             s.V = s.V_0 = 80.0;
+         }},
+    };
+    for (const auto &f : families) {
+        for (const auto &sh : shapes) {
+            SCOPED_TRACE(std::string(f.what) + ", " + sh.what);
+            Materials mat;
+            f.family(mat);
+            ShearSection s = Beam(&mat.set);
+            s.T = 10.0;
+            s.joint_switch = 1;
+            s.joint_roughness = 1;
+            s.joint_normal_force = -50.0;
+            s.flange_length = 1.0;
+            s.moment_change = 80.0;
+            s.M = 100.0;
+            sh.shape(s);
+            const int flags = Design_Shear_Torsion(1, &s);
+            EXPECT_NE(SHEAR_BAD_INPUT_VT, flags);
+            EXPECT_NE(SHEAR_BAD_STEEL, flags);
+            EXPECT_TRUE(AllResultsFinite(s));
+            EXPECT_TRUE(std::isfinite(s.z) && std::isfinite(s.t_ef) && std::isfinite(s.a_sw_min));
+        }
+    }
 }
 
 }  // namespace
