@@ -73,7 +73,7 @@ int Find_First(const char *pattern, DosFindRec *rec, bool directories) {
     std::string dir = dir_part.empty() && slash != std::string::npos
                           ? std::string("/")
                           : zqhost::detail::Resolve_Existing(dir_part.c_str());
-    if (dir.empty()) dir = ".";
+    if (dir.empty()) dir.push_back('.');  // the current folder
     DIR *d = ::opendir(dir.c_str());
     if (!d) return 1;
     std::vector<std::string> found;
