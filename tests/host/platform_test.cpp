@@ -320,6 +320,10 @@ TEST(KveSpawnv, ModesWaitReturnZeroOrThePid) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(state, 1);  // ended and reaped
     EXPECT_EQ(KVESpawnv(0, "/no/such/tool", quick), -1);
+    // The child sees the session's environment values.
+    s.set_env("ZQTOOL_EXIT", "9").set_env("HOME", nullptr);
+    const char *env_status[] = {"sh", "-c", "[ -z \"$HOME\" ] && exit $ZQTOOL_EXIT", nullptr};
+    EXPECT_EQ(KVESpawnv(0, "/bin/sh", env_status), 9);
 }
 
 TEST(FindKveWindow, LiveWindowFilesAndToolChildrenByTitlePrefix) {

@@ -14,6 +14,8 @@
 
 KveStdioTable *KVE_STDIO_FCT = nullptr;
 
+extern char **environ;
+
 namespace zqhost::detail {
 namespace {
 
@@ -74,6 +76,20 @@ void Clear_Env_Overrides() {
     std::lock_guard<std::mutex> g(s.lock);
     s.overrides.clear();
     s.out_dir.clear();
+}
+
+std::vector<std::string> Child_Environment() {
+    EnvState &s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    std::vector<std::string> out;
+    for (char **e = environ; e && *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (!s.overrides.count(name)) out.push_back(entry);
+    }
+    for (const auto &[name, value] : s.overrides)
+        if (value) out.push_back(name + "=" + *value);
+    return out;
 }
 
 std::string Out_Dir() {

@@ -14,6 +14,9 @@ const char *Env(const char *name);
 // Sets (value non-null) or removes (null) a test override; "unset" overrides hide the process value.
 void Set_Env_Override(const char *name, const char *value);
 void Clear_Env_Overrides();
+// The environment a child process gets: the process environment with the overrides applied
+// ("NAME=value" entries).
+std::vector<std::string> Child_Environment();
 
 // Folder of the layer's output (transcript, renderings): ZQHOST_OUT, else $TEMP/zqhost, else
 // ./zqhost-out. Created on demand; the path without a trailing "/".

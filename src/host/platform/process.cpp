@@ -21,8 +21,6 @@
 #include "platform/layer.h"
 #include "zqhost/platform.h"
 
-extern char **environ;
-
 namespace {
 
 // The environment's tools and the titles of their windows (code page 1252 bytes, as the program
@@ -90,9 +88,14 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
                                          0666);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    // The child sees the environment with the test overrides (TEMP, EXEC, ...) applied.
+    const std::vector<std::string> env = zqhost::detail::Child_Environment();
+    std::vector<char *> envp;
+    for (const std::string &e : env) envp.push_back(const_cast<char *>(e.c_str()));
+    envp.push_back(nullptr);
     std::fflush(nullptr);  // no buffered output of ours is written twice
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
+    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }
