@@ -17,6 +17,13 @@ namespace {
 // The two fixed settings of the solver: mode 1 starts with the symmetric scan, and mode 0 uses
 // the strain iteration rather than the minimum search over the pivot path.
 constexpr int symmetric_scan_switch = 1;
+// Halvings of the factor interval when a shifted reinforcement needs both layers: 2^-30 of the
+// interval is far below the 1e-4 at which the search stops anyway.
+constexpr int kFactorBisections = 30;
+constexpr int kFactorRaises = 50;  // raises of 1 % of λ each
+
+// A design whose layers both pull or stay empty (none has to push).
+inline bool carries(const DesignResult& r) { return r.As_top >= -1e-6 && r.As_bottom >= -1e-6; }
 
 inline bool is_finite(double x) { return std::isfinite(x); }
 
@@ -163,11 +170,48 @@ int design_two_layers(SectionRecord* section, double N, double M, double f, int 
         double lam, et, eb;
         Ultimate_Strain_Plane(ws, st->work_bar_area, st->work_bar_depth, 2, N, M, mode, &lam, &et,
                               &eb);
-        if (!(r->safety_factor <= lam)) return fail(kDesignNotFound, r);
+        const double factor_used = r->safety_factor;
+        if (!(factor_used <= lam)) return fail(kDesignNotFound, r);
         code = Design_Strain_Iteration(r, N, M, lam);
-        const bool one_layer = !(r->As_top < -1e-6 || r->As_bottom < -1e-6) &&
-                               !(r->As_top > 1e-6 && r->As_bottom > 1e-6);
-        if (!(code > 0 || one_layer)) return fail(kDesignNotFound, r);
+        const bool one_layer = carries(*r) && !(r->As_top > 1e-6 && r->As_bottom > 1e-6);
+        if (!(code > 0 || one_layer)) {
+            // Refinement of the factor: the least factor above the first design's at which no
+            // layer has to push. The factor is raised from λ while a layer still pushes, then
+            // the interval is halved; only a design that carries is ever kept, so the result is
+            // sound whatever the shape of the areas over the factor.
+            double lo = factor_used, hi = lam;
+            DesignResult best = *r;
+            if (code > 0 || !carries(best)) {
+                bool found = false;
+                lo = lam;
+                for (int k = 1; k <= kFactorRaises && !found; ++k) {
+                    const double g = lam * (1.0 + 0.01 * k);
+                    DesignResult t;
+                    DesignResult_Clear(&t);
+                    if (Design_Strain_Iteration(&t, N, M, g) <= 0 && carries(t)) {
+                        hi = g;
+                        best = t;
+                        found = true;
+                    } else {
+                        lo = g;
+                    }
+                }
+                if (!found) return fail(kDesignNotFound, r);
+            }
+            for (int it = 0; it < kFactorBisections && hi - lo > 1e-4 * hi; ++it) {
+                const double mid = 0.5 * (lo + hi);
+                DesignResult t;
+                DesignResult_Clear(&t);
+                if (Design_Strain_Iteration(&t, N, M, mid) <= 0 && carries(t)) {
+                    hi = mid;
+                    best = t;
+                } else {
+                    lo = mid;
+                }
+            }
+            *r = best;
+            code = 0;
+        }
         check_factor = true;
     }
 
@@ -194,6 +238,19 @@ int design_two_layers(SectionRecord* section, double N, double M, double f, int 
     DesignResult_Clear(&st->spare_result);
     const int c2 = Design_Strain_Iteration(&st->spare_result, N, M, f);
     if (c2 > 0) {
+        report_further_bars(section, r, false);
+        if (code == kDesignFactorShort) {
+            r->z_compression = compression_depth(ws, r);
+            return code;
+        }
+        if (code > 0) return fail(code, r);
+        return finish(code, mode, N, M, f, r);
+    }
+    // The spare design went through no correction of negative areas: one that needs a layer to
+    // push is no design, however small its total.
+    const bool spare_valid =
+        st->spare_result.As_top >= -1e-6 && st->spare_result.As_bottom >= -1e-6;
+    if (!spare_valid) {
         report_further_bars(section, r, false);
         if (code == kDesignFactorShort) {
             r->z_compression = compression_depth(ws, r);

@@ -251,6 +251,12 @@ int Pivot_Strain_Plane(double* eps_A, double* eps_B, double zA, double zS, doubl
     if (onto_c) {
         eB = eB * std::fabs(zB - zC) / L;
         eA = Plane_Strain_Through(zC, eps_c2, zB, eB, zA);
+        if (eB < eps_c2) {
+            // A long step would turn the plane past uniform compression, out of the admissible
+            // domain: it ends at eps_c2 as a step on pivot C does.
+            eA = eB = eps_c2;
+            code = kPivotUniformCompression;
+        }
     }
     *eps_A = eA;
     *eps_B = eB;

@@ -97,8 +97,10 @@ int permille_pass(bool top, const SectionRecord* sec, const PermilleLayer* upper
     double areaT, areaK = 0.0;
     int code = 1;
     if (sgn * Mt < sgn * corner.M) {
-        // Domains 1 and 2: steel at its limit, concrete strain between 0 and eps_cu.
-        const double M0 = corner.Mc > 0.0 ? corner.bars : 0.0;
+        // Domains 1 and 2: steel at its limit, concrete strain between 0 and eps_cu. The end
+        // e = 0 is evaluated: a guessed moment there (0, or the bar part of the corner) leaves
+        // the target outside the bracket for an axial force whose line lies within the section.
+        const double M0 = eval(0.0, e_su).M;
         double v;
         if (!regula_falsi(0.0, M0, e_cu, corner.M, tol, [&](double x) { return eval(x, e_su); },
                           &fin, &v))
@@ -316,13 +318,15 @@ StageOutcome permille_stage(const IterationContext& c, bool after_failed_scan) {
             s = Ultimate_Strain_Plane(ws, area, depth, 2, c.N, c.M, 0, &lam, &et, &eb);
             if (s != kUltimateFound) return kStageGiveUp;
         }
-        // The concrete alone counts only when it reaches the required factor; otherwise the
-        // scan of strain planes designs the bars.
+        // The concrete alone counts only when it reaches the required factor. When it falls
+        // short, the plane of the iteration stands with its negative area, which the design
+        // entry moves onto the other layer and checks against the factor.
         const double need = Design_Factor(c.factor, Plane_Strain_At(et, eb, ws->h, ws->z_bars_bottom));
-        if (lam < need) return kStageTryNext;
-        write_plane(r, ws, 0.0, et, ws->h, eb);
-        r->As_top = r->As_bottom = r->As_total = 0.0;
-        return after_failed_scan ? kStageGiveUp : kStageDesigned;
+        if (lam >= need) {
+            write_plane(r, ws, 0.0, et, ws->h, eb);
+            r->As_top = r->As_bottom = r->As_total = 0.0;
+            return after_failed_scan ? kStageGiveUp : kStageDesigned;
+        }
     }
     const bool top = out.compression_at_top != 0;
     const double zc = top ? 0.0 : ws->h;
@@ -432,7 +436,9 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
             double Nc, Mc, At, Ab;
             areas(gamma * M, gamma * N, through(0.0, cl.eps_cu, zb, es, zt), es, &Nc, &Mc, &At, &Ab);
             if (At > -1e-6 && Ab > -1e-6) {
-                if (At + Ab < best_total) {
+                // The last plane of the scan may have turned past a compressed bottom edge, out
+                // of the domain with eps_cu at the top: it serves the concrete check only.
+                if (At + Ab < best_total && eb >= 0.0) {
                     best_total = At + Ab;
                     best_kind = 4;
                     best_e = eb;
@@ -480,7 +486,14 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
             *gamma = gmax;
         }
     };
+    // The refinement stays inside the domain of its kind: kind 4 keeps the bottom edge in
+    // tension and the lower layer within its limit, kind 5 does not turn past uniform eps_c2.
+    auto admissible = [&](double e) {
+        if (best_kind == 4) return e >= 0.0 && Plane_Strain_At(cl.eps_cu, e, h, zb) <= es0;
+        return e <= 0.0 && e >= cl.eps_c2;
+    };
     auto total_at = [&](double e) {
+        if (!admissible(e)) return best_total + 999.0;
         double et, gamma, Nc, Mc, At, Ab;
         plane_of(e, &et, &gamma);
         areas(gamma * M, gamma * N, Plane_Strain_At(et, e, h, zt), Plane_Strain_At(et, e, h, zb),
