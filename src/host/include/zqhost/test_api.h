@@ -95,3 +95,9 @@ private:
 };
 
 }  // namespace zqhost::test
+
+namespace zqhost {
+// The policy and element names are used as zqhost::Unattended::Fail, zqhost::Elem::Break too.
+using test::Elem;
+using test::Unattended;
+}  // namespace zqhost
