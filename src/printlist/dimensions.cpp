@@ -21,13 +21,16 @@ void Grafik_Dimension_Switch_On(void) { Grafik_State()->dim_switch = 1; }
 
 static bool plotting() { return Plot_State()->stream != nullptr; }
 
-// Extension line and end mark at one end of the dimension.
-static void end_of_dimension(double x, double y, double c, double s, double e, double tick_x,
-                             double tick_y, int dots) {
+// Extension line at one end: 4e to the left of the direction, 2e to the right.
+static void extension_line(double x, double y, double c, double s, double e) {
     const GrafikState *g = Grafik_State();
-    // 4e to the left of the direction, 2e to the right.
     Grafik_Line(x - 4 * s * e / g->sx, y + 4 * c * e / g->sy, x + 2 * s * e / g->sx,
                 y - 2 * c * e / g->sy);
+}
+
+// End mark at one end: a round dot, or an oblique tick.
+static void end_mark(double x, double y, double tick_x, double tick_y, int dots) {
+    const GrafikState *g = Grafik_State();
     if (dots) {
         Grafik_Fill_Circle(x, y, 0.075 / g->sx);
         Grafik_Arc(x, y, 0.075 / g->sx, 0, 360);
@@ -62,9 +65,11 @@ double Grafik_Dimension_Core(double x1, double y1, double x2, double y2, double 
     const double tick_x = std::cos(phi + PI / 4) * e * 0.5656854249492381 / g->sx * 1.5;
     double tick_y = std::sin(phi + PI / 4) * e * 0.5656854249492381 / g->sy * 1.5;
     if (g->y_reversed) tick_y = -tick_y;
+    if (!(style & DIM_NO_FIRST)) extension_line(x1, y1, c, s, e);
+    if (!(style & DIM_NO_SECOND)) extension_line(x2, y2, c, s, e);
     if (dots) Grafik_Set_Pattern(0);
-    if (!(style & DIM_NO_FIRST)) end_of_dimension(x1, y1, c, s, e, tick_x, tick_y, dots);
-    if (!(style & DIM_NO_SECOND)) end_of_dimension(x2, y2, c, s, e, tick_x, tick_y, dots);
+    if (!(style & DIM_NO_FIRST)) end_mark(x1, y1, tick_x, tick_y, dots);
+    if (!(style & DIM_NO_SECOND)) end_mark(x2, y2, tick_x, tick_y, dots);
     // The number runs along the line, upright also in blocks whose y axis runs downwards.
     double text_angle = (phi + (g->y_reversed ? PI : 0.0)) * g->angle_sign;
     while (text_angle > TWO_PI) text_angle -= TWO_PI;

@@ -50,3 +50,13 @@ inline std::string Lines_With(const std::string &text, const std::string &piece)
         if (line.find(piece) != std::string::npos) out += line + "\n";
     return out;
 }
+
+// The number of lines that begin with the given prefix.
+inline int Count_Lines(const std::string &text, const std::string &prefix) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line))
+        if (line.compare(0, prefix.size(), prefix) == 0) ++n;
+    return n;
+}
