@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annex/nad_ec2.h"
+#include "annex/nad_norm.h"
 #include "material/material_set.h"
 #include "mechanics/shear_dispatch.h"
 #include "mechanics/shear_record.h"
@@ -470,6 +471,32 @@ TEST(ShearEc2, ConstructionJointRecommended) {
         EXPECT_EQ(1, s.joint_class);
     }
     unsetenv("ZQHOST_APPNO");
+}
+
+// With the 8.08 edition switch the joint's upper limit is also bounded by the member's strut:
+// V_Rd,max/z = 376063/405 = 928.55 N/mm < 1346.4. A joint designed on its own (the member skipped) has
+// no V_Rd,max to compare with and keeps 0.5 ν f_cd b_i.
+TEST(ShearEc2, JointLimitedByTheMemberStrut) {
+    Set_Norm_Edition(0);
+    Materials mat;
+    ShearSection s = Beam(&mat.set);
+    s.joint_switch = 1;
+    s.joint_roughness = 1;
+    s.joint_normal_force = -150.0;
+    EXPECT_EQ(SHEAR_JOINT_VMAX, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(928.551, s.v_Rdi_max, 0.001);
+    EXPECT_NEAR(8.24015, s.a_si, 1e-4);
+
+    s = Beam(&mat.set);
+    s.joint_switch = 1;
+    s.joint_only = 1;
+    s.joint_roughness = 1;
+    s.joint_normal_force = -150.0;
+    EXPECT_EQ(SHEAR_JOINT_NO_LINKS, Design_Shear_Torsion(1, &s));
+    EXPECT_NEAR(1346.4, s.v_Rdi_max, 1e-9);
+    EXPECT_NEAR(8.24015, s.a_si, 1e-4);
+    EXPECT_EQ(0.0, s.V_Rd_max);
+    Set_Norm_Edition(1);
 }
 
 // T section (flange 100 x 15 cm on the 30 x 50 web), sagging moment with the compression zone in the
