@@ -290,8 +290,8 @@ int pure_load_search(const SectionRecord* sec, const double* area, const double*
         int prev_domain = domain;
         struct {
             bool set = false;
-            int domain;
-            double r, lambda, ec, eo;
+            int domain = 0;
+            double r = 0.0, lambda = 0.0, ec = 0.0, eo = 0.0;
         } kept;
 
         for (int ev = 0; ev < budget; ++ev) {
