@@ -48,7 +48,7 @@ double Grafik_Dimension_Core(double x1, double y1, double x2, double y2, double 
     Grafik_Turn(&x1, &y1);
     Grafik_Turn(&x2, &y2);
     const double L = Round_Decimals(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)), 2);
-    if (L < 0.01) return 0;
+    if (!(L >= 0.01) || !std::isfinite(L)) return 0;
     Grafik_Group_Begin();
     g->angle = 0.0;  // the points are turned already; the group end puts the rotation back
     Grafik_Printf(" 4 %d\n", 1);
@@ -140,6 +140,7 @@ double Grafik_Dimension_Unit(int placement, double x1, double y1, double x2, dou
                              double divisor) {
     const GrafikState *g = Grafik_State();
     const double q = std::fabs(distance(x1, y1, x2, y2) / divisor);
+    if (!std::isfinite(q)) return 0;  // no number to write
     const double w = Round_Decimals(q, 1);
     double whole = std::trunc(w + 0.0001);
     const double f = w - whole;
@@ -198,6 +199,7 @@ double Grafik_Dimension_Tenths(double x1, double y1, double x2, double y2, doubl
                                int placement) {
     const GrafikState *g = Grafik_State();
     const double w = Round_Decimals(distance(x1, y1, x2, y2), 1);
+    if (!std::isfinite(w)) return 0;
     const double v = std::trunc(w + 0.0001);
     char number[64], raised[16];
     if (w - v < 0.05)

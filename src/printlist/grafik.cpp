@@ -10,7 +10,6 @@
 
 #include "extras/message.h"
 #include "itools/numeric.h"
-#include "itools/textfile.h"
 #include "printlist/geometry/plane.h"
 #include "printlist/plot_file.h"
 #include "zqhost/cp850.h"

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "itools/numeric.h"
-#include "itools/textfile.h"
 #include "printlist/geometry/plane.h"
 #include "zqhost/cp850.h"
 
