@@ -1,0 +1,260 @@
+// Position model of the opening design: one beam (or slab) with a rectangular opening in its web,
+// its materials, section and opening, design method, the reinforcement the engineer has chosen,
+// print options, load combinations and the results of the last design run; clearing, defaults and
+// the result array.
+//
+// Units: section, opening, covers and spacings in cm; strengths and moduli in N/mm²; strains in
+// per mille, compression negative; density in kg/m³; areas in cm² (slabs cm²/m; stirrups cm²/m,
+// slab stirrups cm²/m²); forces in N and Nmm. A bar size is an index into the bar-diameter list
+// (material/bar_diameters.h).
+#pragma once
+
+#include "beton_ec2/aussparung/load_combinations.h"
+#include "beton_ec2/aussparung/safety_factors.h"
+#include "beton_ec2/print_options.h"
+
+enum {
+    DESIGN_CODE_BUILDINGS = 4,   // "EC 2 Hochbau"
+    DESIGN_CODE_BRIDGES = 21,    // "EC 2 Betonbrücken"
+};
+
+// Design situations of the position.
+enum {
+    SITUATION_FUNDAMENTAL = 0,   // Grundkombination
+    SITUATION_SEISMIC = 1,       // Erdbeben
+    SITUATION_ACCIDENTAL = 2,    // außergewöhnliche Kombination
+    SITUATION_USER_FACTORS = 3,  // "frei": the user's partial factors
+};
+
+enum {
+    SECTION_RECTANGLE = 0,  // Rechteck
+    SECTION_SLAB = 1,       // Platte (b is always 100 cm: values per metre)
+    SECTION_T_BEAM = 2,     // Plattenbalken: top flange h_o, b_o
+    SECTION_UPSTAND = 3,    // Überzug: bottom flange h_u, b_u
+    SECTION_DOUBLE_T = 4,   // Doppel-T: both flanges
+};
+
+enum {
+    METHOD_LEONHARDT = 0,   // "F. Leonhardt"
+    METHOD_HEFT_399 = 1,    // "Heft 399, DAfStb"
+    METHOD_HEFT_459 = 2,    // "Heft 459, DAfStb"
+    METHOD_HEFT_599 = 3,    // "Heft 599, DAfStb"
+};
+
+enum {
+    CONCRETE_CLASS_COUNT = 33,  // table classes 0..32; 33 is the user's values ("frei")
+    CONCRETE_CLASS_USER = 33,
+    CONCRETE_CLASS_FIRST_LIGHTWEIGHT = 20,  // LC12/13 .. LC80/88 are 20..32
+    STEEL_TYPE_COUNT = 11,      // table types 0..10; 11 is the user's values ("frei")
+    STEEL_TYPE_USER = 11,
+    EXPOSURE_ROW_COUNT = 12,    // corrosion rows of the annex record: 0 "---", X0, XC1 .. XS3
+    ATTACK_CLASS_COUNT = 11,    // 0 "---", XF1..XF4, XA1..XA3, XM1..XM3
+};
+
+// Chords, faces of a chord, sides of the opening: the indices of the reinforcement arrays.
+enum { CHORD_UPPER = 0, CHORD_LOWER = 1 };
+enum { FACE_BOTTOM = 0, FACE_TOP = 1 };
+enum { SIDE_LEFT = 0, SIDE_RIGHT = 1 };
+
+enum { CHORD_LAYERS_MAX = 10 };  // bar layers of one chord face
+
+// Bars the engineer has chosen for one chord.
+struct ChordBars {
+    int bars[2][CHORD_LAYERS_MAX];      // [face][layer]: number of bars (slabs: from the spacing)
+    int bar_size[2][CHORD_LAYERS_MAX];  // [face][layer]: bar-diameter list index
+    int stirrup_size;                   // bar-diameter list index of the stirrups
+    int stirrup_legs;                   // legs (beams; slabs: set from the spacing across)
+};
+
+// The chosen reinforcement ("Bewehrung wählen"): the block the layer and axis-distance rules of
+// chord_layers.h read.
+struct ChosenReinforcement {
+    int bond_conditions;                 // 0 "berechnen", 1 "gut", 2 "mäßig"
+    int layer_count[2][2];               // [chord][face], each 0..CHORD_LAYERS_MAX
+    ChordBars chord[2];                  // [chord]
+    int hanger_size[2];                  // [side] bar size of the hanger reinforcement
+    int hanger_legs[2];                  // [side] legs (beams only)
+    int hanger_count[2];                 // [side] number of stirrups or bars
+    double layer_spacing[2][2][CHORD_LAYERS_MAX];  // [chord][face][layer] beams: axis spacing
+                                         // derived by the model check; slabs: the given spacing
+    double stirrup_spacing[2];           // [chord]
+    double hanger_spacing[2];            // [side]; 0: no hanger reinforcement on that side
+    double slab_stirrup_spacing[2];      // [chord] slabs: spacing across, in place of legs
+    double hanger_width[2];              // [side] slabs: distribution width, in place of legs
+    double c_vu;                         // cover, bottom
+    double c_vo;                         // cover, top
+    double c_vr;                         // cover, side
+    double c_vi;                         // cover, inside (faces next to the opening)
+    double layer_distance[2][2];         // [chord][face]; below 0.01: the minimum per layer
+};
+
+// Provided reinforcement of one chord as the chosen bars give it.
+struct ChordProvided {
+    double bars[2];  // [face] longitudinal bars
+    double stirrups;
+};
+
+// Results of one load combination: 33 values of the size of a double. Forces in kN and kNm
+// unless stated; a required area of -1 means that no design was found.
+struct OpeningResult {
+    double N;          // normal force of the combination [N] (below 1 N set to 0)
+    double M;          // moment [Nmm] (below 1000 Nmm set to 0)
+    double V;          // shear force [N] (below 1 N set to 0)
+    double N_o;        // upper chord: normal force
+    double M_ol;       //   moment at the left opening edge
+    double M_or;       //   moment at the right opening edge
+    double V_o;        //   shear force
+    double theta_o;    //   strut angle of the governing shear design [degrees]
+    double A_su_o;     //   required bottom bars
+    double A_so_o;     //   required top bars
+    double a_sb_o;     //   required stirrups
+    double tension_o;  //   1 when the chord section is entirely in tension (a flag in a double slot)
+    double V_Rdc_o;    //   shear resistance without shear reinforcement
+    double V_Rdmax_o;  //   strut resistance
+    double rho_l_o;    //   longitudinal reinforcement ratio of the shear design
+    double N_u;        // lower chord: the same values
+    double M_ul;
+    double M_ur;
+    double V_u;
+    double theta_u;
+    double A_su_u;
+    double A_so_u;
+    double a_sb_u;
+    double tension_u;
+    double V_Rdc_u;
+    double V_Rdmax_u;
+    double rho_l_u;
+    double A_s_l;      // hanger reinforcement left of the opening (method 2: A_s1)
+    double A_s_r;      // hanger reinforcement right of the opening (method 2: A_s2)
+    double w_1;        // distribution width of the hanger reinforcement [cm]
+    double w_2;        // second distribution width (method 2: of A_s2) [cm]
+    double rho;        // (A_su,o + A_so,o + A_so,u + A_su,u) / A_c; -1 when a chord had no design
+    double share;      // shear share of the design
+};
+static_assert(sizeof(OpeningResult) == 33 * sizeof(double));
+
+// Envelope values of the model: maxima of the required areas, minima of the distribution widths,
+// and the reinforcement ratio of the governing combination.
+enum {
+    ENV_A_SU_O = 0,
+    ENV_A_SO_O = 1,
+    ENV_A_SB_O = 2,
+    ENV_A_SU_U = 3,
+    ENV_A_SO_U = 4,
+    ENV_A_SB_U = 5,
+    ENV_A_S_L = 6,
+    ENV_A_S_R = 7,
+    ENV_W_1 = 8,
+    ENV_W_2 = 9,
+    ENV_RHO = 10,
+    ENV_COUNT = 11,
+};
+
+// The position. Fields marked "derived" are filled by Check_Model (model_check.h), fields marked
+// "design" by a design run; the input file stores the rest.
+struct OpeningModel {
+    int design_code;            // DESIGN_CODE_*
+    int online;                 // 1: design again without print list after every change
+    int situation;              // SITUATION_*
+    int choose_reinforcement;   // 1: "Bewehrung wählen": the chosen bars are checked and printed
+    SafetyFactorSet safety;     // partial safety factors in use
+    int durability;             // 1: cover and durability are determined and printed
+    int corrosion_bottom;       // exposure row 0..11 of the annex record
+    int corrosion_top;          // the same; equals the bottom row for sections other than slabs
+    int attack_bottom;          // attack class 0..10
+    int attack_top;
+    int exposure_extra_bottom;  // stored with the position; nothing else reads them
+    int exposure_extra_top;
+
+    int concrete_class;         // 0-4 old DIN, 5-19 C12/15..C100/115, 20-32 LC, 33 "frei"
+    double fck;
+    double eps_c2, eps_cu2;     // parabola-rectangle law
+    double n;                   // exponent of the parabola
+    double Ecm;
+    double density;             // 2200 for normal concrete; lightweight kept within 800..2200
+    double fcm;
+    double fctm;
+    double eps_c1, eps_cu1;     // nonlinear law
+    double eps_c3, eps_cu3;     // bilinear law
+    int steel_type_top;         // 0-2 BSt, 3 B500A, 4 B500B, 5 glass fibre, 6 lattice girder,
+    int steel_type_bottom;      //   7 B550A, 8 B550B, 9 B600A, 10 B600B, 11 "frei"
+    double fyk_top, fyk_bottom;
+    double ftk_top, ftk_bottom;
+    double eps_ud_top, eps_ud_bottom;
+    double Es_top, Es_bottom;
+    double modular_ratio_top, modular_ratio_bottom;  // E_s / E_c handed to the material set
+    int concrete_law;           // law selector of the material set; not stored (0 after reading)
+    int lightweight;            // derived
+    double fcd;                 // derived: α_cc f_ck / γ_c
+    double gamma_c, gamma_s;    // design: from the safety factors
+    double fyd_top, fyd_bottom; // design: f_yk / γ_s
+    double ftd_top, ftd_bottom; // design: f_tk / γ_s
+
+    int section_type;           // SECTION_*
+    double h;                   // total height
+    double b;                   // web width; slabs 100
+    double h_o, b_o;            // top flange (T beam, double T)
+    double h_u, b_u;            // bottom flange (upstand, double T)
+    double e_o;                 // distance of the opening from the top edge
+    double e_u;                 // distance of the opening from the bottom edge
+    double l_A;                 // length of the opening
+    double axis_distance[2][2]; // [chord][face]: d_u,o, d_o,o, d_u,u, d_o,u
+    int round_edges;            // "runde Seitenränder"
+    double y_s, z_s;            // derived: centroid of the gross section
+    double A_c;                 // derived: gross area [cm²]
+    double h_A;                 // derived: clear height h - (e_o + e_u)
+    double A_so_0, A_su_0;      // basic reinforcement: upper chord top, lower chord bottom
+    double shear_share;         // fraction of V in the compression chord; 0: from the stiffnesses
+    int method;                 // METHOD_*
+    int moment_zero_point;      // 1 "n. Heft 459, DAfStb", 0 "in Mitte der Öffnung"
+    int strut_angle;            // 1 simplified (NA-DE 6.2.3 (2)), 0 minimal
+    int tension_chord_no_min_shear;  // "Zuggurt ohne Mindestquerkraftbewehrung"
+
+    ChosenReinforcement reinf;
+    double anchorage_length[2][2];    // [chord][side]: chord bars beyond the opening
+    double anchorage_required[2][2];  // design: [chord][side]
+    ChordProvided provided[2];        // derived: [chord]
+    double provided_hanger[2];        // derived: [side]
+    double required_cover[2];         // derived: c_nom [face] for the chosen bars
+    double bar_axis_width_lower;      // derived: width for the bar axes, lower chord
+    double bar_axis_width_upper;      // derived: the same, upper chord
+    double chosen_axis_distance[2][2];   // derived: [chord][face] as the chosen bars give them
+    double compare_axis_distance[2][2];  // derived: copies of axis_distance
+
+    PrintOptions print;
+    int lc_count;               // number of load combinations (0 only before the first load)
+    int lc_units;               // LC_UNITS_*
+    LoadCombination *lc;        // owned, lc_count entries
+    OpeningResult *results;     // owned, lc_count entries
+    double envelope[ENV_COUNT]; // design: ENV_*
+    int durability_warning;     // 1 when a minimum-class or cover check of the protocol failed
+    int design_error;           // 1 when a combination was not designable
+    int chosen_error;           // 1 when a check of the chosen reinforcement failed
+    int governing_lc;           // design: 1-based combination with the largest ratio; -1 none
+};
+
+// The one model of the run (static storage; starts with no arrays).
+OpeningModel *Opening_Model(void);
+
+// Every field 0, design code 4, print options to their defaults, unit choice 0, one load
+// combination " " with zero forces and its result.
+void Clear_Model(OpeningModel *model);
+// Clear_Model, the defaults of a new position, the safety factors of the annex set for the
+// fundamental situation, then a silent Check_Model.
+void Set_Model_Defaults(OpeningModel *model);
+// One zeroed result per load combination; envelope, the three flags zeroed, governing -1.
+void Alloc_Results(OpeningModel *model);
+void Clear_Envelope(OpeningModel *model);
+// Releases the arrays and the remark (count 0); for the end of a run and for tests.
+void Release_Model(OpeningModel *model);
+
+// Grade index of the material tables for the model's concrete class; *lightweight (may be null)
+// receives the lightweight flag. Classes 20..32 are lightweight; 33 is the user-defined grade,
+// lightweight for a density below 2000.001.
+int Concrete_Class_Table_Index(int concrete_class, int *lightweight, double density);
+// Steel index of the material tables: the type up to 10, else the user-defined steel 13.
+int Steel_Class_Table_Index(int steel_type);
+
+// Three doubles: zeroed (null: nothing); copied (no source: target zeroed; neither: nothing).
+void Clear_Real_Triple(double *triple);
+void Copy_Real_Triple(const double *source, double *target);
