@@ -119,6 +119,8 @@ double Concrete_Fck(int flag, int idx) {
     return is_old(idx) ? kOldGrades[idx].beta_wn : 0.0;
 }
 
+double Concrete_Fck_Cube(int idx) { return is_table(idx) ? kGrades[idx - 5].fck_cube : 0.0; }
+
 double Concrete_Fcm(MaterialCodeType type, double fck, double density) {
     if (fck < 12.0) return fck;
     if (type == 0) return fck + 5.0;

@@ -17,6 +17,8 @@ inline constexpr int Concrete_Lightweight_Grade_Count = 13;
 inline constexpr int Concrete_User_Grade = 30;
 
 double Concrete_Fck(int flag, int idx);
+// Cube strength fck,cube of a table grade (indices 5-29); 0 for any other index.
+double Concrete_Fck_Cube(int idx);
 double Concrete_Fcm(MaterialCodeType type, double fck, double density);
 double Concrete_Ecm(MaterialCodeType type, int idx, double fck, double density, double *Ec);
 double Concrete_Ec0(MaterialCodeType type, int idx, double fck, double density);

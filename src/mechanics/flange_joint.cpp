@@ -116,8 +116,9 @@ double cube_strength(const ShearWork &w) {
     static const double kLightweightCube[13] = {13, 18, 22, 28, 33, 38, 44, 50, 55, 60, 66, 77, 88};
     if (w.grade >= 0 && w.grade <= 4) return Concrete_Fck(3, w.grade);
     if (w.grade >= 5 && w.grade <= 17 && w.lightweight) return kLightweightCube[w.grade - 5];
+    if (w.grade >= 5 && w.grade <= 29) return Concrete_Fck_Cube(w.grade);
     if (w.grade >= 30) return w.fck;
-    return -1.0;  // the grade table's cube column has no getter yet
+    return -1.0;
 }
 
 // ÖNORM B 4700 joint: stresses over b_i, adhesion, friction and the reinforcement by roughness class.

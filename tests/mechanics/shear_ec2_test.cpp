@@ -499,6 +499,30 @@ TEST(ShearEc2, JointLimitedByTheMemberStrut) {
     Set_Norm_Edition(1);
 }
 
+// ÖNORM B 4700 joint: the cube strength of a table grade comes from the grade table (C30/37: 37), so the
+// joint is designed; a grade whose cube strength is below 20 N/mm² cannot take the rule (C12/15: 15).
+TEST(ShearEc2, OnormJointTakesTheCubeStrengthOfTheGrade) {
+    const struct {
+        int grade;
+        bool designed;
+    } cases[] = {{9, true}, {5, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.grade);
+        Materials mat;
+        Init_NAD_EC2_ByCode(1, &mat.nad);
+        mat.set.en1992_1_1 = 0;
+        mat.set.oenorm = 1;
+        mat.concrete.grade = c.grade;
+        ShearSection s = Beam(&mat.set);
+        s.joint_switch = 1;
+        s.joint_roughness = 1;
+        s.joint_normal_force = -150.0;
+        Design_Shear_Torsion(1, &s);
+        if (c.designed) EXPECT_GE(s.a_si, 0.0);
+        else EXPECT_EQ(-1.0, s.a_si);
+    }
+}
+
 // T section (flange 100 x 15 cm on the 30 x 50 web), sagging moment with the compression zone in the
 // section: only the top flange is designed, as a compression flange (6.2.4). ΔM = 100 kNm over 1 m:
 //   ΔF = 1e8/405 = 246914 N; the overhang b_a = 350 mm takes F = 246914·350/(700 + 300) = 86420 N
