@@ -131,6 +131,18 @@ TEST(PolygonOverlap, SampledAreaAndGrid) {
     EXPECT_EQ(w, -2e100);
     EXPECT_EQ(h, -2e100);
 
+    // The grid has 100 cells on the short side and up to 200 on the long one; the extent of the
+    // hits (first to last cell centre) tells the cell size: 15 x 1 uses 200 columns, 10 x 7 uses
+    // trunc(100 * 10 / 7) = 142.
+    const double wx[] = {0, 15, 15, 0}, wy[] = {0, 0, 1, 1};
+    EXPECT_EQ(Polygon_Overlap_Sampled(4, wx, wy, 4, wx, wy, &area, &w, &h), 1);
+    EXPECT_NEAR(w, 15 - 15.0 / 200, 1e-9);
+    EXPECT_NEAR(h, 1 - 1.0 / 100, 1e-9);
+    const double tx[] = {0, 10, 10, 0}, ty[] = {0, 0, 7, 7};
+    EXPECT_EQ(Polygon_Overlap_Sampled(4, tx, ty, 4, tx, ty, &area, &w, &h), 1);
+    EXPECT_NEAR(w, 10 - 10.0 / 142, 1e-9);
+    EXPECT_NEAR(area, 70, 1e-9);
+
     // One point only: no grid can be laid, and nothing is computed from 0/0.
     const double px[] = {1}, py[] = {1};
     EXPECT_EQ(Polygon_Overlap_Sampled(1, px, py, 1, px, py, &area, &w, &h), 0);
