@@ -392,7 +392,12 @@ int Apply_Minimum_Reinforcement(const SectionRecord* section, double areas[], co
                                 int mode, double factor, DesignResult* result) {
     const double Ac = Section_Concrete_Area(section);
     double Ad = 0.0, Af = 0.0;
-    for (int i = 0; i < count; ++i) Ad += areas[i];
+    // A design area within its tolerance below 0 is no area: as a share it would turn the raised
+    // reinforcement of that bar negative.
+    for (int i = 0; i < count; ++i) {
+        if (areas[i] < 0.0) areas[i] = 0.0;
+        Ad += areas[i];
+    }
     for (int i = 0; i < section->bar_count; ++i) Af += section->bar_area[i];
     const double rho_min = section->min_reinf_percent * 0.01;
     if (!(Ac > 0.0) || (Ad + Af) / Ac >= rho_min) return 0;

@@ -33,6 +33,19 @@ inline double through(double z0, double e0, double z1, double e1, double z) {
     return Plane_Strain_Through(z0, e0, z1, e1, z);
 }
 
+// Stress magnitude of a bar of a force couple: elastic, capped at the yield stress, and net of the
+// concrete the bar displaces where its law says so (otherwise a compression bar of a displacing
+// law would be counted with more force than it has).
+double couple_stress(const PermilleLayer* layer, const SteelLaw* law, const ConcreteLaw* concrete,
+                     double eps_permille) {
+    double s = std::fmin(layer->fy_t, std::fabs(eps_permille) * layer->Es_t);
+    if (law->net_of_concrete != 0) {
+        const double signed_s = eps_permille < 0.0 ? -s : s;
+        s = std::fabs(signed_s - ConcreteLaw_Stress(concrete, eps_permille * 0.001));
+    }
+    return s;
+}
+
 // One pass of the per-mille iteration with the compressed edge at the top or at the bottom.
 // Moments about the top edge; the comparisons of the bottom pass are turned around by sgn.
 int permille_pass(bool top, const SectionRecord* sec, const PermilleLayer* upper,
@@ -125,8 +138,9 @@ int permille_pass(bool top, const SectionRecord* sec, const PermilleLayer* upper
             areaT = limit.area;
             double dM = Mt - limit.M;
             const double strainK = through(zc, e_cu, zs, e_ud, zk);
-            const double sT = std::fmin(T->fy_t, std::fabs(e_ud) * T->Es_t);
-            const double sK = std::fmin(K->fy_t, std::fabs(strainK) * K->Es_t);
+            const SteelLaw* lawK = top ? upper_law : lower_law;
+            const double sT = couple_stress(T, lawT, concrete, e_ud);
+            const double sK = couple_stress(K, lawK, concrete, strainK);
             bool covered = false;
             for (int step = 0; step < kCoupleStepLimit; ++step) {
                 const double spareT = T->capacity - areaT;
@@ -291,7 +305,7 @@ void closed_form_tension(const IterationContext& c) {
     r->As_total = r->As_top + r->As_bottom;
 }
 
-StageOutcome permille_stage(const IterationContext& c, bool after_failed_scan) {
+StageOutcome permille_stage(const IterationContext& c) {
     SolverState* st = Solver_State();
     const SectionRecord* ws = &st->work_section;
     DesignResult* r = c.r;
@@ -318,14 +332,15 @@ StageOutcome permille_stage(const IterationContext& c, bool after_failed_scan) {
             s = Ultimate_Strain_Plane(ws, area, depth, 2, c.N, c.M, 0, &lam, &et, &eb);
             if (s != kUltimateFound) return kStageGiveUp;
         }
-        // The concrete alone counts only when it reaches the required factor. When it falls
-        // short, the plane of the iteration stands with its negative area, which the design
-        // entry moves onto the other layer and checks against the factor.
+        // The concrete alone counts only when it reaches the required factor, and then it
+        // stands whichever strategy ran before. When it falls short, the plane of the iteration
+        // stands with its negative area, which the design entry moves onto the other layer and
+        // checks against the factor.
         const double need = Design_Factor(c.factor, Plane_Strain_At(et, eb, ws->h, ws->z_bars_bottom));
         if (lam >= need) {
             write_plane(r, ws, 0.0, et, ws->h, eb);
             r->As_top = r->As_bottom = r->As_total = 0.0;
-            return after_failed_scan ? kStageGiveUp : kStageDesigned;
+            return kStageDesigned;
         }
     }
     const bool top = out.compression_at_top != 0;
@@ -550,12 +565,12 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
     if (N < 0.0 && between) {
         StageOutcome o = strain_scan(c, false);
         if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;
-        o = permille_stage(c, true);
+        o = permille_stage(c);
         if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;
         o = strain_scan(c, true);
         return o == kStageDesigned ? 0 : 1;
     }
-    StageOutcome o = permille_stage(c, false);
+    StageOutcome o = permille_stage(c);
     if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;
     o = strain_scan(c, true);
     return o == kStageDesigned ? 0 : 1;
