@@ -11,10 +11,6 @@
 #include "itools/textfile.h"
 #include "zqhost/platform.h"
 
-// The directory creation of the platform layer; the conversion of the older store needs it, and
-// reports "directory cannot be created" while the layer does not offer it.
-int Plat_Mkdir(const char *path) __attribute__((weak));
-
 namespace {
 
 // The frame's format line; the number after it is read but not used.
@@ -172,7 +168,7 @@ int Safeguard_Proper_Version() {
     }
     const std::string dir = join(dram, "NADS");
     if (Plat_Access(dir.c_str(), 0) == 0) return 0;
-    if (!Plat_Mkdir || Plat_Mkdir(dir.c_str()) != 0) {
+    if (Plat_Mkdir(dir.c_str()) != 0) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         if (Plat_Access(dir.c_str(), 0) != 0) {
             std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);

@@ -17,8 +17,6 @@
 
 using namespace annex_test;
 
-int Plat_Mkdir(const char *path) __attribute__((weak));
-
 namespace {
 
 std::unique_ptr<NadSet> Ec_Set(const char *name, int flag_index, int rules) {
@@ -246,7 +244,6 @@ TEST_F(NadSets, NumberedUserFilesWrittenWholeOrRemoved) {
 }
 
 TEST_F(NadSets, OlderStoreConvertsOnceIntoNumberedFiles) {
-    if (!Plat_Mkdir) GTEST_SKIP() << "the platform layer offers no directory creation yet";
     env.Use("DRAM", "DRAM");
     NadEC2Params ec2;
     Init_NAD_EC2(&ec2);

@@ -128,6 +128,7 @@ TEST(HostNames, EveryDeclaredNameHasADefinition) {
         reinterpret_cast<const void *>(&Plat_Path_Join),
         reinterpret_cast<const void *>(&Plat_Remove),
         reinterpret_cast<const void *>(&Plat_Rename),
+        reinterpret_cast<const void *>(&Plat_Mkdir),
         reinterpret_cast<const void *>(&Plat_Run),
         reinterpret_cast<const void *>(&Plat_Split_Path),
         reinterpret_cast<const void *>(&Plat_Temp_File_Name),

@@ -172,6 +172,12 @@ TEST(PlatFiles, RemoveRenameAndCopyKeepDataSafe) {
     EXPECT_FALSE(fs::exists(t / "b.txt"));
     EXPECT_EQ(Plat_Remove((t / "b.txt").c_str()), -1);
     EXPECT_EQ(KVERemoveFile((t / "DST.TXT").c_str(), 0), 0);
+
+    // A directory is made once; making it again, or below a missing parent, fails.
+    EXPECT_EQ(Plat_Mkdir((t / "NADS").c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(t / "NADS"));
+    EXPECT_EQ(Plat_Mkdir((t / "NADS").c_str()), -1);
+    EXPECT_EQ(Plat_Mkdir((t / "none/NADS").c_str()), -1);
 }
 
 TEST(PlatTempNames, UniqueNamesInTheGivenFolder) {

@@ -185,6 +185,11 @@ int Plat_Rename(const char *from, const char *to) {
     return std::rename(f.c_str(), t.c_str()) == 0 ? 0 : -1;
 }
 
+int Plat_Mkdir(const char *path) {
+    if (!path || !*path) return -1;
+    return ::mkdir(Resolve_For_Write(path).c_str(), 0777) == 0 ? 0 : -1;
+}
+
 int KVECopyFile(const char *src, const char *dst, int /*flag*/) {
     FILE *in = Plat_Fopen(src, "rb");
     if (!in) return 0;

@@ -102,6 +102,9 @@ int Plat_Access(const char *path, int mode);
 int Plat_Remove(const char *path);
 // Renames, replacing an existing target: 0 or -1.
 int Plat_Rename(const char *from, const char *to);
+// _mkdir: creates one directory (its parent must exist): 0 when created, -1 otherwise (also when it
+// already exists, as on Windows).
+int Plat_Mkdir(const char *path);
 // Creates a unique empty file <dir>/<prefix>XXXXXX and writes its path into out; non-zero on
 // success, 0 when the file could not be made or the path does not fit.
 int Plat_Temp_File_Name(const char *dir, const char *prefix, char *out, int size);
