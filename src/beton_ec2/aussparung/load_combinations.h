@@ -43,4 +43,5 @@ int Count_Nonzero_LC(const OpeningModel *model);
 int Any_Nonzero_LC(const OpeningModel *model);
 
 // The table "Bemessungsgrößen" of the input protocol; nothing without a stream.
-void Print_Load_Table(const OpeningModel *model, FILE *stream);
+// heading_level: the print list's current heading level (the protocol's sub-headings).
+void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level);

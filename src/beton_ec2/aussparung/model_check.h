@@ -11,6 +11,3 @@ struct OpeningModel;
 // 0 no input error, 1 at least one. Each error goes to the print list as an error line (with a
 // stream) and to a note (with messages non-zero). The detail level is not used.
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages);
-
-// Tests only: the first call of a run hands the design code to the creep module again.
-void Check_Model_Reset_For_Tests(void);

@@ -1,0 +1,310 @@
+// Model check of the position: material values from concrete class and steel type, safety
+// factors from the annex set, geometry rules of the section types, the gross section, and what the
+// chosen bars give (spacings or counts, provided areas, required covers, axis distances); every
+// input error that forbids a design is collected in one run.
+#include "beton_ec2/aussparung/model_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "annex/nad_ec2.h"
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/chord_layers.h"
+#include "beton_ec2/aussparung/cover.h"
+#include "beton_ec2/aussparung/model.h"
+#include "material/bar_diameters.h"
+#include "material/concrete_grades.h"
+#include "material/plane_geometry.h"
+#include "material/steel_grades.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+
+namespace {
+
+constexpr double kGiven = 0.01;           // a spacing or width above this is given (cm)
+constexpr double kHighStrengthFck = 54.999;  // f_ck of C55/67 and above (N/mm²)
+constexpr double kMinClearHeight = 0.001;   // an opening lower than this has no clear height
+constexpr double kFlangeFactor = 1.1;       // a flange is at least 1.1 times the web wide
+
+// Density limits of lightweight concrete of the table classes (EN 1992-1-1 11.1.1: 800 to
+// 2200 kg/m³ is the range the lightweight rules cover).
+constexpr double kNormalDensity = 2200.0;
+constexpr double kLightweightMinDensity = 800.0;
+
+struct Reporter {
+    FILE *stream;
+    int messages;
+    int errors = 0;
+    void error(const char *line, const char *note) {
+        ++errors;
+        Oli_Error_Line(stream, line);
+        if (messages) PrintMessage(note);
+    }
+};
+
+bool has_flanges(int type) {
+    return type == SECTION_T_BEAM || type == SECTION_UPSTAND || type == SECTION_DOUBLE_T;
+}
+
+double bar_cm(int size) { return Bar_Diameter_cm(static_cast<unsigned>(size), 0.0); }
+
+void derive_concrete(OpeningModel &m) {
+    int lw = 0;
+    const int idx = Concrete_Class_Table_Index(m.concrete_class, &lw, m.density);
+    m.lightweight = lw;
+    if (m.concrete_class >= CONCRETE_CLASS_USER) return;  // "frei": the user's values stand
+    if (!lw) m.density = kNormalDensity;
+    else m.density = std::clamp(m.density, kLightweightMinDensity, kNormalDensity);
+    const MaterialCodeType code = m.design_code;
+    m.fck = Concrete_Fck(code, idx);
+    m.eps_c1 = Concrete_Eps_c1(code, idx, m.fck, m.density, &m.eps_cu1);
+    m.eps_c2 = Concrete_Eps_c2(code, idx, m.fck, m.density, &m.eps_cu2);
+    m.eps_c3 = Concrete_Eps_c3(code, idx, m.fck, m.density, &m.eps_cu3);
+    m.n = Concrete_Exponent_n(code, idx, m.fck);
+    m.fctm = Concrete_Fctm(code, idx, m.fck, m.density, m.fctm);
+    m.Ecm = Concrete_Ecm(code, idx, m.fck, m.density, nullptr);
+    m.fcm = Concrete_Fcm(code, m.fck, m.density);
+}
+
+void derive_steel(OpeningModel &m) {
+    if (m.steel_type_top < STEEL_TYPE_USER) {
+        const int idx = Steel_Class_Table_Index(m.steel_type_top);
+        m.fyk_top = Steel_Fyk(idx);
+        m.ftk_top = Steel_Ftk_Euk(idx, m.fyk_top, &m.eps_ud_top);
+        m.Es_top = Steel_Es(idx);
+    }
+    if (m.steel_type_bottom < STEEL_TYPE_USER) {
+        const int idx = Steel_Class_Table_Index(m.steel_type_bottom);
+        m.fyk_bottom = Steel_Fyk(idx);
+        m.ftk_bottom = Steel_Ftk_Euk(idx, m.fyk_bottom, &m.eps_ud_bottom);
+    }
+    // The position has one steel: the bottom bars take the top bars' type and values.
+    m.steel_type_bottom = m.steel_type_top;
+    m.fyk_bottom = m.fyk_top;
+    m.ftk_bottom = m.ftk_top;
+    m.eps_ud_bottom = m.eps_ud_top;
+    m.Es_bottom = m.Es_top;
+    m.modular_ratio_bottom = m.modular_ratio_top;
+    m.fyd_bottom = m.fyd_top;
+    m.ftd_bottom = m.ftd_top;
+}
+
+bool normal_ductility(int steel_type) {
+    return steel_type >= 0 && steel_type < STEEL_TYPE_USER &&
+           Steel_High_Ductility(static_cast<unsigned>(Steel_Class_Table_Index(steel_type))) == 0.0;
+}
+
+void keep_safety_factors(OpeningModel &m) {
+    m.safety.design_code = m.design_code;
+    const bool annex = m.situation >= SITUATION_FUNDAMENTAL && m.situation <= SITUATION_ACCIDENTAL;
+    m.safety.kind = annex ? SAFETY_FACTORS_ANNEX : SAFETY_FACTORS_USER;
+    static constexpr int kAnnexSituation[3] = {NAD_SITUATION_PERSISTENT, NAD_SITUATION_SEISMIC,
+                                               NAD_SITUATION_ACCIDENTAL};
+    // The user's factors ("frei") pass a situation the fill ignores.
+    Set_Safety_Factors_from_NAD(&m.safety, annex ? kAnnexSituation[m.situation] : 4);
+}
+
+void correct_geometry(OpeningModel &m, Reporter &report) {
+    const int type = m.section_type;
+    if (type == SECTION_SLAB) m.b = 100.0;
+    if (has_flanges(type)) {
+        m.b_o = std::max(m.b_o, kFlangeFactor * m.b);
+        m.b_u = std::max(m.b_u, kFlangeFactor * m.b);
+    }
+    if (type == SECTION_T_BEAM || type == SECTION_DOUBLE_T) m.e_o = std::max(m.e_o, m.h_o);
+    if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T) m.e_u = std::max(m.e_u, m.h_u);
+    m.h_A = m.h - (m.e_o + m.e_u);
+    if (m.h_A < kMinClearHeight)
+        report.error("Aussparung: lichte Höhe ¾ 0"_cp, "Aussparung: lichte Höhe ¾ 0"_cp);
+    if (m.round_edges) {
+        // Rounded side edges make the opening at least as long as it is high.
+        const double c = has_flanges(type) ? 0.1 * m.b : 0.0;
+        if (m.l_A < m.h_A + c) m.l_A = m.h_A;
+    }
+}
+
+// Gross section as a closed polygon, x across, y downwards from the top edge.
+void gross_section(OpeningModel &m) {
+    const int type = m.section_type;
+    const bool top_flange = type == SECTION_T_BEAM || type == SECTION_DOUBLE_T;
+    const bool bottom_flange = type == SECTION_UPSTAND || type == SECTION_DOUBLE_T;
+    const double mo = top_flange ? 0.5 * m.b_o : 0.0, t = top_flange ? m.h_o : 0.0;
+    const double w = bottom_flange ? 0.5 * m.b_u : 0.0, z = bottom_flange ? m.h - m.h_u : m.h;
+    const double half = 0.5 * m.b;
+    const double x[12] = {mo, mo, half, half, w, w, -w, -w, -half, -half, -mo, -mo};
+    const double y[12] = {0.0, t, t, z, z, m.h, m.h, z, z, t, t, 0.0};
+    Polygon_Area_Centroid(12, x, y, &m.y_s, &m.z_s, &m.A_c, nullptr);
+}
+
+// A bar size outside the bar-diameter list gives no bar.
+void clear_unlisted_size(int &size) {
+    if (size < 0 || size >= Bar_Diameter_Count) size = 0;
+}
+
+void chosen_bars(OpeningModel &m) {
+    ChosenReinforcement &r = m.reinf;
+    const bool slab = m.section_type == SECTION_SLAB;
+    const NadEC2Params *nad = Get_NAD_EC2_Params();
+
+    for (ChordBars &c : r.chord) {
+        for (auto &face : c.bar_size)
+            for (int &size : face) clear_unlisted_size(size);
+        clear_unlisted_size(c.stirrup_size);
+    }
+    for (int &size : r.hanger_size) clear_unlisted_size(size);
+
+    double hanger[2];
+    for (int side : {SIDE_LEFT, SIDE_RIGHT})
+        hanger[side] = r.hanger_legs[side] > 1 && r.hanger_count[side] > 0 &&
+                               r.hanger_spacing[side] > kGiven
+                           ? bar_cm(r.hanger_size[side])
+                           : 0.0;
+    double dia_sb[2];  // the stirrup diameter that narrows the chord's bar width
+    for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
+        const double stirrup = r.chord[chord].stirrup_legs > 1 && r.stirrup_spacing[chord] > kGiven
+                                   ? bar_cm(r.chord[chord].stirrup_size)
+                                   : 0.0;
+        dia_sb[chord] = std::max({stirrup, hanger[SIDE_LEFT], hanger[SIDE_RIGHT]});
+    }
+
+    // Provided stirrups.
+    for (int chord : {CHORD_LOWER, CHORD_UPPER}) {
+        ChordBars &c = r.chord[chord];
+        const double A = Circle_Area(bar_cm(c.stirrup_size));
+        const double s = r.stirrup_spacing[chord];
+        double a = 0.0;
+        if (slab) {
+            const double s2 = r.slab_stirrup_spacing[chord];
+            if (s > kGiven && s2 > kGiven) a = A * 10000.0 / (s * s2);  // cm²/m²
+            if (c.stirrup_legs == 0 && s2 > kGiven) c.stirrup_legs = 2;
+            if (s2 < kGiven) c.stirrup_legs = 0;
+        } else if (s > kGiven) {
+            a = c.stirrup_legs * 100.0 * A / s;  // cm²/m
+        }
+        m.provided[chord].stirrups = a;
+    }
+
+    // Longitudinal bars, cover and axis distances, lower chord first.
+    for (int chord : {CHORD_LOWER, CHORD_UPPER}) {
+        ChordBars &c = r.chord[chord];
+        const bool upper = chord == CHORD_UPPER;
+        m.provided[chord].bars[FACE_BOTTOM] = m.provided[chord].bars[FACE_TOP] = 0.0;
+        m.chosen_axis_distance[chord][FACE_BOTTOM] = m.chosen_axis_distance[chord][FACE_TOP] = 0.0;
+        for (int chord2 : {CHORD_UPPER, CHORD_LOWER})
+            for (int face : {FACE_BOTTOM, FACE_TOP})
+                m.compare_axis_distance[chord2][face] = m.axis_distance[chord2][face];
+
+        auto layers = [&](int face) {
+            const int n = std::clamp(r.layer_count[chord][face], 0, int(CHORD_LAYERS_MAX));
+            return slab ? std::min(n, 1) : n;
+        };
+        const int outer = upper ? FACE_TOP : FACE_BOTTOM;
+        double dia_1 = 0.0, dia_max = 0.0;
+        for (int j = 0; j < layers(outer); ++j) {
+            const double d = bar_cm(c.bar_size[outer][j]);
+            if (j == 0) dia_1 = d;
+            dia_max = std::max(dia_max, d);
+        }
+        if (m.durability) {
+            const int corrosion = upper ? m.corrosion_top : m.corrosion_bottom;
+            const int attack = upper ? m.attack_top : m.attack_bottom;
+            m.required_cover[outer] = Print_Concrete_Cover(corrosion, attack, dia_1, dia_sb[chord],
+                                                           0.0, 0.0, "", nullptr, 0);
+        }
+        const double W = slab ? m.b : m.b - 2.0 * (dia_sb[chord] + r.c_vr) - dia_max;
+        (upper ? m.bar_axis_width_upper : m.bar_axis_width_lower) = W;
+
+        for (int face : {FACE_BOTTOM, FACE_TOP}) {
+            double area = 0.0;
+            for (int j = 0; j < layers(face); ++j) {
+                const double A = Circle_Area(bar_cm(c.bar_size[face][j]));
+                int &bars = c.bars[face][j];
+                double &spacing = r.layer_spacing[chord][face][j];
+                if (slab) {
+                    if (spacing > kGiven) {
+                        bars = static_cast<int>(W / spacing - 0.01);
+                        area += A * W / spacing;  // per metre of slab
+                    } else {
+                        bars = 0;
+                    }
+                } else {
+                    spacing = bars >= 2 ? W / (bars - 1) : bars == 1 ? W : 0.0;
+                    area += A * bars;
+                }
+            }
+            m.provided[chord].bars[face] = area;
+            m.chosen_axis_distance[chord][face] =
+                std::max(m.chosen_axis_distance[chord][face],
+                         Chord_Bar_Axis_Distance(&r, m.section_type, upper, face, nad));
+        }
+    }
+
+    // Hanger reinforcement beside the opening.
+    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
+        const double A = Circle_Area(bar_cm(r.hanger_size[side]));
+        double a = 0.0;
+        if (slab) {
+            if (r.hanger_spacing[side] > kGiven && r.hanger_width[side] > kGiven)
+                a = r.hanger_count[side] * 100.0 * A / r.hanger_width[side];
+        } else if (r.hanger_spacing[side] > kGiven) {
+            a = r.hanger_legs[side] * r.hanger_count[side] * A;
+        }
+        m.provided_hanger[side] = a;
+    }
+}
+
+}  // namespace
+
+int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
+    (void)detail;
+    if (model == nullptr) return 1;
+    OpeningModel &m = *model;
+    Reporter report{stream, messages};
+
+    derive_concrete(m);
+
+    // Design compressive strength α_cc f_ck / γ_c (EN 1992-1-1 3.1.6 (1), 11.3.5 (1) for
+    // lightweight concrete, EN 1992-2 3.1.6 (101) for bridges), with γ_c as the set holds it.
+    const NadEC2Params *nad = Get_NAD_EC2_Params();
+    const double alpha_cc = m.design_code == DESIGN_CODE_BRIDGES ? nad->alpha_cc_bridge
+                            : m.lightweight                      ? nad->alpha_lcc
+                                                                 : nad->alpha_cc;
+    m.fcd = m.safety.gamma_c > 0.001 ? alpha_cc * m.fck / m.safety.gamma_c : 0.0;
+
+    derive_steel(m);
+
+    // Concrete bridges under a national annex: no high-strength concrete, no steel of normal
+    // ductility (EN 1992-2 3.1.2 (102)P and 3.2.4 (101)P as the German annex sets them).
+    const bool bridges = m.design_code == DESIGN_CODE_BRIDGES;
+    if (bridges && Get_NAD_RulesFlag() != 0) {
+        if (m.fck > kHighStrengthFck)
+            report.error("Betonbrücken: hochfester Beton (‗ C55/67) nicht zugelassen"_cp,
+                         "Betonbrücken: Beton ‗ C55/67 nicht zugelassen"_cp);
+        if (normal_ductility(m.steel_type_top) || normal_ductility(m.steel_type_bottom))
+            report.error("Betonbrücken: normalduktiler Stahl (Klasse A) nicht zugelassen"_cp,
+                         "Betonbrücken: Betonstahl Klasse A nicht zugelassen"_cp);
+    }
+
+    keep_safety_factors(m);
+
+    // Bridges take no glass-fibre bars and no lattice girders: B500B in their place.
+    if (bridges) {
+        for (int *type : {&m.steel_type_top, &m.steel_type_bottom})
+            if (*type == 5 || *type == 6) *type = 4;
+    }
+
+    correct_geometry(m, report);
+    gross_section(m);
+
+    if (m.choose_reinforcement) {
+        chosen_bars(m);
+        // An anchorage length shorter than the flange allowance takes the required length.
+        const double c = has_flanges(m.section_type) ? 0.1 * m.b : 0.0;
+        for (int chord : {CHORD_UPPER, CHORD_LOWER})
+            for (int side : {SIDE_LEFT, SIDE_RIGHT})
+                if (m.anchorage_length[chord][side] < c)
+                    m.anchorage_length[chord][side] = m.anchorage_required[chord][side];
+    }
+    return report.errors > 0 ? 1 : 0;
+}

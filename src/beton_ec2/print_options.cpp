@@ -1,0 +1,171 @@
+// Print options of a concrete design position: defaults, copy, the sub-record of the input file
+// with the engineer's preliminary remark, and the wrapping of the remark's lines.
+#include "beton_ec2/print_options.h"
+
+#include <cstring>
+#include <string>
+
+#include "beton_ec2/input_version.h"
+#include "itools/memory.h"
+#include "itools/text_fields.h"
+#include "itools/tracked_alloc.h"
+
+namespace {
+
+// Format version of the sub-record written by this program.
+constexpr int kPrintOptionsVersion = 0;
+
+int remark_lines = 0;  // line count of the remark after the last wrap, shown on the option page
+
+// A zeroed block for a remark of length characters. The remark cannot be done without once the
+// engineer wrote it, so a failed allocation ends the run.
+char *alloc_remark(std::size_t length) {
+    return static_cast<char *>(
+        Mem_Check(Tracked_Calloc(__FILE__, __LINE__, "null", length + 1, 1)));
+}
+
+void free_remark(PrintOptions *options) {
+    if (options->remark != nullptr) Tracked_Free(__FILE__, __LINE__, "null", options->remark);
+    options->remark = nullptr;
+}
+
+int read_int(FILE *stream, int *value) { return std::fscanf(stream, "%d", value) == 1; }
+int read_double(FILE *stream, double *value) { return std::fscanf(stream, "%lf", value) == 1; }
+
+}  // namespace
+
+void Init_Print_Options(PrintOptions *options) {
+    if (options == nullptr) return;
+    free_remark(options);
+    options->drawing = 1;
+    options->additional_information = 0;
+    options->material_safety_factors = 1;
+    options->input_parameters = 1;
+    options->annex_parameters = 0;
+    options->regulations = 1;
+    options->switch_a = 1;
+    options->intermediate_results = 1;
+    options->explanatory_sketches = 1;
+    options->results_mode = PRINT_RESULTS_TABLE;
+    options->detailed_combination = 1;
+    options->no_section_numbering = 0;
+    options->switch_b = 1;
+    options->drawing_scale = 0.0;
+}
+
+void Free_Print_Options(PrintOptions *options) {
+    if (options != nullptr) free_remark(options);
+}
+
+void Copy_Print_Options(const PrintOptions *source, PrintOptions *target) {
+    if (target == nullptr || source == target) return;
+    Init_Print_Options(target);
+    if (source == nullptr) return;
+    *target = *source;
+    target->remark = nullptr;
+    if (source->remark != nullptr && source->remark[0] != '\0') {
+        const std::size_t n = std::strlen(source->remark);
+        target->remark = alloc_remark(n);
+        std::memcpy(target->remark, source->remark, n);
+    }
+}
+
+int Write_Print_Options(FILE *stream, PrintOptions *options) {
+    if (stream == nullptr || options == nullptr) return 1;
+    const PrintOptions &o = *options;
+    if (std::fprintf(stream, " %d\n", kPrintOptionsVersion) < 0) return 1;
+    if (std::fprintf(stream, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d\n", o.drawing,
+                     o.additional_information, o.material_safety_factors, o.input_parameters,
+                     o.results_mode, o.drawing_scale, o.annex_parameters, o.regulations,
+                     o.switch_a, o.intermediate_results, o.explanatory_sketches,
+                     o.detailed_combination, o.no_section_numbering, o.switch_b) < 0)
+        return 1;
+    const int length = o.remark != nullptr ? static_cast<int>(std::strlen(o.remark)) : 0;
+    if (std::fprintf(stream, " %d", length) < 0) return 1;
+    if (length != 0) {
+        // One token: blanks travel as "~"; the text in memory reads afterwards as it will read
+        // back from the file.
+        Blank_To_Tilde(options->remark);
+        const int written = std::fprintf(stream, " %s", options->remark);
+        Tilde_To_Blank(options->remark);
+        if (written < 0) return 1;
+    }
+    std::fputc('\n', stream);
+    return 0;
+}
+
+int Read_Print_Options(FILE *stream, PrintOptions *options) {
+    if (stream == nullptr || options == nullptr) return 1;
+    int version = 0;
+    if (!read_int(stream, &version) || !Check_Input_Version(version, kPrintOptionsVersion))
+        return 1;
+    PrintOptions &o = *options;
+    if (!read_int(stream, &o.drawing) || !read_int(stream, &o.additional_information) ||
+        !read_int(stream, &o.material_safety_factors) || !read_int(stream, &o.input_parameters) ||
+        !read_int(stream, &o.results_mode) || !read_double(stream, &o.drawing_scale) ||
+        !read_int(stream, &o.annex_parameters) || !read_int(stream, &o.regulations) ||
+        !read_int(stream, &o.switch_a) || !read_int(stream, &o.intermediate_results) ||
+        !read_int(stream, &o.explanatory_sketches) || !read_int(stream, &o.detailed_combination) ||
+        !read_int(stream, &o.no_section_numbering) || !read_int(stream, &o.switch_b))
+        return 1;
+    int length = 0;
+    if (!read_int(stream, &length)) return 1;
+    free_remark(options);
+    if (length < 1) return 0;
+    // The single separator after the length, then exactly length characters, line ends included.
+    // The text is collected as it arrives and only then copied into its block, so a damaged
+    // length never allocates more than the file holds. A "\r" before a line end is a Windows line
+    // end of the file and not part of the remark.
+    if (std::fgetc(stream) == EOF) return 1;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(length < 4096 ? length : 4096));
+    while (static_cast<int>(text.size()) < length) {
+        const int c = std::fgetc(stream);
+        if (c == EOF) return 1;
+        if (c == '\r') {
+            const int next = std::fgetc(stream);
+            if (next != '\n' && next != EOF) std::ungetc(next, stream);
+            if (next == '\n') {
+                text.push_back('\n');
+                continue;
+            }
+        }
+        text.push_back(static_cast<char>(c));
+    }
+    options->remark = alloc_remark(text.size());
+    std::memcpy(options->remark, text.data(), text.size());
+    Tilde_To_Blank(options->remark);
+    return 0;
+}
+
+int Wrap_Remark_Lines(char *text) {
+    if (text == nullptr) return 0;
+    int lines = 0;
+    char *line = text;
+    for (;;) {
+        char *end = std::strchr(line, '\n');
+        if (end == nullptr) break;  // the last line stays as it is
+        if (end - line > REMARK_LINE_WIDTH) {
+            char *blank = nullptr;
+            for (char *p = line; p < line + REMARK_LINE_WIDTH; ++p)
+                if (*p == ' ') blank = p;
+            if (blank != nullptr) {
+                *blank = '\n';
+                ++lines;
+                line = blank + 1;  // the rest of the line is scanned again
+                continue;
+            }
+        }
+        ++lines;
+        line = end + 1;
+    }
+    return lines;
+}
+
+int Edit_Preliminary_Remarks(PrintOptions *options) {
+    if (options == nullptr) return 0;
+    remark_lines = Wrap_Remark_Lines(options->remark);
+    return 0;
+}
+
+int Remark_Line_Count(void) { return remark_lines; }
