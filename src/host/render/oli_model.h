@@ -15,7 +15,8 @@ enum class Kind {
     Graphic,    // a "#SHOWGRAFIC" block
     Record,     // a "#OLI" page-layout record
     Contents,   // the line after "#CONTENTS"
-    NewPage     // "#NEWPAGE"
+    NewPage,    // "#NEWPAGE"
+    Space       // vertical space after a closed paragraph block (its closing margin record)
 };
 
 struct Element {
@@ -24,14 +25,19 @@ struct Element {
     // Paragraph
     unsigned flags = 0;
     int style = 0;
-    double space_cm = 0.0;              // vertical space before it (margin record of a change)
+    double space_cm = 0.0;              // Paragraph: space before it (margin record of a change or
+                                        // the record's own pending space); Space: the space
     std::vector<double> tabs;           // tab stops
     // Text, Contents; Record: its name
     std::string text;
     // Record: its arguments as written
     std::vector<std::string> args;
-    // Table: title lines, column positions, rows (header and data), each without its blank
+    // Table: title lines, column positions, rows (header and data), each without its blank;
+    // how many of the titles belong to each of the three title groups of the block head, and how
+    // many leading rows are header rows (first number of the format line)
     std::vector<std::string> titles;
+    int title_counts[3] = {0, 0, 0};
+    int header_rows = 0;
     std::vector<double> columns;
     std::vector<std::string> rows;
     // Graphic: title lines, paper extents (cm), the command lines

@@ -2,6 +2,7 @@
 // graphic blocks, contents entries, page breaks and #OLI records. The file comes from the program
 // or from anywhere, so nothing in it is trusted: counts are bounded by the lines that are there, a
 // block that ends early keeps what was read, and every line the reader cannot place is noted.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -141,7 +142,11 @@ struct Reader {
             p.style = static_cast<int>(v);
             ++k;
         }
-        if ((p.flags & 0x10) && k < rec.size()) ++k;  // pending space (written in the margin record)
+        if ((p.flags & 0x10) && k < rec.size()) {  // pending space before the first block
+            std::vector<std::string> v = Split_Blanks(rec[k++]);
+            double space = 0;
+            if (v.size() >= 2 && To_Double(v[1], space)) p.space_cm += space;
+        }
         if ((p.flags & 0x20) && k < rec.size()) ++k;  // measures C and D
         if ((p.flags & 0x40) && k < rec.size()) {
             std::vector<std::string> head = Split_Blanks(rec[k++]);
@@ -215,6 +220,7 @@ struct Reader {
             Para_Record(space);
             return true;
         }
+        if (space != 0.0) Add(Kind::Space, i - 1).space_cm = space;  // space after the block
         if (i < lines.size() && Trim(lines[i]) == "-1") ++i;
         else Note(i, "Abschluss \"-1\" des Randsatzes fehlt");
         return false;
@@ -235,12 +241,16 @@ struct Reader {
     }
 
     // Sum of the title counts of a block head; each count is cut to a sane size first, so the
-    // sum cannot overflow (Titles bounds it further).
-    long Count_Sum(const std::string &l) {
+    // sum cannot overflow (Titles bounds it further). The first three counts go to groups.
+    long Count_Sum(const std::string &l, long *groups = nullptr) {
         long sum = 0, v = 0;
+        size_t k = 0;
         for (const std::string &p : Split_Blanks(l)) {
-            if (!To_Long(p, v) || v <= 0) continue;
-            sum += v > 1000000 ? 1000000 : v;
+            if (!To_Long(p, v) || v <= 0) v = 0;
+            v = v > 1000000 ? 1000000 : v;
+            if (groups && k < 3) groups[k] = v;
+            ++k;
+            sum += v;
         }
         return sum;
     }
@@ -262,10 +272,13 @@ struct Reader {
         ++i;
         std::vector<std::string> titles, rows;
         std::vector<double> columns;
-        if (i < lines.size()) Titles(Count_Sum(lines[i++]), titles);
+        long groups[3] = {0, 0, 0};
+        if (i < lines.size()) Titles(Count_Sum(lines[i++], groups), titles);
+        long header_rows = 0;
         if (i < lines.size()) {
             std::vector<std::string> f = Split_Blanks(lines[i]);
             ++i;
+            if (!f.empty() && To_Long(f[0], header_rows)) header_rows = std::clamp(header_rows, 0L, 50L);
             long k = 0;
             if (f.size() >= 5 && To_Long(f[4], k) && k > 0) {
                 if (k > kMaxColumns) {
@@ -298,6 +311,14 @@ struct Reader {
         }
         if (!ended) Note(start, "Tabelle ohne #END_OF_TEXT");
         Element &e = doc.elements[index];
+        // The titles read are shared out over the three groups in order (a block may end early).
+        long left = static_cast<long>(titles.size());
+        for (int g = 0; g < 3; ++g) {
+            e.title_counts[g] = static_cast<int>(std::min(groups[g], left));
+            left -= e.title_counts[g];
+        }
+        e.title_counts[2] += static_cast<int>(left);
+        e.header_rows = static_cast<int>(std::min(header_rows, static_cast<long>(rows.size())));
         e.titles = std::move(titles);
         e.columns = std::move(columns);
         e.rows = std::move(rows);

@@ -147,6 +147,7 @@ std::string Render_Text(const Document &doc) {
             case Kind::Contents: out += Plain_Line(e.text) + "\n"; break;
             case Kind::NewPage: out += "\f\n"; break;
             case Kind::Record: break;
+            case Kind::Space: break;
         }
     }
     return out;

@@ -1,0 +1,30 @@
+// Printed pages of a print list: A4 pages laid out from the reader's model and drawn with cairo,
+// as one PDF (with the headings' bookmarks as its outline) or as one PNG per page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "render/oli_model.h"
+
+namespace zqhost::oli {
+
+struct PageOptions {
+    // Page head (code page 850) for pages before the list's first contents entry, or for a list
+    // without one; the contents entry ("POS. 12: Unterzug") names the position otherwise.
+    std::string head;
+    // PNG pages: dots per inch.
+    double dpi = 150.0;
+};
+
+// Writes the pages as a PDF file (replacing it only once the whole file is written). Answers the
+// number of pages, or -1 when the file cannot be written; what the renderer could not place or
+// draw is added to notes, one line each.
+int Render_Pdf(const Document &doc, const char *path, const PageOptions &options,
+               std::vector<std::string> &notes);
+
+// Writes each page as "<prefix>-NNN.png" (NNN from 001). Answers the number of pages or -1.
+int Render_Png(const Document &doc, const char *prefix, const PageOptions &options,
+               std::vector<std::string> &notes);
+
+}  // namespace zqhost::oli

@@ -1,0 +1,435 @@
+// Graphic blocks of the print list on paper: the numbered commands of a "#SHOWGRAFIC" block drawn
+// with cairo. Lines with weights, dash patterns and colours; filled polygons and rectangles in the
+// 65 fill patterns; texts in every alignment and direction; groups that restore the drawing state;
+// symbol files, which we do not have, as labelled boxes.
+//
+// The block's paper extents "x1 x2 y1 y2" are the left, right, bottom and top edge in the
+// block's own centimetre axes: x runs from x1 towards x2, y from y1 (bottom) towards y2 (top), so a
+// block "0 15 26 0" has its y axis pointing down the page, as the section drawings use it.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "render/oli_paint.h"
+
+namespace zqhost::oli::paint {
+namespace {
+
+constexpr double kDefaultTextHeight = 0.3;  // cm; the writers' standard text size on paper
+constexpr size_t kMaxGroupDepth = 64;       // groups that never end must not grow without bound
+constexpr long kMaxPolygonPoints = 100000;
+constexpr int kMaxDashes = 16;
+// A symbol placeholder inside a drawing stays small; a block holding nothing but symbols gives
+// them all its room.
+constexpr double kSymbolBox = 3.0;
+
+// Line weights 1..4 of the drawings as ISO 128 pen widths in cm (0.18, 0.35, 0.5, 0.7 mm); thinner
+// for 0 and below, growing with the weight above 4 up to 2 mm.
+double Line_Width(int weight) {
+    switch (weight) {
+        case 1: return 0.018;
+        case 2: return 0.035;
+        case 3: return 0.05;
+        case 4: return 0.07;
+        default: return weight <= 0 ? 0.013 : std::min(0.018 * weight, 0.2);
+    }
+}
+
+struct GState {
+    Rgb colour;
+    int weight = 1;
+    std::vector<double> dash;
+    int pattern = 64;            // solid until a pattern is chosen
+    bool pattern_colour = false; // the fill pattern has its own colour (59..60 bracket)
+    Rgb pattern_rgb;
+    double text_height = kDefaultTextHeight;
+    double text_angle = 0;       // degrees, counter-clockwise as seen on the page
+};
+
+Rgb Unpack(long packed) {
+    auto c = [](long v) { return static_cast<double>(v & 0xFF) / 255.0; };
+    return {c(packed), c(packed >> 8), c(packed >> 16)};
+}
+
+double Channel(double v) { return std::clamp(v, 0.0, 255.0) / 255.0; }
+
+struct Command {
+    long code = 0;
+    std::vector<double> nums;   // the numbers after the code, up to the quoted text
+    std::string quoted;         // between « and », markup kept
+    bool has_quote = false;
+    std::string rest;           // the text after the code (symbol names)
+};
+
+Command Parse(const std::string &line) {
+    Command c;
+    std::string head = line;
+    if (size_t q = line.find('\xAE'); q != std::string::npos) {
+        const size_t e = line.find('\xAF', q + 1);
+        c.quoted = line.substr(q + 1, e == std::string::npos ? std::string::npos : e - q - 1);
+        c.has_quote = true;
+        head = line.substr(0, q);
+    }
+    const char *p = head.c_str();
+    char *end = nullptr;
+    c.code = std::strtol(p, &end, 10);
+    if (end == p) {
+        c.code = -1;
+        return c;
+    }
+    p = end;
+    while (*p == ' ' || *p == '\t') ++p;
+    c.rest = p;
+    for (;;) {
+        const double v = std::strtod(p, &end);
+        if (end == p) break;
+        if (!std::isfinite(v)) break;
+        c.nums.push_back(v);
+        p = end;
+    }
+    return c;
+}
+
+struct Painter {
+    cairo_t *cr;
+    const Element &g;
+    cairo_font_face_t *const *faces;
+    std::vector<std::string> &notes;
+    double sx = 1, sy = 1;       // directions of the block axes on the page
+    double width = 0, height = 0;
+    bool only_symbols = false;
+    GState s;
+    std::vector<GState> groups;
+    bool bracket = false;        // inside 59 .. 60
+    bool pattern_value = false;  // 62 gave a pattern colour for the bracket
+    Rgb pattern_value_rgb;
+    std::set<long> noted;
+
+    Painter(cairo_t *c, const Element &e, cairo_font_face_t *const *f, std::vector<std::string> &n)
+        : cr(c), g(e), faces(f), notes(n) {
+        sx = g.x2 >= g.x1 ? 1.0 : -1.0;
+        sy = g.y1 >= g.y2 ? 1.0 : -1.0;
+        width = std::fabs(g.x2 - g.x1);
+        height = std::fabs(g.y1 - g.y2);
+    }
+
+    double X(double x) const { return (x - g.x1) * sx; }
+    double Y(double y) const { return (y - g.y2) * sy; }
+
+    void Note_Once(long code, const std::string &what) {
+        if (!noted.insert(code).second) return;
+        notes.push_back("Grafik (Zeile " + std::to_string(g.line) + "): " + what);
+    }
+
+    void Stroke_Style() {
+        cairo_set_source_rgb(cr, s.colour.r, s.colour.g, s.colour.b);
+        cairo_set_line_width(cr, Line_Width(s.weight));
+        cairo_set_dash(cr, s.dash.empty() ? nullptr : s.dash.data(), static_cast<int>(s.dash.size()), 0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    }
+
+    // Parallel lines at distance step in direction (dx, dy) over the clip of the current path.
+    void Hatch(double dx, double dy, double step) {
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        const double nx = -dy, ny = dx;  // normal of the lines
+        double pmin = 1e300, pmax = -1e300, tmin = 1e300, tmax = -1e300;
+        for (double x : {x1, x2}) {
+            for (double y : {y1, y2}) {
+                pmin = std::min(pmin, nx * x + ny * y);
+                pmax = std::max(pmax, nx * x + ny * y);
+                tmin = std::min(tmin, dx * x + dy * y);
+                tmax = std::max(tmax, dx * x + dy * y);
+            }
+        }
+        for (double k = std::floor(pmin / step); k * step <= pmax && k - std::floor(pmin / step) < 10000; ++k) {
+            const double p = k * step;
+            cairo_move_to(cr, nx * p + dx * tmin, ny * p + dy * tmin);
+            cairo_line_to(cr, nx * p + dx * tmax, ny * p + dy * tmax);
+        }
+        cairo_stroke(cr);
+    }
+
+    void Dots(double step) {
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        const double r = 0.012;
+        int rows = 0;
+        for (double y = std::floor(y1 / step) * step; y <= y2 && rows < 10000; y += step, ++rows) {
+            int cols = 0;
+            for (double x = std::floor(x1 / step) * step; x <= x2 && cols < 10000; x += step, ++cols) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+            }
+        }
+        cairo_fill(cr);
+    }
+
+    // Fills the current path in the current pattern. Pattern 0 is a blank field (paper white, used
+    // for label fields and the holes of frames), 64 a solid fill; 1..63 are eight families of
+    // eight densities: tints, horizontal, vertical and crossed lines, both diagonals, diagonal
+    // cross hatching and dots.
+    void Fill() {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        const Rgb c = s.pattern_colour ? s.pattern_rgb : s.colour;
+        const int p = s.pattern;
+        if (p == 0) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_fill(cr);
+            return;
+        }
+        if (p < 0 || p >= 64) {
+            if (p > 64 || p < 0) Note_Once(1000 + p, "Füllmuster " + std::to_string(p) + " unbekannt, voll gefüllt");
+            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            cairo_fill(cr);
+            return;
+        }
+        const int family = (p - 1) / 8, density = (p - 1) % 8;
+        if (family == 0) {  // tint: the colour mixed with white, denser is darker
+            const double t = (density + 1) / 9.0;
+            cairo_set_source_rgb(cr, 1 - (1 - c.r) * t, 1 - (1 - c.g) * t, 1 - (1 - c.b) * t);
+            cairo_fill(cr);
+            return;
+        }
+        const double step = 0.27 - 0.03 * density;  // cm between hatch lines or dots
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_set_line_width(cr, 0.012);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        const double d = std::sqrt(0.5);
+        switch (family) {
+            case 1: Hatch(1, 0, step); break;
+            case 2: Hatch(0, 1, step); break;
+            case 3: Hatch(1, 0, step); Hatch(0, 1, step); break;
+            case 4: Hatch(d, -d, step); break;
+            case 5: Hatch(d, d, step); break;
+            case 6: Hatch(d, -d, step); Hatch(d, d, step); break;
+            default: Dots(step); break;
+        }
+        cairo_restore(cr);
+        cairo_new_path(cr);
+    }
+
+    // Text at a point or in a box; code as the writers give it (200 + alignment, 256 for upright
+    // text running up the page), angle in degrees counter-clockwise.
+    void Text(double bx1, double by1, double bx2, double by2, long code, const std::string &text,
+              double angle) {
+        if (code >= 200) code -= 200;
+        double rot = angle;
+        if (code & 0x100) rot += 90;
+        else if (code & 0x200) rot += 180;
+        else if (code & 0x400) rot += 270;
+        const long h = code & 7, v = code & 24;
+        const double left = std::min(bx1, bx2), right = std::max(bx1, bx2);
+        const double top = std::min(by1, by2), bottom = std::max(by1, by2);
+        const double ax = h == 2 ? (left + right) / 2 : h == 4 ? right : left;
+        const double ay = v == 0 ? top : v == 8 ? (top + bottom) / 2 : bottom;
+
+        const std::vector<Run> runs = Markup_Runs(text);
+        TextSetting set;
+        set.regular = faces[kSans];
+        set.bold = faces[kSansBold];
+        set.size = s.text_height;
+        set.colour = s.colour;
+        const double w = Runs_Width(cr, runs, set);
+        cairo_save(cr);
+        cairo_set_font_face(cr, set.regular);
+        cairo_set_font_size(cr, set.size);
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr, &fe);
+        const double dx = h == 2 ? -w / 2 : h == 4 ? -w : 0.0;
+        const double dy = v == 0 ? fe.ascent : v == 8 ? (fe.ascent - fe.descent) / 2 : v == 16 ? 0.0 : -fe.descent;
+        cairo_translate(cr, ax, ay);
+        cairo_rotate(cr, -rot * M_PI / 180.0);
+        Draw_Runs(cr, runs, set, dx, dy, 1.0);
+        cairo_restore(cr);
+    }
+
+    void Symbol(double px, double py, const std::string &name) {
+        std::string file = name;
+        if (size_t k = file.find_last_of("\\/"); k != std::string::npos) file = file.substr(k + 1);
+        double w = std::max(width - px, 0.3), h = std::max(height - py, 0.3);
+        if (!only_symbols) {
+            w = std::min(w, kSymbolBox);
+            h = std::min(h, kSymbolBox);
+        }
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+        cairo_set_line_width(cr, 0.012);
+        const double dash[] = {0.1, 0.06};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_rectangle(cr, px, py, w, h);
+        cairo_move_to(cr, px, py);
+        cairo_line_to(cr, px + w, py + h);
+        cairo_move_to(cr, px + w, py);
+        cairo_line_to(cr, px, py + h);
+        cairo_stroke(cr);
+        // The file name, fitted into the box on a blank field.
+        const std::vector<Run> runs = Markup_Runs(file);
+        TextSetting set;
+        set.regular = faces[kSans];
+        set.bold = faces[kSansBold];
+        set.size = std::min(0.25, h * 0.35);
+        set.colour = {0.3, 0.3, 0.3};
+        const double tw = Runs_Width(cr, runs, set);
+        const double squeeze = tw > 0.9 * w && tw > 0 ? 0.9 * w / tw : 1.0;
+        const double x = px + (w - tw * squeeze) / 2, base = py + h / 2 + set.size * 0.35;
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_rectangle(cr, x - 0.03, base - set.size * 0.85, tw * squeeze + 0.06, set.size * 1.1);
+        cairo_fill(cr);
+        Draw_Runs(cr, runs, set, x, base, squeeze);
+        cairo_restore(cr);
+    }
+
+    bool Need(const Command &c, size_t n) {
+        if (c.nums.size() >= n) return true;
+        Note_Once(2000 + c.code, "Befehl " + std::to_string(c.code) + " ohne seine Zahlen übersprungen");
+        return false;
+    }
+
+    void Run_Command(const Command &c) {
+        const std::vector<double> &a = c.nums;
+        switch (c.code) {
+            case 1:  // line
+                if (!Need(c, 4)) return;
+                Stroke_Style();
+                cairo_move_to(cr, X(a[0]), Y(a[1]));
+                cairo_line_to(cr, X(a[2]), Y(a[3]));
+                cairo_stroke(cr);
+                return;
+            case 2:  // text at a point: left, bottom
+            case 3:  // the same in the direction of command 14
+                if (!Need(c, 2)) return;
+                Text(X(a[0]), Y(a[1]), X(a[0]), Y(a[1]), 225, c.quoted, c.code == 3 ? s.text_angle : 0.0);
+                return;
+            case 9:   // text in a box with an alignment code
+            case 10:  // the same in the direction of command 14
+                if (!Need(c, 5)) return;
+                Text(X(a[0]), Y(a[1]), X(a[2]), Y(a[3]), static_cast<long>(a[4]), c.quoted,
+                     c.code == 10 ? s.text_angle : 0.0);
+                return;
+            case 4:
+                if (Need(c, 1)) s.weight = static_cast<int>(std::clamp(a[0], -1000.0, 1000.0));
+                return;
+            case 13:
+                if (!Need(c, 1)) return;
+                if (a[0] > 0 && a[0] < 30) s.text_height = a[0];
+                else Note_Once(3013, "Texthöhe " + std::to_string(a[0]) + " übergangen");
+                return;
+            case 14:
+                if (Need(c, 1)) s.text_angle = std::fmod(a[0], 360.0);
+                return;
+            case 18: {  // filled polygon of n points
+                if (!Need(c, 1)) return;
+                const long n = std::min({static_cast<long>(std::max(a[0], 0.0)),
+                                         static_cast<long>((a.size() - 1) / 2), kMaxPolygonPoints});
+                if (n < static_cast<long>(a[0])) Note_Once(3018, "Polygon mit fehlenden Punkten gekürzt");
+                if (n < 3) return;
+                for (long k = 0; k < n; ++k) {
+                    const double x = X(a[1 + 2 * k]), y = Y(a[2 + 2 * k]);
+                    if (k == 0) cairo_move_to(cr, x, y);
+                    else cairo_line_to(cr, x, y);
+                }
+                cairo_close_path(cr);
+                Fill();
+                return;
+            }
+            case 24:  // filled rectangle
+                if (!Need(c, 4)) return;
+                cairo_rectangle(cr, std::min(X(a[0]), X(a[2])), std::min(Y(a[1]), Y(a[3])),
+                                std::fabs(X(a[2]) - X(a[0])), std::fabs(Y(a[3]) - Y(a[1])));
+                Fill();
+                return;
+            case 20:
+                if (!Need(c, 1)) return;
+                s.pattern = static_cast<int>(std::clamp(a[0], -1.0, 1000.0));
+                s.pattern_colour = bracket && pattern_value;
+                if (s.pattern_colour) s.pattern_rgb = pattern_value_rgb;
+                return;
+            case 27:  // symbol file placed with its top-left corner at the point
+                if (!Need(c, 2)) return;
+                {
+                    // the name follows the two numbers
+                    const char *p = c.rest.c_str();
+                    for (int k = 0; k < 2; ++k) {
+                        while (*p == ' ' || *p == '\t') ++p;
+                        while (*p && *p != ' ' && *p != '\t') ++p;
+                    }
+                    while (*p == ' ' || *p == '\t') ++p;
+                    Symbol(X(a[0]), Y(a[1]), p);
+                }
+                return;
+            case 30:
+                if (groups.size() < kMaxGroupDepth) groups.push_back(s);
+                else Note_Once(3030, "Gruppen zu tief verschachtelt");
+                return;
+            case 31:
+                if (!groups.empty()) {
+                    s = groups.back();
+                    groups.pop_back();
+                }
+                return;
+            case 38: {  // dash pattern: count, lengths in cm, 0
+                s.dash.clear();
+                if (a.empty()) return;
+                const long n = std::min(static_cast<long>(std::max(a[0], 0.0)), static_cast<long>(kMaxDashes));
+                bool any = false;
+                for (long k = 0; k < n && 1 + k < static_cast<long>(a.size()); ++k) {
+                    const double len = std::max(a[1 + k], 0.0);
+                    s.dash.push_back(len);
+                    any = any || len > 0;
+                }
+                if (!any) s.dash.clear();  // no lengths: a solid line
+                return;
+            }
+            case 50:
+                if (Need(c, 3)) s.colour = {Channel(a[0]), Channel(a[1]), Channel(a[2])};
+                return;
+            case 51:  // second colour: kept by the writer for its own use, draws nothing here
+            case 52: case 53:  // colour group brackets
+            case 6: case 7: case 8: case 16: case 23:  // settings of the drawing symbols and fonts
+                return;
+            case 59: bracket = true; return;
+            case 60: bracket = false; pattern_value = false; return;
+            case 61: pattern_value = false; return;
+            case 62:
+                if (!Need(c, 1)) return;
+                pattern_value = true;
+                pattern_value_rgb = Unpack(static_cast<long>(a[0]));
+                return;
+            default:
+                Note_Once(c.code, "Befehl " + std::to_string(c.code) + " unbekannt, übergangen");
+                return;
+        }
+    }
+
+    void Run_All() {
+        std::vector<Command> cmds;
+        cmds.reserve(g.commands.size());
+        for (const std::string &l : g.commands) cmds.push_back(Parse(l));
+        only_symbols = true;
+        for (const Command &c : cmds) only_symbols = only_symbols && (c.code == 27 || c.code == 4 || c.code == 38);
+        for (const Command &c : cmds) Run_Command(c);
+    }
+};
+
+}  // namespace
+
+void Draw_Graphic(cairo_t *cr, const Element &g, double left, double top, double factor,
+                  cairo_font_face_t *const faces[kFaceCount], std::vector<std::string> &notes) {
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, factor, factor);
+    Painter p(cr, g, faces, notes);
+    p.Run_All();
+    cairo_restore(cr);
+}
+
+}  // namespace zqhost::oli::paint
