@@ -107,7 +107,10 @@ void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const doubl
     ++integration_count;
     *N = 0.0;
     *M = 0.0;
-    if (z_2 <= 0.0) return;
+    // A section without height has nothing to integrate. A plane given from below (z_1 = h,
+    // z_2 = 0: the tension layer at the top edge of a section compressed at the bottom) is a
+    // plane like any other.
+    if (z_2 <= 0.0 && z_1 <= 0.0) return;
     if (n_layers > kSectionMaxLayers) n_layers = kSectionMaxLayers;
 
     // Per mille from here on; the strain offset shifts the whole plane.

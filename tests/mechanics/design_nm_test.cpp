@@ -12,6 +12,7 @@
 #include <string>
 
 #include "mechanics/section_forces.h"
+#include "mechanics/ultimate_plane.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -180,6 +181,312 @@ TEST(DesignSectionNM, EquilibriumOracleOverShapesAndDomains) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The section turned upside down, built layer by layer from the record (no solver code).
+SectionRecord Mirror(const SectionRecord& s) {
+    SectionRecord m = s;
+    const int n = s.n_layers;
+    for (int i = 0; i < n; ++i) {
+        const int j = n - 1 - i;
+        m.z_top[i] = s.h - s.z_bottom[j];
+        m.z_bottom[i] = s.h - s.z_top[j];
+        m.b_top[i] = s.b_bottom[j];
+        m.b_bottom[i] = s.b_top[j];
+        m.slope[i] = -s.slope[j];
+        m.b_zero[i] = m.b_top[i] - m.slope[i] * m.z_top[i];
+    }
+    m.z_ref = s.h - s.z_ref;
+    m.z_bars_top = s.h - s.z_bars_bottom;
+    m.z_bars_bottom = s.h - s.z_bars_top;
+    m.steel[0] = s.steel[1];
+    m.steel[1] = s.steel[0];
+    for (int i = 0; i < s.bar_count; ++i) m.bar_depth[i] = s.h - s.bar_depth[i];
+    return m;
+}
+
+// Mirroring the section and the moment mirrors the design: top and bottom exchange their strains
+// and areas.
+TEST(DesignSectionNM, MirroredSectionAndMomentMirrorTheResult) {
+    const Shape shapes[] = {kShapes[2], kShapes[3], {"rectangle 25x80", kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6}};
+    for (const Shape& sh : shapes) {
+        SectionRecord s = Make(sh, 0);
+        s = Make(sh, Reference_Depth(s));
+        const SectionRecord m = Mirror(s);
+        const double size = Section_Concrete_Area(&s) / 0.15;
+        for (int mode : {kDesignTwoLayers, kDesignSymmetric}) {
+            for (const Load& l : kLoads) {
+                // A pure axial force has no side to mirror: which orientation a symmetric design
+                // tries first is a convention.
+                if (l.M == 0.0) continue;
+                const double N = l.N * size, M = l.M * size * s.h / 0.5;
+                SectionRecord a = s, b = m;
+                DesignResult ra, rb;
+                const int ca = Design_Section_NM(&a, N, M, 1.0, mode, &ra);
+                const int cb = Design_Section_NM(&b, N, -M, 1.0, mode, &rb);
+                const std::string what = std::string(sh.name) + " mode " + std::to_string(mode) +
+                                         " N " + std::to_string(N) + " M " + std::to_string(M);
+                ASSERT_EQ(ca, cb) << what;
+                if (ca > 0) continue;
+                const double tolA = 2e-4 * (ra.As_total + 1e-4);
+                EXPECT_NEAR(ra.As_top, rb.As_bottom, tolA) << what;
+                EXPECT_NEAR(ra.As_bottom, rb.As_top, tolA) << what;
+                EXPECT_NEAR(ra.eps_top, rb.eps_bottom, 2e-6) << what;
+                EXPECT_NEAR(ra.eps_bottom, rb.eps_top, 2e-6) << what;
+                EXPECT_NEAR(ra.safety_factor, rb.safety_factor, 1e-6) << what;
+                if (ra.z_compression != 0.0)
+                    EXPECT_NEAR(s.h - ra.z_compression, rb.z_compression, 1e-4) << what;
+            }
+        }
+    }
+}
+
+// One small fixture per result code the solver reaches with a plain section.
+TEST(DesignSectionNM, ResultCodes) {
+    // -1: a rectangle with unequal axis distances under a centric force needs a tilted plane that
+    // the single orientation of a one-layer section never reaches with equal areas; the two-layer
+    // design of the same section stands.
+    {
+        MaterialFixture mf;
+        SectionRecord s;
+        std::memset(&s, 0, sizeof s);
+        Set_Section_Shape(&s, kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6, 0, &mf.set);
+        Set_Section_Shape(&s, kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6,
+                          Section_Centroid(&s) * 100.0, &mf.set);
+        DesignResult r;
+        EXPECT_EQ(kDesignTwoLayerFallback, Design_Section_NM(&s, -5100.0, 0.0, 1.0, kDesignSymmetric, &r));
+        EXPECT_TRUE(r.flags & kResultTwoLayerInSymmetric);
+        EXPECT_GT(std::fabs(r.As_top - r.As_bottom), 1e-5);
+        EXPECT_NEAR(r.As_top + r.As_bottom, r.As_total, 1e-15);
+        Expect_Equilibrium(s, r, 0, -5100.0, 0.0, 1.0, "code -1");
+    }
+    // -3: with the strain-dependent factor the design with an existing bottom bar of 20 cm²
+    // falls short of its factor; the design without it is taken, the bar reported with area 0.
+    {
+        SectionRecord s = Rectangle(30, 50);
+        s.bar_area[0] = 0.002;
+        DesignResult r;
+        EXPECT_EQ(kDesignWithoutFurtherBars, Design_Section_NM(&s, -500.0, 250.0, 0.0, kDesignTwoLayers, &r));
+        EXPECT_EQ(2, r.bar_count);
+        EXPECT_EQ(0.0, r.bar_area[0]);
+        EXPECT_EQ(0.45, r.bar_depth[0]);
+        EXPECT_GT(r.As_bottom, 0.0);
+    }
+    // 1: a centric force about a reference depth 10 cm below the centroid, which the concrete
+    // alone carries only in part. The scan of a design with M = 0 looks at planes compressed at
+    // the top, the iteration has no moment to steer by: no design, and in particular not the
+    // concrete alone. The result holds exactly the failure values.
+    {
+        MaterialFixture mf;
+        SectionRecord s;
+        std::memset(&s, 0, sizeof s);
+        Set_Section_Shape(&s, kShapeRectangle, 50, 30, 0, 0, 0, 0, 5, 5, 35, &mf.set);
+        double lam, et, eb;
+        ASSERT_EQ(kUltimateFound, Ultimate_Strain_Plane(&s, nullptr, nullptr, 0, -2000.0, 0.0, 0, &lam, &et, &eb));
+        EXPECT_LT(lam, 1.0);
+        DesignResult r;
+        std::memset(&r, 0x5a, sizeof r);
+        EXPECT_EQ(kDesignNotFound, Design_Section_NM(&s, -2000.0, 0.0, 1.0, kDesignTwoLayers, &r));
+        EXPECT_EQ(0.0, r.eps_top);
+        EXPECT_EQ(0.0, r.eps_bottom);
+        EXPECT_EQ(0.0, r.eps_bars_top);
+        EXPECT_EQ(0.0, r.eps_bars_bottom);
+        EXPECT_EQ(-1.0, r.z_compression);
+        EXPECT_EQ(-1.0, r.z_tension);
+        EXPECT_EQ(-1.0, r.As_top);
+        EXPECT_EQ(-1.0, r.As_bottom);
+        EXPECT_EQ(-1.0, r.As_total);
+        EXPECT_EQ(0.0, r.safety_factor);
+    }
+    // 2: bars on two circles whose outer circle may carry almost nothing: the inner share grows
+    // past all 32 bars.
+    {
+        MaterialFixture mf;
+        SectionRecord s;
+        std::memset(&s, 0, sizeof s);
+        Set_Section_Shape(&s, kShapeCircle, 30, 0, 10, 0, 0, 0, 5, 5, 0, &mf.set);
+        s.inner_ring_share = 0.5;
+        s.outer_ring_limit = 1e-5;
+        DesignResult r;
+        EXPECT_EQ(kDesignInnerCircleFull, Design_Section_NM(&s, -100.0, 150.0, 1.0, kDesignTwoCircleBars, &r));
+        EXPECT_EQ(-1.0, r.As_total);
+        EXPECT_GT(s.inner_ring_share, 1.0);
+    }
+    // 3: with the strain-dependent factor a compressed section shifts a negative area onto the
+    // other layer and reaches 1.75 where the compressed steel asks for 2.1 (less 0.005).
+    {
+        SectionRecord s = Rectangle(30, 50);
+        DesignResult r;
+        EXPECT_EQ(kDesignFactorShort, Design_Section_NM(&s, -2167.5, 318.75, 0.0, kDesignTwoLayers, &r));
+        EXPECT_GT(r.As_top, 0.0);
+        EXPECT_LT(r.safety_factor, 2.095);
+        EXPECT_GT(r.z_compression, 0.0);
+    }
+}
+
+TEST(DesignSectionNM, BarsOnACircle) {
+    MaterialFixture mf;
+    SectionRecord s;
+    std::memset(&s, 0, sizeof s);
+    Set_Section_Shape(&s, kShapeCircle, 30, 0, 0, 0, 0, 0, 5, 5, 0, &mf.set);
+    DesignResult r;
+    ASSERT_EQ(kDesignFound, Design_Section_NM(&s, -400.0, 120.0, 1.0, kDesignCircleBars, &r));
+    EXPECT_EQ(0.0, r.As_top);
+    EXPECT_EQ(0.0, r.As_bottom);
+    EXPECT_GT(r.As_total, 0.0);
+    EXPECT_TRUE(s.flags & kSectionCirclesSetUp);
+    EXPECT_NEAR(s.z_ref - 0.25, s.z_bars_top, 1e-15);
+    EXPECT_NEAR(s.z_ref + 0.25, s.z_bars_bottom, 1e-15);
+    // The 32 bars of one area each carry the actions with the plane found.
+    double area[32], depth[32];
+    for (int j = 0; j < 32; ++j) {
+        area[j] = r.As_total / 32.0;
+        depth[j] = s.z_ref + 0.25 * std::sin(j * M_PI / 16.0);
+    }
+    double Ns, Ms;
+    Section_Forces_NM(&s, area, depth, 32, r.eps_top, r.eps_bottom, 1, &Ns, &Ms);
+    EXPECT_NEAR(-400.0, Ns, 1.0);
+    EXPECT_NEAR(120.0, Ms, 0.5);
+    // The second design of the same section reuses the circles.
+    DesignResult r2;
+    ASSERT_EQ(kDesignFound, Design_Section_NM(&s, -400.0, 120.0, 1.0, kDesignCircleBars, &r2));
+    EXPECT_NEAR(r.As_total, r2.As_total, 1e-12);
+}
+
+// Input the solver cannot work on gives code 1 and the failure values, at once.
+TEST(DesignSectionNM, GuardsAgainstInputItCannotTake) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        void (*spoil)(SectionRecord*);
+        double N, M, factor;
+    } cases[] = {
+        {"no layers", [](SectionRecord* s) { s->n_layers = 0; }, 0, 100, 1},
+        {"more layers than the record holds", [](SectionRecord* s) { s->n_layers = 65; }, 0, 100, 1},
+        {"more further bars than the record holds", [](SectionRecord* s) { s->bar_count = 51; }, 0, 100, 1},
+        {"negative bar count", [](SectionRecord* s) { s->bar_count = -1; }, 0, 100, 1},
+        {"zero depth", [](SectionRecord* s) { s->h = 0.0; }, 0, 100, 1},
+        {"negative depth", [](SectionRecord* s) { s->h = -0.5; }, 0, 100, 1},
+        {"negative width", [](SectionRecord* s) { s->b_top[0] = -0.3; }, 0, 100, 1},
+        {"NaN width", [](SectionRecord* s) { s->b_zero[0] = std::numeric_limits<double>::quiet_NaN(); }, 0, 100, 1},
+        {"layer upside down", [](SectionRecord* s) { s->z_bottom[0] = -0.1; }, 0, 100, 1},
+        {"no ultimate strain", [](SectionRecord* s) { s->concrete.eps_cu = 0.0; }, 0, 100, 1},
+        {"no strength", [](SectionRecord* s) { s->concrete.fcd = -17000.0; }, 0, 100, 1},
+        {"steel without modulus", [](SectionRecord* s) { s->steel[1].Es_t = 0.0; }, 0, 100, 1},
+        {"bar layers crossed", [](SectionRecord* s) { s->z_bars_top = 0.46; }, 0, 100, 1},
+        {"bar layer outside", [](SectionRecord* s) { s->z_bars_bottom = 0.6; }, 0, 100, 1},
+        {"negative further bar", [](SectionRecord* s) { s->bar_area[0] = -0.001; }, 0, 100, 1},
+        {"negative minimum percentage", [](SectionRecord* s) { s->min_reinf_percent = -1.0; }, 0, 100, 1},
+        {"NaN normal force", [](SectionRecord*) {}, nan, 100, 1},
+        {"infinite moment", [](SectionRecord*) {}, 0, inf, 1},
+        {"NaN factor", [](SectionRecord*) {}, 0, 100, nan},
+        {"negative factor", [](SectionRecord*) {}, 0, 100, -1.0},
+    };
+    for (const Case& c : cases) {
+        for (int mode : {kDesignTwoLayers, kDesignSymmetric}) {
+            SectionRecord s = Rectangle(30, 50);
+            c.spoil(&s);
+            DesignResult r;
+            const auto t0 = std::chrono::steady_clock::now();
+            EXPECT_EQ(kDesignNotFound, Design_Section_NM(&s, c.N, c.M, c.factor, mode, &r))
+                << c.what << " mode " << mode;
+            EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(100)) << c.what;
+            EXPECT_EQ(-1.0, r.As_total) << c.what;
+            EXPECT_EQ(0.0, r.safety_factor) << c.what;
+        }
+    }
+    EXPECT_EQ(kDesignNotFound, Design_Section_NM(nullptr, 0, 100, 1, 0, nullptr));
+}
+
+// Every search is bounded: sections the solver accepts but that leave it little to work with
+// still end, with a design or a code, within a second.
+TEST(DesignSectionNM, DegenerateSectionsEndQuickly) {
+    struct Case {
+        const char* what;
+        double a_top, a_bottom;
+        double N, M;
+    } cases[] = {
+        {"bars at the very edges", 0.0, 0.0, -800.0, 200.0},
+        {"bars at the edges in tension", 0.0, 0.0, 300.0, -100.0},
+        {"bars almost on one depth", 24.99, 24.99, -500.0, 50.0},
+        {"bars almost on one depth, bending", 24.99, 24.99, 0.0, 200.0},
+    };
+    // Layers 0.2 mm apart need couples of 10^6 kN: whatever comes out is not checked for
+    // equilibrium, only that it comes out.
+    for (const Case& c : cases) {
+        for (int mode : {kDesignTwoLayers, kDesignSymmetric}) {
+            SectionRecord s = Rectangle(30, 50, 5);
+            MaterialFixture mf;
+            Set_Section_Shape(&s, kShapeRectangle, 50, 30, 0, 0, 0, 0, c.a_top, c.a_bottom, 25, &mf.set);
+            DesignResult r;
+            const auto t0 = std::chrono::steady_clock::now();
+            const int code = Design_Section_NM(&s, c.N, c.M, 1.0, mode, &r);
+            EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3)) << c.what;
+            if (code <= 0 && c.a_top == 0.0)
+                Expect_Equilibrium(s, r, mode == kDesignSymmetric && !(r.flags & kResultTwoLayerInSymmetric) ? 1 : 0,
+                                   c.N, c.M, 1.0, c.what);
+        }
+    }
+}
+
+// A second design starts from a fresh working copy: nothing of the first section's further bars
+// stays behind.
+TEST(DesignSectionNM, SecondDesignStartsFresh) {
+    SectionRecord plain = Rectangle(30, 50);
+    DesignResult alone, first, again;
+    DesignResult_Clear(&alone);
+    DesignResult_Clear(&first);
+    DesignResult_Clear(&again);
+    ASSERT_EQ(0, Design_Section_NM(&plain, -300.0, -180.0, 1.0, kDesignTwoLayers, &alone));
+
+    SectionRecord with_bars = Rectangle(30, 50);
+    with_bars.bar_area[0] = 0.003;
+    with_bars.bar_area[1] = 0.001;
+    Design_Section_NM(&with_bars, -300.0, -180.0, 1.0, kDesignTwoLayers, &first);
+    ASSERT_EQ(0, Design_Section_NM(&plain, -300.0, -180.0, 1.0, kDesignTwoLayers, &again));
+    EXPECT_EQ(0, std::memcmp(&alone, &again, sizeof alone));
+}
+
+// The minimum reinforcement: trial bars of the minimum ratio, in the proportion of the design
+// bars, reach a load factor λ; the ratio that reaches the factor, ρ_min·f/λ, raises the bars when
+// it asks for more than the design has, and the factor the raised bars reach is reported. Trial
+// bars that reach no plane would leave the areas as they are (no load reaches that with bars on
+// both sides of a section).
+TEST(MinimumReinforcement, RaisesInProportionOrReportsNoPlane) {
+    SectionRecord ms = Rectangle(30, 50);
+    ms.min_reinf_percent = 1.0;  // 15 cm² on 0.15 m²
+    const double depth[2] = {ms.z_bars_top, ms.z_bars_bottom};
+    const double N = 0.0, M = 350.0;
+    double trial[2] = {0.0015 * 0.2, 0.0015 * 0.8};
+    double lam, et, eb;
+    ASSERT_EQ(kUltimateFound, Ultimate_Strain_Plane(&ms, trial, depth, 2, N, M, 0, &lam, &et, &eb));
+    ASSERT_LT(lam, 1.0);  // 12 cm² at the bottom carry about 0.6 of 350 kNm
+
+    DesignResult r;
+    DesignResult_Clear(&r);
+    double areas[2] = {0.0002, 0.0008};
+    EXPECT_EQ(0, Apply_Minimum_Reinforcement(&ms, areas, depth, 0, 1, 2, N, M, 0, 1.0, &r));
+    EXPECT_NEAR(0.01 * 0.15 / lam, areas[0] + areas[1], 1e-9);
+    EXPECT_NEAR(4.0, areas[1] / areas[0], 1e-9);
+    EXPECT_TRUE(r.flags & kResultMinimumRaised);
+    EXPECT_GT(r.safety_factor, lam);  // near 1: the ratio is scaled in proportion, not iterated
+    double Ns, Ms;
+    Section_Forces_NM(&ms, areas, depth, 2, r.eps_top, r.eps_bottom, 0, &Ns, &Ms);
+    EXPECT_NEAR(r.safety_factor * N, Ns, 1.0);
+    EXPECT_NEAR(r.safety_factor * M, Ms, 0.5);
+
+    // Enough already for this load: nothing changes.
+    double plenty[2] = {0.002, 0.004};
+    DesignResult_Clear(&r);
+    EXPECT_EQ(0, Apply_Minimum_Reinforcement(&ms, plenty, depth, 0, 1, 2, N, M, 0, 1.0, &r));
+    EXPECT_EQ(0.002, plenty[0]);
+    EXPECT_EQ(0, r.flags);
+
 }
 
 }  // namespace

@@ -170,13 +170,22 @@ TEST(LayerIntegration, SlopedLayersAndTensionAgreeWithAFineStripSum) {
     }
 }
 
-TEST(LayerIntegration, NothingForAPlaneEndingAtTheTop) {
+TEST(LayerIntegration, NothingForASectionWithoutHeight) {
     SectionRecord s = Default();
     double N = 1, M = 1;
     Integrate_Concrete_Layers(&s.concrete, 1, s.z_top, s.z_bottom, s.slope, s.b_zero, -0.003,
                               -0.003, 0.0, 0.0, &N, &M);
     EXPECT_EQ(0.0, N);
     EXPECT_EQ(0.0, M);
+
+    // A plane given from below, with its second point at the top edge, is integrated.
+    double Nr, Mr;
+    Integrate_Concrete_Layers(&s.concrete, 1, s.z_top, s.z_bottom, s.slope, s.b_zero, -0.0035,
+                              0.01, 0.0, s.h, &Nr, &Mr);
+    Integrate_Concrete_Layers(&s.concrete, 1, s.z_top, s.z_bottom, s.slope, s.b_zero, 0.01,
+                              -0.0035, s.h, 0.0, &N, &M);
+    EXPECT_NEAR(Nr, N, 1e-9 * std::fabs(Nr));
+    EXPECT_NEAR(Mr, M, 1e-9 * std::fabs(Mr));
 }
 
 TEST(ConcreteCurves, NonlinearCurveReachesItsPeak) {
