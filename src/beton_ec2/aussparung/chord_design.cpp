@@ -1,0 +1,579 @@
+// Chord design of a web opening: lever arm and chord forces of the four design methods, moment zero
+// point and chord end moments, secondary moments of a tension chord, hanger reinforcement, the
+// bending and shear design of both chords at both opening edges, and the iteration of the shear
+// share on the effective chord stiffnesses (DAfStb Heft 399 and Heft 599).
+#include "beton_ec2/aussparung/chord_design.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "material/material_set.h"
+#include "mechanics/design_nm.h"
+#include "mechanics/design_result.h"
+#include "mechanics/section.h"
+#include "mechanics/shear_dispatch.h"
+
+namespace {
+
+constexpr double kM2ToCm2 = 10000.0;  // bar areas of the section solver (m²) in cm²
+constexpr int kMaxShareRecomputations = 10;
+
+// The records of one chord design; rebuilt for every design inside one call.
+struct ChordWork {
+    SectionRecord section;
+    DesignResult whole;  // the whole section at the middle of the opening
+    DesignResult left;   // a chord at the left opening edge
+    DesignResult right;  // a chord at the right opening edge
+    ShearSection shear;
+};
+ChordWork g_work;
+
+// One rectangle of the section outline: width and its depth range from the top edge.
+struct OutlineRect {
+    double b, z_top, z_bottom;
+};
+
+int section_outline(const ChordSection *cs, OutlineRect r[3]) {
+    const double h = cs->h;
+    switch (cs->shape) {
+    case 0:
+        r[0] = {cs->b, 0.0, h};
+        return 1;
+    case 1:
+        r[0] = {cs->b_t, 0.0, cs->h_t};
+        r[1] = {cs->b, cs->h_t, h};
+        return 2;
+    case 2:
+        r[0] = {cs->b_t, 0.0, cs->h_t};
+        r[1] = {cs->b, cs->h_t, h - cs->h_u};
+        r[2] = {cs->b_u, h - cs->h_u, h};
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+struct AreaValues {
+    double A;  // area
+    double z;  // centroid depth below the top of the range
+    double I;  // second moment of area about the centroid
+};
+
+// The part of the outline between the depths top and bottom.
+AreaValues clipped_values(const OutlineRect *r, int n, double top, double bottom) {
+    AreaValues v{0.0, 0.0, 0.0};
+    double moment = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double z1 = std::max(r[i].z_top, top), z2 = std::min(r[i].z_bottom, bottom);
+        if (!(z2 > z1)) continue;
+        const double a = r[i].b * (z2 - z1);
+        v.A += a;
+        moment += a * (0.5 * (z1 + z2) - top);
+    }
+    if (!(v.A > 0.0)) return v;
+    v.z = moment / v.A;
+    for (int i = 0; i < n; ++i) {
+        const double z1 = std::max(r[i].z_top, top), z2 = std::min(r[i].z_bottom, bottom);
+        if (!(z2 > z1)) continue;
+        const double t = z2 - z1, a = r[i].b * t, y = 0.5 * (z1 + z2) - top - v.z;
+        v.I += r[i].b * t * t * t / 12.0 + a * y * y;
+    }
+    return v;
+}
+
+struct ChordProperties {
+    double I_o, I_u, z_o, z_u, z_s, A_o, A_u, A_c, I_c;
+};
+
+// The conditions are written so that a value that is no number fails them.
+bool chord_properties(const ChordSection *cs, ChordProperties *p) {
+    *p = ChordProperties{};
+    OutlineRect r[3];
+    const int n = section_outline(cs, r);
+    if (n == 0) return false;
+    if (!(cs->d_uo >= 0.001 && cs->d_oo >= 0.001 && cs->d_uu >= 0.001 && cs->d_ou >= 0.001))
+        return false;
+    if (!(cs->d_uo + cs->d_oo <= cs->e_o && cs->d_uu + cs->d_ou <= cs->e_u &&
+          cs->e_o + cs->e_u <= cs->h))
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (!(r[i].b >= 0.001)) return false;
+    if (cs->shape == 1) {
+        if (cs->b < cs->b_t && !(cs->e_o >= cs->h_t)) return false;
+        if (cs->b > cs->b_t && !(cs->e_u >= cs->h - cs->h_t)) return false;
+    } else if (cs->shape == 2) {
+        if (!(cs->e_o >= cs->h_t && cs->e_u >= cs->h_u)) return false;
+    }
+    const AreaValues upper = clipped_values(r, n, 0.0, cs->e_o);
+    const AreaValues lower = clipped_values(r, n, cs->h - cs->e_u, cs->h);
+    const AreaValues whole = clipped_values(r, n, 0.0, cs->h);
+    if (!(upper.A > 0.0 && lower.A > 0.0 && whole.A > 0.0)) return false;
+    *p = {upper.I, lower.I, upper.z, lower.z, whole.z, upper.A, lower.A, whole.A, whole.I};
+    return true;
+}
+
+// Geometry checks before anything is designed.
+bool geometry_fits(const ChordSection *cs, ChordProperties *p) {
+    if (cs->shape < 0 || cs->shape > 2) return false;
+    if (cs->shape == 1) {
+        if (cs->b_t > cs->b && cs->h_t > cs->e_o) return false;
+        if (cs->b_t < cs->b && cs->h - cs->h_t > cs->e_u) return false;
+    }
+    if (cs->shape == 2 && (cs->h_t > cs->e_o || cs->h_u > cs->e_u)) return false;
+    if (!(cs->e_o - (cs->d_oo + cs->d_uo) >= 0.001)) return false;
+    if (!(cs->e_u - (cs->d_uu + cs->d_ou) >= 0.001)) return false;
+    return chord_properties(cs, p);
+}
+
+void preset_chord(ChordResults *c) {
+    *c = ChordResults{};
+    c->A_s_bottom = c->A_s_top = c->a_sb = -1.0;
+}
+
+// The chord's section for the bending and the shear design (cm): a rectangle (shape 0) or a flange
+// over a web (shape 1).
+struct ChordShape {
+    int shape;
+    double h, b_w, h_f, b_f;
+    double a_top, a_bottom;  // axis distances of the top and bottom bars
+    double z_ref, A, I;
+};
+
+ChordShape upper_chord_shape(const ChordSection *cs, const ChordProperties &p) {
+    ChordShape s{0, cs->e_o, cs->b, 0.0, 0.0, cs->d_oo, cs->d_uo, p.z_o, p.A_o, p.I_o};
+    if (cs->shape == 1) {
+        if (cs->b_t > cs->b && cs->e_o > cs->h_t + 0.1) {
+            s.shape = 1;
+            s.h_f = cs->h_t;
+            s.b_f = cs->b_t;
+        } else {
+            s.b_w = cs->b_t;  // the flange alone, or the narrow top part of an upstand beam
+        }
+    } else if (cs->shape == 2) {
+        s.shape = 1;
+        s.h_f = cs->h_t;
+        s.b_f = cs->b_t;
+    }
+    return s;
+}
+
+ChordShape lower_chord_shape(const ChordSection *cs, const ChordProperties &p) {
+    ChordShape s{0, cs->e_u, cs->b, 0.0, 0.0, cs->d_ou, cs->d_uu, p.z_u, p.A_u, p.I_u};
+    if (cs->shape == 1 && cs->b_t < cs->b && cs->e_u > cs->h - cs->h_t + 0.1) {
+        s.shape = 1;  // the wide bottom flange of an upstand beam under part of its web
+        s.h_f = cs->e_u - (cs->h - cs->h_t);
+        s.b_f = cs->b_t;
+    } else if (cs->shape == 2) {
+        s.shape = 1;  // part of the web over the bottom flange
+        s.b_w = cs->b_u;
+        s.h_f = cs->e_u - cs->h_u;
+        s.b_f = cs->b;
+    }
+    return s;
+}
+
+// A chord under compression whose end moment leaves the force within the inner 35 % of its depth is
+// given symmetric bars.
+int bending_mode(double N, double M, double depth) {
+    return (N < -0.001 && std::fabs(M / N) * 100.0 / depth < 0.35) ? kDesignSymmetric
+                                                                   : kDesignTwoLayers;
+}
+
+struct ShearOutcome {
+    double a_sb;  // required stirrups, -1 when no shear design was found
+    int flags;
+};
+
+ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape &g,
+                         const ChordResults *c, double M, const DesignResult *r,
+                         double *opening_need) {
+    ShearSection *s = &g_work.shear;
+    Fill_Shear_Section(s, g.shape, code_flag, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top,
+                       g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
+                       cs->strut_angle_option, c->N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
+                       g.A, g.I, r);
+    s->N = c->N;
+    s->M = M;
+    s->V = s->V_0 = c->V;
+    const int flags = Design_Shear_Torsion(code_flag, s);
+    // The opening must be long enough for the strut field of the chord: 1.5 z/θ (z in cm, θ in
+    // degrees as the shear design returns them). A design without a strut angle gives no length.
+    if (s->theta > 0.0) *opening_need = std::max(*opening_need, 1.5 * s->z / s->theta);
+    return {(flags & SHEAR_NO_DESIGN) ? -1.0 : s->transverse_reinf[0], flags};
+}
+
+void record_shear(ChordResults *c, const ShearOutcome &o) {
+    const ShearSection *s = &g_work.shear;
+    c->a_sb = o.a_sb;
+    c->tension = (o.flags & SHEAR_ALL_TENSION) ? 1 : 0;
+    c->shear_mode = (o.flags & SHEAR_MIN_GOVERNS) ? 2 : 1;
+    c->theta = s->theta;
+    c->z = s->z;
+    c->V_Rdc = s->resistance[0];
+    c->rho_l = s->ratio[0];
+    c->V_Rdmax = s->V_Rd_max;
+}
+
+// Bending at both opening edges, then shear at the left edge and, when that found stirrups, at the
+// right edge; the end with more stirrups (or, equal within 0.001, the steeper strut) governs.
+// 0 designed, 1 failed (areas and stirrups -1).
+int design_chord(const ChordSection *cs, int code_flag, double factor, const ChordShape &g,
+                 ChordResults *c, double *opening_need) {
+    const double N = c->N, M_l = c->M_l, M_r = c->M_r, V = c->V;
+    preset_chord(c);
+    c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+
+    SectionRecord *sec = &g_work.section;
+    if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
+                           g.z_ref, cs->material_set))
+        return 1;
+    if (Design_Section_NM(sec, N, M_l, factor, bending_mode(N, M_l, g.h), &g_work.left) != 0)
+        return 1;
+    const ShearOutcome left = chord_shear(cs, code_flag, g, c, M_l, &g_work.left, opening_need);
+    record_shear(c, left);
+    if (Design_Section_NM(sec, N, M_r, factor, bending_mode(N, M_r, g.h), &g_work.right) != 0) {
+        preset_chord(c);
+        c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+        return 1;
+    }
+    if (left.a_sb != -1.0) {
+        const double theta_left = c->theta;
+        const ShearOutcome right =
+            chord_shear(cs, code_flag, g, c, M_r, &g_work.right, opening_need);
+        if (right.a_sb == -1.0 || right.a_sb > left.a_sb ||
+            (std::fabs(right.a_sb - left.a_sb) <= 0.001 && g_work.shear.theta > theta_left))
+            record_shear(c, right);
+    }
+    c->A_s_top = std::max(g_work.left.As_top, g_work.right.As_top) * kM2ToCm2;
+    c->A_s_bottom = std::max(g_work.left.As_bottom, g_work.right.As_bottom) * kM2ToCm2;
+    return c->a_sb == -1.0 ? 1 : 0;
+}
+
+// Effective stiffness factor of a chord (Heft 399): a chord under noticeable compression keeps its
+// gross stiffness, a chord in tension cracks down to 0.2 + 0.06 Σρ, and a chord in between with more
+// than 0.6 % in one layer is taken at 0.65.
+double stiffness_factor(double nu, double rho_1, double rho_2) {
+    if (nu < -0.15) return 1.0;
+    if (nu > 0.15) return 0.2 + 0.06 * (rho_1 + rho_2);
+    return std::max(rho_1, rho_2) > 0.6 ? 0.65 : 1.0;
+}
+
+// Share of V in the upper chord from the effective stiffnesses k I of both chords. The estimate holds
+// the chord bars A_su,o, A_so,o, A_su,u, A_so,u in cm².
+double stiffness_share(const ChordSection *cs, const ChordProperties &p, const double est[4]) {
+    const double f_cd = cs->material_set->concrete[0].fcd;  // N/mm²
+    // kN/cm² are 10 N/mm²
+    const double nu_o = f_cd > 0.0 ? 10.0 * cs->upper.N / (f_cd * p.A_o) : 0.0;
+    const double nu_u = f_cd > 0.0 ? 10.0 * cs->lower.N / (f_cd * p.A_u) : 0.0;
+    const double b_e = cs->shape == 1 ? std::min(cs->b, cs->b_t) : cs->b;
+    const double d_o = est[0] > est[1] + 0.001 ? cs->e_o - cs->d_uo : cs->e_o - cs->d_oo;
+    const double d_u = est[3] > est[2] - 0.001 ? cs->e_u - cs->d_ou : cs->e_u - cs->d_uu;
+    const double k_o = stiffness_factor(nu_o, 100.0 * est[0] / (b_e * d_o), 100.0 * est[1] / (b_e * d_o));
+    const double k_u = stiffness_factor(nu_u, 100.0 * est[2] / (b_e * d_u), 100.0 * est[3] / (b_e * d_u));
+    return k_o * p.I_o / (k_o * p.I_o + k_u * p.I_u);
+}
+
+}  // namespace
+
+int Chord_Section_Properties(const ChordSection *cs, double *I_o, double *I_u, double *z_o,
+                             double *z_u, double *z_s, double *A_o, double *A_u, double *A_c,
+                             double *I_c) {
+    ChordProperties p;
+    const int ok = chord_properties(cs, &p) ? 1 : 0;
+    if (I_o) *I_o = p.I_o;
+    if (I_u) *I_u = p.I_u;
+    if (z_o) *z_o = p.z_o;
+    if (z_u) *z_u = p.z_u;
+    if (z_s) *z_s = p.z_s;
+    if (A_o) *A_o = p.A_o;
+    if (A_u) *A_u = p.A_u;
+    if (A_c) *A_c = p.A_c;
+    if (I_c) *I_c = p.I_c;
+    return ok;
+}
+
+void Init_Shear_Section(ShearSection *s) {
+    *s = ShearSection{};
+    s->stirrup_angle = 90.0;
+    s->steel_stress = 300.0;
+    s->joint_beta = 1.0;
+    s->circle_factor = 1.0;
+    s->stress_factor = 1.0;
+    s->vmin_switch = 1;
+    s->joint_roughness = 2;
+}
+
+int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, double b, double h_t,
+                       double b_t, double h_u, double b_u, double a_top, double a_bottom,
+                       MaterialSet *mat, int steel_index, int special_mode, int strut_option,
+                       int tension_chord_flag, double z_ref, double A, double I,
+                       const DesignResult *r) {
+    Init_Shear_Section(s);
+    s->section_type = shape == 5 ? 0 : shape;
+    s->web_width = b;
+    s->flange_width = b_t;
+    s->bottom_flange_width = b_u;
+    s->height = h;
+    s->flange_depth = h_t;
+    s->bottom_flange_depth = h_u;
+    s->area = A;
+    s->second_moment = I;
+    s->centroid_depth = z_ref;
+    s->axis_dist_top = a_top;
+    s->axis_dist_bottom = a_bottom;
+    s->cover_long_bars = 0.0;
+    s->material_set = mat;
+    s->steel_index = steel_index;
+    s->member_kind = 0;
+    s->min_reinf_switch = tension_chord_flag == 0 ? 1 : 0;
+    s->special_mode = special_mode;
+    s->vmin_switch = 1;
+    s->simplified_strut = strut_option;
+    s->strut_angle_given = 0.0;
+    s->stress_factor = 1.0;
+
+    // Strains of the bending design in per mille, tension positive.
+    const double e_top = 1000.0 * r->eps_top, e_bottom = 1000.0 * r->eps_bottom;
+    const double s_top = 1000.0 * r->eps_bars_top, s_bottom = 1000.0 * r->eps_bars_bottom;
+    if (e_top == 0.0 && e_bottom == 0.0) {  // no design: the whole depth, no compression zone
+        s->eff_depth = h;
+        s->xd_ratio = 99.0;
+        s->lever_ratio = 1.0;
+        s->long_reinf = code_flag == 0 ? 1.75 : 0.0;
+        return 1;
+    }
+    const double s_min = std::min(s_top, s_bottom), s_max = std::max(s_top, s_bottom);
+    double d, lever;
+    if (s_min >= 0.0) {  // both bar layers in tension
+        d = h - (a_top + a_bottom);
+        s->long_reinf = (r->As_top + r->As_bottom) * kM2ToCm2;
+        lever = 1.0;
+    } else if (s_max <= 0.0) {  // both bar layers in compression
+        d = h;
+        lever = 2.0 / 3.0;
+        s->long_reinf = 0.0;
+    } else if (e_top > e_bottom) {  // the top bars are in tension, the compression zone at the bottom
+        d = h - a_top;
+        lever = d > 0.0 ? (100.0 * r->z_compression - a_top) / d : 0.0;
+        s->long_reinf = r->As_top * kM2ToCm2;
+    } else {
+        d = h - a_bottom;
+        lever = d > 0.0 ? (d - 100.0 * r->z_compression) / d : 0.0;
+        s->long_reinf = r->As_bottom * kM2ToCm2;
+    }
+    const double e_c = std::min(e_top, e_bottom);
+    s->eff_depth = d;
+    s->xd_ratio = std::fabs(e_c - s_max) <= 0.001 ? 99.0 : e_c / (e_c - s_max);
+    s->lever_ratio = (lever < 0.0 || r->safety_factor > 2.1) ? 0.0 : lever;
+    return 1;
+}
+
+int Design_Opening_Chords(int code_flag, ChordSection *cs) {
+    // Preset: nothing designed, no forces.
+    cs->warnings = 0;
+    preset_chord(&cs->upper);
+    preset_chord(&cs->lower);
+    cs->A_sl = cs->A_sr = -1.0;
+    cs->T_vl = cs->T_vr = cs->w_1 = cs->w_2 = 0.0;
+
+    ChordProperties p;
+    if (!geometry_fits(cs, &p)) return kChordsGeometry;
+    MaterialSet *mat = cs->material_set;
+    if (!mat || mat->n_concrete < 1 || !mat->concrete || mat->n_steel < 1 || !mat->steel)
+        return kChordsSectionFailed;
+
+    const int method = (cs->method >= 0 && cs->method <= 3) ? cs->method : kOpeningMethodLeonhardt;
+    const bool heft_399_599 = method == kOpeningMethodHeft399 || method == kOpeningMethodHeft599;
+    // EN 1992 rules: the partial factors are in the material laws, the section is designed for the
+    // actions themselves. A force in kN over a stress in N/mm² is a tenth of the area in cm².
+    const double factor = code_flag ? 1.0 : 0.0;
+    const double unit = code_flag ? 10.0 : 17.5;
+    const double N = cs->N, M = cs->M, V = cs->V, h = cs->h;
+
+    // The whole section at the middle of the opening, for bending and for shear.
+    SectionRecord *sec = &g_work.section;
+    if (!Set_Section_Shape(sec, cs->shape, h, cs->b, cs->h_t, cs->b_t, cs->h_u, cs->b_u, cs->d_oo,
+                           cs->d_uu, p.z_s, mat))
+        return kChordsSectionFailed;
+    DesignResult *whole = &g_work.whole;
+    if (Design_Section_NM(sec, N, M, factor, kDesignTwoLayers, whole) != 0)
+        return kChordsSectionFailed;
+    ShearSection *shear = &g_work.shear;
+    Fill_Shear_Section(shear, cs->shape, code_flag, h, cs->b, cs->h_t, cs->b_t, cs->h_u, cs->b_u,
+                       cs->d_oo, cs->d_uu, mat, cs->steel_index, cs->shear_special_mode,
+                       cs->strut_angle_option, 0, p.z_s, p.A_c, p.I_c, whole);
+    shear->N = N;
+    shear->M = M;
+    shear->V = shear->V_0 = V;
+    if (Design_Shear_Torsion(code_flag, shear) & SHEAR_NO_DESIGN) return kChordsSectionFailed;
+    const double xi = shear->xd_ratio;  // relative depth of the compression zone
+
+    // Lever arm z between the chord forces and distance a from the centroid up to the upper chord
+    // force, both in m.
+    const double z_geometric = (h - cs->e_u + p.z_u - p.z_o) / 100.0;  // between the chord centroids
+    const double a_geometric = (p.z_s - p.z_o) / 100.0;
+    double z = z_geometric, a = a_geometric;
+    if (method == kOpeningMethodHeft399) {
+        // z = 0.85 d of the whole section, the compression force at 0.15 d from the compressed edge
+        if (M > -0.001) {
+            const double d = h - cs->d_uu;
+            z = 0.0085 * d;
+            a = (p.z_s - 0.15 * d) / 100.0;
+        } else {
+            const double d = h - cs->d_oo;
+            z = 0.0085 * d;
+            a = (p.z_s - cs->d_oo) / 100.0;
+        }
+    } else if (method == kOpeningMethodHeft599) {
+        // The resultants of the whole-section design. A section without a bar in tension (the whole
+        // section compressed) has no tension resultant (-1): its chord forces act at the chord
+        // centroids, as in Heft 459.
+        if (whole->z_tension >= 0.0) {
+            z = std::fabs(whole->z_tension - whole->z_compression);
+            a = p.z_s / 100.0 - (M <= -0.001 ? whole->z_tension : whole->z_compression);
+        }
+    }
+    if (!(z > 1e-5)) {  // never divide by a lever arm that is not positive
+        z = z_geometric;
+        a = a_geometric;
+    }
+    if (heft_399_599 && std::fabs(V) > 0.001 && std::fabs(M / V) < 0.999)
+        cs->warnings |= kChordWarnNearSupport;
+
+    // Chord normal forces: together N, and about the centroid M.
+    cs->upper.N = ((z - a) * N - M) / z;
+    cs->lower.N = (M + a * N) / z;
+
+    // Shear share of the chords.
+    const bool given = cs->share >= 0.001;
+    const bool iterate = !given && heft_399_599;
+    double est[4] = {0.0, 0.0, 0.0, 0.0};  // A_su,o, A_so,o, A_su,u, A_so,u (cm²)
+    double s;
+    if (given) {  // the compression chord carries s V
+        s = cs->share;
+        const bool upper_compressed = cs->upper.N < 0.0;
+        cs->upper.V = upper_compressed ? s * V : (1.0 - s) * V;
+        cs->lower.V = upper_compressed ? (1.0 - s) * V : s * V;
+    } else {
+        if (iterate) {
+            const bool base = cs->A_so0 >= 0.01 || cs->A_su0 >= 0.01;
+            est[1] = base ? cs->A_so0 : whole->As_top * kM2ToCm2;
+            est[2] = base ? cs->A_su0 : whole->As_bottom * kM2ToCm2;
+            s = stiffness_share(cs, p, est);
+        } else {
+            s = p.I_o / (p.I_o + p.I_u);  // gross stiffnesses
+        }
+        cs->share = s;
+        cs->upper.V = s * V;
+        cs->lower.V = V - cs->upper.V;
+    }
+
+    const double f_yd = mat->steel[0].fyd;
+    int recomputed = 0;
+    int result;
+    double opening_need = 0.0;  // the largest 1.5 z/θ of the chord shear designs
+    for (;;) {
+        // Chord end moments from the moment zero point.
+        double l = cs->l_A / 100.0, f_l = 0.5, f_r = 0.5;
+        if (method != kOpeningMethodLeonhardt && cs->zero_point_option && std::fabs(V) > 0.001) {
+            double delta = 0.0;
+            if (p.I_o > 0.001 && p.A_o > 0.001 && p.I_u > 0.001 && p.A_u > 0.001 && z > 0.00001)
+                delta = (1.0 / p.A_o + 1.0 / p.A_u) * (p.I_o + p.I_u) / ((100.0 * z) * (100.0 * z));
+            if (delta > 0.001) delta = delta / (delta + 1.0);
+            if (delta < 0.001) delta = 0.0;
+            if (heft_399_599) l = 1.2 * cs->l_A / 100.0;
+            const double e = l > 0.0 ? delta * (M / V) / l : 0.0;
+            f_l = 0.5 - e;
+            f_r = 0.5 + e;
+        }
+        cs->upper.M_l = -cs->upper.V * f_l * l;
+        cs->upper.M_r = cs->upper.V * f_r * l;
+        cs->lower.M_l = -cs->lower.V * f_l * l;
+        cs->lower.M_r = cs->lower.V * f_r * l;
+
+        // Heft 599: a chord in tension whose force does not act at its centroid.
+        if (method == kOpeningMethodHeft599) {
+            if (cs->upper.N > 0.001) {
+                const double D_o = (100.0 * a + p.z_o - p.z_s) * cs->upper.N / 100.0;
+                cs->upper.M_l -= D_o;
+                cs->upper.M_r -= D_o;
+            }
+            if (cs->lower.N > 0.001) {
+                const double D_u =
+                    (cs->e_u + 100.0 * (z - a) + p.z_s - p.z_u - h) * cs->lower.N / 100.0;
+                cs->lower.M_l += D_u;
+                cs->lower.M_r += D_u;
+            }
+        }
+
+        // Hanger reinforcement beside the opening.
+        const double absV = std::fabs(V);
+        double w = 0.3 * h;
+        if (method == kOpeningMethodLeonhardt) {
+            cs->T_vl = cs->T_vr = 0.8 * absV;
+            cs->w_1 = cs->w_2 = w;
+        } else if (method == kOpeningMethodHeft459) {
+            cs->T_vl = cs->share * absV;  // anchorage of the chord bars
+            cs->w_1 = 1.3 * std::min(cs->e_o, cs->e_u);
+            cs->T_vr = 1.3 * absV;  // hanging up the anchorage forces
+            cs->w_2 = 0.9 * h;
+        } else {
+            const double T_N = 0.125 * (p.A_o + p.A_u) * std::fabs(N) / p.A_c;
+            double d = 1.0, e = 0.0;
+            if (M > 0.001) {
+                d = (h - cs->d_uu) / 100.0;
+                e = cs->e_o / 100.0;
+            } else if (M < -0.001) {
+                d = (h - cs->d_oo) / 100.0;
+                e = cs->e_u / 100.0;
+            }
+            const double x = std::fabs(M) <= 0.001 ? std::min(xi, h / 100.0)
+                                                   : std::min(xi * d, h / 100.0);
+            const double T_M = (std::max(x, e) - e) * 0.4 * std::fabs(M) / (z * d);
+            const double k_o = 0.1 * l / d + l / (3.0 * cs->e_o / 100.0) + 1.0;
+            const double k_u = 0.1 * l / d + l / (3.0 * cs->e_u / 100.0) + 1.0;
+            const double t_o = std::fabs(cs->upper.V) * k_o, t_u = std::fabs(cs->lower.V) * k_u;
+            if (V > 0.001) {
+                cs->T_vl = t_u + T_N + T_M;
+                cs->T_vr = t_o + T_N + T_M;
+            } else if (V < -0.001) {
+                cs->T_vl = t_o + T_N + T_M;
+                cs->T_vr = t_u + T_N + T_M;
+            } else {
+                cs->T_vl = cs->T_vr = T_N + T_M;
+            }
+            if (cs->zero_point_option && absV > 0.001) w = std::min(w, 0.2 * cs->l_A);
+            cs->w_1 = cs->w_2 = w;
+        }
+        bool hangers_ok = f_yd > 0.0;  // a steel without strength carries no hanger force
+        cs->A_sl = hangers_ok ? cs->T_vl * unit / f_yd : -1.0;
+        cs->A_sr = hangers_ok ? cs->T_vr * unit / f_yd : -1.0;
+        if (hangers_ok && cs->A_sl < 0.01 && cs->A_sr < 0.01) cs->w_1 = cs->w_2 = 0.0;
+
+        // Both chords at both opening edges.
+        const int failed_o =
+            design_chord(cs, code_flag, factor, upper_chord_shape(cs, p), &cs->upper, &opening_need);
+        const int failed_u =
+            design_chord(cs, code_flag, factor, lower_chord_shape(cs, p), &cs->lower, &opening_need);
+        result = (failed_o || failed_u || !hangers_ok) ? kChordsChordFailed : kChordsDesigned;
+
+        if (!iterate) break;
+        if (cs->upper.A_s_bottom == -1.0 || cs->upper.A_s_top == -1.0 ||
+            cs->lower.A_s_bottom == -1.0 || cs->lower.A_s_top == -1.0)
+            break;
+        const double next[4] = {cs->upper.A_s_bottom, std::max(cs->A_so0, cs->upper.A_s_top),
+                                std::max(cs->A_su0, cs->lower.A_s_bottom), cs->lower.A_s_top};
+        bool settled = true;
+        for (int i = 0; i < 4; ++i) settled = settled && std::fabs(next[i] - est[i]) <= 0.01;
+        if (settled || recomputed == kMaxShareRecomputations) break;
+        std::copy(next, next + 4, est);
+        s = stiffness_share(cs, p, est);
+        ++recomputed;
+        cs->share = s;
+        cs->upper.V = s * V;
+        cs->lower.V = V - cs->upper.V;
+    }
+
+    if (cs->l_A < opening_need - 0.001) cs->warnings |= kChordWarnSmallOpening;
+    return result;
+}

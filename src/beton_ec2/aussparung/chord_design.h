@@ -1,0 +1,115 @@
+// Chord design of a web opening: the forces at the middle of the opening divided into the upper and
+// the lower chord by the chosen design method, both chords designed at both opening edges for
+// bending with axial force and for shear, the hanger reinforcement beside the opening, and the
+// section properties and shear records this needs.
+//
+// Units of the chord record: lengths cm, forces kN (tension positive), moments kNm (positive when
+// they compress the top edge), bar areas cm², stirrups cm²/m. A required area of -1 marks a value
+// for which no design was found.
+#pragma once
+
+struct MaterialSet;
+struct ShearSection;
+struct DesignResult;
+
+// Design methods of the opening (numbering of the position model).
+enum {
+    kOpeningMethodLeonhardt = 0,  // F. Leonhardt, Vorlesungen über Massivbau, Teil 3
+    kOpeningMethodHeft399 = 1,    // DAfStb Heft 399
+    kOpeningMethodHeft459 = 2,    // DAfStb Heft 459
+    kOpeningMethodHeft599 = 3,    // DAfStb Heft 599
+};
+
+// Warning bits of ChordSection::warnings.
+enum {
+    kChordWarnNearSupport = 1,  // |M/V| < 1 m: the opening lies close to a support
+    kChordWarnSmallOpening = 2, // the opening is shorter than 1.5 z/θ of a chord's shear design
+};
+
+// Results of Design_Opening_Chords.
+enum {
+    kChordsDesigned = 0,
+    kChordsChordFailed = 1,    // at least one chord design failed; its values are -1
+    kChordsSectionFailed = 2,  // the design of the whole section failed
+    kChordsGeometry = 3,       // the geometry does not fit
+};
+
+// Forces and results of one chord (the part above or below the opening).
+struct ChordResults {
+    double N;           // normal force
+    double M_l, M_r;    // moments at the left and the right opening edge
+    double V;           // shear force
+    double A_s_bottom;  // required bottom bars, -1 = not designable
+    double A_s_top;     // required top bars, -1 = not designable
+    double a_sb;        // required stirrups, -1 = not designable
+    int tension;        // 1: the governing shear design found the section entirely in tension
+    int shear_mode;     // 2: only the minimum shear reinforcement governs, else 1
+    double V_Rdc;       // shear resistance without shear reinforcement of the governing end
+    double rho_l;       // longitudinal reinforcement ratio of that design (%)
+    double V_Rdmax;     // strut resistance
+    double theta;       // strut angle, degrees
+    double z;           // inner lever arm of the shear design, cm
+};
+
+// The opening and its forces for one load combination, and the design's results.
+struct ChordSection {
+    int shape;     // 0 rectangle, 1 a top part over a bottom part of another width, 2 double T
+    double b;      // width of the bottom part (rectangle: the width; slab: 100)
+    double h;      // total depth
+    double b_t;    // width of the top part
+    double h_t;    // depth of the top part from the top edge
+    double b_u;    // double T: bottom flange width
+    double h_u;    // double T: bottom flange depth
+    double e_o;    // depth of the upper chord
+    double e_u;    // depth of the lower chord
+    double l_A;    // length of the opening
+    double d_uo;   // axis distance of the upper chord's bottom bars from the opening's top edge
+    double d_oo;   // axis distance of the upper chord's top bars from the top edge
+    double d_uu;   // axis distance of the lower chord's bottom bars from the bottom edge
+    double d_ou;   // axis distance of the lower chord's top bars from the opening's bottom edge
+    double A_so0;  // given base reinforcement at the top of the upper chord
+    double A_su0;  // given base reinforcement at the bottom of the lower chord
+    double N;      // normal force at the middle of the opening
+    double M;      // bending moment at the middle of the opening
+    double V;      // shear force at the middle of the opening
+    MaterialSet *material_set;
+    int steel_index;           // steel of the stirrups and hangers: steel index of entry 0
+    int shear_special_mode;    // always 0: the ordinary shear design
+    int method;                // design method 0-3
+    int zero_point_option;     // 1: moment zero point after Heft 459; 0: in the middle
+    int strut_angle_option;    // 1: simplified strut angle; 0: minimal strut angle
+    int tension_chord_option;  // 1: no minimum shear reinforcement in a chord under tension
+    ChordResults upper;
+    ChordResults lower;
+    double share;  // share of V in the compression chord as given (0: from the chord stiffnesses);
+                   // the design overwrites it with the share it used
+    double A_sl, A_sr;  // hanger reinforcement left and right (method 2: A_s1 and A_s2), cm²
+    int warnings;       // kChordWarn... bits
+    double T_vl, T_vr;  // hanger forces left and right (method 2: T_v1 and T_v2), kN
+    double w_1, w_2;    // distribution widths of the hanger reinforcement, cm
+};
+
+// Designs the opening for the forces in the record (see the enum for the result). code_flag 1: the
+// EN 1992 rules (safety factor 1.0 in the section design, the partial factors are in the material
+// laws); it is handed on to the shear design. Never divides by a lever arm that is not positive.
+int Design_Opening_Chords(int code_flag, ChordSection *cs);
+
+// Area, centroid and second moment of area of the two chords and of the whole section. z_o is the
+// depth of the upper chord's centroid below the top edge, z_u that of the lower chord's centroid
+// below the opening's bottom edge, z_s that of the whole section below the top edge. 1 computed; 0
+// when the chords do not fit the outline (every output 0). Any output pointer may be null.
+int Chord_Section_Properties(const ChordSection *cs, double *I_o, double *I_u, double *z_o,
+                             double *z_u, double *z_s, double *A_o, double *A_u, double *A_c,
+                             double *I_c);
+
+// Every field zero, then the defaults of an ordinary stirrup design (90°, one-fold factors).
+void Init_Shear_Section(ShearSection *s);
+
+// The shear record of a section designed for bending: geometry (cm), axis distances of the top and
+// bottom bars, material, switches, and the effective depth, compression zone, lever arm and
+// longitudinal reinforcement from the design result (read only). Returns 1.
+int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, double b, double h_t,
+                       double b_t, double h_u, double b_u, double a_top, double a_bottom,
+                       MaterialSet *mat, int steel_index, int special_mode, int strut_option,
+                       int tension_chord_flag, double z_ref, double A, double I,
+                       const DesignResult *r);

@@ -1,0 +1,432 @@
+// Chord design of a web opening: chord forces, end moments and hanger forces of the four methods
+// worked out by hand on the 30/80 beam of the fixture, the fallback lever arm of Heft 599 for a
+// section without a bar in tension, the shear share, geometry misfits, section properties, the
+// shear record of a bending design, warnings and failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "beton_ec2/aussparung/chord_design.h"
+#include "chord_fixture.h"
+#include "mechanics/design_nm.h"
+#include "mechanics/design_result.h"
+#include "mechanics/section.h"
+#include "mechanics/shear_record.h"
+#include "mechanics/ultimate_plane.h"
+
+namespace {
+
+using namespace opening_test;
+
+// Section values of the fixture beam used in the hand calculations below (cm, cm², cm⁴):
+// upper chord 30 x 25: A_o = 750, z_o = 12.5, I_o = 30·25³/12 = 39062.5;
+// lower chord 30 x 35: A_u = 1050, z_u = 17.5, I_u = 30·35³/12 = 107187.5;
+// whole section 30 x 80: A_c = 2400, z_s = 40, I_c = 1280000.
+// Gross share of the upper chord: s = I_o/(I_o + I_u) = 39062.5/146250 = 0.2670940.
+
+struct Expected {
+    const char *what;
+    int method;
+    double share;  // given share (0: from the stiffnesses)
+    double N_o, N_u, V_o, V_u, M_ol, M_or, M_ul, M_ur;
+    double T_vl, T_vr, A_sl, A_sr, w_1, w_2;
+};
+
+// N = -100 kN, M = 200 kNm, V = 100 kN at the middle of the opening, zero-point option on.
+const Expected kHandWorked[] = {
+    // Leonhardt: z = (80 - 35 + 17.5 - 12.5)/100 = 0.50 m between the chord centroids,
+    // a = (40 - 12.5)/100 = 0.275 m. N_o = ((z - a) N - M)/z = (0.225·(-100) - 200)/0.5 = -445,
+    // N_u = (M + a N)/z = (200 - 27.5)/0.5 = 345. V_o = 0.2670940·100, V_u = 100 - V_o.
+    // Zero point in the middle: M_ol = -V_o·0.5·0.6 = -8.01282, M_ur = V_u·0.3 = 21.98718.
+    // Hangers T_v = 0.8·100 = 80 kN, A_s = 80·10/434.78 = 1.84 cm², w = 0.3·80 = 24 cm.
+    {"Leonhardt", 0, 0.0, -445.0, 345.0, 26.709402, 73.290598, -8.012821, 8.012821, -21.987179,
+     21.987179, 80.0, 80.0, 1.84, 1.84, 24.0, 24.0},
+    // Heft 399 with a given share 0.3 (the compressed upper chord carries 0.3 V): d = 80 - 6 = 74,
+    // z = 0.0085·74 = 0.629 m, a = (40 - 0.15·74)/100 = 0.289 m. N_o = (0.34·(-100) - 200)/0.629
+    // = -372.01908, N_u = (200 - 28.9)/0.629 = 272.01908. V_o = 30, V_u = 70.
+    // δ = (1/750 + 1/1050)(146250)/62.9² = 0.0844922, δ/(δ + 1) = 0.0779094; l = 1.2·0.6 = 0.72 m;
+    // e = δ (M/V)/l = 0.0779094·2/0.72 = 0.2164150, f_l = 0.2835850, f_r = 0.7164150.
+    // M_ol = -30·f_l·0.72 = -6.12544, M_or = 30·f_r·0.72 = 15.47456, M_ul = -14.29268,
+    // M_ur = 36.10732. Hangers: T_N = 0.125·1800·100/2400 = 9.375; the compression zone (about
+    // 0.2 d) stays within the upper chord (e = 25 cm), so T_M = 0; k_o = 0.1·0.72/0.74 + 0.72/0.75
+    // + 1 = 2.0572973, k_u = 0.0972973 + 0.72/1.05 + 1 = 1.7830116; T_vl = 70 k_u + 9.375 =
+    // 134.18581, T_vr = 30 k_o + 9.375 = 71.09392; A_s = T·10/434.78; w = 0.2·60 = 12 < 0.3·80.
+    {"Heft 399, share 0.3", 1, 0.3, -372.019078, 272.019078, 30.0, 70.0, -6.125437, 15.474563,
+     -14.292687, 36.107313, 134.185809, 71.093919, 3.086274, 1.635160, 12.0, 12.0},
+    // Heft 459: z, a, N_o, N_u and the share as Leonhardt. δ = (1/750 + 1/1050)·146250/50² =
+    // 0.1337143, δ/(δ + 1) = 0.1179435; l = 0.6 m; e = 0.1179435·2/0.6 = 0.3931452,
+    // f_l = 0.1068548, f_r = 0.8931452. M_ol = -26.70940·f_l·0.6 = -1.71242, M_or = 14.31322,
+    // M_ul = -73.29060·f_l·0.6 = -4.69887, M_ur = 39.27549. Hangers: T_v1 = s·100 = 26.70940
+    // (A_s1 = 0.61432) over 1.3·25 = 32.5 cm; T_v2 = 1.3·100 = 130 (A_s2 = 2.99) over 0.9·80 = 72.
+    {"Heft 459", 2, 0.0, -445.0, 345.0, 26.709402, 73.290598, -1.712418, 14.313221, -4.698872,
+     39.275492, 26.709402, 130.0, 0.614316, 2.99, 32.5, 72.0},
+};
+
+TEST(ChordDesign, HandWorkedMethods) {
+    Materials m;
+    for (const Expected &e : kHandWorked) {
+        SCOPED_TRACE(e.what);
+        ChordSection cs = Beam(&m.set, e.method, -100.0, 200.0, 100.0);
+        cs.share = e.share;
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const double tol = 2e-5;
+        EXPECT_NEAR(cs.upper.N, e.N_o, tol);
+        EXPECT_NEAR(cs.lower.N, e.N_u, tol);
+        EXPECT_NEAR(cs.upper.V, e.V_o, tol);
+        EXPECT_NEAR(cs.lower.V, e.V_u, tol);
+        EXPECT_NEAR(cs.upper.M_l, e.M_ol, tol);
+        EXPECT_NEAR(cs.upper.M_r, e.M_or, tol);
+        EXPECT_NEAR(cs.lower.M_l, e.M_ul, tol);
+        EXPECT_NEAR(cs.lower.M_r, e.M_ur, tol);
+        EXPECT_NEAR(cs.T_vl, e.T_vl, tol);
+        EXPECT_NEAR(cs.T_vr, e.T_vr, tol);
+        EXPECT_NEAR(cs.A_sl, e.A_sl, tol);
+        EXPECT_NEAR(cs.A_sr, e.A_sr, tol);
+        EXPECT_DOUBLE_EQ(cs.w_1, e.w_1);
+        EXPECT_DOUBLE_EQ(cs.w_2, e.w_2);
+        EXPECT_EQ(cs.warnings, 0);
+        // the compressed upper chord needs no bars, the tension chord does, stirrups everywhere
+        EXPECT_DOUBLE_EQ(cs.upper.A_s_top, 0.0);
+        EXPECT_GT(cs.lower.A_s_bottom + cs.lower.A_s_top, 0.0);
+        EXPECT_GT(cs.upper.a_sb, 0.0);
+        EXPECT_GT(cs.lower.a_sb, 0.0);
+    }
+}
+
+// Heft 599 takes z and a from the resultants of the whole-section design. Under N = -100 kN,
+// M = 200 kNm only the bottom bars of the 30/80 section are stretched: z_tension = 0.80 - 0.06 =
+// 0.74 m; z = z_t - z_c, a = 0.40 - z_c (upper chord force at the concrete resultant). The lower
+// chord is in tension and its force acts at 100 (z - a) below the centroid, not at the chord's
+// centroid 80 - 35 + 17.5 = 62.5 cm deep: D_u = (35 + 100 (z - a) + 40 - 17.5 - 80) N_u/100 is added
+// to both of its end moments. With the share 0.3: V_o = 30, V_u = 70, l = 1.2·0.6 = 0.72 m.
+TEST(ChordDesign, Heft599LeverArmFromTheResultants) {
+    Materials m;
+    SectionRecord whole;
+    std::memset(&whole, 0, sizeof whole);
+    Set_Section_Shape(&whole, kShapeRectangle, 80.0, 30.0, 0, 0, 0, 0, 5.0, 6.0, 40.0, &m.set);
+    DesignResult r;
+    ASSERT_EQ(Design_Section_NM(&whole, -100.0, 200.0, 1.0, kDesignTwoLayers, &r), 0);
+    ASSERT_NEAR(r.z_tension, 0.74, 1e-12);
+    ASSERT_GT(r.z_compression, 0.0);
+    const double z = r.z_tension - r.z_compression, a = 0.40 - r.z_compression;
+    const double N_o = ((z - a) * -100.0 - 200.0) / z, N_u = (200.0 + a * -100.0) / z;
+    double delta = (1.0 / 750 + 1.0 / 1050) * 146250.0 / (100 * z * 100 * z);
+    delta = delta / (delta + 1.0);
+    const double e = delta * 2.0 / 0.72;
+    const double D_u = (100.0 * (z - a) - 22.5) * N_u / 100.0;
+
+    ChordSection cs = Beam(&m.set, 3, -100.0, 200.0, 100.0);
+    cs.share = 0.3;
+    EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+    EXPECT_NEAR(cs.upper.N, N_o, 1e-9);
+    EXPECT_NEAR(cs.lower.N, N_u, 1e-9);
+    EXPECT_NEAR(cs.upper.V, 30.0, 1e-12);
+    EXPECT_NEAR(cs.upper.M_l, -30.0 * (0.5 - e) * 0.72, 1e-9);  // the compressed chord: no D_o
+    EXPECT_NEAR(cs.upper.M_r, 30.0 * (0.5 + e) * 0.72, 1e-9);
+    EXPECT_NEAR(cs.lower.M_l, -70.0 * (0.5 - e) * 0.72 + D_u, 1e-9);
+    EXPECT_NEAR(cs.lower.M_r, 70.0 * (0.5 + e) * 0.72 + D_u, 1e-9);
+    EXPECT_GT(D_u, 1.0);
+}
+
+// A section compressed all over has no bar in tension (z_tension = -1): its chord forces act at the
+// chord centroids, z = 0.5 m and a = 0.275 m as in Heft 459, so N = -2000 kN, M = 10 kNm give
+// N_o = (0.225·(-2000) - 10)/0.5 = -920 and N_u = (10 - 550)/0.5 = -1080. |M/V| = 0.1 m < 1 m
+// marks the opening as near a support.
+TEST(ChordDesign, Heft599WithoutBarInTensionUsesTheChordCentroids) {
+    Materials m;
+    ChordSection cs = Beam(&m.set, 3, -2000.0, 10.0, 100.0);
+    EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+    EXPECT_NEAR(cs.upper.N, -920.0, 1e-9);
+    EXPECT_NEAR(cs.lower.N, -1080.0, 1e-9);
+    EXPECT_EQ(cs.warnings & kChordWarnNearSupport, kChordWarnNearSupport);
+    // both chords under compression keep their gross stiffness (k = 1): the share stays I_o/ΣI
+    EXPECT_NEAR(cs.share, 39062.5 / 146250.0, 1e-12);
+    for (double v : {cs.upper.M_l, cs.upper.M_r, cs.lower.M_l, cs.lower.M_r, cs.A_sl, cs.A_sr})
+        EXPECT_TRUE(std::isfinite(v));
+}
+
+// V = 0: the zero point stays in the middle and every end moment is 0. The hangers carry the normal
+// force and moment terms T_N + T_M of Heft 399/599, nothing in the other methods.
+TEST(ChordDesign, WithoutShearForceEveryEndMomentIsZero) {
+    Materials m;
+    for (int method = 0; method < 4; ++method) {
+        SCOPED_TRACE(method);
+        ChordSection cs = Beam(&m.set, method, -100.0, 200.0, 0.0);
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        EXPECT_EQ(cs.upper.M_l, 0.0);
+        EXPECT_EQ(cs.upper.M_r, 0.0);
+        if (method == 3) {  // the secondary moment of the tension chord remains
+            EXPECT_EQ(cs.lower.M_l, cs.lower.M_r);
+        } else {
+            EXPECT_EQ(cs.lower.M_l, 0.0);
+            EXPECT_EQ(cs.lower.M_r, 0.0);
+        }
+        if (method == 0 || method == 2) {
+            EXPECT_EQ(cs.A_sl, 0.0);
+            EXPECT_EQ(cs.A_sr, 0.0);
+            EXPECT_EQ(cs.w_1, 0.0);
+            EXPECT_EQ(cs.w_2, 0.0);
+        } else {
+            // T_N = 0.125·1800·100/2400 = 9.375 on both sides (T_M = 0, see above)
+            EXPECT_NEAR(cs.T_vl, 9.375, 1e-9);
+            EXPECT_NEAR(cs.T_vr, 9.375, 1e-9);
+            EXPECT_DOUBLE_EQ(cs.w_1, 24.0);
+        }
+    }
+}
+
+// A given share belongs to the compression chord: the upper one under a sagging moment, the lower
+// one under a hogging moment.
+TEST(ChordDesign, GivenShareGoesToTheCompressionChord) {
+    Materials m;
+    struct Case {
+        double M, V_o, V_u;
+    } cases[] = {{200.0, 30.0, 70.0}, {-200.0, 70.0, 30.0}};
+    for (int method = 0; method < 4; ++method) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "method " << method << ", M " << c.M);
+            ChordSection cs = Beam(&m.set, method, 0.0, c.M, 100.0);
+            cs.share = 0.3;
+            Design_Opening_Chords(1, &cs);
+            EXPECT_NEAR(cs.upper.V, c.V_o, 1e-12);
+            EXPECT_NEAR(cs.lower.V, c.V_u, 1e-12);
+            EXPECT_EQ(cs.share, 0.3);
+        }
+    }
+}
+
+// Misfits of the geometry: nothing is designed, every area stays -1 and every force 0.
+TEST(ChordDesign, GeometryThatDoesNotFitReturns3) {
+    Materials m;
+    struct Case {
+        const char *what;
+        void (*change)(ChordSection &);
+    } cases[] = {
+        {"axis distances fill the upper chord", [](ChordSection &c) { c.d_oo = 21.5; }},
+        {"axis distances fill the lower chord", [](ChordSection &c) { c.d_ou = 29.0; }},
+        {"chords deeper than the section", [](ChordSection &c) { c.e_u = 56.0; }},
+        {"T flange deeper than the upper chord",
+         [](ChordSection &c) { c.shape = 1, c.b_t = 120.0, c.h_t = 26.0; }},
+        {"upstand flange deeper than the lower chord",
+         [](ChordSection &c) { c.shape = 1, c.b_t = 30.0, c.b = 90.0, c.h_t = 40.0; }},
+        {"double-T bottom flange deeper than the lower chord",
+         [](ChordSection &c) { c.shape = 2, c.b_t = 90, c.h_t = 20, c.b_u = 60, c.h_u = 36; }},
+        {"unknown shape", [](ChordSection &c) { c.shape = 3; }},
+        {"no width", [](ChordSection &c) { c.b = 0.0; }},
+        {"axis distance no number", [](ChordSection &c) { c.d_uo = std::nan(""); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ChordSection cs = Beam(&m.set, 2, -100.0, 200.0, 100.0);
+        c.change(cs);
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsGeometry);
+        for (const ChordResults *r : {&cs.upper, &cs.lower}) {
+            EXPECT_EQ(r->A_s_bottom, -1.0);
+            EXPECT_EQ(r->A_s_top, -1.0);
+            EXPECT_EQ(r->a_sb, -1.0);
+            EXPECT_EQ(r->N, 0.0);
+            EXPECT_EQ(r->M_l, 0.0);
+            EXPECT_EQ(r->V, 0.0);
+        }
+        EXPECT_EQ(cs.A_sl, -1.0);
+        EXPECT_EQ(cs.A_sr, -1.0);
+    }
+}
+
+TEST(ChordDesign, SectionProperties) {
+    Materials m;
+    double I_o, I_u, z_o, z_u, z_s, A_o, A_u, A_c, I_c;
+    // T beam 120/20 flange on a 30/80 web, chords 25 and 35 cm: upper chord flange 120 x 20 and web
+    // 30 x 5: A_o = 2550, z_o = (2400·10 + 150·22.5)/2550 = 10.735294; lower chord 30 x 35.
+    // Whole: A_c = 2400 + 1800 = 4200, z_s = (24000 + 1800·50)/4200 = 27.142857.
+    ChordSection t = Beam(&m.set, 2, 0, 0, 0);
+    t.shape = 1, t.b_t = 120.0, t.h_t = 20.0;
+    ASSERT_EQ(Chord_Section_Properties(&t, &I_o, &I_u, &z_o, &z_u, &z_s, &A_o, &A_u, &A_c, &I_c), 1);
+    EXPECT_DOUBLE_EQ(A_o, 2550.0);
+    EXPECT_NEAR(z_o, 10.735294117647058, 1e-12);
+    // I_o = 120·20³/12 + 2400·0.735294² + 30·5³/12 + 150·11.764706² = 80000 + 1297.58 + 312.5 + 20761.25
+    EXPECT_NEAR(I_o, 102371.32352941176, 1e-8);
+    EXPECT_DOUBLE_EQ(A_u, 1050.0);
+    EXPECT_DOUBLE_EQ(z_u, 17.5);
+    EXPECT_DOUBLE_EQ(I_u, 107187.5);
+    EXPECT_DOUBLE_EQ(A_c, 4200.0);
+    EXPECT_NEAR(z_s, 27.142857142857142, 1e-12);
+
+    // Double T 90/20 top, 60/15 bottom flange on a 30 web, h 80, chords 25 and 35: the lower chord is
+    // the web 30 x 20 over the flange 60 x 15: A_u = 600 + 900 = 1500, z_u below the opening's
+    // bottom edge = (600·10 + 900·27.5)/1500 = 20.5.
+    ChordSection d = Beam(&m.set, 2, 0, 0, 0);
+    d.shape = 2, d.b_t = 90.0, d.h_t = 20.0, d.b_u = 60.0, d.h_u = 15.0;
+    ASSERT_EQ(Chord_Section_Properties(&d, nullptr, nullptr, nullptr, &z_u, nullptr, nullptr, &A_u,
+                                       nullptr, nullptr),
+              1);
+    EXPECT_DOUBLE_EQ(A_u, 1500.0);
+    EXPECT_DOUBLE_EQ(z_u, 20.5);
+
+    // the bottom flange reaches above the opening: no properties, every output 0
+    d.h_u = 40.0;
+    A_u = z_u = -1.0;
+    EXPECT_EQ(Chord_Section_Properties(&d, &I_o, &I_u, &z_o, &z_u, &z_s, &A_o, &A_u, &A_c, &I_c), 0);
+    EXPECT_EQ(A_u, 0.0);
+    EXPECT_EQ(z_u, 0.0);
+}
+
+// The bars found for a chord carry the chord force with both end moments, and not much more: the
+// ultimate strain plane of the chord section with these bars (the bar layers at their axis
+// distances, moments about the chord's centroid) reaches a load factor of at least 1 at both ends,
+// and at the governing end no more than the 5 % that the hardening of the steel beyond the yield
+// strain adds. This catches a wrong chord outline, reference depth or axis distance. T beam: the
+// upper chord is a T section of the 120/20 flange and 5 cm of web; double T: the lower chord is
+// 20 cm of web over the 60/15 flange.
+TEST(ChordDesign, ChordBarsCarryTheEndForces) {
+    Materials m;
+    struct Case {
+        const char *what;
+        int shape;
+        double b_t, h_t, b_u, h_u;
+        int upper_shape;  // of Set_Section_Shape
+        double up_hf, up_bf, up_bw, up_zref;
+        int lower_shape;
+        double lo_hf, lo_bf, lo_bw, lo_zref;
+    } cases[] = {
+        {"T beam", 1, 120, 20, 0, 0, kShapeTSection, 20, 120, 30, 10.735294117647058,
+         kShapeRectangle, 0, 0, 30, 17.5},
+        {"double T", 2, 90, 20, 60, 15, kShapeTSection, 20, 90, 30, (1800 * 10 + 150 * 22.5) / 1950.0,
+         kShapeTSection, 20, 30, 60, 20.5},
+    };
+    for (const Case &c : cases) {
+        for (double M : {-250.0, 250.0}) {  // the upper, then the lower chord in tension
+            SCOPED_TRACE(testing::Message() << c.what << ", M " << M);
+            ChordSection cs = Beam(&m.set, 2, 150.0, M, 120.0);
+            cs.shape = c.shape, cs.b_t = c.b_t, cs.h_t = c.h_t, cs.b_u = c.b_u, cs.h_u = c.h_u;
+            ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+            struct Chord {
+                const ChordResults *r;
+                int shape;
+                double h, hf, bf, bw, a_top, a_bottom, z_ref;
+            } chords[] = {
+                {&cs.upper, c.upper_shape, 25, c.up_hf, c.up_bf, c.up_bw, 5.0, 3.5, c.up_zref},
+                {&cs.lower, c.lower_shape, 35, c.lo_hf, c.lo_bf, c.lo_bw, 3.0, 6.0, c.lo_zref},
+            };
+            for (const Chord &ch : chords) {
+                SectionRecord sec;
+                std::memset(&sec, 0, sizeof sec);
+                Set_Section_Shape(&sec, ch.shape, ch.h, ch.bw, ch.hf, ch.bf, 0, 0, ch.a_top,
+                                  ch.a_bottom, ch.z_ref, &m.set);
+                sec.bar_count = 0;
+                const double area[2] = {ch.r->A_s_top / 1e4, ch.r->A_s_bottom / 1e4};
+                const double depth[2] = {ch.a_top / 100.0, (ch.h - ch.a_bottom) / 100.0};
+                if (area[0] <= 0.0 && area[1] <= 0.0) continue;  // a compressed chord without bars
+                double governing = 1e9;
+                for (double M_end : {ch.r->M_l, ch.r->M_r}) {
+                    double lambda = 0, e1, e2;
+                    ASSERT_EQ(Ultimate_Strain_Plane(&sec, area, depth, 2, ch.r->N, M_end, 0, &lambda,
+                                                    &e1, &e2),
+                              0);
+                    governing = std::min(governing, lambda);
+                }
+                EXPECT_GT(governing, 0.995) << "N " << ch.r->N;
+                EXPECT_LT(governing, 1.06) << "N " << ch.r->N;
+            }
+        }
+    }
+}
+
+// The shear record takes effective depth, compression zone, lever arm and tension reinforcement
+// from the strain plane of the bending design (strains in per mille, tension positive). Section
+// h = 40 cm, axis distances 4 (top) and 5 (bottom) cm, bars 3 cm² top and 6 cm² bottom, the
+// concrete resultant 6 cm below the top edge.
+TEST(ChordDesign, ShearRecordFromTheBendingDesign) {
+    Materials m;
+    struct Case {
+        const char *what;
+        double e_top, e_bottom, s_top, s_bottom, safety;
+        double d, xd, lever, long_reinf;
+    } cases[] = {
+        // no design: the whole depth and no compression zone
+        {"no design", 0, 0, 0, 0, 0, 40.0, 99.0, 1.0, 0.0},
+        // bottom bars stretched: d = 35, x/d = -3.5/(-3.5 - 10), z/d = (35 - 6)/35
+        {"sagging", -3.5, 10.0, -2.0, 10.0, 1.0, 35.0, 3.5 / 13.5, 29.0 / 35.0, 6.0},
+        // top bars stretched: d = 36, z/d = (6 - 4)/36 (the resultant taken 6 cm below the top)
+        {"hogging", 12.0, -3.5, 10.0, -2.0, 1.0, 36.0, 3.5 / 13.5, 2.0 / 36.0, 3.0},
+        // both layers stretched: d = h minus both axis distances, both areas
+        {"tension", 5.0, 12.0, 5.5, 11.0, 1.0, 31.0, 5.0 / (5.0 - 11.0), 1.0, 9.0},
+        // both layers compressed: the whole depth, z = 2/3 h
+        {"compression", -3.0, -1.0, -2.8, -1.2, 1.0, 40.0, -3.0 / (-3.0 + 1.2), 2.0 / 3.0, 0.0},
+        // a result short of the factor 2.1 limit keeps no lever arm
+        {"factor above 2.1", -3.5, 10.0, -2.0, 10.0, 2.2, 35.0, 3.5 / 13.5, 0.0, 6.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignResult r{};
+        r.eps_top = c.e_top / 1000, r.eps_bottom = c.e_bottom / 1000;
+        r.eps_bars_top = c.s_top / 1000, r.eps_bars_bottom = c.s_bottom / 1000;
+        r.z_compression = 0.06;
+        r.As_top = 3e-4, r.As_bottom = 6e-4;
+        r.safety_factor = c.safety;
+        ShearSection s;
+        EXPECT_EQ(Fill_Shear_Section(&s, 0, 1, 40.0, 30.0, 0, 0, 0, 0, 4.0, 5.0, &m.set, 4, 0, 1, 0,
+                                     20.0, 1200.0, 160000.0, &r),
+                  1);
+        EXPECT_DOUBLE_EQ(s.eff_depth, c.d);
+        EXPECT_NEAR(s.xd_ratio, c.xd, 1e-12);
+        EXPECT_NEAR(s.lever_ratio, c.lever, 1e-12);
+        EXPECT_NEAR(s.long_reinf, c.long_reinf, 1e-9);
+        EXPECT_EQ(s.min_reinf_switch, 1);
+        EXPECT_EQ(s.simplified_strut, 1);
+        EXPECT_EQ(s.stirrup_angle, 90.0);
+        EXPECT_EQ(s.vmin_switch, 1);
+    }
+    // the tension-chord switch drops the minimum shear reinforcement; shape 5 is a rectangle
+    DesignResult none{};
+    ShearSection s;
+    Fill_Shear_Section(&s, 5, 1, 40.0, 30.0, 0, 0, 0, 0, 4.0, 5.0, &m.set, 4, 0, 0, 1, 20.0, 1200.0,
+                       160000.0, &none);
+    EXPECT_EQ(s.min_reinf_switch, 0);
+    EXPECT_EQ(s.section_type, 0);
+}
+
+TEST(ChordDesign, Warnings) {
+    Materials m;
+    struct Case {
+        int method;
+        double M, l_A;
+        int warnings;
+    } cases[] = {
+        {1, 50.0, 60.0, kChordWarnNearSupport},  // |M/V| = 0.5 m
+        {3, 50.0, 60.0, kChordWarnNearSupport},
+        {0, 50.0, 60.0, 0},                      // only Heft 399 and 599 look at M/V
+        {2, 50.0, 60.0, 0},
+        {1, 200.0, 60.0, 0},
+        // the chords' 1.5 z/θ (z in cm, θ in degrees, about 1 cm here) against a 0.5 cm opening
+        {2, 200.0, 0.5, kChordWarnSmallOpening},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " M " << c.M << " l_A " << c.l_A);
+        ChordSection cs = Beam(&m.set, c.method, -100.0, c.M, 100.0);
+        cs.l_A = c.l_A;
+        Design_Opening_Chords(1, &cs);
+        EXPECT_EQ(cs.warnings, c.warnings);
+    }
+}
+
+// A shear force beyond the strut of the whole section leaves nothing designed (2); one beyond the
+// strut of the lower chord alone fails that chord's stirrups (1) while its bars stand.
+TEST(ChordDesign, Failures) {
+    Materials m;
+    ChordSection whole = Beam(&m.set, 2, -100.0, 200.0, 5000.0);
+    EXPECT_EQ(Design_Opening_Chords(1, &whole), kChordsSectionFailed);
+    EXPECT_EQ(whole.upper.A_s_top, -1.0);
+    EXPECT_EQ(whole.lower.a_sb, -1.0);
+    EXPECT_EQ(whole.upper.N, 0.0);
+
+    ChordSection chord = Beam(&m.set, 2, -100.0, 200.0, 600.0);
+    EXPECT_EQ(Design_Opening_Chords(1, &chord), kChordsChordFailed);
+    EXPECT_EQ(chord.lower.a_sb, -1.0);
+    EXPECT_GT(chord.lower.A_s_bottom, 0.0);
+    EXPECT_GT(chord.upper.a_sb, 0.0);
+}
+
+}  // namespace
