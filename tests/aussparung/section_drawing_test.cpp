@@ -1,0 +1,278 @@
+// Section drawing of the opening design, on hand-made models: sizes and scales, the drawing in
+// the print list and the plot file, and sections that cannot be drawn.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/section_drawing.h"
+#include "itools/position_context.h"
+#include "itools/position_files.h"
+#include "printlist/grafik.h"
+
+namespace {
+
+// Bar-diameter list indices.
+enum { D8 = 2, D10 = 4, D12 = 5, D16 = 7 };
+
+// A rectangular beam 50 x 60 cm with an opening 40 cm long, 15 cm below the top and 20 cm above
+// the bottom, drawn at 1:20.
+OpeningModel Rectangle_Beam() {
+    OpeningModel m{};
+    m.section_type = SECTION_RECTANGLE;
+    m.h = 60;
+    m.b = 50;
+    m.e_o = 15;
+    m.e_u = 20;
+    m.l_A = 40;
+    m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 4;  // d_u,o
+    m.axis_distance[CHORD_UPPER][FACE_TOP] = 5;     // d_o,o
+    m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = 5;  // d_u,u
+    m.axis_distance[CHORD_LOWER][FACE_TOP] = 4;     // d_o,u
+    m.y_s = 0;
+    m.z_s = 31;
+    m.print.drawing = 1;
+    m.print.drawing_scale = 20;
+    return m;
+}
+
+// The same beam with its chosen bars: one layer per face, two-legged stirrups 8 mm at 15 cm in
+// both chords, three hanger stirrups 8 mm at 10 cm on each side, covers 3 cm.
+OpeningModel Rectangle_Beam_With_Bars() {
+    OpeningModel m = Rectangle_Beam();
+    m.choose_reinforcement = 1;
+    m.print.additional_information = 1;
+    ChosenReinforcement &r = m.reinf;
+    for (int c = 0; c < 2; ++c)
+        for (int f = 0; f < 2; ++f) r.layer_count[c][f] = 1;
+    r.chord[CHORD_UPPER].bars[FACE_BOTTOM][0] = 2;
+    r.chord[CHORD_UPPER].bar_size[FACE_BOTTOM][0] = D12;
+    r.chord[CHORD_UPPER].bars[FACE_TOP][0] = 2;
+    r.chord[CHORD_UPPER].bar_size[FACE_TOP][0] = D10;
+    r.chord[CHORD_LOWER].bars[FACE_BOTTOM][0] = 3;
+    r.chord[CHORD_LOWER].bar_size[FACE_BOTTOM][0] = D16;
+    r.chord[CHORD_LOWER].bars[FACE_TOP][0] = 2;
+    r.chord[CHORD_LOWER].bar_size[FACE_TOP][0] = D12;
+    for (int c = 0; c < 2; ++c) {
+        r.chord[c].stirrup_size = D8;
+        r.chord[c].stirrup_legs = 2;
+        r.stirrup_spacing[c] = 15;
+    }
+    for (int s = 0; s < 2; ++s) {
+        r.hanger_size[s] = D8;
+        r.hanger_legs[s] = 2;
+        r.hanger_count[s] = 3;
+        r.hanger_spacing[s] = 10;
+    }
+    r.c_vo = r.c_vu = r.c_vr = r.c_vi = 3;
+    m.anchorage_length[CHORD_UPPER][SIDE_LEFT] = m.anchorage_length[CHORD_UPPER][SIDE_RIGHT] = 50;
+    m.anchorage_length[CHORD_LOWER][SIDE_LEFT] = m.anchorage_length[CHORD_LOWER][SIDE_RIGHT] = 60;
+    m.chosen_axis_distance[CHORD_UPPER][FACE_BOTTOM] = 4.4;
+    m.chosen_axis_distance[CHORD_UPPER][FACE_TOP] = 4.3;
+    m.chosen_axis_distance[CHORD_LOWER][FACE_BOTTOM] = 4.6;
+    m.chosen_axis_distance[CHORD_LOWER][FACE_TOP] = 4.4;
+    return m;
+}
+
+// A T beam: web 30 x 70, flange 100 x 18, opening 30 cm long from 25 cm below the top to 20 cm
+// above the bottom, scale chosen automatically.
+OpeningModel T_Beam() {
+    OpeningModel m{};
+    m.section_type = SECTION_T_BEAM;
+    m.h = 70;
+    m.b = 30;
+    m.h_o = 18;
+    m.b_o = 100;
+    m.e_o = 25;
+    m.e_u = 20;
+    m.l_A = 30;
+    m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 5;
+    m.axis_distance[CHORD_UPPER][FACE_TOP] = 4;
+    m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = 5;
+    m.axis_distance[CHORD_LOWER][FACE_TOP] = 4;
+    m.y_s = 0;
+    m.z_s = 24.5;
+    return m;
+}
+
+class SectionDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char dir_template[] = "/tmp/zq_section_XXXXXX";
+        dir = mkdtemp(dir_template);
+        plot_path = dir + "/BT010001.SPF";
+        snprintf(Position_File_Names()->plot_file_name, POSITION_PLOT_NAME_SIZE, "%s",
+                 plot_path.c_str());
+        const std::string description = dir + "/desc.txt";
+        std::ofstream(description) << "1\nA12\nUnterzug Achse B\n";
+        Read_Position_Text(description.c_str());
+        list = open_memstream(&buffer, &size);
+    }
+    void TearDown() override {
+        if (list) fclose(list);
+        free(buffer);
+        std::remove(plot_path.c_str());
+        std::remove((dir + "/desc.txt").c_str());
+        rmdir(dir.c_str());
+    }
+    std::string List_Text() {
+        fflush(list);
+        return std::string(buffer, size);
+    }
+    std::string Plot_Text() {
+        std::ifstream in(plot_path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static std::string Golden(const char *name) {
+        std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string dir, plot_path;
+    FILE *list = nullptr;
+    char *buffer = nullptr;
+    size_t size = 0;
+};
+
+TEST_F(SectionDrawing, RectangleWithBarsInPrintListAndPlotFile) {
+    OpeningModel m = Rectangle_Beam_With_Bars();
+    EXPECT_EQ(Print_Reinforcement_Drawing(&m, list, 1, 1), 20);
+    const std::string plot = Plot_Text();
+    EXPECT_EQ(plot.substr(0, 19), "zorf-Grivel (1.0)A\n");
+    EXPECT_EQ(List_Text(), Golden("section_rectangle.oli"));
+    EXPECT_EQ(plot, Golden("section_rectangle.spf"));
+}
+
+TEST_F(SectionDrawing, TBeamInTheInputProtocol) {
+    OpeningModel m = T_Beam();
+    const double n = Print_Reinforcement_Drawing(&m, list, 1, 0);
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(List_Text(), Golden("section_t_beam.oli"));
+    EXPECT_EQ(Plot_Text(), Golden("section_t_beam.spf"));
+}
+
+TEST_F(SectionDrawing, SectionsThatCannotBeDrawn) {
+    const struct {
+        const char *what;
+        void (*spoil)(OpeningModel &);
+    } cases[] = {
+        {"unknown section type", [](OpeningModel &m) { m.section_type = 7; }},
+        {"all sizes 0", [](OpeningModel &m) { m = OpeningModel{}; }},
+        {"width below 1 cm", [](OpeningModel &m) { m.b = 0.5; }},
+        {"height not a number", [](OpeningModel &m) { m.h = NAN; }},
+    };
+    for (const auto &c : cases) {
+        OpeningModel m = Rectangle_Beam();
+        c.spoil(m);
+        Set_Section_Drawing_Area(7, 9);
+        EXPECT_EQ(Plot_Section(&m, list, 1, 0), 0) << c.what;
+        double w, h;
+        Section_Drawing_Area(&w, &h);
+        EXPECT_EQ(w, 7) << c.what;  // the area stays
+        EXPECT_EQ(h, 9) << c.what;
+        EXPECT_EQ(Section_Drawing_Size(&m, 1), 16.0) << c.what;
+        Section_Drawing_Area(&w, &h);
+        EXPECT_EQ(w, 16.0) << c.what;
+        EXPECT_EQ(Print_Reinforcement_Drawing(&m, list, 1, 0), 0) << c.what;
+    }
+    EXPECT_EQ(List_Text(), "");  // not a line of the drawing, and no plot file
+    EXPECT_EQ(access(plot_path.c_str(), F_OK), -1);
+}
+
+TEST_F(SectionDrawing, SizesAndScales) {
+    OpeningModel m = Rectangle_Beam();
+    // 1:20: 50 / 20 + 2 = 4.5 wide, 60 / 20 + 0.8 + 0.6 = 4.4 high.
+    EXPECT_DOUBLE_EQ(Section_Drawing_Size(&m, 1), 4.4);
+    double w, h;
+    Section_Drawing_Area(&w, &h);
+    EXPECT_DOUBLE_EQ(w, 4.5);
+    // A narrow section (30 cm at 1:20 is 1.5 cm) stands in a drawing 4 cm wide, about its middle.
+    m.b = 30;
+    Section_Drawing_Size(&m, 1);
+    Section_Drawing_Area(&w, &h);
+    EXPECT_DOUBLE_EQ(w, 4.0);
+    Set_Section_Drawing_Area(16, 16);
+    EXPECT_EQ(Plot_Section(&m, list, 0, 1), 20);
+    const std::string text = List_Text();
+    EXPECT_NE(text.find("-1\n-1.000000 3.000000 4.000000 -0.400000\n"), std::string::npos);
+    EXPECT_NE(text.find(" 18 12 0.250000 0.750000 "), std::string::npos);  // (40 - 30) / 2 / 20
+    // Without the drawing option the user's scale does not count: an automatic scale and no
+    // scale text.
+    m.print.drawing = 0;
+    Set_Section_Drawing_Area(16, 16);
+    EXPECT_NE(Plot_Section(&m, nullptr, 0, 1), 20);
+}
+
+TEST_F(SectionDrawing, SlabShowsHorizontalEdgesAndSkipsAFaceWithoutSpacing) {
+    OpeningModel m = Rectangle_Beam_With_Bars();
+    m.section_type = SECTION_SLAB;
+    m.b = 100;
+    m.reinf.layer_spacing[CHORD_LOWER][FACE_BOTTOM][0] = 12.5;  // 8 bars: 4 pairs, none on the axis
+    m.reinf.layer_spacing[CHORD_UPPER][FACE_TOP][0] = 20;       // 5: raised to 6, the axis twice
+    m.reinf.layer_spacing[CHORD_UPPER][FACE_BOTTOM][0] = 0;     // no spacing: this face is left out
+    m.reinf.layer_spacing[CHORD_LOWER][FACE_TOP][0] = 0;
+    Set_Section_Drawing_Area(16, 16);
+    EXPECT_EQ(Plot_Section(&m, list, 0, 1), 20);
+    const std::string text = List_Text();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    // Bars are circles of radius d / 2 in pen 7: 8 of 16 mm, 6 of 10 mm.
+    size_t d16 = 0, d10 = 0;
+    for (size_t p = text.find(" 18 32 "); p != std::string::npos; p = text.find(" 18 32 ", p + 1)) {
+        double x0, y0, x1, y1;
+        sscanf(text.c_str() + p, " 18 32 %lf %lf %lf %lf", &x0, &y0, &x1, &y1);
+        const double r = std::hypot(x0 - x1, y0 - y1) / (2 * std::sin(3.141592653589793 / 32));
+        if (std::fabs(r - 0.04) < 1e-4) ++d16;
+        if (std::fabs(r - 0.025) < 1e-4) ++d10;
+    }
+    EXPECT_EQ(d16, 8u);
+    EXPECT_EQ(d10, 6u);
+    // The outlines of the opening band and the chords are horizontal lines only.
+    const size_t band = text.find(" 18 12 ");
+    const std::string outline = text.substr(band, text.find(" 4 2\n", text.find(" 18 12 ", text.find(" 18 12 ", band + 1) + 1)) - band);
+    std::istringstream in(outline);
+    std::string line;
+    int horizontal = 0;
+    while (std::getline(in, line)) {
+        double x1, y1, x2, y2;
+        if (line.rfind(" 1  ", 0) == 0 && sscanf(line.c_str(), " 1  %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4) {
+            EXPECT_EQ(y1, y2) << line;
+            ++horizontal;
+        }
+    }
+    EXPECT_EQ(horizontal, 4);  // band: top and bottom; upper chord: top and bottom
+}
+
+TEST_F(SectionDrawing, EmptiedLayerTableDrawsAxisLines) {
+    OpeningModel m = Rectangle_Beam_With_Bars();
+    for (int c = 0; c < 2; ++c)
+        for (int f = 0; f < 2; ++f) m.reinf.layer_count[c][f] = 0;
+    m.reinf.layer_count[CHORD_LOWER][FACE_TOP] = 99;  // held to the table's ten layers
+    Set_Section_Drawing_Area(16, 16);
+    EXPECT_EQ(Plot_Section(&m, list, 0, 1), 20);
+    const std::string text = List_Text();
+    EXPECT_NE(text.find(" 38 2 0.03 0.05 0\n 4 3\n"), std::string::npos);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+}
+
+TEST_F(SectionDrawing, PlotFileThatCannotBeOpened) {
+    snprintf(Position_File_Names()->plot_file_name, POSITION_PLOT_NAME_SIZE, "%s",
+             (dir + "/no/such/dir/X0001.SPF").c_str());
+    OpeningModel m = Rectangle_Beam();
+    Set_Section_Drawing_Area(16, 16);
+    EXPECT_EQ(Plot_Section(&m, list, 1, 0), 20);
+    EXPECT_NE(List_Text().find(" -1\n"), std::string::npos);
+}
+
+}  // namespace
