@@ -135,22 +135,11 @@ double Run_Advance(cairo_t *cr, const Run &r, const TextSetting &set) {
     return set.cell > 0 ? static_cast<double>(Characters(r.utf8)) * set.cell : Advance(cr, r.utf8);
 }
 
-// Shows a run from x; in a monospaced setting a smaller run is set character by character, each
-// at the start of its cell.
-void Show(cairo_t *cr, const Run &r, const TextSetting &set, double size, double x, double y) {
-    if (set.cell <= 0 || size == set.size) {
-        cairo_move_to(cr, x, y);
-        cairo_show_text(cr, r.utf8.c_str());
-        return;
-    }
-    for (size_t k = 0; k < r.utf8.size();) {
-        size_t len = 1;
-        while (k + len < r.utf8.size() && (static_cast<unsigned char>(r.utf8[k + len]) & 0xC0) == 0x80) ++len;
-        cairo_move_to(cr, x, y);
-        cairo_show_text(cr, r.utf8.substr(k, len).c_str());
-        x += set.cell;
-        k += len;
-    }
+// Shows a run from x. In a monospaced setting a smaller run keeps its own glyph advances and
+// leaves the rest of its cells blank after it, so that "C" + "min,dur" still reads as one word.
+void Show(cairo_t *cr, const Run &r, double x, double y) {
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, r.utf8.c_str());
 }
 
 // The x where a tab from x (relative to the line start) lands.
@@ -308,7 +297,7 @@ void Draw_Runs(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &set
         cairo_set_font_face(cr, fs.face);
         cairo_set_font_size(cr, fs.size);
         const double w = Run_Advance(cr, r, set);
-        Show(cr, r, set, fs.size, x, fs.shift);
+        Show(cr, r, x, fs.shift);
         if (r.underline) {
             cairo_set_line_width(cr, 0.06 * set.size);
             cairo_move_to(cr, x, fs.shift + 0.12 * set.size);
