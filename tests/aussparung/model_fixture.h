@@ -1,0 +1,124 @@
+// Fixture of the position-model tests: the shipped annex sets active through DATA, the host in
+// its test session, a scratch directory for position and exchange files, a scratch print list.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "annex/nad_filter.h"
+#include "annex/nad_position.h"
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/model.h"
+#include "itools/position_context.h"
+#include "itools/position_files.h"
+#include "printlist/oli_writer.h"
+#include "zqhost/test_api.h"
+
+namespace model_test {
+
+// A scratch stream whose bytes the test reads back.
+struct Capture {
+    FILE *f = std::tmpfile();
+    Capture() = default;
+    Capture(const Capture &) = delete;
+    Capture &operator=(const Capture &) = delete;
+    ~Capture() {
+        if (f) std::fclose(f);
+    }
+    std::string text() const {
+        std::fflush(f);
+        const long end = std::ftell(f);
+        std::string s(static_cast<size_t>(end), '\0');
+        std::rewind(f);
+        s.resize(std::fread(s.data(), 1, s.size(), f));
+        std::fseek(f, 0, SEEK_END);
+        return s;
+    }
+};
+
+// A stream reading the given bytes.
+inline FILE *Stream_Of(const std::string &bytes) {
+    FILE *f = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+inline std::string Read_File(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Bytes with escapes, so that a failing comparison reads.
+inline std::string Shown(const std::string &s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c == '\n') out += "\\n\n";
+        else if (c >= 0x20 && c < 0x7F) out += char(c);
+        else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+// The annex sets come from the shipped data ("Deutschland" active unless a test chooses);
+// position files lie in a scratch directory as POS1_03.*.
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NAD_Reset_For_Tests();
+        NAD_Filter_Reset_For_Tests();
+        NAD_Stored_Reset_For_Tests();
+        char pattern[] = "/tmp/model_test_XXXXXX";
+        dir_ = mkdtemp(pattern);
+        setenv("DATA", ZQ_DATA_DIR, 1);
+        setenv("DRAM", dir_.c_str(), 1);  // no user sets
+        unsetenv("EXEC");
+        Set_Position_Base_Path((dir_ + "/POS1").c_str());
+        *Position_Context() = PositionContext{};
+        Position_Context()->file_id = 3;
+        std::snprintf(Position_File_Names()->input_suffix, POSITION_SUFFIX_SIZE, "_03.INP");
+        Oli_Reset_Writer_For_Tests();
+    }
+    void TearDown() override {
+        Release_Model(&model_);
+        Release_Model(Opening_Model());
+        NAD_Reset_For_Tests();
+        unsetenv("DATA");
+        unsetenv("DRAM");
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string Path(const std::string &name) const { return dir_ + "/" + name; }
+    void Write(const std::string &name, const std::string &bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    // The notes shown so far (host notes: PrintMessage).
+    std::vector<std::string> Notes() const {
+        std::vector<std::string> notes;
+        for (const auto &b : session_.boxes())
+            if (b.kind == "note") {
+                std::string text;
+                for (const auto &l : b.lines) text += (text.empty() ? "" : "\n") + l;
+                notes.push_back(text);
+            }
+        return notes;
+    }
+
+    zqhost::test::Session session_;
+    std::string dir_;
+    OpeningModel model_{};
+};
+
+}  // namespace model_test

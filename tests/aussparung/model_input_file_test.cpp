@@ -1,0 +1,327 @@
+// Position input file: the hand-made files of every format version and what each gives, the round
+// trip of a model, a sample file cut after each token, damaged counts and indices, the safe save,
+// and export and import through the exchange file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/input_file.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/input_version.h"
+#include "model_fixture.h"
+#include "zqhost/cp850.h"
+
+using namespace model_test;
+
+namespace {
+
+// A position file as an older program would have written it for format version v: a rectangular
+// beam 35/90 with distinctive values in every field that a version gate concerns. Written from the
+// token list of the format, not from this program's writer.
+std::string Sample(int v, const char *remark_record = " 0\n") {
+    std::string s = " " + std::to_string(v) + "\n";
+    s += " 4 0 0 1\n";  // design code, online, situation, chosen reinforcement
+    s += " 0\n 4 1 1.500000 1.150000 1.000000 1.000000 1.500000 1.150000\n";  // safety factors
+    s += " 1 5 1 0 3 0 0\n";  // durability; bottom XC4, XF1, -; top XC2, -, -
+    s += " 9\n";              // C30/37
+    s += " 30 -2 -3.5 2 2.9 38 33000 2200 -2.2 -3.5 -1.75 -3.5\n";
+    s += " 4 500 525 25 200000 10\n";  // top bars B500B
+    s += " 4 500 525 25 200000 10\n";  // bottom bars
+    s += " 0\n";                       // rectangle
+    s += " 90 35 0 0 0 0\n";           // h, b, flanges
+    s += " 22 33 55";                  // e_o, e_u, l_A
+    if (v < 2) s += " 99.5";           // the real of the first formats, no longer used
+    if (v >= 6) s += " 1";             // rounded side edges
+    s += " 4.5 6.5 5.5 4\n";           // d_u,o, d_u,u, d_o,o, d_o,u
+    s += " 2 0.3 1 0 1.5 2.5";         // method, share, zero point, strut angle, A_so,0, A_su,0
+    if (v >= 3) s += " 1";             // tension chord without minimum shear reinforcement
+    s += "\n";
+    s += " 1 2\n 3 5 15\n 3 9 10\n 2 7 15\n";  // bottom faces: 1 upper layer, 2 lower layers
+    s += " 4 2 5 5 2.5 0 0";                   // left hangers, c_vu, layer distances
+    if (v >= 1) s += " 25";                    // distribution width left
+    if (v >= 4) s += " 70 72";                 // anchorage lengths upper, lower left
+    s += "\n";
+    s += " 2 1\n 3 7 15\n 2 5 10\n 3 5 10\n";  // top faces: 2 upper layers, 1 lower layer
+    s += " 4 2 3 5 3 0 0";                     // right hangers, c_vo, layer distances
+    if (v >= 1) s += " 26";
+    if (v >= 4) s += " 65 67";
+    s += "\n";
+    s += " 4 2 0 2 15 20 2.5 1.5";  // stirrups upper, lower; spacings; c_vr, c_vi
+    if (v >= 1) s += " 18 19";      // slab stirrup spacings across
+    if (v >= 5) s += " 2";          // bond conditions "mäßig"
+    s += "\n";
+    s += " 0\n 1 0 1 1 1 0.000000 0 1 1 0 1 1 0 1\n";
+    s += remark_record;
+    s += " 0\n 0 2\n Feld~1~~~~~\n 120000.000000 80000.000000 150000000.000000\n";
+    s += " Stütze\n -5000.000000 0.000000 -20000000.000000\n"_cp;
+    return s;
+}
+
+int Read_Text(const std::string &bytes, OpeningModel *model) {
+    FILE *f = Stream_Of(bytes);
+    const int result = Read_Position_Input(f, model);
+    std::fclose(f);
+    return result;
+}
+
+std::string Write_Text(OpeningModel *model) {
+    Capture out;
+    EXPECT_EQ(Write_Position_Input(out.f, model), 0);
+    return out.text();
+}
+
+class InputFile : public ModelTest {};
+
+// What each format version gives: the gated fields read or their defaults.
+TEST_F(InputFile, EveryFormatVersion) {
+    struct Case {
+        int version, result;
+        int round_edges, tension_chord, bond;
+        double hanger_width_left, slab_spacing_upper, anchorage_upper_left;
+    } cases[] = {
+        {0, INPUT_READ_OK, 0, 0, 0, 20.0, 20.0, 0.0},
+        {1, INPUT_READ_OK, 0, 0, 0, 25.0, 18.0, 0.0},
+        {5, INPUT_READ_OK, 0, 1, 2, 25.0, 18.0, 70.0},
+        {6, INPUT_READ_OK, 1, 1, 2, 25.0, 18.0, 70.0},
+        {9999, INPUT_READ_OK, 1, 1, 2, 25.0, 18.0, 70.0},  // read as the newest format
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
+        ASSERT_EQ(Read_Text(Sample(c.version), &model_), c.result);
+        const OpeningModel &m = model_;
+        EXPECT_EQ(m.round_edges, c.round_edges);
+        EXPECT_EQ(m.tension_chord_no_min_shear, c.tension_chord);
+        EXPECT_EQ(m.reinf.bond_conditions, c.bond);
+        EXPECT_EQ(m.reinf.hanger_width[SIDE_LEFT], c.hanger_width_left);
+        EXPECT_EQ(m.reinf.slab_stirrup_spacing[CHORD_UPPER], c.slab_spacing_upper);
+        EXPECT_EQ(m.anchorage_length[CHORD_UPPER][SIDE_LEFT], c.anchorage_upper_left);
+        // Fields behind the gates land where they belong whatever the version.
+        EXPECT_EQ(m.h, 90.0);
+        EXPECT_EQ(m.l_A, 55.0);
+        EXPECT_EQ(m.axis_distance[CHORD_UPPER][FACE_BOTTOM], 4.5);
+        EXPECT_EQ(m.axis_distance[CHORD_LOWER][FACE_BOTTOM], 6.5);
+        EXPECT_EQ(m.axis_distance[CHORD_UPPER][FACE_TOP], 5.5);
+        EXPECT_EQ(m.axis_distance[CHORD_LOWER][FACE_TOP], 4.0);
+        EXPECT_EQ(m.method, METHOD_HEFT_459);
+        EXPECT_EQ(m.shear_share, 0.3);
+        EXPECT_EQ(m.reinf.layer_count[CHORD_LOWER][FACE_BOTTOM], 2);
+        EXPECT_EQ(m.reinf.chord[CHORD_LOWER].bar_size[FACE_BOTTOM][1], 7);
+        EXPECT_EQ(m.reinf.c_vo, 3.0);
+        EXPECT_EQ(m.reinf.c_vi, 1.5);
+        EXPECT_EQ(m.corrosion_bottom, 5);
+        EXPECT_EQ(m.attack_bottom, 1);
+        ASSERT_EQ(m.lc_count, 2);
+        EXPECT_STREQ(m.lc[0].name, "Feld 1");
+        EXPECT_EQ(m.lc[0].N, 120000.0);
+        EXPECT_EQ(m.lc[0].V, 80000.0);
+        EXPECT_EQ(m.lc[0].M, 150000000.0);
+        EXPECT_STREQ(m.lc[1].name, "Stütze"_cp);
+        EXPECT_EQ(m.lc[1].M, -20000000.0);
+        EXPECT_NE(m.results, nullptr);
+        EXPECT_EQ(m.concrete_law, 0);  // never stored
+        EXPECT_EQ(m.A_c, 35.0 * 90.0);  // the model check has run
+    }
+    EXPECT_TRUE(Notes().empty());
+
+    // A newer program's file is refused with its note; a negative version is a new position.
+    EXPECT_EQ(Read_Text(Sample(7), &model_), INPUT_READ_ERROR);
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_EQ(Notes()[0], "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                          "Bitte aktualisieren Sie das Programm."_cp);
+    EXPECT_EQ(Read_Text(Sample(-1), &model_), INPUT_READ_NEW);
+    EXPECT_EQ(model_.h, 80.0);  // the defaults of a new position
+    EXPECT_EQ(model_.section_type, SECTION_T_BEAM);
+    EXPECT_EQ(model_.concrete_law, 1);
+    EXPECT_EQ(Read_Text("", &model_), INPUT_READ_ERROR);
+    EXPECT_EQ(Read_Text("sechs", &model_), INPUT_READ_ERROR);
+
+    // In batch mode the newer file is refused silently.
+    Position_Context()->BatchRefreshFlag = 1;
+    EXPECT_EQ(Read_Text(Sample(8), &model_), INPUT_READ_ERROR);
+    EXPECT_EQ(Notes().size(), 1u);
+}
+
+// A default model written and read back keeps every input field; a name with blanks travels as one
+// token of 40 characters.
+TEST_F(InputFile, RoundTrip) {
+    Set_Model_Defaults(&model_);
+    Alloc_Load_Combinations(&model_, 2);
+    std::strcpy(model_.lc[0].name, "LK 1 max M");
+    model_.lc[0].N = -150000.0;
+    model_.lc[0].M = 250e6;
+    model_.lc[0].V = 180000.0;
+    std::strcpy(model_.lc[1].name, "  ~Rand  ");
+    Alloc_Results(&model_);
+    const std::string first = Write_Text(&model_);
+    EXPECT_NE(first.find("\n LK~1~max~M" + std::string(30, '~') + "\n"), std::string::npos);
+    EXPECT_NE(first.find("\n ~~~Rand" + std::string(33, '~') + "\n"), std::string::npos);
+    EXPECT_STREQ(model_.lc[1].name, "Rand");  // trimmed in memory by the save
+    const std::string second = Write_Text(&model_);
+
+    OpeningModel back{};
+    ASSERT_EQ(Read_Text(first, &back), INPUT_READ_OK);
+    EXPECT_STREQ(back.lc[1].name, "Rand");
+    ASSERT_EQ(Read_Text(second, &back), INPUT_READ_OK);
+    EXPECT_STREQ(back.lc[0].name, "LK 1 max M");
+    EXPECT_EQ(back.lc[0].M, 250e6);
+    EXPECT_EQ(back.concrete_law, 0);  // created with 1, not stored
+    EXPECT_EQ(Write_Text(&back), second);
+    Release_Model(&back);
+}
+
+// A sample file cut after each of its tokens reads without a crash and reports a read error; only
+// the whole file reads.
+TEST_F(InputFile, TruncatedAfterEveryToken) {
+    const std::string whole = Sample(6, " 13 zwei~Zeilen\nx\n");
+    ASSERT_EQ(Read_Text(whole, &model_), INPUT_READ_OK);
+    ASSERT_STREQ(model_.print.remark, "zwei Zeilen\nx");
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < whole.size(); ++i)
+        if (!std::isspace(static_cast<unsigned char>(whole[i])) &&
+            (i + 1 == whole.size() || std::isspace(static_cast<unsigned char>(whole[i + 1]))))
+            ends.push_back(i + 1);
+    ASSERT_EQ(ends.size(), 150u);  // the sample has 150 tokens
+    for (size_t k = 0; k + 1 < ends.size(); ++k)
+        EXPECT_EQ(Read_Text(whole.substr(0, ends[k]), &model_), INPUT_READ_ERROR)
+            << "cut after token " << k + 1 << ": ..." << whole.substr(ends[k] > 20 ? ends[k] - 20 : 0, 20);
+    EXPECT_EQ(Read_Text(whole.substr(0, ends.back()), &model_), INPUT_READ_OK);
+}
+
+// Damaged files: counts beyond their limits, indices outside their lists and numbers that are no
+// numbers are read errors, never an overrun, a huge allocation or a crash.
+TEST_F(InputFile, DamagedFilesAreReadErrors) {
+    const std::string good = Sample(6);
+    struct Case {
+        const char *what, *from, *to;
+    } cases[] = {
+        {"layer count 11", " 1 2\n 3 5 15\n", " 11 2\n 3 5 15\n"},
+        {"negative layer count", " 1 2\n 3 5 15\n", " -1 2\n 3 5 15\n"},
+        {"combination count 10001", " 0\n 0 2\n Feld", " 0\n 0 10001\n Feld"},
+        {"negative combination count", " 0\n 0 2\n Feld", " 0\n 0 -4\n Feld"},
+        {"concrete class 34", " 9\n", " 34\n"},
+        {"steel type 12", " 4 500 525 25 200000 10\n", " 12 500 525 25 200000 10\n"},
+        {"section type 5", " 0\n 90 35", " 5\n 90 35"},
+        {"exposure row 12", " 1 5 1 0 3 0 0\n", " 1 12 1 0 3 0 0\n"},
+        {"attack class 11", " 1 5 1 0 3 0 0\n", " 1 5 11 0 3 0 0\n"},
+        {"method 4", " 2 0.3 1", " 4 0.3 1"},
+        {"situation 4", " 4 0 0 1\n", " 4 0 4 1\n"},
+        {"height not a number", " 90 35 0", " nan 35 0"},
+        {"remark longer than the file", "0 1\n 0\n 0\n 0 2", "0 1\n 99999999 x\n 0\n 0 2"},
+    };
+    for (const Case &c : cases) {
+        std::string bytes = good;
+        const size_t at = bytes.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        bytes.replace(at, std::strlen(c.from), c.to);
+        EXPECT_EQ(Read_Text(bytes, &model_), INPUT_READ_ERROR) << c.what;
+    }
+    // 10000 combinations are a full load table, not an error.
+    std::string full = good;
+    std::string loads = " 0\n 0 10000\n";
+    for (int i = 0; i < 10000; ++i) loads += " ~\n 1.0 2.0 3.0\n";
+    full.replace(full.find(" 0\n 0 2\n"), std::string::npos, loads);
+    ASSERT_EQ(Read_Text(full, &model_), INPUT_READ_OK);
+    EXPECT_EQ(model_.lc_count, 10000);
+    EXPECT_STREQ(model_.lc[9999].name, "");
+}
+
+// Saving goes through a file beside the input file: the previous input survives every failure,
+// and a failure is reported, never counted as saved.
+TEST_F(InputFile, SafeSave) {
+    Set_Model_Defaults(&model_);
+    const std::string input = Path("POS1_03.INP");
+    ASSERT_EQ(Save_Position_Input(&model_), 0);
+    const std::string saved = Read_File(input);
+    EXPECT_EQ(saved.rfind(" 6\n", 0), 0u);
+    EXPECT_NE(saved.find("\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(input + ".tmp"));
+
+    // The file beside it cannot be made: nothing changes, and the user is told.
+    model_.h = 95.0;
+    std::filesystem::create_directory(input + ".tmp");
+    EXPECT_EQ(Save_Position_Input(&model_), 1);
+    EXPECT_EQ(Read_File(input), saved);
+    ASSERT_FALSE(session_.boxes().empty());
+    EXPECT_EQ(session_.boxes().back().lines.at(0), "Schreibfehler !!!");
+    std::filesystem::remove(input + ".tmp");
+
+    // The input file cannot be replaced (a directory stands in its place): the temporary file goes.
+    const std::string other = Path("POS1_04.INP");
+    std::filesystem::create_directory(other);
+    std::snprintf(Position_File_Names()->input_suffix, POSITION_SUFFIX_SIZE, "_04.INP");
+    EXPECT_EQ(Save_Position_Input(&model_), 1);
+    EXPECT_FALSE(std::filesystem::exists(other + ".tmp"));
+
+    std::snprintf(Position_File_Names()->input_suffix, POSITION_SUFFIX_SIZE, "_03.INP");
+    ASSERT_EQ(Save_Position_Input(&model_), 0);
+    OpeningModel back{};
+    FILE *f = std::fopen(input.c_str(), "r");
+    ASSERT_EQ(Read_Position_Input(f, &back), INPUT_READ_OK);
+    std::fclose(f);
+    EXPECT_EQ(back.h, 95.0);
+    Release_Model(&back);
+}
+
+TEST_F(InputFile, ExportAndImport) {
+    // Without TEMP neither works.
+    session_.set_env("TEMP", nullptr);
+    Set_Model_Defaults(&model_);
+    EXPECT_EQ(Export_Position_Input(&model_), 1);
+    EXPECT_EQ(Import_Position_Input(&model_), 2);
+    ASSERT_EQ(Notes().size(), 2u);
+    EXPECT_EQ(Notes()[0], "Die Daten können nicht exportiert werden!"_cp);
+    EXPECT_EQ(Notes()[1], "Die Daten können nicht importiert werden!"_cp);
+
+    // The export of one position, made under the EN values, replaces all input of another and
+    // activates the annex set named in it.
+    session_.set_env("TEMP", dir_.c_str());
+    Set_Active_NAD("EC-Standardparameter");
+    model_.h = 110.0;
+    Alloc_Load_Combinations(&model_, 3);
+    std::strcpy(model_.lc[2].name, "Export");
+    Alloc_Results(&model_);
+    EXPECT_EQ(Export_Position_Input(&model_), 0);
+    EXPECT_EQ(Notes().back(), "Die Daten wurden erfolgreich exportiert."_cp);
+    EXPECT_FALSE(std::filesystem::exists(Path("ZQ-KELDO#export.dat.tmp")));
+
+    Set_Active_NAD("Deutschland");
+    OpeningModel other{};
+    Clear_Model(&other);
+    EXPECT_EQ(Import_Position_Input(&other), 0);
+    EXPECT_EQ(Notes().back(), "Die Daten wurden erfolgreich importiert."_cp);
+    EXPECT_EQ(other.h, 110.0);
+    ASSERT_EQ(other.lc_count, 3);
+    EXPECT_STREQ(other.lc[2].name, "Export");
+    EXPECT_STREQ(Get_Active_NADName(), "EC-Standardparameter");
+    EXPECT_EQ(Input_Import_Switch(), 1);
+
+    // A damaged exchange file: the read error box, the defaults, and the note of an import file
+    // when it is newer than the program.
+    Write("ZQ-KELDO#export.dat", Sample(7));
+    EXPECT_EQ(Import_Position_Input(&other), 1);
+    EXPECT_EQ(Notes().back(), "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                              "Bitte fordern Sie eine neue Programmversion an."_cp);
+    const auto &box = session_.boxes().back();
+    EXPECT_EQ(box.kind, "message");
+    EXPECT_EQ(box.title, "Lesefehler");
+    EXPECT_EQ(box.lines, (std::vector<std::string>{"Die Daten können nicht gelesen werden!"_cp,
+                                                   "Der Datenzustand wird auf",
+                                                   "voreingestellte Werte gesetzt!"}));
+    EXPECT_EQ(other.h, 80.0);
+
+    // An export that cannot be written leaves the previous exchange file as it was.
+    Write("ZQ-KELDO#export.dat", Sample(6));
+    std::filesystem::create_directory(Path("ZQ-KELDO#export.dat.tmp"));
+    EXPECT_EQ(Export_Position_Input(&model_), 1);
+    EXPECT_EQ(Notes().back(), "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+    EXPECT_EQ(Read_File(Path("ZQ-KELDO#export.dat")), Sample(6));
+    Release_Model(&other);
+}
+
+}  // namespace
