@@ -1,0 +1,279 @@
+// Input protocol of the opening design: the listing of the position's input that opens the print
+// list, in a fixed order, with the design values of the materials as the design uses them.
+#include "beton_ec2/aussparung/input_protocol.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "beton_ec2/aussparung/cover.h"
+#include "beton_ec2/aussparung/load_combinations.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/safety_factors.h"
+#include "itools/text_fields.h"
+#include "material/bar_diameters.h"
+#include "material/concrete_grades.h"
+#include "material/steel_grades.h"
+#include "printlist/oli_writer.h"
+#include "printlist/redidoz.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+#include "zqhost/oli.h"
+
+namespace {
+
+// Names of the design methods in the line "Bemessungsverfahren".
+const char *const kMethodNames[] = {
+    "Leonhardt, T.3",
+    "Heft 399, DAfStb",
+    "Heft 459, DAfStb",
+    "Heft 599, DAfStb",
+};
+
+// Grade table indices from which a grade is the user's own ("frei").
+constexpr int kUserConcreteIndex = 30;
+constexpr int kUserSteelIndex = 13;
+
+// Tab stop of the material lines (cm), and the room kept for the durability heading.
+constexpr double kMaterialTabCm = 22.0;
+constexpr float kHeadingReserveCm = 3.0f;
+
+// Below this a length, area, spacing or share counts as not given.
+constexpr double kGiven = 0.01;
+
+// A grade name trimmed of its blanks; "???" when nothing is left.
+std::string grade_name(const char *name) {
+    char buffer[64];
+    Copy_Limited(buffer, name != nullptr && name[0] != '\0' ? name : " ", sizeof buffer);
+    Trim_Blanks(buffer);
+    return buffer[0] != '\0' ? buffer : "???";
+}
+
+// The concrete's name. A lightweight class is named by its lightweight grade (LC20/22), not by
+// the normal-weight grade whose table row it shares (C20/25): the protocol must name the
+// concrete that was designed.
+std::string concrete_name(const OpeningModel &m, int table_index) {
+    const bool table_lightweight = m.concrete_class >= CONCRETE_CLASS_FIRST_LIGHTWEIGHT &&
+                                   m.concrete_class < CONCRETE_CLASS_USER;
+    if (table_lightweight) {
+        const std::string light = grade_name(Lightweight_Grade_Name(table_index));
+        if (light != "???") return light;
+    }
+    return grade_name(Concrete_Grade_Name(table_index));
+}
+
+void print_section(const OpeningModel &m, FILE *f) {
+    Oli_Printf(f, "%s╬HQuerschnitt\n"_cp, OliLinePrefix);
+    switch (m.section_type) {
+        case SECTION_RECTANGLE:
+            Oli_Printf(f, "%sRechteck: h = %.1lf cm, b = %.1lf cm\n", OliLinePrefix, m.h, m.b);
+            break;
+        case SECTION_SLAB:
+            Oli_Printf(f, "%sPlatte: h = %.1lf cm\n", OliLinePrefix, m.h);
+            break;
+        case SECTION_T_BEAM:
+            Oli_Printf(f, "%sPlattenbalken: h = %.1lf cm, b = %.1lf cm, h╬\\p╬r = %.1lf cm, "
+                          "b╬\\p╬r = %.1lf cm\n"_cp,
+                       OliLinePrefix, m.h, m.b, m.h_o, m.b_o);
+            break;
+        case SECTION_UPSTAND:
+            Oli_Printf(f, "%sÜberzug: h = %.1lf cm, b = %.1lf cm, h╬\\p╬r = %.1lf cm, "
+                          "b╬\\p╬r = %.1lf cm\n"_cp,
+                       OliLinePrefix, m.h, m.b, m.h_u, m.b_u);
+            break;
+        case SECTION_DOUBLE_T:
+            Oli_Printf(f, "%sDoppel-T: h = %.1lf cm, b = %.1lf cm, h╬\\o╬r = %.1lf cm, "
+                          "b╬\\o╬r = %.1lf cm, h╬\\u╬r = %.1lf cm, b╬\\u╬r = %.1lf cm\n"_cp,
+                       OliLinePrefix, m.h, m.b, m.h_o, m.b_o, m.h_u, m.b_u);
+            break;
+        default:
+            break;
+    }
+    if (m.print.additional_information) {
+        Oli_Printf(f, "%sSchwerpunkt (Brutto): y╬\\s╬r = %.1lf cm, z╬\\s╬r = %.1lf cm\n"_cp,
+                   OliLinePrefix, m.y_s, m.z_s);
+        Oli_Printf(f, "%sQuerschnittsfläche (Brutto): A╬\\c╬r = %.1lf cm²\n"_cp, OliLinePrefix,
+                   m.A_c);
+    }
+    Oli_Printf(f, "%sAussparung: e╬\\o╬r = %.1lf cm, e╬\\u╬r = %.1lf cm, l╬\\A╬r = %.1lf cm"_cp,
+               OliLinePrefix, m.e_o, m.e_u, m.l_A);
+    if (m.round_edges) Oli_Printf(f, ", runde Seitenränder"_cp);
+    Oli_Printf(f, "\n");
+    Oli_Printf(f, "%sAchsabstände (Berechnung): d╬\\o,o╬r = %.1lf cm, d╬\\u,o╬r = %.1lf cm, "
+                  "d╬\\o,u╬r = %.1lf cm, d╬\\u,u╬r = %.1lf cm\n"_cp,
+               OliLinePrefix, m.axis_distance[CHORD_UPPER][FACE_TOP],
+               m.axis_distance[CHORD_UPPER][FACE_BOTTOM], m.axis_distance[CHORD_LOWER][FACE_TOP],
+               m.axis_distance[CHORD_LOWER][FACE_BOTTOM]);
+}
+
+void concrete_values(const OpeningModel &m, FILE *f) {
+    Oli_Printf(f, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, f╬\\cd╬r = %.2lf N/mm²"_cp, m.eps_c2,
+               m.eps_cu2, m.fcd);
+}
+
+// The top bars' steel stands for the chord reinforcement.
+void steel_values(const OpeningModel &m, FILE *f) {
+    Oli_Printf(f, ", ¥╬\\ud╬r = %.1lfë, f╬\\yd╬r = %.2lf N/mm², f╬\\td╬r = %.2lf N/mm², "
+                  "E╬\\s╬r = %.1lf N/mm²"_cp,
+               m.eps_ud_top, m.fyd_top, m.ftd_top, m.Es_top);
+}
+
+void print_materials(const OpeningModel &m, FILE *f, int detail) {
+    int lightweight = 0;
+    const int concrete_index = Concrete_Class_Table_Index(m.concrete_class, &lightweight, m.density);
+    const int steel_index = Steel_Class_Table_Index(m.steel_type_top);
+    const std::string concrete = concrete_name(m, concrete_index);
+    const std::string steel = grade_name(Steel_Grade_Name(steel_index, 0));
+    const bool user_concrete = concrete_index >= kUserConcreteIndex;
+    const bool user_steel = steel_index >= kUserSteelIndex;
+
+    const int units[1] = {2};
+    const double tabs[1] = {kMaterialTabCm};
+    Oli_Set_Tabs(2, units, tabs, 1);
+    Oli_Printf(f, "%s╬HMaterialkennwerte\n"_cp, OliLinePrefix);
+    Oli_Printf(f, "%s", OliLinePrefix);
+    Oli_Printf(f, "Beton");
+    const bool long_form = detail >= 2 || (detail == 1 && m.print.intermediate_results);
+    if (long_form) {
+        Oli_Printf(f, " n. EC 2, 3.1.7(1)");
+        Oli_Printf(f, ": ");
+        Oli_Printf(f, "╬t"_cp);
+        Oli_Printf(f, "%s", concrete.c_str());
+        concrete_values(m, f);
+        Oli_Printf(f, "\n%s", OliLinePrefix);
+        Oli_Printf(f, "Bewehrung");
+        Oli_Printf(f, " n. EC 2, 3.2.7(2a)");
+        Oli_Printf(f, ": ");
+        Oli_Printf(f, "╬t"_cp);
+        Oli_Printf(f, "%s", steel.c_str());
+        steel_values(m, f);
+    } else {
+        Oli_Printf(f, ": ");
+        Oli_Printf(f, "%s", concrete.c_str());
+        if (user_concrete) {
+            concrete_values(m, f);
+            Oli_Printf(f, "\n%s", OliLinePrefix);
+        } else {
+            Oli_Printf(f, ", ");
+        }
+        Oli_Printf(f, "Bewehrung");
+        Oli_Printf(f, ": ");
+        Oli_Printf(f, "%s", steel.c_str());
+        if (user_steel) steel_values(m, f);
+    }
+    Oli_Printf(f, "\n");
+    Oli_Reset_Tabs();
+}
+
+void print_safety(OpeningModel &m, FILE *f) {
+    Oli_Printf(f, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, OliLinePrefix);
+    if (m.safety.kind == SAFETY_FACTORS_USER)
+        Oli_Printf(f, "%s╬Sunabhängig von den Vorgaben des Eurocodes\n"_cp, OliLinePrefix);
+    switch (m.situation) {
+        case SITUATION_FUNDAMENTAL:
+            Oli_Printf(f, "%sBemessungssituation: Grundkombination\n", OliLinePrefix);
+            break;
+        case SITUATION_SEISMIC:
+            Oli_Printf(f, "%sBemessungssituation: Erdbeben-Kombination\n", OliLinePrefix);
+            break;
+        case SITUATION_ACCIDENTAL:
+            Oli_Printf(f, "%sBemessungssituation: außergewöhnliche Kombination\n"_cp,
+                       OliLinePrefix);
+            break;
+        default:
+            break;
+    }
+    Print_Safety_Factors(&m.safety, f, SF_PRINT_CONCRETE | SF_PRINT_STEEL | SF_PRINT_ULTIMATE);
+}
+
+void print_parameters(const OpeningModel &m, FILE *f) {
+    Oli_Printf(f, "%s╬HParameter\n"_cp, OliLinePrefix);
+    if (m.A_so_0 > kGiven || m.A_su_0 > kGiven) {
+        Oli_Printf(f, "%sGrundbewehrung: Obergurt oben A╬\\so,0╬r = %.2lf cm²"_cp, OliLinePrefix,
+                   m.A_so_0);
+        Oli_Printf(f, ", Untergurt unten A╬\\su,0╬r = %.2lf cm²\n"_cp, m.A_su_0);
+    }
+    const int method = std::clamp<int>(m.method, METHOD_LEONHARDT, METHOD_HEFT_599);
+    Oli_Printf(f, "%sBemessungsverfahren n. %s\n", OliLinePrefix, kMethodNames[method]);
+    if (m.method != METHOD_HEFT_459) {
+        Oli_Printf(f, "%sMomentennulldurchgang ", OliLinePrefix);
+        if (m.moment_zero_point == 1) Oli_Printf(f, "n. Heft 459, DAfStb");
+        else Oli_Printf(f, "in Mitte der Öffnung"_cp);
+        Oli_Printf(f, "\n");
+    }
+    Oli_Printf(f, "%sQuerkraftverteilung", OliLinePrefix);
+    if (m.shear_share >= kGiven) {
+        Oli_Printf(f, ": %.1lf%% der Querkraft wirken im Druckgurt", 100.0 * m.shear_share);
+    } else {
+        const bool effective = m.method == METHOD_HEFT_399 || m.method == METHOD_HEFT_599;
+        Oli_Printf(f, " ermittelt aus den %sGurtsteifigkeiten", effective ? "effektiven " : "Brutto-");
+    }
+    Oli_Printf(f, "\n");
+    Oli_Printf(f, "%sSchubbemessung: Druckstrebenwinkel ", OliLinePrefix);
+    if (m.strut_angle) Oli_Printf(f, "vereinfacht (EC 2-1-1 NA-DE, 6.2.3(2))");
+    else Oli_Printf(f, "minimal");
+    Oli_Printf(f, "\n");
+    if (m.tension_chord_no_min_shear)
+        Oli_Printf(f, "%sSchubbemessung: im Zuggurt keine Berücksichtigung der "
+                      "Mindestquerkraftbewehrung\n"_cp,
+                   OliLinePrefix);
+}
+
+// Diameter [cm] of a stirrup or hanger bar that is really there: more than one leg (and for
+// hangers at least one bar) and a spacing; 0 otherwise.
+double stirrup_diameter(int size, int legs, double spacing) {
+    return legs > 1 && spacing > kGiven ? Bar_Diameter_cm(size, -1.0) : 0.0;
+}
+
+void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
+    Oli_End_Text(f);
+    OLI_reserveSpaceCM(f, kHeadingReserveCm);
+    Oli_Heading(f, heading_level, "Dauerhaftigkeit und Betondeckung");
+
+    if (!m.choose_reinforcement) {
+        Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, 0.0, 0.0, m.fck, 0.0, "", f,
+                             detail);
+        return;
+    }
+    const ChosenReinforcement &r = m.reinf;
+    const double stirrup_upper = stirrup_diameter(r.chord[CHORD_UPPER].stirrup_size,
+                                                  r.chord[CHORD_UPPER].stirrup_legs,
+                                                  r.stirrup_spacing[CHORD_UPPER]);
+    const double stirrup_lower = stirrup_diameter(r.chord[CHORD_LOWER].stirrup_size,
+                                                  r.chord[CHORD_LOWER].stirrup_legs,
+                                                  r.stirrup_spacing[CHORD_LOWER]);
+    double hanger = 0.0;
+    for (int side : {SIDE_LEFT, SIDE_RIGHT})
+        if (r.hanger_count[side] > 0)
+            hanger = std::max(hanger, stirrup_diameter(r.hanger_size[side], r.hanger_legs[side],
+                                                       r.hanger_spacing[side]));
+
+    if (r.layer_count[CHORD_LOWER][FACE_BOTTOM] >= 1) {
+        const double bars = Bar_Diameter_cm(r.chord[CHORD_LOWER].bar_size[FACE_BOTTOM][0], -1.0);
+        if (Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, bars,
+                                 std::max(stirrup_lower, hanger), m.fck, r.c_vu, "unten", f,
+                                 detail) < -kGiven)
+            m.durability_warning = 1;
+    }
+    if (r.layer_count[CHORD_UPPER][FACE_TOP] >= 1) {
+        const double bars = Bar_Diameter_cm(r.chord[CHORD_UPPER].bar_size[FACE_TOP][0], -1.0);
+        if (Print_Concrete_Cover(m.corrosion_top, m.attack_top, bars,
+                                 std::max(stirrup_upper, hanger), m.fck, r.c_vo, "oben", f,
+                                 detail) < -kGiven)
+            m.durability_warning = 1;
+    }
+}
+
+}  // namespace
+
+void Print_Input_Protocol(OpeningModel *model, FILE *stream, int detail, int heading_level) {
+    if (stream == nullptr || model == nullptr) return;
+    OpeningModel &m = *model;
+    print_section(m, stream);
+    print_materials(m, stream, detail);
+    print_safety(m, stream);
+    print_parameters(m, stream);
+    Print_Load_Table(&m, stream, heading_level);
+    if (m.durability) print_durability(m, stream, detail, heading_level);
+    Oli_End_Text(stream);
+}
