@@ -48,6 +48,8 @@ double steel_limit(const SectionRecord* s, int same_law) {
 struct HybridState {
     Problem* problem = nullptr;
     double tol_squared = kTolerance * kTolerance;
+    double stop_x[2] = {0.0, 0.0};  // the plane that met the tolerance: hybrd evaluates trial
+                                     // points, and its x keeps the last accepted one
 } hybrid;
 
 // The plane's compressed edge within eps_cu, a fully compressed plane within eps_c2 at its pivot
@@ -80,7 +82,10 @@ int Residual_NM(void* user, int n, const double* x, double* fvec, int iflag) {
     forces(p, x[0] - x[1], x[0] + x[1], &Ns, &Ms);
     fvec[0] = Ns - p.N;
     fvec[1] = Ms - p.M;
-    return fvec[0] * fvec[0] + fvec[1] * fvec[1] <= hybrid.tol_squared ? -1 : 0;
+    if (fvec[0] * fvec[0] + fvec[1] * fvec[1] > hybrid.tol_squared) return 0;
+    hybrid.stop_x[0] = x[0];
+    hybrid.stop_x[1] = x[1];
+    return -1;
 }
 
 int Strain_Plane_Compass(const SectionRecord* sec, const double* area, const double* depth,
@@ -160,47 +165,57 @@ int Strain_Plane_Secant(const SectionRecord* sec, const double* area, const doub
         if (Ms != 0.0) kappa *= M / Ms;
     }
 
-    double prev_m = m, prev_rN = 0.0, dm = l;
-    double prev_k = kappa, prev_rM = 0.0, dk = 0.1 * kappa;
-    bool first = true;
-    for (int it = 0; it < 10002; ++it) {
-        const double et = m - kappa * h / 2.0, eb = m + kappa * h / 2.0;
-        forces(p, et, eb, &Ns, &Ms);
-        const double rN = N - Ns, rM = M - Ms;
-        if (std::fabs(rN) < kTolerance && std::fabs(rM) < kTolerance) {
-            *eps_top = et;
-            *eps_bottom = eb;
-            return 0;
-        }
-        if (std::fabs(rN) > kTolerance) {
+    // Separate iterations: for each curvature the mean strain is brought onto N by secant steps
+    // (halved and reversed when the residual grows); then the curvature is scaled by M/M_s, or,
+    // once the moment residual has changed sign, interpolated between its last two values. A
+    // step never exceeds a tenth of the strain range: a flat stretch of the laws would otherwise
+    // throw the plane far outside.
+    const double max_dm = 0.1 * (eps_su - c.eps_cu);
+    auto clamp = [](double v, double lim) { return std::fmax(-lim, std::fmin(lim, v)); };
+    double prev_k = kappa, prev_rM = 0.0;
+    bool have_k = false;
+    double dm = 10.0 * l;
+    while (p.evals < 10002) {
+        double prev_m = m, prev_rN = 0.0, rN = 0.0, rM = 0.0;
+        bool have_m = false;
+        for (;;) {
+            const double et = m - kappa * h / 2.0, eb = m + kappa * h / 2.0;
+            forces(p, et, eb, &Ns, &Ms);
+            rN = N - Ns;
+            rM = M - Ms;
+            if (std::fabs(rN) < kTolerance && std::fabs(rM) < kTolerance) {
+                *eps_top = et;
+                *eps_bottom = eb;
+                return 0;
+            }
+            if (std::fabs(rN) < kTolerance || p.evals >= 10002) break;
             double step;
-            if (!first && std::fabs(rN) < std::fabs(prev_rN) && rN != prev_rN)
-                step = -rN * (m - prev_m) / (rN - prev_rN);  // secant towards rN = 0
-            else if (first)
+            if (!have_m)
                 step = rN > 0.0 ? std::fabs(dm) : -std::fabs(dm);  // more tension for rN > 0
+            else if (std::fabs(rN) < std::fabs(prev_rN) && rN != prev_rN)
+                step = -rN * (m - prev_m) / (rN - prev_rN);  // secant towards rN = 0
             else
-                step = -dm / 2.0;
+                step = -(m - prev_m) / 2.0;
+            step = clamp(step, max_dm);
+            if (!(std::fabs(step) > 0.0)) break;
             prev_m = m;
             prev_rN = rN;
-            dm = step;
             m += step;
+            have_m = true;
         }
-        if (std::fabs(rM) > kTolerance) {
-            if (M != 0.0 && Ms != 0.0) {
-                kappa *= M / Ms;
-            } else {
-                double step;
-                if (!first && std::fabs(rM) < std::fabs(prev_rM) && rM != prev_rM)
-                    step = rM * (kappa - prev_k) / (prev_rM - rM);
-                else
-                    step = -dk / 2.0;
-                prev_k = kappa;
-                prev_rM = rM;
-                dk = step;
-                kappa += step;
-            }
-        }
-        first = false;
+        if (p.evals >= 10002) break;
+        // The curvature for M.
+        double next;
+        if (have_k && (rM < 0.0) != (prev_rM < 0.0) && rM != prev_rM)
+            next = kappa + rM * (kappa - prev_k) / (prev_rM - rM);
+        else if (M != 0.0 && Ms != 0.0 && M / Ms > 0.0)
+            next = kappa * std::fmin(std::fmax(M / Ms, 0.5), 2.0);
+        else
+            next = kappa + (rM > 0.0 ? 1.0 : -1.0) * std::fmax(std::fabs(kappa) * 0.1, l / h);
+        prev_k = kappa;
+        prev_rM = rM;
+        have_k = true;
+        kappa = next;
     }
     *eps_top = m - kappa * h / 2.0;
     *eps_bottom = m + kappa * h / 2.0;
@@ -384,6 +399,8 @@ int Strain_Plane_Hybrid(const SectionRecord* sec, const double* area, const doub
                                scale, 0, &nfev, fjac, 2, r, 3, qtf, wa1, wa2, wa3, wa4);
         if (info < 0) {
             found = true;  // stopped by Residual_NM: within tolerance
+            x[0] = hybrid.stop_x[0];
+            x[1] = hybrid.stop_x[1];
         } else if (info != 4 && info != 5) {
             break;  // any other outcome hands over to the bracketing variant
         }
