@@ -1,0 +1,127 @@
+// Durability and concrete cover of a face: minimum strength classes, c_nom from durability and
+// bond under the German and the EN values, the minimum class check, and the print text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/cover.h"
+#include "model_fixture.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+
+using namespace model_test;
+
+namespace {
+
+class Cover : public ModelTest {};
+
+// c_nom in cm. German annex (Table 4.4DE): XC1 c_min,dur 10 mm with Δc_dev 10 mm; XC4 25 mm with
+// Δc_dev 15 mm. EN values (structural class S4): XC3 25 mm, Δc_dev 10 mm.
+TEST_F(Cover, NominalCover) {
+    struct Case {
+        const char *what, *annex;
+        int row, attack;
+        double dia_s, dia_sb, fck, result;
+    } cases[] = {
+        {"XC1", "Deutschland", 2, 0, 0, 0, 0, 2.0},
+        {"XC4", "Deutschland", 5, 0, 0, 0, 0, 4.0},
+        {"XC4, C30/37", "Deutschland", 5, 0, 0, 0, 30.0, 4.0},
+        {"XC4, C20/25 below C25/30", "Deutschland", 5, 0, 0, 0, 20.0, -1.0},
+        {"XC1, bond of a ø32 bar governs", "Deutschland", 2, 0, 3.2, 0, 0, 4.2},
+        // ø_s 20, ø_sb 10, Δc_b 10: stirrups 20 mm, bars 20 + 10 - (10 + 10) = 10 mm.
+        {"XC1, bond of bars inside stirrups", "Deutschland", 2, 0, 2.0, 1.0, 0, 2.0},
+        {"XC1, a ø16 stirrup governs", "Deutschland", 2, 0, 2.0, 1.6, 0, 2.6},
+        {"XC3 under the EN values", "EC-Standardparameter", 4, 0, 0, 0, 0, 3.5},
+        {"XC1 under the EN values: Δc_dev of the record", "EC-Standardparameter", 2, 0, 0, 0, 0,
+         2.5},
+        {"no class", "Deutschland", 0, 0, 2.0, 1.0, 20.0, 0.0},
+        {"XF1 alone", "Deutschland", 0, 1, 0, 0, 30.0, 0.0},
+        {"XF1 alone, C20/25 below C25/30", "Deutschland", 0, 1, 0, 0, 20.0, -1.0},
+        {"XC1 raised by XF2 to C35/45", "Deutschland", 2, 2, 0, 0, 30.0, -1.0},
+        {"row outside the list", "Deutschland", 12, 0, 0, 0, 0, 0.0},
+    };
+    for (const Case &c : cases) {
+        Set_Active_NAD(c.annex);
+        EXPECT_NEAR(Print_Concrete_Cover(c.row, c.attack, c.dia_s, c.dia_sb, c.fck, 0, "", nullptr, 2),
+                    c.result, 1e-9)
+            << c.what;
+    }
+}
+
+TEST_F(Cover, DurabilityCoverIsAtLeast10mm) {
+    Set_Active_NAD("EC-Standardparameter");
+    NadEC2Params *nad = Get_NAD_EC2_Params();
+    nad->c_min_dur[2] = 0.5;
+    nad->dc_dur_gamma[2] = 0.2;
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+    nad->dc_dur_add = 1.0;  // reductions below zero stop at 10 mm as well
+    nad->c_min_dur[2] = 1.5;
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+}
+
+// The reasoning of an XC4/XF1 face with ø20 bars in ø10 stirrups and a chosen cover of 45 mm, at
+// the full detail level, line by line.
+TEST_F(Cover, PrintTextInDetail) {
+    Capture out;
+    EXPECT_NEAR(Print_Concrete_Cover(5, 1, 2.0, 1.0, 30.0, 4.5, "unten", out.f, 2), 4.0, 1e-12);
+    const std::string text = out.text();
+    const std::string ok = Oli_Mark_Ok();
+    const std::vector<std::string> lines = {
+        " \xCE_unten\xCEr: Mindestfestigkeitsklasse, Betondeckung\n",
+        "   infolge Bewehrungskorrosion XC4  \x88  C25/30, c\xCE\\min\xCEr = 25 mm, \xA3" "c = 15 mm, "
+        "c\xCE\\nom\xCEr = c\xCE\\min\xCEr+\xA3" "c = 40 mm\n",
+        " zur Sicherstellung des Verbunds\n",
+        " f\x81r die B\x81gelbewehrung: c\xCE\\min,b\xCEr = \x8C\xCE\\sb\xCEr = 10 mm, \xA3" "c = 10 mm, "
+        "c\xCE\\nom,b\xCEr = c\xCE\\min,b\xCEr+\xA3" "c = 20 mm\n",
+        " f\x81r die L\x84ngsbewehrung: c\xCE\\min,l\xCEr = \x8C\xCE\\s\xCEr = 20 mm, \xA3" "c = 10 mm, "
+        "c\xCE\\nom,l\xCEr = c\xCE\\min,l\xCEr+\xA3" "c = 30 mm\n",
+        "   \x88 c\xCE\\nom,b\xCEr = c\xCE\\nom,l\xCEr-\x8C\xCE\\s\xCEr/2-\x8C\xCE\\sb\xCEr = 10 mm\n",
+        " Betondeckung zur B\x81gelbewehrung: c\xCE\\nom\xCEr = 40 mm < c\xCE\\v\xCEr = 45 mm  " + ok + "\n",
+        "   infolge Betonangriff XF1  \x88  C25/30\n",
+        " Mindestbetong\x81te  C25/30 mit f\xCE\\ck\xCEr = 25.0 N/mm\xFD < vorh f\xCE\\ck\xCEr = 30.0 "
+        "N/mm\xFD  " + ok + "\n",
+    };
+    size_t at = 0;
+    for (const std::string &line : lines) {
+        const size_t found = text.find(line, at);
+        EXPECT_NE(found, std::string::npos) << Shown(line) << "\nin\n" << Shown(text);
+        if (found != std::string::npos) at = found + line.size();
+    }
+}
+
+// The shorter levels, a failed cover and a failed class.
+TEST_F(Cover, PrintTextShortAndFailing) {
+    struct Case {
+        int detail;
+        double dia_s, dia_sb, fck, c_v;
+        std::string line;
+    } cases[] = {
+        {0, 0, 0, 0, 0, "   infolge Bewehrungskorrosion XC4  \x88  C25/30\n"},
+        {0, 2.0, 1.0, 0, 0,
+         "   infolge Bewehrungskorrosion XC4  \x88  C25/30, c\xCE\\nom\xCEr = 40 mm\n"},
+        {1, 2.0, 0, 0, 0,
+         "   infolge Bewehrungskorrosion XC4  \x88  C25/30, c\xCE\\nom\xCEr = 40 mm, "
+         "c\xCE\\nom,l\xCEr = 30 mm \x88 c\xCE\\nom\xCEr = 40 mm\n"},
+        {1, 2.0, 1.0, 0, 3.5,
+         "   infolge Bewehrungskorrosion XC4  \x88  C25/30, c\xCE\\nom\xCEr = 40 mm, "
+         "c\xCE\\nom,b\xCEr = 20 mm, c\xCE\\nom,l\xCEr = 10 mm\n  \x88 c\xCE\\nom\xCEr = 40 mm > "
+         "c\xCE\\v\xCEr = 35 mm  " + std::string(Oli_Mark_Not_Ok()) + "\n"},
+        {2, 0, 0, 20.0, 0,
+         " Mindestbetong\x81te  C25/30 mit f\xCE\\ck\xCEr = 25.0 N/mm\xFD > vorh f\xCE\\ck\xCEr = 20.0 "
+         "N/mm\xFD  " + std::string(Oli_Mark_Not_Ok()) + "\n"},
+    };
+    for (const Case &c : cases) {
+        Oli_Reset_Writer_For_Tests();
+        Capture out;
+        Print_Concrete_Cover(5, 0, c.dia_s, c.dia_sb, c.fck, c.c_v, "", out.f, c.detail);
+        EXPECT_NE(out.text().find(c.line), std::string::npos)
+            << "detail " << c.detail << "\n" << Shown(c.line) << "\nin\n" << Shown(out.text());
+    }
+    // Neither class given: nothing at all.
+    Capture none;
+    EXPECT_EQ(Print_Concrete_Cover(0, 0, 2.0, 1.0, 30.0, 4.0, "oben", none.f, 2), 0.0);
+    EXPECT_EQ(none.text(), "");
+}
+
+}  // namespace
