@@ -1,0 +1,269 @@
+// Start-up and run modes of the opening design program: command line, file names of the
+// position, environment checks, the batch run and the interactive run, loading the input,
+// writing the print list, the clean-ups and the environment's close request.
+#include "beton_ec2/aussparung/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "annex/nad_position.h"
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/input_file.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/print_list.h"
+#include "itools/position_context.h"
+#include "itools/position_files.h"
+#include "itools/textfile.h"
+#include "printlist/oli_file.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+#include "zqhost/platform.h"
+
+namespace {
+
+// Largest file id whose suffixes still fit their fields ("_9999999.INP" has 12 characters).
+constexpr int kMaxFileId = 9999999;
+
+// Reserve on the first page of the print list: room for the drawing, else for the head.
+constexpr double kReserveWithDrawingCm = 16.0;
+constexpr double kReserveCm = 6.0;
+
+// The host's answer that lets it close the program.
+constexpr int kCloseAllowed = 0x8000;
+
+// Print-list names this program never writes but removes after every run, after "_NN".
+const char *const kTemporaryPrintLists[] = {"_TPR.oli", "_SED.oli", "_MSQ.oli"};
+
+// Suffixes built from Position_Suffix, each in its own buffer.
+struct Suffixes {
+    char log[POSITION_SUFFIX_SIZE];     // _NN.EXP
+    char backup[POSITION_SUFFIX_SIZE];  // _NN_TMP.EXP
+    char temporary[3][POSITION_SUFFIX_SIZE];
+};
+
+Suffixes suffixes() {
+    Suffixes s{};
+    const char *nn = Position_Suffix();
+    std::snprintf(s.log, sizeof s.log, "%s.EXP", nn);
+    std::snprintf(s.backup, sizeof s.backup, "%s_TMP.EXP", nn);
+    for (int i = 0; i < 3; ++i)
+        std::snprintf(s.temporary[i], sizeof s.temporary[i], "%s%s", nn, kTemporaryPrintLists[i]);
+    return s;
+}
+
+void remove_temporary_print_lists(const Suffixes &s) {
+    for (const char *name : s.temporary) Remove_Position_File(name);
+}
+
+// The whole path of a position file, for the diagnostic lines.
+const char *position_file(const char *suffix) {
+    static char path[POSITION_PATH_SIZE];
+    if (Compose_Position_Path(path, suffix, sizeof path) == nullptr) return Get_Position_Base_Path();
+    return path;
+}
+
+// A whole non-negative number within the limit, read as the environment writes it ("%d").
+bool read_id(const char *text, int limit, int *value) {
+    int v = 0;
+    if (text == nullptr || std::sscanf(text, "%d", &v) != 1 || v < 0 || v > limit) return false;
+    *value = v;
+    return true;
+}
+
+// Why an input file did not read, for the diagnostic line of a batch run.
+const char *read_problem(FILE *stream) {
+    int version = 0;
+    std::rewind(stream);
+    if (std::fscanf(stream, "%d", &version) == 1 && version > INPUT_FILE_VERSION && version < 9999)
+        return "neueres Format als das Programm";
+    return "Lesefehler";
+}
+
+// Sets up the host's screen and runs the main property sheet: 1 saved, 0 discarded.
+int interactive_run(void) {
+    const PositionTitle *title = Get_Position_Title();
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    char frame_title[16 + POSITION_NUMBER_SIZE + POSITION_TITLE_SIZE];
+    std::snprintf(frame_title, sizeof frame_title, "Position %s: %s", title->number, title->title);
+    KVESetFrameTitle(frame_title);
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    NAD_Startup_Hook();
+    KVESetCloseFct(Close_Request);
+    Init_Helpview(Position_Context()->private_data_path, "BETN_771.HLP");
+    // The main property sheet with its register pages is not part of this build: the run ends
+    // as a discarded one, and says so.
+    std::printf("Bearbeitungsblatt nicht verfuegbar: Position %s wird nur mit -refresh "
+                "berechnet\n",
+                Position_Context()->component_id);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return EXIT_DISCARDED;
+}
+
+}  // namespace
+
+const char *Position_Suffix(void) {
+    static char suffix[POSITION_SUFFIX_SIZE];
+    std::snprintf(suffix, sizeof suffix, "_%02d", Position_Context()->file_id);
+    return suffix;
+}
+
+int Load_Position_Input(void) {
+    OpeningModel *model = Opening_Model();
+    const PositionContext *context = Position_Context();
+    const char *input_suffix = Position_File_Names()->input_suffix;
+    FILE *stream = Open_Position_File(input_suffix, "r");
+    if (stream == nullptr) {
+        // A position without input file: a cleared model; the annex set stays the default one.
+        Clear_Model(model);
+        return POSITION_LOADED;
+    }
+
+    const int read = Read_Position_Input(stream, model);
+    if (read == INPUT_READ_OK || read == INPUT_READ_ERROR) {
+        // The import log as it was at start-up, for a run that is discarded.
+        const Suffixes s = suffixes();
+        if (Position_File_Exists(s.log)) {
+            char log[POSITION_PATH_SIZE], backup[POSITION_PATH_SIZE];
+            if (Compose_Position_Path(log, s.log, sizeof log) != nullptr &&
+                Compose_Position_Path(backup, s.backup, sizeof backup) != nullptr)
+                Copy_Text_File(log, backup);
+        }
+    }
+    if (read == INPUT_READ_ERROR) {
+        if (context->BatchRefreshFlag) {
+            // The environment relies on status 1 and an untouched print list; the reason goes to
+            // standard output, and no backup of the import log stays behind.
+            std::printf("Eingabedatei %s kann nicht gelesen werden (%s): keine Druckliste\n",
+                        position_file(input_suffix), read_problem(stream));
+            std::fclose(stream);
+            Exit_Cleanup();
+            return POSITION_READ_FAILED;
+        }
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        Draw_Message();
+        Set_Model_Defaults(model);
+    }
+
+    // The annex set of the position: an older file carries the whole set, a newer one its name.
+    if (Read_ActivNAD_EC2(stream)) Set_Active_NAD(Get_LocalNADName());
+    else Read_ActivNADName(stream);
+    std::fclose(stream);
+    return POSITION_LOADED;
+}
+
+int Write_Print_List(void) {
+    OpeningModel *model = Opening_Model();
+    const PositionTitle *title = Get_Position_Title();
+    const char *list_suffix = Position_File_Names()->print_list_suffix;
+    const double reserve = model->print.drawing ? kReserveWithDrawingCm : kReserveCm;
+    FILE *stream =
+        Open_Oli_File(title->number, title->title, 1, reserve, model->print.no_section_numbering);
+    if (stream == nullptr) {
+        std::printf("Druckliste %s kann nicht geoeffnet werden\n", position_file(list_suffix));
+        return 1;
+    }
+    Output_Opening_Design(model, stream, Position_Context()->BatchRefreshFlag ? 0 : 1);
+    // A list cut short (a full disk) must not pass for a complete one.
+    const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+    Close_Oli_File(stream);
+    if (failed) {
+        std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden\n",
+                    position_file(list_suffix));
+        return 1;
+    }
+    return 0;
+}
+
+void Cancel_Cleanup(void) {
+    const Suffixes s = suffixes();
+    // The backup replaces the log of this run in one step; without a backup there was no log at
+    // start-up, and the run's log goes.
+    if (!(Position_File_Exists(s.backup) && Rename_Position_File(s.backup, s.log)))
+        Remove_Position_File(s.log);
+    remove_temporary_print_lists(s);
+}
+
+void Exit_Cleanup(void) {
+    const Suffixes s = suffixes();
+    Remove_Position_File(s.backup);
+    remove_temporary_print_lists(s);
+}
+
+int Close_Request(void) {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Cancel_Cleanup();
+    Exit_Cleanup();
+    return kCloseAllowed;
+}
+
+int Aussparung_Main(int argc, char **argv) {
+    const char *program = argc > 0 && argv[0] != nullptr ? argv[0] : "zq-aussparung";
+    if (argc < 5) {
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+        return EXIT_USAGE;
+    }
+    PositionContext *context = Position_Context();
+    int icon_id = 0;
+    if (std::strlen(argv[1]) >= sizeof context->component_id) {
+        std::printf("Bauteilkennung %s ist laenger als %d Zeichen\n", argv[1],
+                    static_cast<int>(sizeof context->component_id) - 1);
+        return EXIT_USAGE;
+    }
+    if (!read_id(argv[2], 0x7fffffff, &icon_id) ||
+        !read_id(argv[3], kMaxFileId, &context->file_id) ||
+        !read_id(argv[4], 0x7fffffff, &context->position_id)) {
+        std::printf("Icon-Id, File-Id (0 bis %d) und Pos-Id muessen Zahlen sein\n", kMaxFileId);
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
+        return EXIT_USAGE;
+    }
+    std::snprintf(context->component_id, sizeof context->component_id, "%s", argv[1]);
+    if (argc > 5) {
+        char word[16] = "";
+        if (std::sscanf(argv[5], "%15s", word) == 1 && std::strcmp(word, "-refresh") == 0)
+            context->BatchRefreshFlag = 1;
+    }
+
+    Set_Position_Base_Path(context->component_id);
+    PositionFileNames *names = Position_File_Names();
+    std::snprintf(names->input_suffix, sizeof names->input_suffix, "%s.INP", Position_Suffix());
+    std::snprintf(names->print_list_suffix, sizeof names->print_list_suffix, "%s.OLI",
+                  Position_Suffix());
+    std::snprintf(names->description_suffix, sizeof names->description_suffix, "%s.TXT",
+                  Position_Suffix());
+    std::snprintf(names->plot_file_name, sizeof names->plot_file_name, "%s%04d.SPF",
+                  context->component_id, context->position_id);
+    Read_Position_Description(context->component_id);
+
+    if (KVEGetEnv("EXEC") == nullptr) return EXIT_USAGE;
+    const char *datapath = CurOb_Privat_Datapath();
+    if (datapath == nullptr) return EXIT_USAGE;
+    std::snprintf(context->private_data_path, sizeof context->private_data_path, "%s", datapath);
+
+    Init_Mouse_Wheel_and_Stdio();
+    Init_RFont();
+
+    if (context->BatchRefreshFlag) {
+        if (Load_Position_Input() == POSITION_READ_FAILED) return EXIT_BATCH_DONE;
+        Write_Print_List();
+        Exit_Cleanup();
+        Release_Model(Opening_Model());
+        return EXIT_BATCH_DONE;
+    }
+    const int result = interactive_run();
+    Exit_Cleanup();
+    Release_Model(Opening_Model());
+    return result;
+}

@@ -1,0 +1,42 @@
+// Start-up and run modes of the opening design program: the command line, the position's file
+// names, the environment checks, the batch run ("-refresh": read, design, rewrite the print list)
+// and the interactive run, loading the position input, writing the print list, the clean-ups of
+// the position's temporary files and the environment's close request.
+#pragma once
+
+// Exit statuses of the program.
+enum {
+    EXIT_USAGE = 0,        // too few or unusable arguments, no "EXEC" or no private data path
+    EXIT_DISCARDED = 0,    // interactive run ended without saving
+    EXIT_BATCH_DONE = 1,   // every batch run, also after a read error
+    EXIT_SAVED = 1,        // interactive run saved
+};
+
+// Results of Load_Position_Input.
+enum {
+    POSITION_LOADED = 0,        // read, new, missing (cleared) or reset to defaults after a note
+    POSITION_READ_FAILED = 1,   // batch run: the input cannot be read; the run must end
+};
+
+// The program: command line "Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]"; answers the exit
+// status.
+int Aussparung_Main(int argc, char **argv);
+
+// "_%02d" of the file id, in one static buffer rewritten by every call.
+const char *Position_Suffix(void);
+
+// Loads the position's input file into the model, backs up the import log and activates the
+// annex set the position names. A missing file clears the model. A read error in a batch run
+// writes a diagnostic line, removes the backup and answers POSITION_READ_FAILED.
+int Load_Position_Input(void);
+// Writes the whole print list of the position into "_NN.OLI" (16 cm reserved on the first page
+// with the drawing, else 6 cm). A list that cannot be opened or written is named on standard
+// output. 0 written, 1 not.
+int Write_Print_List(void);
+// Discarding the run: the import log back to its state at start-up, temporary print lists gone.
+void Cancel_Cleanup(void);
+// End of every run: the import-log backup and the temporary print-list names removed.
+void Exit_Cleanup(void);
+// The environment asks to close the program: 0x8000 when the user agrees (the run is discarded),
+// 0 to go on editing.
+int Close_Request(void);
