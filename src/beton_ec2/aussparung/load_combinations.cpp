@@ -52,8 +52,7 @@ int read_name_token(FILE *stream, char name[LC_NAME_SIZE]) {
 
 std::string trimmed(const char *name) {
     char copy[LC_NAME_SIZE] = {};
-    Copy_Limited(copy, name, sizeof copy);
-    if (name[0] == '\0') copy[0] = '\0';
+    std::memcpy(copy, name, strnlen(name, LC_NAME_SIZE - 1));
     Trim_Blanks(copy);
     return copy;
 }
