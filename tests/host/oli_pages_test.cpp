@@ -8,6 +8,7 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/oli.h"
+#include "zqhost/platform.h"
 #include "zqhost/test_api.h"
 
 namespace fs = std::filesystem;
@@ -330,33 +332,50 @@ TEST_F(PrintedPages, APageBreaksWhereTheNextPieceDoesNotFit) {
 // block beside; setYPositionCM 4 then continues below the longer of the two.
 TEST_F(PrintedPages, BlocksSideBySideAndBelowBoth) {
     if (!Poppler_Present()) GTEST_SKIP() << "poppler-utils fehlen";
-    const std::string list = Para(" vorher\n") + "\n#OLI storeYPosition 8\n" +
-                             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n links 1\n links 2\n links 3\n links 4\n#END_OF_TEXT\n" +
-                             "\n#OLI restoreYPosition 8\n\n#OLI setMarginsCM 1 9.000 0.000\n" +
-                             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n rechts 1\n rechts 2\n#END_OF_TEXT\n" +
-                             "\n#OLI setMarginsCM 1 0.000 0.000\n\n#OLI setYPositionCM 4 0.000\n" + Para(" darunter\n");
-    ASSERT_EQ(Render_Text(list, "side"), 1);
-    EXPECT_TRUE(notes_.empty()) << notes_.front();
-    const std::string text = Page_Text(pdf_, 1);
-    std::vector<std::string> lines;
-    for (size_t a = 0, b; a < text.size(); a = b + 1) {
-        b = text.find('\n', a);
-        if (b == std::string::npos) b = text.size();
-        lines.push_back(text.substr(a, b - a));
-    }
-    auto line_of = [&](const char *t) {
-        for (size_t k = 0; k < lines.size(); ++k)
-            if (lines[k].find(t) != std::string::npos) return static_cast<int>(k);
-        return -1;
+    const double cell = 17.0 / 106;  // body text: 106 characters on 17 cm
+    struct Case {
+        const char *what;
+        const char *margin;  // record(s) that place the second block
+        double x_cm;         // where its text must start on the page
+    } cases[] = {
+        {"margin in cm", "\n#OLI setMarginsCM 1 9.000 0.000\n", 2.0 + 9.0},
+        // beside what was set since resetMaxMargin ("links 1" is the widest: 7 cells), 1.5 cm on
+        {"beside the widest block", "\n#OLI setMarginsChar 0x80001 1.500 7 0 7\n", 2.0 + 7 * cell + 1.5},
+        // margins pushed before and popped after a framed block come back
+        {"pushed and popped", "\n#OLI pushMargins\n\n#OLI setMarginsCM 1 4.000 0.000\n"
+                              "\n#OLI pushMargins\n\n#OLI setMarginsCM 1 1.000 0.000\n\n#OLI popMargins 0x100000\n",
+         2.0 + 4.0},
     };
-    EXPECT_EQ(line_of("links 1"), line_of("rechts 1"));        // beside, on the same height
-    EXPECT_LT(line_of("vorher"), line_of("links 1"));
-    EXPECT_GT(line_of("darunter"), line_of("links 4"));      // below the longer block
-    // The block beside starts at its margin: 2 cm page margin + 9 cm.
-    const std::string words = Capture("pdftotext -bbox -f 1 -l 1 " + Quoted(pdf_) + " -");
-    const size_t at = words.find(">rechts<");
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_NEAR(std::atof(words.c_str() + words.rfind("xMin=\"", at) + 6), 11.0 / 2.54 * 72, 0.5);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string list = Para(" vorher\n") + "\n#OLI resetMaxMargin\n\n#OLI storeYPosition 8\n" +
+                                 "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n links 1\n links 2\n links 3\n links 4\n#END_OF_TEXT\n" +
+                                 "\n#OLI restoreYPosition 8\n" + c.margin +
+                                 "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n rechts 1\n rechts 2\n#END_OF_TEXT\n" +
+                                 "\n#OLI setMarginsCM 1 0.000 0.000\n\n#OLI setYPositionCM 4 0.000\n" +
+                                 Para(" darunter\n");
+        ASSERT_EQ(Render_Text(list, "side"), 1);
+        EXPECT_TRUE(notes_.empty()) << notes_.front();
+        const std::string text = Page_Text(pdf_, 1);
+        std::vector<std::string> lines;
+        for (size_t a = 0, b; a < text.size(); a = b + 1) {
+            b = text.find('\n', a);
+            if (b == std::string::npos) b = text.size();
+            lines.push_back(text.substr(a, b - a));
+        }
+        auto line_of = [&](const char *t) {
+            for (size_t k = 0; k < lines.size(); ++k)
+                if (lines[k].find(t) != std::string::npos) return static_cast<int>(k);
+            return -1;
+        };
+        EXPECT_EQ(line_of("links 1"), line_of("rechts 1"));  // beside, on the same height
+        EXPECT_LT(line_of("vorher"), line_of("links 1"));
+        EXPECT_GT(line_of("darunter"), line_of("links 4"));  // below the longer block
+        const std::string words = Capture("pdftotext -bbox -f 1 -l 1 " + Quoted(pdf_) + " -");
+        const size_t at = words.find(">rechts<");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NEAR(std::atof(words.c_str() + words.rfind("xMin=\"", at) + 6), c.x_cm / 2.54 * 72, 0.5);
+    }
 }
 
 // ---- Graphic blocks on paper -----------------------------------------------------------------
@@ -469,6 +488,84 @@ TEST_F(PrintedPages, TextsStandAsTheirAlignmentSays) {
     }
 }
 
+TEST_F(PrintedPages, LinesKeepTheirWeightAndDashes) {
+    // A horizontal line 1 cm down the block: its thickness in pixels (100 per cm) follows the
+    // weight (0.18 mm for 1, 0.7 mm for 4); a dash pattern of 1 mm on, 1 mm off gives gaps.
+    struct Case {
+        const char *setting;
+        int min_px, max_px;
+        bool dashed;
+    } cases[] = {
+        {" 4 1\n", 1, 3, false},
+        {" 4 4\n", 6, 8, false},
+        {" 4 2\n 38 2 0.1 0.1 0\n", 3, 5, true},
+        {" 38 2 0.1 0.1 0\n 38 0   0\n", 1, 3, false},  // back to a solid line
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        const std::string png = Png(dir_,
+                                    std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 6 2 0\n") + c.setting +
+                                        " 1  0.5 1 5.5 1\n -1\n",
+                                    "line");
+        Picture pic(png);
+        ASSERT_TRUE(pic.ok());
+        int thick = 0;
+        for (double y = 0.8; y < 1.2; y += 0.01) thick += (pic.Rgb(2.95, y) & 0xFF) < 0x80;  // inside a dash
+        int gaps = 0;
+        for (double x = 1.0; x < 5.0; x += 0.01) gaps += (pic.Rgb(x, 1.0) & 0xFF) > 0xC0;
+        EXPECT_GE(thick, c.min_px);
+        EXPECT_LE(thick, c.max_px);
+        EXPECT_EQ(gaps > 100, c.dashed) << gaps;
+    }
+}
+
+TEST_F(PrintedPages, MarkupOnPaper) {
+    // Body text (style 7) sets 106 characters on 17 cm: cell k spans k * 0.1604 cm. A colour
+    // group colours its own cells only; a tab jumps to the paragraph's stop (5 cm); a
+    // superscript stands above the line's capitals, a subscript below their baseline.
+    const std::string list =
+        "\n#SHOWPARA\n0x40\n7\n0x2\n2 5\n-1\n"
+        " schwarz \xCE{C 1 230 0 0}rot\xCE{C 768} schwarz\xCEtTab\n"
+        " M\xCE/22\xCErM\n"
+        " M\xCE\\22\xCErM\n#END_OF_TEXT\n0x0\n-1\n";
+    Picture pic(Png(dir_, list, "markup"));
+    ASSERT_TRUE(pic.ok());
+    const double cell = 17.0 / 106, line = 0.38;
+    auto red = [&](double x1, double x2) {
+        int n = 0;
+        for (double x = x1; x < x2; x += 0.01)
+            for (double y = 0; y < line; y += 0.01) {
+                const unsigned c = pic.Rgb(x, y);
+                n += (c >> 16) > 0xB0 && ((c >> 8) & 0xFF) < 0x60;
+            }
+        return n;
+    };
+    EXPECT_EQ(red(0, 8 * cell), 0);
+    EXPECT_GT(red(8 * cell, 11 * cell), 20);
+    EXPECT_EQ(red(11 * cell, 30 * cell), 0);
+    EXPECT_GT(pic.Ink(12 * cell, 0, 19 * cell, line), 20);  // " schwarz" after the group
+    EXPECT_EQ(pic.Ink(20 * cell, 0, 5.0 - 0.05, line), 0);  // the tab leaves room up to its stop
+    EXPECT_GT(pic.Ink(5.0, 0, 5.0 + 3 * cell, line), 20);
+    // Ink rows of the capital M (cell 0) and of the script digits (cells 1, 2) in line 2 and 3.
+    auto rows = [&](double top, double x1, double x2, double &first, double &last) {
+        first = 1e9;
+        last = -1e9;
+        for (double y = top; y < top + line; y += 0.005)
+            if (pic.Ink(x1, y, x2, y + 0.005) > 0) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    };
+    double m_top, m_bottom, s_top, s_bottom;
+    rows(line, 0, cell, m_top, m_bottom);
+    rows(line, cell, 3 * cell, s_top, s_bottom);
+    EXPECT_LT(s_top, m_top);        // superscript reaches above the capital
+    EXPECT_LT(s_bottom, m_bottom);  // and stays clear of the baseline
+    rows(2 * line, 0, cell, m_top, m_bottom);
+    rows(2 * line, cell, 3 * cell, s_top, s_bottom);
+    EXPECT_GT(s_bottom, m_bottom);  // subscript hangs below the baseline
+}
+
 // ---- Bad input -------------------------------------------------------------------------------
 
 TEST_F(PrintedPages, BadBlocksRenderWhatTheyCanAndSayWhatTheySkipped) {
@@ -505,6 +602,27 @@ TEST_F(PrintedPages, BadBlocksRenderWhatTheyCanAndSayWhatTheySkipped) {
     const size_t xmax = words.rfind("xMax=\"", end);
     EXPECT_LE(std::atof(words.c_str() + xmax + 6), 19.0 / 2.54 * 72 + 0.5);
     EXPECT_NE(Page_Text(pdf_, 2).find("Schluss"), std::string::npos);
+}
+
+TEST_F(PrintedPages, CommandLineWritesPdfAndPngPagesOrFails) {
+    const fs::path list = dir_ / "liste.oli";
+    std::ofstream(list, std::ios::binary) << Para(Lines(1, 70));
+    const std::string log = (dir_ / "log").string();
+    const std::string pdf = (dir_ / "liste.pdf").string(), png = (dir_ / "seite").string();
+    const char *as_pdf[] = {ZQ_OLI_RENDER, "--pdf", list.c_str(), "-o", pdf.c_str(), nullptr};
+    EXPECT_EQ(Plat_Run(as_pdf, log.c_str()), 0);
+    EXPECT_EQ(Slurp(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_NE(Slurp(log).find("2 Seiten"), std::string::npos);
+    const char *as_png[] = {ZQ_OLI_RENDER, "--png", list.c_str(), "-o", png.c_str(), nullptr};
+    EXPECT_EQ(Plat_Run(as_png, log.c_str()), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "seite-001.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "seite-002.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "seite-003.png"));
+    // A PDF that cannot be written is a failure, and leaves nothing half-written behind.
+    const std::string bad = (dir_ / "fehlt" / "liste.pdf").string();
+    const char *no_dir[] = {ZQ_OLI_RENDER, "--pdf", list.c_str(), "-o", bad.c_str(), nullptr};
+    EXPECT_EQ(Plat_Run(no_dir, log.c_str()), 1);
+    EXPECT_FALSE(fs::exists(bad + ".part"));
 }
 
 // ---- Viewer and printer ------------------------------------------------------------------------
