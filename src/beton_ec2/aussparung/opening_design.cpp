@@ -1,0 +1,477 @@
+// Design of the web opening for one load combination: the material set of the opening (one concrete,
+// the bottom and the top bars), the chord record from the position, the forces in kN and kNm, the
+// chord design, the method's warnings, the result of the combination and its print text.
+#include "beton_ec2/aussparung/opening_design.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "annex/nad_ec2.h"
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/load_combinations.h"
+#include "beton_ec2/aussparung/model.h"
+#include "itools/errlist.h"
+#include "material/material_set.h"
+#include "printlist/oli_writer.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+// The material set and the chord record of the opening design: one of each for the whole run.
+struct OpeningDesignState {
+    MaterialSet set;
+    int set_allocated;
+    ChordSection chord;
+};
+OpeningDesignState g_state;
+
+// The model's section type as the chord record's outline (lengths in cm). False for an unknown type.
+bool fill_chord_section(const OpeningModel *m, ChordSection *cs) {
+    *cs = ChordSection{};
+    cs->b = m->b;
+    cs->h = m->h;
+    switch (m->section_type) {
+    case SECTION_RECTANGLE:
+        cs->shape = 0;
+        break;
+    case SECTION_SLAB:  // one metre of the slab
+        cs->shape = 0;
+        cs->b = 100.0;
+        break;
+    case SECTION_T_BEAM:
+        cs->shape = 1;
+        cs->b_t = m->b_o;
+        cs->h_t = m->h_o;
+        break;
+    case SECTION_UPSTAND:  // the wide flange at the bottom, the web on top of it
+        cs->shape = 1;
+        cs->b = m->b_u;
+        cs->b_t = m->b;
+        cs->h_t = m->h - m->h_u;
+        break;
+    case SECTION_DOUBLE_T:
+        cs->shape = 2;
+        cs->b_t = m->b_o;
+        cs->h_t = m->h_o;
+        cs->b_u = m->b_u;
+        cs->h_u = m->h_u;
+        break;
+    default:
+        return false;
+    }
+    cs->e_o = m->h - (m->h_A + m->e_u);
+    cs->e_u = m->e_u;
+    cs->l_A = m->l_A;
+    cs->d_uo = m->axis_distance[CHORD_UPPER][FACE_BOTTOM];
+    cs->d_oo = m->axis_distance[CHORD_UPPER][FACE_TOP];
+    cs->d_uu = m->axis_distance[CHORD_LOWER][FACE_BOTTOM];
+    cs->d_ou = m->axis_distance[CHORD_LOWER][FACE_TOP];
+    cs->A_so0 = m->A_so_0;
+    cs->A_su0 = m->A_su_0;
+    cs->method = m->method;
+    cs->zero_point_option = m->moment_zero_point;
+    cs->strut_angle_option = m->strut_angle;
+    cs->tension_chord_option = m->tension_chord_no_min_shear;
+    cs->share = m->shear_share;
+    return true;
+}
+
+// A steel entry from the model's steel type; a user-defined steel takes the model's values.
+void fill_steel(RebarMaterial *s, int type, double fyk, double ftk, double eps_ud, double Es) {
+    s->index = Steel_Class_Table_Index(type);
+    if (s->index == 13) {
+        s->fyk = s->fy = fyk;
+        s->ftk = ftk;
+        s->eps_uk = eps_ud;
+        s->Es = Es;
+    }
+}
+
+// Fills the material set from the position and the active annex set. False when no set exists.
+bool prepare_material_set(OpeningModel *m) {
+    MaterialSet *set = &g_state.set;
+    if (!g_state.set_allocated) {
+        if (MaterialSet_Alloc(set, 1, 2) != 0) return false;
+        g_state.set_allocated = 1;
+    } else {
+        MaterialSet_Clear(set);
+    }
+    set->new_code = 1;
+    set->din_fb102 = 0;
+    set->oenorm = 0;
+    set->en1992_1_1 = m->design_code == DESIGN_CODE_BUILDINGS ? 1 : 0;
+    set->en1992_2 = m->design_code == DESIGN_CODE_BRIDGES ? 1 : 0;
+    set->situation = 2;  // the partial factors come from the position
+    set->law = m->concrete_law;
+    set->modular_ratio = m->modular_ratio_top;
+    set->gamma_c = m->gamma_c;
+    set->gamma_s = m->gamma_s;
+    set->global_factor_mode = 0;
+    set->xd_limit = 0.0;
+    Copy_NAD_EC2(set->nad, Get_NAD_EC2_Params());
+
+    ConcreteMaterial *c = &set->concrete[0];
+    m->lightweight = 0;
+    int lightweight = 0;
+    c->grade = Concrete_Class_Table_Index(m->concrete_class, &lightweight, m->density);
+    c->lightweight = lightweight;
+    c->density = lightweight ? m->density : 2200.0;
+    m->lightweight = lightweight;
+    if (m->concrete_class >= CONCRETE_CLASS_USER) {
+        c->fck = m->fck;
+        c->eps_c2 = m->eps_c2;
+        c->eps_cu2 = m->eps_cu2;
+        c->n = m->n;
+        c->Ecm = m->Ecm;
+        c->fctm = m->fctm;
+        c->fcm = m->fcm;
+    }
+    fill_steel(&set->steel[MaterialSet_Steel_Bottom], m->steel_type_bottom, m->fyk_bottom,
+               m->ftk_bottom, m->eps_ud_bottom, m->Es_bottom);
+    fill_steel(&set->steel[MaterialSet_Steel_Top], m->steel_type_top, m->fyk_top, m->ftk_top,
+               m->eps_ud_top, m->Es_top);
+    MaterialSet_Compute(set, 1);
+    return true;
+}
+
+double small_to_zero(double x) { return std::fabs(x) < 0.001 ? 0.0 : x; }
+
+// A required chord area: below -0.01 no design (-1), a small negative rest 0.
+double clean_area(double a) {
+    if (a < -0.01) return -1.0;
+    return a < 0.0 ? 0.0 : a;
+}
+
+// The result of a combination that has nothing to be designed with: every required value -1.
+void mark_not_designed(OpeningResult *r, double N, double M, double V) {
+    *r = OpeningResult{};
+    r->N = N * 1000.0;
+    r->M = M * 1e6;
+    r->V = V * 1000.0;
+    r->A_su_o = r->A_so_o = r->a_sb_o = r->A_su_u = r->A_so_u = r->a_sb_u = -1.0;
+    r->A_s_l = r->A_s_r = r->rho = -1.0;
+}
+
+void store_result(const OpeningModel *m, const ChordSection *cs, double N, double M, double V,
+                  OpeningResult *r) {
+    r->N = N * 1000.0;
+    r->M = M * 1e6;
+    r->V = V * 1000.0;
+    r->N_o = cs->upper.N;
+    r->M_ol = cs->upper.M_l;
+    r->M_or = cs->upper.M_r;
+    r->V_o = cs->upper.V;
+    r->theta_o = cs->upper.theta;
+    r->A_su_o = clean_area(cs->upper.A_s_bottom);
+    r->A_so_o = clean_area(cs->upper.A_s_top);
+    r->a_sb_o = cs->upper.a_sb;
+    r->tension_o = cs->upper.tension;
+    r->V_Rdc_o = cs->upper.V_Rdc;
+    r->V_Rdmax_o = cs->upper.V_Rdmax;
+    r->rho_l_o = cs->upper.rho_l;
+    r->N_u = cs->lower.N;
+    r->M_ul = cs->lower.M_l;
+    r->M_ur = cs->lower.M_r;
+    r->V_u = cs->lower.V;
+    r->theta_u = cs->lower.theta;
+    r->A_su_u = clean_area(cs->lower.A_s_bottom);
+    r->A_so_u = clean_area(cs->lower.A_s_top);
+    r->a_sb_u = cs->lower.a_sb;
+    r->tension_u = cs->lower.tension;
+    r->V_Rdc_u = cs->lower.V_Rdc;
+    r->V_Rdmax_u = cs->lower.V_Rdmax;
+    r->rho_l_u = cs->lower.rho_l;
+    r->A_s_l = cs->A_sl;
+    r->A_s_r = cs->A_sr;
+    r->w_1 = cs->w_1;
+    r->w_2 = cs->w_2;
+    if (r->A_su_o == -1.0 || r->A_so_o == -1.0 || r->A_su_u == -1.0 || r->A_so_u == -1.0)
+        r->rho = -1.0;
+    else if (m->A_c <= 0.001)
+        r->rho = 0.0;
+    else
+        r->rho = (r->A_su_o + r->A_so_o + r->A_so_u + r->A_su_u) / m->A_c;
+    r->share = cs->share;
+}
+
+// Antisymmetric end moments: a pair that nearly cancels is made to cancel exactly.
+void make_antisymmetric(ChordResults *c) {
+    if (std::fabs(c->M_l + c->M_r) < 0.05) {
+        c->M_l = (c->M_l - c->M_r) / 2.0;
+        c->M_r = -c->M_l;
+    }
+}
+
+// Texts of one chord in the print list.
+struct ChordTexts {
+    const char *name;          // "Ober" / "Unter"
+    const char *heading;       // "Oberhalb der Aussparung"
+    const char *forces;        // N, V of the chord
+    const char *moment_pair;   // M at both opening edges
+    const char *moment_one;    // one moment ±
+    const char *bars;          // required bars
+    const char *bars_none;     // no bars needed
+    const char *shear_none;    // no stirrups needed
+    const char *V_below;       // |V| ≤ V_Rdc
+    const char *shear_intro;   // "Schubbewehrung im ...gurt "
+    const char *shear_colon;   // "Schubbewehrung im ...gurt: "
+    const char *V_between;     // V_Rdc < |V| ≤ V_Rd,max
+    const char *V_beyond;      // |V| > V_Rd,max
+    const char *to_stirrups;   // " ê Schubbewehrung im ...gurt "
+    const char *to_colon;      // " ê Schubbewehrung im ...gurt: "
+    const char *stirrups;      // the stirrup line
+    const char *zero_point;    // the moment zero point
+};
+
+const ChordTexts kUpperTexts = {
+    "Ober",
+    "%s╬_Oberhalb der Aussparung\n"_cp,
+    "%sBemessungsgrößen im Obergurt: N╬\\Ed,o╬r = %.1lf kN, V╬\\Ed,o╬r = %.1lf kN"_cp,
+    ", M╬\\Ed,ol╬r = %.1lf kNm, M╬\\Ed,or╬r = %.1lf kNm"_cp,
+    ", M╬\\Ed,o╬r = ╬_+╬r%.1lf kNm"_cp,
+    "%sLängsbewehrung im Obergurt: A╬\\so,o╬r = %.2lf cm²%s, A╬\\su,o╬r = %.2lf cm²%s"_cp,
+    "%sLängsbewehrung im Obergurt konstruktiv"_cp,
+    "Schubbewehrung im Obergurt konstruktiv\n"_cp,
+    "%s|V╬\\Ed,o╬r| %s V╬\\Rdc╬r"_cp,
+    "Schubbewehrung im Obergurt "_cp,
+    "Schubbewehrung im Obergurt: "_cp,
+    "%sV╬\\Rdc╬r < |V╬\\Ed,o╬r| %s V╬\\Rd,mx╬r"_cp,
+    "%s|V╬\\Ed,o╬r| > V╬\\Rd,mx╬r"_cp,
+    " ê Schubbewehrung im Obergurt "_cp,
+    " ê Schubbewehrung im Obergurt: "_cp,
+    "a╬\\sb,o╬r = %.2lf cm²/m%s\n"_cp,
+    "%sMomentennulldurchgang bei %.2lf%sl╬\\A╬r = %.1lf cm vom linken Öffnungsrand\n"_cp,
+};
+
+const ChordTexts kLowerTexts = {
+    "Unter",
+    "%s╬_Unterhalb der Aussparung\n"_cp,
+    "%sBemessungsgrößen im Untergurt: N╬\\Ed,u╬r = %.1lf kN, V╬\\Ed,u╬r = %.1lf kN"_cp,
+    ", M╬\\Ed,ul╬r = %.1lf kNm, M╬\\Ed,ur╬r = %.1lf kNm"_cp,
+    ", M╬\\Ed,u╬r = ╬_+╬r%.1lf kNm"_cp,
+    "%sLängsbewehrung im Untergurt: A╬\\so,u╬r = %.2lf cm²%s, A╬\\su,u╬r = %.2lf cm²%s"_cp,
+    "%sLängsbewehrung im Untergurt konstruktiv"_cp,
+    "Schubbewehrung im Untergurt konstruktiv\n"_cp,
+    "%s|V╬\\Ed,u╬r| %s V╬\\Rdc╬r"_cp,
+    "Schubbewehrung im Untergurt "_cp,
+    "Schubbewehrung im Untergurt: "_cp,
+    "%sV╬\\Rdc╬r < |V╬\\Ed,u╬r| %s V╬\\Rd,mx╬r"_cp,
+    "%s|V╬\\Ed,u╬r| > V╬\\Rd,mx╬r"_cp,
+    " ê Schubbewehrung im Untergurt "_cp,
+    " ê Schubbewehrung im Untergurt: "_cp,
+    "a╬\\sb,u╬r = %.2lf cm²/m%s\n"_cp,
+    "%sMomentennulldurchgang bei %.2lf%sl╬\\A╬r = %.1lf cm vom linken Öffnungsrand\n"_cp,
+};
+
+const char *const kDot = "╬/.╬r"_cp;  // raised multiplication dot
+const char *const kArrow = " ê "_cp;
+
+// Steps of the text of one chord: zero point, forces, bars and shear.
+void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m,
+                 const ChordSection *cs, const ChordResults *c, double A_top, double A_bottom,
+                 int detail) {
+    const char *pre = OliLinePrefix;
+    const bool slab = m->section_type == SECTION_SLAB;
+    const char *u = slab ? "/m" : "";
+    const char *q = slab ? "²"_cp : "";
+    Oli_Printf(f, t.heading, pre);
+
+    const int method = cs->method;
+    if (detail >= 1 && (method == METHOD_HEFT_399 || method == METHOD_HEFT_599) &&
+        cs->zero_point_option && std::fabs(cs->V) > 0.001) {
+        const double denominator = c->V * cs->l_A;
+        const double zero_point = denominator != 0.0 ? -100.0 * c->M_l / denominator : 0.5;
+        Oli_Printf(f, t.zero_point, pre, zero_point, kDot, zero_point * cs->l_A);
+    }
+    if (detail >= 1) {
+        Oli_Printf(f, t.forces, pre, c->N, c->V);
+        if (std::fabs(c->M_l + c->M_r) <= 0.01)
+            Oli_Printf(f, t.moment_one, std::fabs(c->M_l));
+        else
+            Oli_Printf(f, t.moment_pair, c->M_l, c->M_r);
+        Oli_Printf(f, "\n");
+    }
+
+    if (A_top < -0.1 || A_bottom < -0.1) {
+        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+        return;  // no shear text without bars
+    }
+    if (A_top >= 0.01 || A_bottom >= 0.01)
+        Oli_Printf(f, t.bars, pre, A_top, u, A_bottom, u);
+    else
+        Oli_Printf(f, t.bars_none, pre);
+    Oli_Printf(f, "\n");
+
+    Oli_Printf(f, "%s", pre);
+    if (detail >= 1) Oli_Printf(f, "Schubbemessung: ");
+    const double a = c->a_sb, V = std::fabs(c->V), V_Rdc = c->V_Rdc, V_Rdmax = c->V_Rdmax;
+    if (a < -0.1) {
+        Oli_Error_Line(f, "Schubbewehrung nicht ermittelbar");
+        return;
+    }
+    if (a < 0.01) {
+        Oli_Printf(f, t.shear_none);
+        return;
+    }
+    if (detail <= 0) {
+        if (V >= V_Rdc + 0.001 && V > V_Rdmax + 0.001) {
+            Oli_Printf(f, "Schubbemessung: ");
+            Oli_Error_Line(f, "Traglast überschritten"_cp);
+            return;
+        }
+        // the upper chord introduces stirrups for a load above V_Rdc without a colon
+        Oli_Printf(f, (upper && V >= V_Rdc + 0.001) ? t.shear_intro : t.shear_colon);
+        Oli_Printf(f, t.stirrups, a, q);
+        return;
+    }
+    Oli_Printf(f, "\n");
+    Oli_Printf(f, "%sTragfähigkeit ohne Schubbewehrung V╬\\Rdc╬r = %.2lf kN, "_cp, pre, V_Rdc);
+    Oli_Printf(f, "max. Tragfähigkeit der Druckstrebe V╬\\Rd,mx╬r = %.2lf kN\n"_cp, V_Rdmax);
+    if (V < V_Rdc + 0.001) {
+        Oli_Printf(f, t.V_below, pre, Oli_Sign_Le(float(V), float(V_Rdc)));
+        Oli_Printf(f, kArrow);
+        if (c->shear_mode == 2)
+            Oli_Printf(f, "Mindestbewehrung: ");
+        else
+            Oli_Printf(f, t.shear_intro);
+    } else if (V <= V_Rdmax + 0.001) {
+        Oli_Printf(f, t.V_between, pre, Oli_Sign_Ge(float(V), float(V_Rdmax)));
+        if (detail == 1) {
+            Oli_Printf(f, upper ? t.to_colon : t.to_stirrups);
+        } else {
+            Oli_Printf(f, ", ");
+            if (c->tension == 0)
+                Oli_Printf(f, "Längsbewehrungsgrad ╦╬\\l╬r = %.3lf: "_cp, c->rho_l);
+            else
+                Oli_Printf(f, "Querschnitt überzogen: "_cp);
+            Oli_Printf(f, "Druckstrebenwinkel ░ = %.2lf°"_cp, c->theta);
+            if (c->shear_mode == 2) {
+                Oli_Printf(f, " (nicht maßgebend)\n%sMindestbewehrung: "_cp, pre);
+            } else {
+                const double cot = c->theta > 0.0 ? 1.0 / std::tan(c->theta * std::numbers::pi / 180.0) : 0.0;
+                Oli_Printf(f, " (cot ░ = %.2lf)"_cp, cot);
+                Oli_Printf(f, ",\n%s  innerer Hebelarm z = %.1lf cm", pre, c->z);
+                Oli_Printf(f, t.to_stirrups);
+            }
+        }
+    } else {
+        Oli_Printf(f, t.V_beyond, pre);
+        Oli_Printf(f, kArrow);
+        Oli_Error_Line(f, "Traglast überschritten"_cp);
+        return;
+    }
+    Oli_Printf(f, t.stirrups, a, q);
+}
+
+void print_hangers(FILE *f, const ChordSection *cs, const OpeningResult *r, int detail) {
+    const char *pre = OliLinePrefix;
+    Oli_Printf(f, "%s╬_Aufhängebewehrung:╬r "_cp, pre);
+    if (r->A_s_l < -0.1 || r->A_s_r < -0.1) {  // no design: never a sum of marks as an area
+        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+        return;
+    }
+    if (cs->method == METHOD_HEFT_459) {
+        const double sum = r->A_s_l + r->A_s_r;
+        Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r"_cp);
+        if (detail >= 1) {
+            Oli_Printf(f, " = A╬\\s1╬r+A╬\\s2╬r"_cp);
+            Oli_Printf(f, " = %.2f cm²"_cp, sum);
+            Oli_Printf(f, "\n");
+            Oli_Printf(f, "%s  Verankerung der Gurtbewehrung: T╬\\v1╬r = %.1lf kN  ê  A╬\\s1╬r = %.2f cm²"_cp,
+                       pre, cs->T_vl, r->A_s_l);
+            if (r->w_1 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_1);
+            Oli_Printf(f, "\n");
+            Oli_Printf(f,
+                       "%s  Weiterleitung der Verankerungskräfte: T╬\\v2╬r = %.1lf kN  ê  A╬\\s2╬r = %.2f cm²"_cp,
+                       pre, cs->T_vr, r->A_s_r);
+            if (r->w_2 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_2);
+        } else {
+            Oli_Printf(f, " = %.2f cm²"_cp, sum);
+        }
+    } else {
+        if (std::fabs(r->A_s_l - r->A_s_r) <= 0.01) {
+            if (detail >= 1) Oli_Printf(f, "T╬\\v╬r = %.1lf kN  ê  "_cp, cs->T_vl);
+            Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r = %.2f cm²"_cp, r->A_s_l);
+        } else {
+            if (detail >= 1) {
+                Oli_Printf(f, "T╬\\v,l╬r = %.1lf kN  ê  "_cp, cs->T_vl);
+                Oli_Printf(f, "A╬\\s,l╬r = %.2f cm², "_cp, r->A_s_l);
+                Oli_Printf(f, "T╬\\v,r╬r = %.1lf kN  ê  "_cp, cs->T_vr);
+            } else {
+                Oli_Printf(f, "A╬\\s,l╬r = %.2f cm², "_cp, r->A_s_l);
+            }
+            Oli_Printf(f, "A╬\\s,r╬r = %.2f cm²"_cp, r->A_s_r);
+        }
+        if (r->w_1 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_1);
+    }
+    Oli_Printf(f, "\n");
+}
+
+void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
+                       const OpeningResult *r, double N, double M, double V, int detail) {
+    const char *pre = OliLinePrefix;
+    const double tab = 2.0;
+    Oli_Set_Tabs(2, nullptr, &tab, 1);
+    Oli_Printf(f,
+               "%sBemessungsgrößen im Mittelschnitt: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm, V╬\\Ed╬r = %.2lf kN\n"_cp,
+               pre, N, M, V);
+    if (detail >= 1 && cs->share > 0.0001) {
+        const bool upper_compressed = cs->upper.N < 0.0;
+        const bool given = m->shear_share >= 0.001;
+        const double percent =
+            (given || upper_compressed) ? 100.0 * cs->share : 100.0 * (1.0 - cs->share);
+        Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im Druckgurt (= %sgurt)\n",
+                   pre, percent, upper_compressed ? "Ober" : "Unter");
+    }
+    print_chord(f, kUpperTexts, true, m, cs, &cs->upper, r->A_so_o, r->A_su_o, detail);
+    print_chord(f, kLowerTexts, false, m, cs, &cs->lower, r->A_so_u, r->A_su_u, detail);
+    print_hangers(f, cs, r, detail);
+}
+
+}  // namespace
+
+int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) {
+    if (!model || index < 0 || index >= model->lc_count || !model->lc || !model->results) return 0;
+    ChordSection *cs = &g_state.chord;
+    const bool prepared = prepare_material_set(model);
+    const bool shaped = fill_chord_section(model, cs);
+    cs->material_set = &g_state.set;
+    cs->steel_index = prepared ? g_state.set.steel[0].index : 0;
+    cs->shear_special_mode = 0;
+
+    const LoadCombination *lc = &model->lc[index];
+    if (!LC_Is_Nonzero(lc)) return 0;
+    const double N = small_to_zero(lc->N * 0.001);  // kN
+    const double M = small_to_zero(lc->M * 1e-6);   // kNm
+    const double V = small_to_zero(lc->V * 0.001);  // kN
+    OpeningResult *r = &model->results[index];
+    if (!prepared || !shaped) {  // nothing to design with
+        mark_not_designed(r, N, M, V);
+        return 1;
+    }
+    if (MaterialSet_Compute(&g_state.set, 0) != 0) {
+        Oli_Error_Line(stream, "Fehler bei den Materialdaten");
+        mark_not_designed(r, N, M, V);
+        return 1;
+    }
+    cs->N = N;
+    cs->M = M;
+    cs->V = V;
+    Design_Opening_Chords(1, cs);  // failures arrive as -1 marks
+
+    if (stream) {
+        if (model->method == METHOD_LEONHARDT || model->method == METHOD_HEFT_399)
+            Oli_Hint_Line(stream, "Verfahren nicht mehr Stand der Technik");
+        if (cs->warnings & kChordWarnNearSupport)
+            Oli_Hint_Line(stream, "Aussparung auflagernah (|M/V| < 1 m): Verfahren ggf. nicht geeignet");
+        if (cs->warnings & kChordWarnSmallOpening)
+            Oli_Error_Line(stream, "kleine Öffnung: Verfahren ggf. nicht anwendbar"_cp);
+    }
+    make_antisymmetric(&cs->upper);
+    make_antisymmetric(&cs->lower);
+    store_result(model, cs, N, M, V, r);
+    if (stream) print_combination(stream, model, cs, r, N, M, V, detail);
+    return 0;
+}

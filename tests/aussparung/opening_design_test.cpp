@@ -1,0 +1,201 @@
+// Design of the opening for one load combination: the design text of a combination at the three
+// detail levels and for a slab against reviewed golden files, the result record, the combinations
+// that are skipped, small forces, antisymmetric end moments, the shear share line, and the
+// combinations that have nothing to be designed with.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "beton_ec2/aussparung/opening_design.h"
+#include "opening_fixture.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+using model_test::Capture;
+using model_test::Shown;
+
+class OpeningDesign : public opening_test::OpeningTest {
+protected:
+    // The combination's text as the print list holds it: under the heading of the combination.
+    std::string Text(int detail, int index = 0) {
+        Capture out;
+        Oli_Init_Headings(0, 0, 1);
+        Oli_Heading_Bookmark(out.f, 1, OLI_BOOKMARK_OPEN, "Lk %d", index + 1);
+        EXPECT_EQ(Design_Opening_LC(m_, index, out.f, detail), 0);
+        return out.text();
+    }
+    void Expect_Golden(const std::string &oli, const char *name) {
+        const std::string golden =
+            model_test::Read_File(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name);
+        EXPECT_EQ(Shown(oli), Shown(golden));
+        if (oli != golden) std::ofstream(std::string(name) + ".actual", std::ios::binary) << oli;
+    }
+};
+
+bool Contains(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+
+// Heft 459, N = -100 kN, M = 200 kNm, V = 100 kN, the short text: bars, stirrups and hangers only.
+// The compressed upper chord needs no bars; the hangers are A_s1 + A_s2 = 0.61 + 2.99 cm² (see the
+// hand calculation of the chord design test).
+TEST_F(OpeningDesign, ShortTextMatchesTheReviewedList) {
+    Set_Loads({{-100.0, 200.0, 100.0}});
+    Expect_Golden(Text(0), "opening_lc_detail0.oli");
+}
+
+// Heft 599, the same forces, the standard text: shear share from the stiffness iteration, the moment
+// zero points, chord forces, and the shear checks in their short form.
+TEST_F(OpeningDesign, StandardTextMatchesTheReviewedList) {
+    m_->method = METHOD_HEFT_599;
+    Set_Loads({{-100.0, 200.0, 100.0}});
+    Expect_Golden(Text(1), "opening_lc_detail1.oli");
+}
+
+// Heft 399 under V = 200 kN, the detailed text: the hint that the method is outdated, strut angle and
+// lever arm of the upper chord, and the lower chord where only the minimum stirrups govern.
+TEST_F(OpeningDesign, DetailedTextMatchesTheReviewedList) {
+    m_->method = METHOD_HEFT_399;
+    Set_Loads({{-100.0, 200.0, 200.0}});
+    Expect_Golden(Text(2), "opening_lc_detail2.oli");
+}
+
+// A slab 40 cm thick with an opening 14 cm high (Leonhardt): bars per metre "cm²/m", stirrups
+// "cm²/m²"; the chord end moments are antisymmetric and print as one value.
+TEST_F(OpeningDesign, SlabTextMatchesTheReviewedList) {
+    OpeningModel &m = *m_;
+    m.method = METHOD_LEONHARDT;
+    m.section_type = SECTION_SLAB;
+    m.b = 100.0;
+    m.h = 40.0;
+    m.e_o = 12.0;
+    m.e_u = 14.0;
+    m.h_A = 14.0;
+    m.A_c = 4000.0;
+    m.z_s = 20.0;
+    for (auto &chord : m.axis_distance)
+        for (double &d : chord) d = 3.0;
+    Set_Loads({{-20.0, 80.0, 60.0}});
+    Expect_Golden(Text(1), "opening_lc_slab.oli");
+}
+
+// The result of a combination: forces back in N and Nmm, the chord forces of the hand calculation
+// (Heft 459: N_o = -445, N_u = 345 kN, V_o = 26.709 kN, hangers A_s1 = 0.614, A_s2 = 2.99 cm² over
+// 32.5 and 72 cm) and the ratio of all chord bars to the gross area 2400 cm².
+TEST_F(OpeningDesign, ResultRecord) {
+    Set_Loads({{-100.0, 200.0, 100.0}});
+    ASSERT_EQ(Design_Opening_LC(m_, 0, nullptr, 1), 0);
+    const OpeningResult &r = m_->results[0];
+    EXPECT_DOUBLE_EQ(r.N, -100000.0);
+    EXPECT_DOUBLE_EQ(r.M, 2e8);
+    EXPECT_DOUBLE_EQ(r.V, 100000.0);
+    EXPECT_NEAR(r.N_o, -445.0, 1e-9);
+    EXPECT_NEAR(r.N_u, 345.0, 1e-9);
+    EXPECT_NEAR(r.V_o, 26.709402, 1e-6);
+    EXPECT_NEAR(r.V_u, 73.290598, 1e-6);
+    EXPECT_NEAR(r.M_ol, -1.712417, 1e-6);
+    EXPECT_NEAR(r.M_ur, 39.275486, 1e-6);
+    EXPECT_NEAR(r.A_s_l, 0.614316, 1e-6);
+    EXPECT_NEAR(r.A_s_r, 2.99, 1e-9);
+    EXPECT_DOUBLE_EQ(r.w_1, 32.5);
+    EXPECT_DOUBLE_EQ(r.w_2, 72.0);
+    EXPECT_NEAR(r.share, 39062.5 / 146250.0, 1e-12);
+    EXPECT_EQ(r.A_so_o, 0.0);
+    EXPECT_GT(r.A_su_u, 0.0);
+    EXPECT_GT(r.a_sb_o, 0.0);
+    EXPECT_GT(r.theta_u, 0.0);
+    EXPECT_GT(r.V_Rdmax_u, r.V_Rdc_u);
+    EXPECT_NEAR(r.rho, (r.A_su_o + r.A_so_o + r.A_so_u + r.A_su_u) / 2400.0, 1e-15);
+}
+
+// Combinations within 1 N, 1000 Nmm and 1 N of zero, and indices outside the table, are left as
+// they were; a force below 0.001 kN in a combination that counts is designed as 0.
+TEST_F(OpeningDesign, SkippedCombinationsAndSmallForces) {
+    Set_Loads({{0.001, 0.001, -0.001}, {0.0004, 5.0, 0.0}});
+    for (OpeningResult *r = m_->results; r < m_->results + 2; ++r) r->A_so_o = 7.0;
+    Capture out;
+    EXPECT_EQ(Design_Opening_LC(m_, 0, out.f, 1), 0);
+    EXPECT_EQ(Design_Opening_LC(m_, -1, out.f, 1), 0);
+    EXPECT_EQ(Design_Opening_LC(m_, 2, out.f, 1), 0);
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(m_->results[0].A_so_o, 7.0);
+
+    EXPECT_EQ(Design_Opening_LC(m_, 1, nullptr, 1), 0);
+    const OpeningResult &r = m_->results[1];
+    EXPECT_EQ(r.N, 0.0);  // 0.4 N
+    EXPECT_DOUBLE_EQ(r.M, 5e6);
+    EXPECT_NE(r.A_so_o, 7.0);
+    // N = 0: the chord forces are ±M/z = ±5/0.5 kN
+    EXPECT_NEAR(r.N_o, -10.0, 1e-9);
+    EXPECT_NEAR(r.N_u, 10.0, 1e-9);
+}
+
+// End moments of -12.00 and 12.02 kNm nearly cancel: they become -12.01 and 12.01 and print as one
+// value. Heft 459 with the share 0.3 in the compressed upper chord and V = 133.444 kN: V_o =
+// 40.0333 kN, M_ol = -V_o (0.5 - e) 0.6, M_or = V_o (0.5 + e) 0.6 with e = δ (M/V)/0.6 and
+// δ = 0.1179435; M = 0.28262 kNm makes e = 0.000416 and M_or + M_ol = 1.2 e V_o = 0.02 kNm.
+TEST_F(OpeningDesign, NearlyCancellingEndMomentsPrintAsOneValue) {
+    m_->shear_share = 0.3;
+    Set_Loads({{0.0, 0.28262, 133.444}});
+    const std::string text = Text(1);
+    const OpeningResult &r = m_->results[0];
+    EXPECT_NEAR(r.M_ol, -12.01, 1e-3);
+    EXPECT_EQ(r.M_or, -r.M_ol);
+    EXPECT_TRUE(Contains(text, "M╬\\Ed,o╬r = ╬_+╬r12.0 kNm\n"_cp)) << Shown(text);
+    EXPECT_FALSE(Contains(text, "M╬\\Ed,ol╬r"_cp));
+}
+
+// A computed share with a hogging moment belongs to the upper chord, which is then in tension: the
+// line names the lower chord as the compression chord and shows 100 (1 - share).
+TEST_F(OpeningDesign, ShareLineNamesTheCompressionChord) {
+    Set_Loads({{0.0, -150.0, 80.0}});
+    const std::string text = Text(1);
+    ASSERT_GT(m_->results[0].N_o, 0.0);
+    char line[100];
+    std::snprintf(line, sizeof line, "Querkraftverteilung: %.1f%% der Querkraft wirken im Druckgurt (= Untergurt)\n",
+                  100.0 * (1.0 - m_->results[0].share));
+    EXPECT_TRUE(Contains(text, line)) << Shown(text);
+    EXPECT_EQ(std::string(line).substr(21, 4), "73.3");  // 1 - I_o/ΣI = 0.7329
+}
+
+// A section type the design does not know leaves nothing to be designed with: every required
+// value of the result is marked -1 (never the zeros of a fresh result, which would read as "no
+// reinforcement needed"), and the answer is 1.
+TEST_F(OpeningDesign, UnknownSectionTypeIsMarkedNotDesigned) {
+    m_->section_type = 7;
+    Set_Loads({{-100.0, 200.0, 100.0}});
+    Capture out;
+    EXPECT_EQ(Design_Opening_LC(m_, 0, out.f, 1), 1);
+    const OpeningResult &r = m_->results[0];
+    EXPECT_DOUBLE_EQ(r.N, -100000.0);
+    for (double v : {r.A_su_o, r.A_so_o, r.a_sb_o, r.A_su_u, r.A_so_u, r.a_sb_u, r.A_s_l, r.A_s_r, r.rho})
+        EXPECT_EQ(v, -1.0);
+}
+
+// Failures of a chord reach the text as their failure lines, never as areas of -1: axis distances
+// that fill the upper chord leave no design at all (bars of both chords and the hangers); a shear
+// force beyond the strut of the lower chord fails its stirrups only.
+TEST_F(OpeningDesign, FailureTexts) {
+    m_->axis_distance[CHORD_UPPER][FACE_TOP] = 21.5;
+    Set_Loads({{-100.0, 200.0, 100.0}});
+    std::string text = Text(2);
+    EXPECT_EQ(m_->results[0].rho, -1.0);
+    size_t count = 0;
+    for (size_t p = text.find("Bewehrung nicht ermittelbar"); p != std::string::npos;
+         p = text.find("Bewehrung nicht ermittelbar", p + 1))
+        ++count;
+    EXPECT_EQ(count, 3u) << Shown(text);  // upper chord, lower chord, hangers
+    EXPECT_FALSE(Contains(text, "-1.00")) << Shown(text);
+    EXPECT_EQ(ErrorMarkFlag, 1);
+
+    Beam(*m_);
+    Set_Loads({{-100.0, 200.0, 700.0}});
+    text = Text(1);
+    EXPECT_EQ(m_->results[0].a_sb_u, -1.0);
+    EXPECT_GT(m_->results[0].A_su_u, 0.0);
+    EXPECT_TRUE(Contains(text, "Schubbemessung: ╬{C 1 230 0 0}Schubbewehrung nicht ermittelbar"_cp))
+        << Shown(text);
+    EXPECT_FALSE(Contains(text, "-1.00")) << Shown(text);
+}
+
+}  // namespace
