@@ -314,7 +314,11 @@ class Layout {
         // A drawing keeps its paper size (its scale is part of it); only one that could never
         // fit on a page is made smaller.
         const double factor = std::min({1.0, Avail() / w, kBodyH / h});
-        if (factor < 1.0) Note(g, "Grafik verkleinert auf " + std::to_string(static_cast<int>(factor * 100)) + " %");
+        if (factor < 1.0) {
+            char pct[32];
+            std::snprintf(pct, sizeof pct, "%.3g %%", factor * 100);
+            Note(g, std::string("Grafik verkleinert auf ") + pct);
+        }
         Place(h * factor);
         paint::Draw_Graphic(cr_, g, kMargin + left_, kBodyTop + y_, factor, faces_, notes_);
         Advance(h * factor, left_ + w * factor);

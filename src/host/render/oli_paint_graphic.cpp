@@ -24,6 +24,8 @@ constexpr double kDefaultTextHeight = 0.3;  // cm; the writers' standard text si
 constexpr size_t kMaxGroupDepth = 64;       // groups that never end must not grow without bound
 constexpr long kMaxPolygonPoints = 100000;
 constexpr int kMaxDashes = 16;
+constexpr double kMaxDots = 250000;  // dots of one dotted fill
+constexpr double kMaxHatchLines = 10000;
 // A symbol placeholder inside a drawing stays small; a block holding nothing but symbols gives
 // them all its room.
 constexpr double kSymbolBox = 3.0;
@@ -134,8 +136,9 @@ struct Painter {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     }
 
-    // Parallel lines at distance step in direction (dx, dy) over the clip of the current path.
-    void Hatch(double dx, double dy, double step) {
+    // Parallel lines at distance step in direction (dx, dy) over the clip of the current path;
+    // lines too many to be told apart give the tint they would give.
+    void Hatch(double dx, double dy, double step, const Rgb &c) {
         double x1, y1, x2, y2;
         cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
         const double nx = -dy, ny = dx;  // normal of the lines
@@ -148,7 +151,13 @@ struct Painter {
                 tmax = std::max(tmax, dx * x + dy * y);
             }
         }
-        for (double k = std::floor(pmin / step); k * step <= pmax && k - std::floor(pmin / step) < 10000; ++k) {
+        if (!((pmax - pmin) / step < kMaxHatchLines)) {
+            cairo_set_source_rgb(cr, 1 - (1 - c.r) * 0.2, 1 - (1 - c.g) * 0.2, 1 - (1 - c.b) * 0.2);
+            cairo_paint(cr);
+            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            return;
+        }
+        for (double k = std::floor(pmin / step); k * step <= pmax; ++k) {
             const double p = k * step;
             cairo_move_to(cr, nx * p + dx * tmin, ny * p + dy * tmin);
             cairo_line_to(cr, nx * p + dx * tmax, ny * p + dy * tmax);
@@ -156,14 +165,20 @@ struct Painter {
         cairo_stroke(cr);
     }
 
-    void Dots(double step) {
+    // Dots on a grid; an area so large (in a drawing scaled far down) that the dots could not
+    // be told apart gets the tint they would give.
+    void Dots(double step, const Rgb &c) {
         double x1, y1, x2, y2;
         cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        const double cols = (x2 - x1) / step + 2, rows = (y2 - y1) / step + 2;
+        if (!(cols * rows < kMaxDots)) {
+            cairo_set_source_rgb(cr, 1 - (1 - c.r) * 0.2, 1 - (1 - c.g) * 0.2, 1 - (1 - c.b) * 0.2);
+            cairo_paint(cr);
+            return;
+        }
         const double r = 0.012;
-        int rows = 0;
-        for (double y = std::floor(y1 / step) * step; y <= y2 && rows < 10000; y += step, ++rows) {
-            int cols = 0;
-            for (double x = std::floor(x1 / step) * step; x <= x2 && cols < 10000; x += step, ++cols) {
+        for (double y = std::floor(y1 / step) * step; y <= y2; y += step) {
+            for (double x = std::floor(x1 / step) * step; x <= x2; x += step) {
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             }
@@ -205,13 +220,13 @@ struct Painter {
         cairo_set_dash(cr, nullptr, 0, 0);
         const double d = std::sqrt(0.5);
         switch (family) {
-            case 1: Hatch(1, 0, step); break;
-            case 2: Hatch(0, 1, step); break;
-            case 3: Hatch(1, 0, step); Hatch(0, 1, step); break;
-            case 4: Hatch(d, -d, step); break;
-            case 5: Hatch(d, d, step); break;
-            case 6: Hatch(d, -d, step); Hatch(d, d, step); break;
-            default: Dots(step); break;
+            case 1: Hatch(1, 0, step, c); break;
+            case 2: Hatch(0, 1, step, c); break;
+            case 3: Hatch(1, 0, step, c); Hatch(0, 1, step, c); break;
+            case 4: Hatch(d, -d, step, c); break;
+            case 5: Hatch(d, d, step, c); break;
+            case 6: Hatch(d, -d, step, c); Hatch(d, d, step, c); break;
+            default: Dots(step, c); break;
         }
         cairo_restore(cr);
         cairo_new_path(cr);
