@@ -44,7 +44,8 @@ constexpr int kCharsPerLine[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 13
 constexpr int kOtherStyleChars = 96;
 constexpr int kBodyStyle = 7;    // body text; tables are set in its size
 constexpr int kHeadingStyle = 5; // level-1 headings, set in bold
-// Margins never leave less than this much of the text width.
+// Margins never leave less than this much room for a line (past the text width if need be, into
+// the 2 cm page margin).
 constexpr double kMinTextW = 1.0;
 constexpr size_t kMaxMarginStack = 32;
 // Room below a table or a drawing. The writers move up by 0.5 cm after each of them
@@ -325,9 +326,11 @@ class Layout {
         Move(kBlockGap);
     }
 
+    // A left margin may reach the end of the text width: the writers put a mark just after a
+    // full line that way (margin 17 cm, one line up), which then stands in the page margin.
     void Set_Margins(double left, double right) {
-        left_ = std::clamp(left, 0.0, kTextW - kMinTextW);
-        right_ = std::clamp(right, 0.0, kTextW - kMinTextW - left_);
+        left_ = std::clamp(left, 0.0, kTextW);
+        right_ = std::clamp(right, 0.0, std::max(kTextW - kMinTextW - left_, 0.0));
     }
 
     void Record(const Element &e) {
