@@ -9,6 +9,8 @@
 #include "itools/memory.h"
 #include "itools/text_fields.h"
 #include "itools/tracked_alloc.h"
+#include "printlist/oli_writer.h"
+#include "printlist/user_comment.h"
 
 namespace {
 
@@ -169,3 +171,10 @@ int Edit_Preliminary_Remarks(PrintOptions *options) {
 }
 
 int Remark_Line_Count(void) { return remark_lines; }
+
+void Print_Preliminary_Remarks(FILE *stream, const char *text) {
+    if (stream == nullptr || text == nullptr || text[0] == '\0') return;
+    Oli_Printf(stream, "\xCEHVorbemerkungen\n");
+    Print_User_Comment(stream, text);
+    Oli_Add_Vertical_Space(0.3);
+}

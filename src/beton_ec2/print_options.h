@@ -61,3 +61,7 @@ int Wrap_Remark_Lines(char *text);
 // (Remark_Line_Count). 1 when the remark was edited and the page must be rebuilt, else 0.
 int Edit_Preliminary_Remarks(PrintOptions *options);
 int Remark_Line_Count(void);
+
+// With a non-empty text: "Vorbemerkungen" in bold, the text as a wrapped user comment and 0.3 cm
+// of space. Nothing without stream or text.
+void Print_Preliminary_Remarks(FILE *stream, const char *text);

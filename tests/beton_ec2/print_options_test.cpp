@@ -180,3 +180,26 @@ TEST(PrintOptions, RemarkLinesWrapAt110) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintOptions, PreliminaryRemarksInThePrintList) {
+    zqhost::test::Session session;
+    FILE *f = std::tmpfile();
+    Print_Preliminary_Remarks(f, "");
+    Print_Preliminary_Remarks(f, nullptr);
+    Print_Preliminary_Remarks(nullptr, "Text");
+    EXPECT_EQ(std::ftell(f), 0L);
+    Print_Preliminary_Remarks(f, "Achse B, Feld 2\nStatik Rev. 3");
+    const long n = std::ftell(f);
+    std::string s(static_cast<size_t>(n), '\0');
+    std::rewind(f);
+    s.resize(std::fread(s.data(), 1, s.size(), f));
+    std::fclose(f);
+    const size_t title = s.find(" \xCEHVorbemerkungen\n");
+    ASSERT_NE(title, std::string::npos) << s;
+    EXPECT_NE(s.find("Achse B, Feld 2", title), std::string::npos) << s;
+    EXPECT_NE(s.find("Statik Rev. 3", title), std::string::npos) << s;
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "material/concrete_grades.h"
 #include "material/plane_geometry.h"
 #include "material/steel_grades.h"
+#include "mechanics/creep_shrinkage.h"
 #include "printlist/verdict.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
@@ -261,6 +262,13 @@ int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
     if (model == nullptr) return 1;
     OpeningModel &m = *model;
     Reporter report{stream, messages};
+
+    // The creep rules follow the design code the position starts with.
+    static bool creep_code_set = false;
+    if (!creep_code_set) {
+        Set_Creep_Code(m.design_code);
+        creep_code_set = true;
+    }
 
     derive_concrete(m);
 
