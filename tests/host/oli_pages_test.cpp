@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -376,6 +377,26 @@ TEST_F(PrintedPages, BlocksSideBySideAndBelowBoth) {
         ASSERT_NE(at, std::string::npos);
         EXPECT_NEAR(std::atof(words.c_str() + words.rfind("xMin=\"", at) + 6), c.x_cm / 2.54 * 72, 0.5);
     }
+}
+
+// The check-line writer puts "!!" after a line by going one line up and setting the left margin
+// to the full line width (17 cm): the mark stands beside the line, just past the text width.
+TEST_F(PrintedPages, MarkBesideAFullLine) {
+    if (!Poppler_Present()) GTEST_SKIP() << "poppler-utils fehlen";
+    const std::string list = Para(" Nachweis \xCE" "b12.00 > 10.00\xCEr cm \xCE" "bnicht eingehalten\n") +
+                             "\n#OLI setYPositionCM 1 -0.380\n\n#OLI setMarginsCM 1 17.000 0.000\n" +
+                             Para(" \xCE" "b!!\n") + "\n#OLI setMarginsCM 1 0.000 0.000\n";
+    ASSERT_EQ(Render_Text(list, "mark"), 1);
+    const std::string words = Capture("pdftotext -bbox -f 1 -l 1 " + Quoted(pdf_) + " -");
+    auto box = [&](const char *word, const char *what) {
+        const size_t at = words.find(std::string(">") + word + "<");
+        EXPECT_NE(at, std::string::npos) << word;
+        const size_t k = words.rfind(std::string(what) + "=\"", at);
+        return std::atof(words.c_str() + k + std::strlen(what) + 2);
+    };
+    EXPECT_NEAR(box("!!", "yMin"), box("Nachweis", "yMin"), 1.0);
+    EXPECT_NEAR(box("!!", "xMin"), 19.0 / 2.54 * 72, 0.5);
+    EXPECT_LT(box("!!", "xMax"), 21.0 / 2.54 * 72);  // still on the paper
 }
 
 // ---- Graphic blocks on paper -----------------------------------------------------------------
