@@ -1,0 +1,189 @@
+// Envelope of the opening design: maxima of the required chord bars, stirrups and hangers, minima of
+// the hanger distribution widths, the governing combination (largest reinforcement ratio) and the
+// design error flag; the required-reinforcement text of one combination or of the envelope.
+#include "beton_ec2/aussparung/envelope.h"
+
+#include <algorithm>
+
+#include "beton_ec2/aussparung/model.h"
+#include "printlist/oli_writer.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+// A required value below this is the mark of a missing design (-1).
+constexpr double kNoDesign = -0.001;
+
+// Largest requirement; a missing design, once taken, stays.
+void take_max(double *env, double value) {
+    if (*env > kNoDesign && (value > *env || value < kNoDesign)) *env = value;
+}
+
+// Smallest distribution width; a width of 0 (no hangers needed) does not count against a real one
+// that follows.
+void take_min(double *env, double value) {
+    if (*env > kNoDesign && (*env < 0.001 || *env > value)) *env = value;
+}
+
+// Writers of one value: its text, or the red error form when it has no design.
+struct Writer {
+    FILE *f;
+    int last;
+
+    void text(const char *t) { last = Oli_Printf(f, t); }
+    template <typename... A>
+    void format(const char *fmt, A... args) {
+        last = Oli_Printf(f, fmt, args...);
+    }
+    // value < -0.1: "%s<name>%s╬r Fehler%s"
+    void area(const char *fmt, const char *error_fmt, const char *index, double value,
+              const char *unit) {
+        if (value < -0.1)
+            format(error_fmt, Oli_Color_Red(), index, Oli_Color_Reset());
+        else
+            format(fmt, index, value, unit);
+    }
+};
+
+}  // namespace
+
+int Design_Envelope(OpeningModel *model) {
+    model->governing_lc = -1;
+    Clear_Envelope(model);
+    if (model->lc_count <= 0 || !model->results) return 1;
+    double *env = model->envelope;
+    int designed = 1;
+    for (int i = 0; i < model->lc_count; ++i) {
+        const OpeningResult &r = model->results[i];
+        take_max(&env[ENV_A_SU_O], r.A_su_o);
+        take_max(&env[ENV_A_SO_O], r.A_so_o);
+        take_max(&env[ENV_A_SU_U], r.A_su_u);
+        take_max(&env[ENV_A_SO_U], r.A_so_u);
+        if (env[ENV_A_SU_O] < kNoDesign || env[ENV_A_SO_O] < kNoDesign ||
+            env[ENV_A_SU_U] < kNoDesign || env[ENV_A_SO_U] < kNoDesign) {
+            model->design_error = 1;
+            designed = 0;
+        }
+        // the governing combination has the largest ratio; among equal ratios the first one
+        if (i == 0 || (env[ENV_RHO] > kNoDesign && (r.rho > env[ENV_RHO] || r.rho < kNoDesign))) {
+            model->governing_lc = i + 1;
+            env[ENV_RHO] = r.rho;
+        }
+        take_max(&env[ENV_A_SB_O], r.a_sb_o);
+        take_max(&env[ENV_A_SB_U], r.a_sb_u);
+        take_max(&env[ENV_A_S_L], r.A_s_l);
+        take_max(&env[ENV_A_S_R], r.A_s_r);
+        take_min(&env[ENV_W_1], r.w_1);
+        take_min(&env[ENV_W_2], r.w_2);
+        for (int k : {ENV_A_SB_O, ENV_A_SB_U, ENV_A_S_L, ENV_A_S_R, ENV_W_1, ENV_W_2}) {
+            if (env[k] < kNoDesign) {
+                model->design_error = 1;
+                designed = 0;
+            }
+        }
+    }
+    return designed;
+}
+
+int Print_Required_Reinforcement(OpeningModel *model, int index, FILE *stream, const char *prefix) {
+    if (!stream || !model || index < -1 || index >= model->lc_count) return -1;
+    if (index >= 0 && !model->results) return -1;
+    // Values in the order of the envelope: the combination's, or the envelope's.
+    double A_su_o, A_so_o, a_sb_o, A_su_u, A_so_u, a_sb_u, A_s_l, A_s_r, rho;
+    if (index >= 0) {
+        const OpeningResult &r = model->results[index];
+        A_su_o = r.A_su_o, A_so_o = r.A_so_o, a_sb_o = r.a_sb_o;
+        A_su_u = r.A_su_u, A_so_u = r.A_so_u, a_sb_u = r.a_sb_u;
+        A_s_l = r.A_s_l, A_s_r = r.A_s_r, rho = r.rho;
+    } else {
+        const double *e = model->envelope;
+        A_su_o = e[ENV_A_SU_O], A_so_o = e[ENV_A_SO_O], a_sb_o = e[ENV_A_SB_O];
+        A_su_u = e[ENV_A_SU_U], A_so_u = e[ENV_A_SO_U], a_sb_u = e[ENV_A_SB_U];
+        A_s_l = e[ENV_A_S_L], A_s_r = e[ENV_A_S_R], rho = e[ENV_RHO];
+    }
+    const bool slab = model->section_type == SECTION_SLAB;
+    const char *u = slab ? "/m" : "";
+    const char *q = slab ? "²"_cp : "";
+    const bool hangers_459 = model->method == METHOD_HEFT_459;
+
+    Writer w{stream, -1};
+    const double tab = 7.0;
+    Oli_Set_Tabs(2, nullptr, &tab, 1);
+    const bool with_prefix = prefix && prefix[0];
+    const bool envelope_layout = with_prefix && index == -1;
+    const char *T = with_prefix ? "╬t"_cp : "";
+    if (with_prefix) {
+        w.format("%s%s", OliLinePrefix, prefix);
+        w.text(": ");
+    }
+    w.format("%s", T);
+
+    const char *bars = "A╬\\so%s╬r = %.2lf cm²%s"_cp;
+    const char *bars_error = "%sA╬\\so%s╬r Fehler%s"_cp;
+    const char *bottom = "A╬\\su%s╬r = %.2lf cm²%s"_cp;
+    const char *bottom_error = "%sA╬\\su%s╬r Fehler%s"_cp;
+    const char *stirrups = "a╬\\sb%s╬r = %.2lf cm²/m%s"_cp;
+    const char *stirrups_error = "%sa╬\\sb%s╬r Fehler%s"_cp;
+    const char *hanger = "A╬\\s%s╬r = %.2lf cm²%s"_cp;
+    const char *hanger_error = "%sA╬\\s%s╬r Fehler%s"_cp;
+
+    // upper chord
+    w.area(bars, bars_error, ",o", A_so_o, u);
+    w.text(", ");
+    w.area(bottom, bottom_error, ",o", A_su_o, u);
+    w.text(", ");
+    w.area(stirrups, stirrups_error, ",o", a_sb_o, q);
+    // lower chord
+    w.text(", ");
+    w.area(bars, bars_error, ",u", A_so_u, u);
+    if (envelope_layout) {
+        w.text("\n");
+        w.format("%s", T);
+    } else {
+        w.text(", ");
+    }
+    w.area(bottom, bottom_error, ",u", A_su_u, u);
+    if (envelope_layout) {
+        w.text(", ");
+    } else {
+        w.text("\n");
+        w.format("%s", T);
+    }
+    w.area(stirrups, stirrups_error, ",u", a_sb_u, q);
+    // hangers
+    w.text(", ");
+    w.area(hanger, hanger_error, hangers_459 ? "1" : ",l", A_s_l, u);
+    w.text(", ");
+    w.area(hanger, hanger_error, hangers_459 ? "2" : ",r", A_s_r, u);
+    if (A_s_r < -0.1) {
+        w.text(", ");
+    } else if (hangers_459 && A_s_l >= -0.1) {
+        w.text(", ");
+        w.format("A╬\\s,l╬r = A╬\\s,r╬r = %.2lf cm²%s"_cp, A_s_l + A_s_r, u);
+        if (envelope_layout) {
+            w.text("\n");
+            w.format("%s", T);
+        } else {
+            w.text(", ");
+        }
+    } else {
+        w.text(", ");
+    }
+    // reinforcement ratio
+    if (100.0 * rho < -0.1)
+        w.format("%s╦╬\\%s╬r Fehler%s"_cp, Oli_Color_Red(), "", Oli_Color_Reset());
+    else
+        w.format("╦╬\\%s╬r = %.2lf%%"_cp, "", 100.0 * rho);
+    w.text("\n");
+
+    if (index == -1 && (model->A_so_0 > 0.01 || model->A_su_0 > 0.01)) {
+        w.format("%seinschl. Grundbewehrung", OliLinePrefix);
+        w.text(": ");
+        w.format("%s", "╬t"_cp);
+        w.format(bars, ",o", std::max(model->A_so_0, A_so_o), u);
+        w.text(", ");
+        w.format(bottom, ",u", std::max(model->A_su_0, A_su_u), u);
+    }
+    return w.last;
+}

@@ -1,0 +1,223 @@
+// Envelope over the load combinations: a value without design stays in the envelope and sets the
+// error flag, ties of the reinforcement ratio keep the first combination, the minimum rule of the
+// hanger widths; the required-reinforcement text of a combination and of the envelope, written by
+// hand from its rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beton_ec2/aussparung/envelope.h"
+#include "opening_fixture.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+using model_test::Capture;
+using model_test::Shown;
+
+class Envelope : public opening_test::OpeningTest {
+protected:
+    // n combinations whose results all hold designed values (1.0 everywhere, widths 20 cm).
+    void Results(int n) {
+        Alloc_Load_Combinations(m_, n);
+        Alloc_Results(m_);
+        for (int i = 0; i < n; ++i) {
+            OpeningResult &r = m_->results[i];
+            r.A_su_o = r.A_so_o = r.a_sb_o = r.A_su_u = r.A_so_u = r.a_sb_u = 1.0;
+            r.A_s_l = r.A_s_r = 1.0;
+            r.w_1 = r.w_2 = 20.0;
+            r.rho = 0.001;
+        }
+    }
+    OpeningResult &R(int i) { return m_->results[i]; }
+    const double *E() const { return m_->envelope; }
+};
+
+TEST_F(Envelope, MissingDesignStaysAndSetsTheErrorFlag) {
+    // A_so,o of 2.0, then -1, then 3.0: the envelope keeps -1
+    Results(3);
+    R(0).A_so_o = 2.0;
+    R(1).A_so_o = -1.0;
+    R(2).A_so_o = 3.0;
+    EXPECT_EQ(Design_Envelope(m_), 0);
+    EXPECT_EQ(E()[ENV_A_SO_O], -1.0);
+    EXPECT_EQ(m_->design_error, 1);
+
+    // stirrups and hangers the same way; widths are minima
+    struct Case {
+        const char *what;
+        double OpeningResult::*field;
+        int env;
+    } cases[] = {
+        {"a_sb,u", &OpeningResult::a_sb_u, ENV_A_SB_U},
+        {"A_s,r", &OpeningResult::A_s_r, ENV_A_S_R},
+        {"A_su,u", &OpeningResult::A_su_u, ENV_A_SU_U},
+        {"w_2", &OpeningResult::w_2, ENV_W_2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Results(3);
+        R(0).*c.field = 5.0;
+        R(1).*c.field = -1.0;
+        R(2).*c.field = 9.0;
+        m_->design_error = 0;
+        EXPECT_EQ(Design_Envelope(m_), 0);
+        EXPECT_EQ(E()[c.env], -1.0);
+        EXPECT_EQ(m_->design_error, 1);
+    }
+}
+
+TEST_F(Envelope, AllDesigned) {
+    Results(3);
+    R(0).A_su_o = 2.0;
+    R(1).A_su_o = 5.5;
+    R(2).A_su_o = 0.0;
+    R(1).a_sb_o = 0.0;
+    R(2).a_sb_o = 4.25;
+    EXPECT_EQ(Design_Envelope(m_), 1);
+    EXPECT_EQ(E()[ENV_A_SU_O], 5.5);
+    EXPECT_EQ(E()[ENV_A_SB_O], 4.25);
+    EXPECT_EQ(E()[ENV_A_SO_U], 1.0);
+    EXPECT_EQ(m_->design_error, 0);
+
+    // the flag set before (a combination that ended with the material error) is never cleared
+    m_->design_error = 1;
+    EXPECT_EQ(Design_Envelope(m_), 1);
+    EXPECT_EQ(m_->design_error, 1);
+
+    // no combinations: nothing to envelope
+    m_->lc_count = 0;
+    EXPECT_EQ(Design_Envelope(m_), 1);
+    EXPECT_EQ(m_->governing_lc, -1);
+    m_->lc_count = 3;
+}
+
+TEST_F(Envelope, GoverningCombinationAndWidths) {
+    struct Case {
+        double rho[3];
+        int governing;
+        double env_rho;
+    } cases[] = {
+        {{0.01, 0.005, 0.01}, 1, 0.01},   // a tie keeps the first
+        {{0.005, 0.01, 0.01}, 2, 0.01},
+        {{0.02, -1.0, 0.03}, 2, -1.0},    // a combination without design governs from then on
+        {{0.0, 0.0, 0.0}, 1, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.governing);
+        Results(3);
+        for (int i = 0; i < 3; ++i) R(i).rho = c.rho[i];
+        Design_Envelope(m_);
+        EXPECT_EQ(m_->governing_lc, c.governing);
+        EXPECT_EQ(E()[ENV_RHO], c.env_rho);
+    }
+
+    struct Widths {
+        double w[3];
+        int n;
+        double env;
+    } widths[] = {
+        {{0.0, 30.0, 20.0}, 3, 20.0},  // a width of 0 (no hangers needed) gives way to a real one
+        {{30.0, 0.0, 0.0}, 2, 0.0},
+        {{25.0, 30.0, 12.5}, 3, 12.5},
+    };
+    for (const Widths &c : widths) {
+        SCOPED_TRACE(c.env);
+        Results(c.n);
+        for (int i = 0; i < c.n; ++i) R(i).w_1 = c.w[i];
+        EXPECT_EQ(Design_Envelope(m_), 1);
+        EXPECT_EQ(E()[ENV_W_1], c.env);
+    }
+}
+
+// The text lines of a print-list piece: the lines that carry text, without the blank the writer
+// puts before each.
+std::string Lines(const std::string &oli) {
+    std::string out;
+    size_t pos = 0;
+    bool in_para = false;
+    int header = 0;
+    while (pos < oli.size()) {
+        size_t end = oli.find('\n', pos);
+        if (end == std::string::npos) end = oli.size();
+        const std::string line = oli.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.rfind("#SHOWPARA", 0) == 0) {
+            in_para = true;
+            header = 1;
+            continue;
+        }
+        if (line.rfind("#END_OF_TEXT", 0) == 0) {
+            in_para = false;
+            continue;
+        }
+        if (!in_para) continue;
+        if (header) {  // the paragraph record up to its closing "-1"
+            if (line == "-1") header = 0;
+            continue;
+        }
+        out += line.substr(1) + "\n";
+    }
+    return out;
+}
+
+// A combination of a beam with a prefix: the upper chord, the lower chord's bars, a line break, the
+// lower chord's stirrups, the hangers left and right and the ratio.
+TEST_F(Envelope, CombinationText) {
+    Results(2);
+    OpeningResult &r = R(1);
+    r.A_so_o = 0.0, r.A_su_o = 1.2, r.a_sb_o = 2.78;
+    r.A_so_u = 3.746, r.A_su_u = 7.5, r.a_sb_u = 5.6;
+    r.A_s_l = 2.84, r.A_s_r = 1.92, r.rho = 0.0047;
+    m_->method = METHOD_HEFT_599;
+    Capture out;
+    Print_Required_Reinforcement(m_, 1, out.f, "╬_Gesamt╬r"_cp);
+    const std::string expected =
+        "╬_Gesamt╬r: ╬tA╬\\so,o╬r = 0.00 cm², A╬\\su,o╬r = 1.20 cm², a╬\\sb,o╬r = 2.78 cm²/m, "
+        "A╬\\so,u╬r = 3.75 cm², A╬\\su,u╬r = 7.50 cm²\n"
+        "╬ta╬\\sb,u╬r = 5.60 cm²/m, A╬\\s,l╬r = 2.84 cm², A╬\\s,r╬r = 1.92 cm², ╦╬\\╬r = 0.47%\n"_cp;
+    EXPECT_EQ(Shown(Lines(out.text())), Shown(expected));
+
+    // without a prefix no tab; a value without design is the red "Fehler" of its name
+    r.a_sb_u = -1.0;
+    r.A_s_r = -1.0;
+    r.rho = -1.0;
+    Oli_Reset_Writer_For_Tests();  // a fresh print list
+    Capture bare;
+    Print_Required_Reinforcement(m_, 1, bare.f, "");
+    const std::string expected_bare =
+        "A╬\\so,o╬r = 0.00 cm², A╬\\su,o╬r = 1.20 cm², a╬\\sb,o╬r = 2.78 cm²/m, "
+        "A╬\\so,u╬r = 3.75 cm², A╬\\su,u╬r = 7.50 cm²\n"
+        "╬{C 1 230 0 0}a╬\\sb,u╬r Fehler╬{C 768}, A╬\\s,l╬r = 2.84 cm², "
+        "╬{C 1 230 0 0}A╬\\s,r╬r Fehler╬{C 768}, ╬{C 1 230 0 0}╦╬\\╬r Fehler╬{C 768}\n"_cp;
+    EXPECT_EQ(Shown(Lines(bare.text())), Shown(expected_bare));
+
+    Capture none;
+    EXPECT_EQ(Print_Required_Reinforcement(m_, 2, none.f, ""), -1);  // no such combination
+    EXPECT_EQ(Print_Required_Reinforcement(m_, 0, nullptr, ""), -1);
+    EXPECT_EQ(none.text(), "");
+}
+
+// The envelope of a slab designed after Heft 459 with a base reinforcement: two lines, the hangers
+// A_s1, A_s2 and their sum, the line of the base reinforcement without a line end.
+TEST_F(Envelope, EnvelopeTextOfASlabWithBaseReinforcement) {
+    m_->section_type = SECTION_SLAB;
+    m_->method = METHOD_HEFT_459;
+    m_->A_so_0 = 4.5;
+    double *e = m_->envelope;
+    e[ENV_A_SU_O] = 1.0, e[ENV_A_SO_O] = 2.0, e[ENV_A_SB_O] = 3.0;
+    e[ENV_A_SU_U] = 6.0, e[ENV_A_SO_U] = 5.0, e[ENV_A_SB_U] = 4.0;
+    e[ENV_A_S_L] = 0.61, e[ENV_A_S_R] = 2.99, e[ENV_RHO] = 0.0125;
+    Capture out;
+    Print_Required_Reinforcement(m_, -1, out.f, "maximale Bewehrung");
+    const std::string expected =
+        "maximale Bewehrung: ╬tA╬\\so,o╬r = 2.00 cm²/m, A╬\\su,o╬r = 1.00 cm²/m, a╬\\sb,o╬r = 3.00 cm²/m², "
+        "A╬\\so,u╬r = 5.00 cm²/m\n"
+        "╬tA╬\\su,u╬r = 6.00 cm²/m, a╬\\sb,u╬r = 4.00 cm²/m², A╬\\s1╬r = 0.61 cm²/m, A╬\\s2╬r = 2.99 cm²/m, "
+        "A╬\\s,l╬r = A╬\\s,r╬r = 3.60 cm²/m\n"
+        "╬t╦╬\\╬r = 1.25%\n"
+        "einschl. Grundbewehrung: ╬tA╬\\so,o╬r = 4.50 cm²/m, A╬\\su,u╬r = 6.00 cm²/m"_cp;
+    EXPECT_EQ(Shown(Lines(out.text() + "\n")), Shown(expected + "\n"));
+}
+
+}  // namespace
