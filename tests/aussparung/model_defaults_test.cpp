@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beton_ec2/aussparung/model.h"
+#include "itools/tracked_alloc.h"
 #include "model_fixture.h"
 
 using namespace model_test;
@@ -89,6 +90,22 @@ TEST_F(Model, ResultsFollowTheCombinations) {
         Alloc_Load_Combinations(&model_, count);
         ASSERT_EQ(model_.lc_count, 1);
         EXPECT_STREQ(model_.lc[0].name, " ");
+    }
+}
+
+// The model cannot do without its combinations and results: no memory for them ends the run with
+// status 0 instead of going on with a null array.
+TEST_F(Model, NoMemoryForTheArraysEndsTheRun) {
+    for (int step : {0, 1}) {
+        EXPECT_EXIT(
+            {
+                Tracked_Fail_After(step, -1);
+                Alloc_Load_Combinations(&model_, 5000);
+                Alloc_Results(&model_);
+                std::exit(3);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "failing request " << step;
     }
 }
 

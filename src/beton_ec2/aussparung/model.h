@@ -150,7 +150,8 @@ enum {
     ENV_COUNT = 11,
 };
 
-// The position. Fields marked "derived" are filled by Check_Model (model_check.h), fields marked
+// The position. A model starts zeroed (static storage, or OpeningModel m{}): the set-up operations
+// release the arrays a model holds before they fill it. Fields marked "derived" are filled by Check_Model (model_check.h), fields marked
 // "design" by a design run; the input file stores the rest.
 struct OpeningModel {
     int design_code;            // DESIGN_CODE_*
