@@ -53,7 +53,13 @@ protected:
         m.axis_distance[CHORD_LOWER][FACE_TOP] = 3.0;
         m.concrete_class = 9;  // C30/37
         m.density = 2200.0;
+        m.fck = 30.0;  // the values the model check derives for C30/37 and B500B
+        m.fctm = 2.9;
         m.steel_type_top = m.steel_type_bottom = 4;  // B500B
+        m.fyk_top = m.fyk_bottom = 500.0;
+        m.ftk_top = m.ftk_bottom = 525.0;
+        m.eps_ud_top = m.eps_ud_bottom = 25.0;
+        m.Es_top = m.Es_bottom = 200000.0;
         m.method = METHOD_HEFT_459;
         m.moment_zero_point = 1;
         m.strut_angle = 0;
