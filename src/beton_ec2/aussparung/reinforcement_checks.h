@@ -9,7 +9,8 @@
 struct OpeningModel;
 
 // Writes the section after the design of all combinations (detail: the results mode 0, 1 or 2; 1 for
-// the table modes). Computes the required anchorage lengths first. Sets the model's chosen-
-// reinforcement error flag when a comparison fails; a required value without design (-1) is a
-// failed comparison. Nothing without a stream or model.
-void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail);
+// the table modes), its heading "Gewählte Bewehrung" at the print list's current heading level.
+// Computes the required anchorage lengths first. Clears the print list's error-mark flag and sets
+// the model's chosen-reinforcement error flag when a comparison of this section fails; a required
+// value without design (-1) is a failed comparison. Nothing without a stream or model.
+void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, int heading_level);

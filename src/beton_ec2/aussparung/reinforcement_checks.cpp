@@ -1,0 +1,279 @@
+// Checks of the chosen reinforcement in the print list: covers against c_nom, chord bars against
+// the envelope of the design, anchorage lengths beyond the opening edges against the required ones,
+// stirrups, axis distances of the chosen bars against those of the design and the bar spacings
+// against the minimum of EN 1992-1-1 8.2, and the hanger reinforcement; each comparison with its
+// verdict mark.
+#include "beton_ec2/aussparung/reinforcement_checks.h"
+
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/chord_anchorage.h"
+#include "beton_ec2/aussparung/chord_layers.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/section_drawing.h"
+#include "material/bar_diameters.h"
+#include "printlist/oli_writer.h"
+#include "printlist/redidoz.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+#include "zqhost/oli.h"
+
+namespace {
+
+// A provided value passes when it exceeds the required one less this tolerance (the last printed
+// digit of an area in cm²).
+constexpr double kTolerance = 0.01;
+// A required value at or below this has no design (-1).
+constexpr double kNoDesign = -0.1;
+
+struct Checks {
+    FILE *f;
+    const OpeningModel *m;
+    const char *u;  // "/m" for a slab
+    const char *q;  // "²" for a slab: stirrups in cm²/m²
+
+    const char *verdict(bool ok) const { return ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok(); }
+
+    // "  ≥  <required>  ok" in the given form: sign, required value (and unit), verdict.
+    void at_least(const char *form, double provided, double required) const {
+        Oli_Printf(f, form, Oli_Sign_At_Least(provided, required - kTolerance), required,
+                   verdict(provided > required - kTolerance));
+    }
+    void area_at_least(const char *form, double provided, double required, const char *unit) const {
+        Oli_Printf(f, form, Oli_Sign_At_Least(provided, required - kTolerance), required, unit,
+                   verdict(provided > required - kTolerance));
+    }
+
+    // A required area of the design: without design the not-ok mark, else the comparison.
+    void required_area(double provided, double required) const {
+        if (required <= kNoDesign)
+            Oli_Printf(f, ", erf A╬\\s╬r = %s"_cp, Oli_Mark_Not_Ok());
+        else
+            area_at_least("  %s  erf A╬\\s╬r = %.2lf cm²%s  %s"_cp, provided, required, u);
+    }
+
+    void cover(double provided, double required) const {
+        if (required > 0.01) at_least("  %s  c╬\\nom╬r = %.2lf cm  %s"_cp, provided, required);
+    }
+
+    // Bars of one face, each layer on its line, then the provided area against the required one.
+    void face_bars(int chord, int face, double required) const {
+        const ChosenReinforcement &r = m->reinf;
+        const double provided = m->provided[chord].bars[face];
+        const bool slab = m->section_type == SECTION_SLAB;
+        for (int j = 0; j < r.layer_count[chord][face] && j < CHORD_LAYERS_MAX; ++j) {
+            if (j > 0) Oli_Printf(f, "╬t"_cp);
+            const int size = r.chord[chord].bar_size[face][j];
+            if (slab)
+                Oli_Printf(f, "╬tî%d/%.1lf cm, vorh A╬\\s╬r = %.2lf cm²/m\n"_cp,
+                           Bar_Diameter_mm(size, 0.0), r.layer_spacing[chord][face][j], provided);
+            else
+                Oli_Printf(f, "╬t%dî%d, vorh A╬\\s╬r = %.2lf cm²\n"_cp, r.chord[chord].bars[face][j],
+                           Bar_Diameter_mm(size, 0.0), provided);
+        }
+        Oli_Printf(f, "╬t╬tvorh A╬\\s╬r = %.2lf cm²%s"_cp, provided, u);
+        required_area(provided, required);
+        Oli_Printf(f, "\n");
+    }
+
+    // A length beyond the opening edge against the required anchorage length; a required length
+    // that could not be computed (-1) fails, it never passes unchecked.
+    void anchorage(double given, double required) const {
+        if (required <= kNoDesign)
+            Oli_Printf(f, ", erf l╬\\b╬r = %s"_cp, Oli_Mark_Not_Ok());
+        else if (required > 0.01)
+            at_least("  %s  %.1lf cm  %s", given, required);
+    }
+
+    void anchorage_lines(int chord) const {
+        Oli_Printf(f, "╬t╬tVerankerungslänge ab Aussparungsrand"_cp);
+        Oli_Printf(f, "╬t links %.1lf cm"_cp, m->anchorage_length[chord][SIDE_LEFT]);
+        anchorage(m->anchorage_length[chord][SIDE_LEFT], m->anchorage_required[chord][SIDE_LEFT]);
+        Oli_Printf(f, "\n");
+        Oli_Printf(f, "╬t╬t╬t rechts %.1lf cm"_cp, m->anchorage_length[chord][SIDE_RIGHT]);
+        anchorage(m->anchorage_length[chord][SIDE_RIGHT], m->anchorage_required[chord][SIDE_RIGHT]);
+        Oli_Printf(f, "\n");
+    }
+
+    void stirrups(int chord, double required) const {
+        const ChosenReinforcement &r = m->reinf;
+        Oli_Printf(f, "%sBügelbewehrung ╬t╬tî%d/%.1lf cm"_cp, OliLinePrefix,
+                   Bar_Diameter_mm(r.chord[chord].stirrup_size, 0.0), r.stirrup_spacing[chord]);
+        if (m->section_type == SECTION_SLAB)
+            Oli_Printf(f, ", s = %.1lf cm", r.slab_stirrup_spacing[chord]);
+        else
+            Oli_Printf(f, " (%d-schnittig)", r.chord[chord].stirrup_legs);
+        const double provided = m->provided[chord].stirrups;
+        Oli_Printf(f, ", vorh a╬\\sb╬r = %.2lf cm²/m%s"_cp, provided, q);
+        if (required <= kNoDesign)
+            Oli_Printf(f, ", erf a╬\\sb╬r = %s"_cp, Oli_Mark_Not_Ok());
+        else
+            area_at_least("  %s  erf a╬\\sb╬r = %.2lf cm²/m%s  %s"_cp, provided, required, q);
+        Oli_Printf(f, "\n");
+    }
+
+    // Axis distance of one face: the chosen bars against the design; for more than one layer the
+    // distance of the layers against the minimum bar spacing.
+    void axis_face(int chord, int face) const {
+        const ChosenReinforcement &r = m->reinf;
+        const bool upper = chord == CHORD_UPPER;
+        const double provided = m->chosen_axis_distance[chord][face];
+        const double design = m->compare_axis_distance[chord][face];
+        const double layer_distance = r.layer_distance[chord][face];
+        if (upper)
+            Oli_Printf(f, "╬tvorh d╬\\1╬r = %.2lf cm"_cp, provided);
+        else
+            Oli_Printf(f, "╬td╬\\v╬r = %.2lf cm  ê  vorh d╬\\1╬r = %.2lf cm"_cp, layer_distance, provided);
+        if (design > 0.01)
+            Oli_Printf(f, "  %s  clc d╬\\1╬r = %.1lf cm  %s"_cp, Oli_Sign_At_Most(provided, design),
+                       design, verdict(provided < design + kTolerance));
+        if (r.layer_count[chord][face] > 1) {
+            if (layer_distance <= 0.01) {
+                Oli_Printf(f, upper ? "╬r mit variablem Mindest-Stababstand"_cp
+                                    : "╬r mit variablem Mindest-Stababstand je Lage"_cp);
+            } else {
+                const double minimum =
+                    Max_Min_Bar_Distance_of_Layer(&r, upper ? 1 : 0, face, Get_NAD_EC2_Params());
+                Oli_Printf(f, "\n");
+                Oli_Printf(f, "╬t╬tmit Stababstand d╬\\v╬r = %.2lf cm"_cp, layer_distance);
+                Oli_Printf(f, "  %s  min d╬\\v╬r = %.1lf cm  %s"_cp,
+                           Oli_Sign_At_Least(layer_distance, minimum), minimum,
+                           verdict(layer_distance > minimum - kTolerance));
+            }
+        }
+        Oli_Printf(f, "\n");
+    }
+
+    void axis_distances(int chord) const {
+        if (!(m->chosen_axis_distance[chord][FACE_BOTTOM] > 0.01 ||
+              m->chosen_axis_distance[chord][FACE_TOP] > 0.01))
+            return;
+        Oli_Printf(f, "%sAchsabstand ", OliLinePrefix);
+        Oli_Printf(f, "╬toben "_cp);
+        axis_face(chord, FACE_TOP);
+        Oli_Printf(f, "╬tunten "_cp);
+        axis_face(chord, FACE_BOTTOM);
+    }
+
+    void hanger(int side, const char *label, double required) const {
+        const ChosenReinforcement &r = m->reinf;
+        Oli_Printf(f, "%s", OliLinePrefix);
+        Oli_Printf(f, label);
+        Oli_Printf(f, "%d î%d/%.1lf cm"_cp, r.hanger_count[side], Bar_Diameter_mm(r.hanger_size[side], 0.0),
+                   r.hanger_spacing[side]);
+        if (m->section_type == SECTION_SLAB)
+            Oli_Printf(f, ", s = %.1lf cm", r.hanger_width[side]);
+        else
+            Oli_Printf(f, " (%d-schnittig)", r.hanger_legs[side]);
+        const double provided = m->provided_hanger[side];
+        Oli_Printf(f, ", vorh A╬\\s╬r = %.2lf cm²%s"_cp, provided, u);
+        required_area(provided, required);
+        Oli_Printf(f, "\n");
+    }
+};
+
+}  // namespace
+
+void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, int heading_level) {
+    if (!model || !stream) return;
+    OpeningModel *m = model;
+    FILE *f = stream;
+    const ChosenReinforcement &r = m->reinf;
+    const bool slab = m->section_type == SECTION_SLAB;
+    const Checks c{f, m, slab ? "/m" : "", slab ? "²"_cp : ""};
+    const char *pre = OliLinePrefix;
+
+    Print_Anchorage_Lengths(m, nullptr, 0);
+    Oli_End_Text(f);
+    const bool sketches = m->print.explanatory_sketches != 0;
+    OLI_reserveSpaceCM(f, float(sketches ? Section_Drawing_Size(m, 1) + 3.0 : 3.0));
+    Oli_Heading_Bookmark(f, heading_level, OLI_BOOKMARK_PLAIN, "Gewählte Bewehrung"_cp);
+    Oli_Add_Vertical_Space(0.3);
+    if (sketches) {
+        Print_Reinforcement_Drawing(m, f, 1, 1);
+        OLI_setYPositionCM(f, 4, 0.0f);
+        OLI_setYPositionCM(f, 1, -0.5f);
+    }
+    const char *bond = r.bond_conditions == 0   ? "berechnen"
+                       : r.bond_conditions == 1 ? "immer gut"
+                                                : "immer mäßig"_cp;
+    Oli_Printf(f, "%sBerechnung der erforderlichen Verankerungslängen: Verbundbedingungen %s\n"_cp,
+               pre, bond);
+    if (detail <= 0) {
+        Print_Anchorage_Lengths(m, f, 0);
+    } else if (detail == 1) {
+        Print_Anchorage_Lengths(m, f, 1);
+        Oli_Printf(f, "╬HNachweis der Bewehrung\n"_cp);
+    } else {
+        const bool intermediate = m->print.intermediate_results != 0;
+        if (intermediate) Oli_Add_Vertical_Space(0.3);
+        Print_Anchorage_Lengths(m, f, 2);
+        if (intermediate) Oli_Add_Vertical_Space(0.3);
+        Oli_Printf(f, "╬HNachweis der Bewehrung\n"_cp);
+    }
+
+    // stirrups of a chord that has them (cm)
+    double d_stirrup[2];
+    for (int chord : {CHORD_UPPER, CHORD_LOWER})
+        d_stirrup[chord] = (r.stirrup_spacing[chord] > 0.01 && r.chord[chord].stirrup_legs > 0)
+                               ? Bar_Diameter_cm(r.chord[chord].stirrup_size, 0.0)
+                               : 0.0;
+
+    m->chosen_error = 0;
+    ErrorMarkFlag = 0;
+    const double tabs[3] = {13.0, 18.0, 47.0};
+    Oli_Set_Tabs(2, nullptr, tabs, 3);
+    const double *env = m->envelope;
+
+    // upper chord
+    Oli_Printf(f, "%s╬_Oberhalb der Aussparung\n"_cp, pre);
+    if (r.c_vo > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01) {
+        Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
+        if (detail > 0 && d_stirrup[CHORD_UPPER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
+        Oli_Printf(f, ":\n");
+        Oli_Printf(f, "╬toben ╬tc╬\\vo╬r = %.1lf cm"_cp, r.c_vo);
+        c.cover(r.c_vo, m->required_cover[FACE_TOP]);
+        Oli_Printf(f, "\n");
+        Oli_Printf(f, "╬tunten (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
+                   r.c_vi, r.c_vr);
+    }
+    Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
+    Oli_Printf(f, "╬toben "_cp);
+    c.face_bars(CHORD_UPPER, FACE_TOP, env[ENV_A_SO_O]);
+    Oli_Printf(f, "╬tunten "_cp);
+    c.face_bars(CHORD_UPPER, FACE_BOTTOM, env[ENV_A_SU_O]);
+    c.anchorage_lines(CHORD_UPPER);
+    c.stirrups(CHORD_UPPER, env[ENV_A_SB_O]);
+    c.axis_distances(CHORD_UPPER);
+
+    // lower chord
+    Oli_Printf(f, "%s╬_Unterhalb der Aussparung\n"_cp, pre);
+    if (r.c_vu > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01) {
+        Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
+        if (detail > 0 && d_stirrup[CHORD_LOWER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
+        Oli_Printf(f, ":\n");
+        Oli_Printf(f, "╬toben (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
+                   r.c_vi, r.c_vr);
+        Oli_Printf(f, "╬tunten ╬tc╬\\vu╬r = %.1lf cm"_cp, r.c_vu);
+        c.cover(r.c_vu, m->required_cover[FACE_BOTTOM]);
+        Oli_Printf(f, "\n");
+    }
+    Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
+    Oli_Printf(f, "╬toben "_cp);
+    c.face_bars(CHORD_LOWER, FACE_TOP, env[ENV_A_SO_U]);
+    c.anchorage_lines(CHORD_LOWER);
+    Oli_Printf(f, "╬tunten "_cp);
+    c.face_bars(CHORD_LOWER, FACE_BOTTOM, env[ENV_A_SU_U]);
+    c.stirrups(CHORD_LOWER, env[ENV_A_SB_U]);
+    c.axis_distances(CHORD_LOWER);
+
+    // hangers
+    const bool heft_459 = m->method == METHOD_HEFT_459;
+    Oli_Printf(f, "%s╬_Aufhängebewehrung\n"_cp, pre);
+    c.hanger(SIDE_LEFT, heft_459 ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp, env[ENV_A_S_L]);
+    c.hanger(SIDE_RIGHT, heft_459 ? "Weiterleitung ╬t╬t"_cp : "Bügelbew. rechts ╬t╬t"_cp,
+             env[ENV_A_S_R]);
+
+    m->chosen_error = ErrorMarkFlag;
+    Oli_Reset_Tabs();
+    Oli_End_Text(f);
+}
