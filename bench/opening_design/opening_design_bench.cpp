@@ -1,0 +1,92 @@
+// Timing of the opening design: a T beam 30/80 with a 120/20 flange and an opening 60 x 20 cm,
+// C30/37 and B500B under the German annex, 10000 load combinations spread over normal force,
+// moment and shear force (sagging and hogging, compression and tension), designed silently by each
+// of the four methods. Prints combinations per second and how many had a value without design.
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "beton_ec2/aussparung/envelope.h"
+#include "beton_ec2/aussparung/load_combinations.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/opening_design.h"
+
+namespace {
+
+void T_Beam(OpeningModel &m) {
+    m.design_code = DESIGN_CODE_BUILDINGS;
+    m.gamma_c = 1.5;
+    m.gamma_s = 1.15;
+    m.section_type = SECTION_T_BEAM;
+    m.h = 80.0;
+    m.b = 30.0;
+    m.h_o = 20.0;
+    m.b_o = 120.0;
+    m.e_o = 25.0;
+    m.e_u = 35.0;
+    m.h_A = 20.0;
+    m.l_A = 60.0;
+    m.A_c = 4200.0;
+    m.z_s = 27.142857142857142;
+    m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 3.5;
+    m.axis_distance[CHORD_UPPER][FACE_TOP] = 5.0;
+    m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = 6.0;
+    m.axis_distance[CHORD_LOWER][FACE_TOP] = 3.0;
+    m.concrete_class = 9;  // C30/37
+    m.density = 2200.0;
+    m.steel_type_top = m.steel_type_bottom = 4;  // B500B
+    m.moment_zero_point = 1;
+}
+
+// 10000 combinations on a 25 x 20 x 20 grid: N from -600 to +300 kN, M from -400 to +400 kNm,
+// V from 10 to 400 kN (in N and Nmm as the model keeps them).
+void Spread(OpeningModel &m) {
+    Alloc_Load_Combinations(&m, 10000);
+    int i = 0;
+    for (int a = 0; a < 25; ++a)
+        for (int b = 0; b < 20; ++b)
+            for (int c = 0; c < 20; ++c, ++i) {
+                m.lc[i].N = (-600.0 + 900.0 * a / 24) * 1e3;
+                m.lc[i].M = (-400.0 + 800.0 * b / 19) * 1e6;
+                m.lc[i].V = (10.0 + 390.0 * c / 19) * 1e3;
+            }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    setenv("DATA", ZQ_DATA_DIR, 1);  // the shipped annex sets
+    const int repeats = argc > 1 ? atoi(argv[1]) : 1;
+    OpeningModel *m = Opening_Model();
+    Clear_Model(m);
+    T_Beam(*m);
+    Spread(*m);
+    // one untimed pass: the annex set is read and the material set allocated on first use
+    Alloc_Results(m);
+    for (int i = 0; i < 10; ++i) Design_Opening_LC(m, i, nullptr, 1);
+    const char *names[] = {"F. Leonhardt", "Heft 399, DAfStb", "Heft 459, DAfStb", "Heft 599, DAfStb"};
+    for (int method = 0; method < 4; ++method) {
+        m->method = method;
+        double seconds = 0.0;
+        int failed = 0;
+        for (int rep = 0; rep < repeats; ++rep) {
+            Alloc_Results(m);
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < m->lc_count; ++i) Design_Opening_LC(m, i, nullptr, 1);
+            Design_Envelope(m);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            failed = 0;
+            for (int i = 0; i < m->lc_count; ++i) {
+                const OpeningResult &r = m->results[i];
+                failed += r.rho < -0.001 || r.a_sb_o < -0.001 || r.a_sb_u < -0.001 ||
+                          r.A_s_l < -0.001 || r.A_s_r < -0.001;
+            }
+        }
+        const double per = seconds / repeats;
+        std::printf("method %d %-18s %6d combinations in %7.3f s  %9.0f combinations/s  %5d without design\n",
+                    method, names[method], m->lc_count, per, m->lc_count / per, failed);
+    }
+    Release_Model(m);
+    return 0;
+}
