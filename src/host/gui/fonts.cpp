@@ -114,14 +114,14 @@ FT_Face Load_Face(Face f) {
     return s.faces[f];
 }
 
-const Metrics &Metrics_Of(const FontSpec &spec) {
+const Metrics &Metrics_Of(const FontSpec &font) {
     FontState &s = fonts();
-    const auto key = std::make_pair(static_cast<int>(spec.face), spec.px);
+    const auto key = std::make_pair(static_cast<int>(font.face), font.px);
     auto it = s.metrics.find(key);
     if (it != s.metrics.end()) return it->second;
     Metrics m;
-    FT_Face face = Load_Face(spec.face);
-    if (face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.px)) == 0) {
+    FT_Face face = Load_Face(font.face);
+    if (face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.px)) == 0) {
         m.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
         m.descent = static_cast<int>(-(face->size->metrics.descender >> 6));
         m.height = static_cast<int>(face->size->metrics.height >> 6);
@@ -134,11 +134,11 @@ const Metrics &Metrics_Of(const FontSpec &spec) {
         }
     } else {
         // Without the font: a fixed cell, so that layouts still come out and nothing crashes.
-        const int cell = spec.px * 6 / 10;
+        const int cell = font.px * 6 / 10;
         for (int b = 0x20; b < 256; ++b)
             if (zqhost::kFontToUnicode[b] != 0) m.advance[static_cast<size_t>(b)] = cell;
-        m.ascent = spec.px;
-        m.descent = spec.px / 4;
+        m.ascent = font.px;
+        m.descent = font.px / 4;
         m.height = m.ascent + m.descent;
     }
     return s.metrics.emplace(key, m).first->second;
