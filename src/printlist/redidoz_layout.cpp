@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "itools/logging.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
 #include "printlist/redidoz_state.h"
@@ -277,10 +278,10 @@ int Oli_Store_Position(FILE *stream) {
         OLI_storeYPosition(stream, slot);
         return slot;
     }
-    // All ten taken. The diagnostic line "Fehler in 'redidoz': Kein Positionierungsindex mehr
-    // frei!" belongs to the switchable diagnostic output, which this program never switches on;
-    // the caller goes on without a stored position.
+    // All ten taken: a diagnostic for the developer (the log is off in the program's runs); the
+    // caller goes on without a stored position.
     std::fflush(nullptr);
+    Log_Printf("%s", "Fehler in 'redidoz': Kein Positionierungsindex mehr frei!\n");
     return -1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "oli_capture.h"
 #include "printlist/oli_writer.h"
+#include "itools/logging.h"
 #include "printlist/redidoz.h"
 
 namespace {
@@ -127,6 +128,22 @@ TEST(OliPositions, ElevenStoresWithoutRestoreAndTheLowestFreeSlot) {
                      "\n#OLI restoreYPosition 5\n\n#OLI storeYPosition 0\n"),
               std::string::npos);
     EXPECT_EQ(Oli_Store_Position(nullptr), -1);
+}
+
+// The eleventh store reports on the diagnostic log only while the log is switched on.
+TEST(OliPositions, FullSlotsAreReportedOnTheSwitchedLog) {
+    OliCapture out;
+    for (int i = 0; i < 10; ++i) Oli_Store_Position(out.f);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Oli_Store_Position(out.f), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    static const int on = 1;
+    Log_Switch(&on);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Oli_Store_Position(out.f), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Fehler in 'redidoz': Kein Positionierungsindex mehr frei!\n");
+    Log_Switch(nullptr);
 }
 
 TEST(OliLayout, CharactersPerLineFollowTheLeftMargin) {
