@@ -55,11 +55,12 @@ void remove_temporary_print_lists(const Suffixes &s) {
     for (const char *name : s.temporary) Remove_Position_File(name);
 }
 
-// The whole path of a position file, for the diagnostic lines.
+// The whole path of a position file, for the diagnostic lines (absolute where it can be).
 const char *position_file(const char *suffix) {
     static char path[POSITION_PATH_SIZE];
+    static char full[2 * POSITION_PATH_SIZE];
     if (Compose_Position_Path(path, suffix, sizeof path) == nullptr) return Get_Position_Base_Path();
-    return path;
+    return Plat_Full_Path(full, path, sizeof full) != nullptr ? full : path;
 }
 
 // A whole non-negative number within the limit, read as the environment writes it ("%d").

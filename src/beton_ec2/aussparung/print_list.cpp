@@ -1,0 +1,524 @@
+// Print list of the opening design: runs the design of every load combination and writes the
+// whole calculation (title, remarks, input protocol with the section drawing, data check, hints,
+// the combinations one by one or as a table, the final result, the chosen reinforcement, the
+// summary, the annex values and the standards and literature of the design method).
+#include "beton_ec2/aussparung/print_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "annex/nad_norm.h"
+#include "annex/nad_print.h"
+#include "annex/nad_set.h"
+#include "beton_ec2/aussparung/chord_anchorage.h"
+#include "beton_ec2/aussparung/envelope.h"
+#include "beton_ec2/aussparung/input_protocol.h"
+#include "beton_ec2/aussparung/load_combinations.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
+#include "beton_ec2/aussparung/opening_design.h"
+#include "beton_ec2/aussparung/reinforcement_checks.h"
+#include "beton_ec2/aussparung/safety_factors.h"
+#include "beton_ec2/aussparung/section_drawing.h"
+#include "itools/text_fields.h"
+#include "printlist/oli_file.h"
+#include "printlist/oli_writer.h"
+#include "printlist/pens.h"
+#include "printlist/redidoz.h"
+#include "printlist/remarks.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+#include "zqhost/oli.h"
+
+namespace {
+
+// Heading level of the print list: 1 at the start; a group of sub-headings raises it by one and
+// its end lowers it again.
+int level = 1;
+
+constexpr double kSpaceCm = 0.3;           // "space" between the parts of the list
+constexpr float kHeadingReserveCm = 3.0f;  // kept free before a heading
+constexpr int kFlagsList = 896;            // layout of running text and after result tables
+constexpr int kFlagsTableTitle = 640;      // layout before a table title
+
+// Combinations above this count write the long-table line of the results table.
+constexpr int kManyCombinations = 20;
+
+// Drawing area of the section drawing beside the design of a combination (paper cm).
+constexpr double kDesignDrawingCm = 8.0;
+
+// Ratio and area values below this are errors (-1 marks no design).
+constexpr double kErrorBelow = -0.1;
+// Converted forces above this magnitude are printed.
+constexpr double kPrinted = 0.01;
+
+// Literature of the design methods: authors and title ending, then the source.
+struct MethodLiterature {
+    const char *title;
+    const char *source;
+};
+const MethodLiterature kMethodLiterature[] = {
+    {"F. Leonhardt, E. Mönnig: Vorlesungen über Massivbau, Dritter Teil,"_cp,
+     "%s  Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977\n"},
+    {"DAfStb (Hrsg.): Das Bewehren von Stahlbetonbauteilen,",
+     "%s  Deutscher Ausschuss für Stahlbeton, Heft 399, Beuth Verlag GmbH, 1993\n"_cp},
+    {"DAfStb (Hrsg.): Bemessen von Stahlbetonbalken und -wandscheiben mit Öffnungen,"_cp,
+     "%s  Deutscher Ausschuss für Stahlbeton, Heft 459, Beuth Verlag GmbH, 1996\n"_cp},
+    {"DAfStb (Hrsg.): Bewehren nach Eurocode 2",
+     "%s  Deutscher Ausschuss für Stahlbeton, Heft 599, Beuth Verlag GmbH, 2013\n"_cp},
+};
+
+// Units of the results table and the design forces by the unit choice of the load table: the
+// model keeps N and Nmm.
+struct TableUnits {
+    const char *force_column;   // 5 characters of the table's unit line
+    const char *moment_column;
+    const char *force_text;     // unit of a printed force
+    const char *moment_text;
+    double force_factor;
+    double moment_factor;
+};
+
+TableUnits table_units(int choice) {
+    switch (choice) {
+        case LC_UNITS_KN_KNM:
+            return {" kN  ", "kNm  ", "kN", "kNm", 0.001, 1e-6};
+        case LC_UNITS_KN_KNCM:
+            return {" kN  ", "kNcm ", "kN", "kNcm", 0.001, 1e-4};
+        case LC_UNITS_N_NM:
+            return {" N   ", " Nm  ", "N", "Nm", 1.0, 0.001};
+        default:
+            return {"     ", "     ", "", "", 1.0, 1.0};
+    }
+}
+
+// Design detail of a results mode: the modes of a table or a single combination design every
+// combination with the standard detail (and first without a stream).
+int design_detail(int mode) {
+    return mode >= PRINT_RESULTS_MINIMAL && mode <= PRINT_RESULTS_DETAILED ? mode
+                                                                           : PRINT_RESULTS_STANDARD;
+}
+bool table_mode(int mode) { return mode >= PRINT_RESULTS_TABLE; }
+
+void space(FILE *f) {
+    if (f != nullptr) Oli_Add_Vertical_Space(kSpaceCm);
+}
+
+// A heading at the current level; code OLI_BOOKMARK_OPEN opens a group one level deeper.
+template <typename... Args>
+void heading(FILE *f, int code, const char *format, Args... args) {
+    Oli_End_Text(f);
+    OLI_reserveSpaceCM(f, kHeadingReserveCm);
+    if constexpr (sizeof...(Args) == 0) Oli_Heading_Bookmark(f, level, code, format);
+    else Oli_Heading_Bookmark(f, level, code, format, args...);
+    if (code == OLI_BOOKMARK_OPEN) ++level;
+}
+
+void end_group(FILE *f) {
+    Oli_End_Text(f);
+    OLI_setBookmark(f, OLI_BOOKMARK_CLOSE);
+    --level;
+}
+
+std::string trimmed_name(const LoadCombination &lc) {
+    char copy[LC_NAME_SIZE];
+    Copy_Limited(copy, lc.name[0] != '\0' ? lc.name : " ", sizeof copy);
+    Trim_Blanks(copy);
+    return copy;
+}
+
+// Heading "Lk n" of a combination with its name in grey, or with the mark of the governing one.
+void combination_heading(FILE *f, const OpeningModel &m, int index, bool governing) {
+    if (governing) {
+        heading(f, OLI_BOOKMARK_OPEN, "Lk %d (maßgebend bzgl. max ╦)"_cp, index + 1);
+        return;
+    }
+    const std::string name = trimmed_name(m.lc[index]);
+    if (name.empty()) heading(f, OLI_BOOKMARK_OPEN, "Lk %d", index + 1);
+    else heading(f, OLI_BOOKMARK_OPEN, "Lk %d: %s", index + 1, Oli_Grey_Text(name.c_str()));
+}
+
+// Designs one combination; with a stream and detail > 0 the required reinforcement of the
+// combination follows its design text. A combination that has nothing to be designed with is
+// marked in the list and in the design-error flag.
+void design_combination(OpeningModel &m, int index, FILE *f, int detail) {
+    const int failed = Design_Opening_LC(&m, index, f, detail);
+    if (f != nullptr && detail > 0)
+        Print_Required_Reinforcement(&m, index, f, "╬_Gesamt╬r"_cp);
+    if (failed == 1) {
+        space(f);
+        Oli_Error_Line(f, "Fehler bei der Bemessung");
+        m.design_error = 1;
+    }
+}
+
+// γc, γs in use and the design values of the materials, as the design uses them
+// (EN 1992-1-1 3.1.6 (1), 3.2.7 (2); 11.3.5 (1) for lightweight concrete).
+void derive_design_values(OpeningModel &m) {
+    const NadEC2Params *nad = Get_NAD_EC2_Params();
+    m.gamma_c = m.safety.gamma_c;
+    m.gamma_s = m.safety.gamma_s;
+    const double alpha = m.lightweight ? nad->alpha_lcc : nad->alpha_cc;
+    m.fcd = m.gamma_c > 0.001 ? alpha * m.fck / m.gamma_c : 0.0;
+    if (m.gamma_s > 0.001) {
+        m.fyd_top = m.fyk_top / m.gamma_s;
+        m.ftd_top = m.ftk_top / m.gamma_s;
+        m.fyd_bottom = m.fyk_bottom / m.gamma_s;
+        m.ftd_bottom = m.ftk_bottom / m.gamma_s;
+    } else {
+        m.fyd_top = m.ftd_top = m.fyd_bottom = m.ftd_bottom = 0.0;
+    }
+}
+
+// ---- results table ---------------------------------------------------------------------------
+
+// Result columns of the table, in the order of its header.
+const double *result_columns(const OpeningResult &r, double out[8]) {
+    out[0] = r.A_so_o;
+    out[1] = r.A_su_o;
+    out[2] = r.A_so_u;
+    out[3] = r.A_su_u;
+    out[4] = r.a_sb_o;
+    out[5] = r.a_sb_u;
+    out[6] = r.A_s_l;
+    out[7] = r.A_s_r;
+    return out;
+}
+
+void results_table(const OpeningModel &m, FILE *f) {
+    heading(f, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
+    OLI_setYPositionCM(f, 1, 0.3f);
+
+    const TableUnits u = table_units(m.lc_units);
+    bool show[3] = {false, false, false};  // N, M, V
+    double ref[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    double rho_ref = 0.0;
+    for (int i = 0; i < m.lc_count; ++i) {
+        const LoadCombination &lc = m.lc[i];
+        show[0] = show[0] || std::fabs(lc.N * u.force_factor) > kPrinted;
+        show[1] = show[1] || std::fabs(lc.M * u.moment_factor) > kPrinted;
+        show[2] = show[2] || std::fabs(lc.V * u.force_factor) > kPrinted;
+        double v[8];
+        result_columns(m.results[i], v);
+        // The largest value is emphasised; the first error of a column stays its reference.
+        for (int c = 0; c < 8; ++c) {
+            if (ref[c] < kErrorBelow) continue;
+            if (v[c] < kErrorBelow || v[c] > ref[c]) ref[c] = v[c];
+        }
+        if (rho_ref >= kErrorBelow) {
+            const double rho = m.results[i].rho;
+            if (rho < kErrorBelow) rho_ref = -1.0;
+            else if (rho > rho_ref) rho_ref = rho;
+        }
+    }
+    rho_ref *= 100.0;
+    const int columns = int(show[0]) + int(show[1]) + int(show[2]);
+    if (columns == 0) return;
+
+    Oli_End_Text(f);
+    OLI_setFlags(f, kFlagsTableTitle);
+    Oli_Printf(f, "%s╬H"_cp, OliLinePrefix);
+    Oli_Printf(f, "Bemessungsgrößen und "_cp);
+    Oli_Printf(f, "erforderliche Bewehrung");
+    Oli_Printf(f, "\n");
+    Oli_End_Text(f);
+
+    Oli_Put(f, "#SHOWTABLE\n0 0 0\n");
+    Oli_Put(f, "1 1 -1 -1 5");
+    if (columns == 3 || m.lc_count > kManyCombinations) Oli_Put_Format(f, " 0 0 0 0 0 0 0 %d", 2);
+    Oli_Put_Format(f, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 10.0 * columns + 4.5,
+                   10.0 * columns + 68.5, 10.0 * columns + 76.5);
+
+    const bool heft459 = m.method == METHOD_HEFT_459;
+    Oli_Put(f, " Lk  ");
+    if (show[0]) Oli_Put(f, "      N╬\\Ed╬r "_cp);
+    if (show[1]) Oli_Put(f, "      M╬\\Ed╬r "_cp);
+    if (show[2]) Oli_Put(f, "      V╬\\Ed╬r "_cp);
+    Oli_Put(f, "   A╬\\so,o╬r   A╬\\su,o╬r   A╬\\so,u╬r   A╬\\su,u╬r"_cp);
+    Oli_Put(f, "   a╬\\sb,o╬r   a╬\\sb,u╬r"_cp);
+    if (heft459) Oli_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
+    else Oli_Put(f, "    A╬\\s,l╬r    A╬\\s,r╬r"_cp);
+    Oli_Put(f, "     ╦  "_cp);
+    Oli_Put(f, "\n");
+
+    Oli_Put(f, "     ");
+    if (show[0]) Oli_Put_Format(f, "     %5s", u.force_column);
+    if (show[1]) Oli_Put_Format(f, "     %5s", u.moment_column);
+    if (show[2]) Oli_Put_Format(f, "     %5s", u.force_column);
+    for (int k = 0; k < 4; ++k) Oli_Put(f, "   cm²  "_cp);
+    for (int k = 0; k < 2; ++k) Oli_Put(f, "   cm²/m"_cp);
+    for (int k = 0; k < 2; ++k) Oli_Put(f, "    cm² "_cp);
+    Oli_Put(f, "     %  ");
+    Oli_Put(f, "\n");
+
+    for (int i = 0; i < m.lc_count; ++i) {
+        const LoadCombination &lc = m.lc[i];
+        const OpeningResult &r = m.results[i];
+        Oli_Put_Format(f, " %-4d", i + 1);
+        if (show[0]) Oli_Value_9_2(f, lc.N * u.force_factor);
+        if (show[1]) Oli_Value_9_2(f, lc.M * u.moment_factor);
+        if (show[2]) Oli_Value_9_2(f, lc.V * u.force_factor);
+        double v[8];
+        result_columns(r, v);
+        for (int c = 0; c < 8; ++c) Oli_Value_7_2(f, ref[c], v[c]);
+        Oli_Value_7_2(f, rho_ref, r.rho < kErrorBelow ? -1.0 : 100.0 * r.rho);
+        Oli_Put(f, "\n");
+    }
+    Oli_Put(f, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(f, 1, -0.5f);
+    OLI_setFlags(f, kFlagsList);
+
+    // Legend of the symbols.
+    Oli_Set_Paragraph_Style(3);
+    Oli_Printf(f, "%s", OliLinePrefix);
+    int item = 0;
+    std::string forces;
+    const char *const force_names[3] = {"N", "M", "V"};
+    for (int k = 0; k < 3; ++k)
+        if (show[k]) forces += (forces.empty() ? "" : ", ") + std::string(force_names[k]);
+    Oli_List_Item(f, item++, 2, (forces + ": Bemessungsgrößen"_cp).c_str());
+    Oli_List_Item(f, item++, 2,
+                  "A╬\\so,o╬r, A╬\\su,o╬r, a╬\\sb,o╬r: Biege-, Querkraftbewehrung oberhalb der "
+                  "Aussparung"_cp);
+    Oli_List_Item(f, item++, 2,
+                  "A╬\\so,u╬r, A╬\\su,u╬r, a╬\\sb,u╬r: Biege-, Querkraftbewehrung unterhalb der "
+                  "Aussparung"_cp);
+    if (heft459) Oli_List_Item(f, item++, 2, "A╬\\s1╬r, A╬\\s2╬r: Aufhängebewehrung"_cp);
+    else
+        Oli_List_Item(f, item++, 2,
+                      "A╬\\s,l╬r, A╬\\s,r╬r: Aufhängebewehrung links, rechts der Aussparung"_cp);
+    Oli_List_Item(f, item++, 2, "╦: Bewehrungsgrad der Biegebewehrung"_cp);
+    Oli_Printf(f, "\n");
+    Oli_Set_Paragraph_Style(4);
+}
+
+// ---- closing parts ---------------------------------------------------------------------------
+
+void summary_line(const OpeningModel &m, FILE *f) {
+    space(f);
+    const bool failed = m.chosen_error || m.design_error || m.durability_warning;
+    if (!failed) {
+        Oli_Printf(f, "%s╬B%s\n"_cp, OliLinePrefix, Text_Design_Successful());
+        return;
+    }
+    Oli_Printf(f, "%s╬B%s\n"_cp, OliLinePrefix, Text_Design_Failed());
+    if (m.durability_warning) Oli_Printf(f, "%ss. Dauerhaftigkeit und Betondeckung\n", OliLinePrefix);
+    if (m.design_error) Oli_Printf(f, "%ss. Ermittlung der erforderlichen Bewehrung\n", OliLinePrefix);
+    if (m.chosen_error) Oli_Printf(f, "%ss. gewählte Bewehrung\n"_cp, OliLinePrefix);
+}
+
+void literature_group(FILE *f, int code) {
+    const char *lines[kNormLiteratureMaxLines] = {};
+    const int n = Get_Norm_Literature(code, lines);
+    for (int i = 0; i < n; ++i) Oli_Printf(f, "%s%s\n", OliLinePrefix, lines[i]);
+    if (n > 0) space(f);
+}
+
+void closing_parts(const OpeningModel &m, FILE *f) {
+    if (m.print.annex_parameters) {
+        heading(f, OLI_BOOKMARK_PLAIN, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        Print_NAD_EC2_Params(f);
+    }
+    if (m.print.regulations) {
+        heading(f, OLI_BOOKMARK_PLAIN, "Vorschriften");
+        space(f);
+        literature_group(f, 11);  // EN 1990
+        literature_group(f, 4);   // EN 1992-1-1, also for concrete bridges
+        const MethodLiterature &lit =
+            kMethodLiterature[std::clamp<int>(m.method, METHOD_LEONHARDT, METHOD_HEFT_599)];
+        Oli_Printf(f, "%s%s\n", OliLinePrefix, lit.title);
+        Oli_Printf(f, lit.source, OliLinePrefix);
+        space(f);
+    }
+}
+
+}  // namespace
+
+int Print_Program_Hints(OpeningModel *model, FILE *stream) {
+    if (model == nullptr) return 0;
+    const OpeningModel &m = *model;
+    int lines = 2;
+    if (m.design_code == DESIGN_CODE_BRIDGES && Get_NAD_RulesFlag() != 0 &&
+        m.concrete_class >= CONCRETE_CLASS_FIRST_LIGHTWEIGHT &&
+        m.concrete_class < CONCRETE_CLASS_USER) {
+        Oli_Printf(stream, "%sLeichtbeton: Die Zustimmung der Bauaufsichtsbehörde ist erforderlich.\n"_cp,
+                   OliLinePrefix);
+        ++lines;
+    }
+    Oli_Printf(stream, "%sAllgemeine Bewehrungsregeln sind nicht berücksichtigt.\n"_cp, OliLinePrefix);
+    if (m.section_type == SECTION_SLAB) {
+        Oli_Printf(stream,
+                   "%sQuerschnittstyp Platte: Die Ergebnisse beziehen sich auf 1 m Plattenbreite.\n",
+                   OliLinePrefix);
+        ++lines;
+    }
+    Oli_Printf(stream,
+               "%sVoraussetzung: Die Aussparung befindet sich im ungestörten Bereich (vor und "
+               "hinter der Öffnung je %.1lf mm).\n"_cp,
+               OliLinePrefix, 10.0 * m.h);
+    if (m.round_edges) {
+        Oli_Printf(stream,
+                   "%sAussparungen mit runden Seitenrändern werden wie rechteckige Aussparungen "
+                   "behandelt.\n"_cp,
+                   OliLinePrefix);
+        ++lines;
+    }
+    return lines;
+}
+
+void Print_Design_Forces(OpeningModel *model, int index, FILE *stream) {
+    if (model == nullptr || stream == nullptr || index < 0 || index >= model->lc_count ||
+        model->lc == nullptr)
+        return;
+    const TableUnits u = table_units(model->lc_units);
+    const LoadCombination &lc = model->lc[index];
+    Oli_Printf(stream, "%s%s: ", OliLinePrefix, "Bemessungsgrößen"_cp);
+    const char *separator = "╬t"_cp;
+    auto value = [&](const char *format, double v, const char *unit) {
+        if (std::fabs(v) <= kPrinted) return;
+        Oli_Printf(stream, format, separator, v, unit);
+        separator = ", ";
+    };
+    value("%sN╬\\Ed╬r = %.2lf %s"_cp, lc.N * u.force_factor, u.force_text);
+    value("%sM╬\\y,Ed╬r = %.2lf %s"_cp, lc.M * u.moment_factor, u.moment_text);
+    value("%sV╬\\z,Ed╬r = %.2lf %s"_cp, lc.V * u.force_factor, u.force_text);
+    Oli_Printf(stream, "\n");
+}
+
+void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
+    if (model == nullptr) return;
+    OpeningModel &m = *model;
+    FILE *const f = stream;
+    const int mode = m.print.results_mode;
+    const int detail = design_detail(mode);
+
+    Alloc_Results(model);
+    level = 1;
+
+    if (f != nullptr) {
+        ErrorMarkFlag = 0;
+        OLI_setFlags(f, kFlagsList);
+        Grafik_Init_Pens();
+        Oli_Printf(f, "Bemessung eines Trägerdurchbruchs"_cp);
+        Oli_Printf(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Name(m.design_code, 1, 1),
+                   Get_NAD_DisplayName());
+        Oli_Printf(f, "\n");
+        space(f);
+        Oli_Preliminary_Remarks(f, m.print.remark);
+    }
+
+    const int errors = Check_Model(model, nullptr, detail, 0);
+    // The design values are derived before the protocol prints them, so that a first run (or a
+    // run after a change of the safety factors) shows the values the design uses.
+    derive_design_values(m);
+
+    if (f == nullptr) {
+        if (errors != 0) {
+            Check_Model(model, nullptr, detail, messages);
+            m.design_error = 1;
+            return;
+        }
+        Get_NAD_RulesFlag();
+        Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
+    } else {
+        if (m.print.drawing || m.print.input_parameters) {
+            heading(f, OLI_BOOKMARK_OPEN, "Eingabeprotokoll");
+            space(f);
+            if (m.print.drawing) {
+                Print_Reinforcement_Drawing(model, f, m.choose_reinforcement ? 0 : 1, 0);
+                OLI_setYPositionCM(f, 4, 0.0f);
+                OLI_setYPositionCM(f, 1, -0.5f);
+            }
+            if (m.print.input_parameters) {
+                Print_Input_Protocol(model, f, detail, level);
+                Oli_End_Text(f);
+            }
+            end_group(f);
+        }
+        if (errors != 0) {
+            heading(f, OLI_BOOKMARK_PLAIN, "Datencheck");
+            space(f);
+            Check_Model(model, f, detail, messages);
+            space(f);
+            Oli_Error_Line(f, "Fehler in den Eingabedaten");
+            space(f);
+            m.design_error = 1;
+            space(f);  // a data-check failure stands one space further down
+            summary_line(m, f);
+            closing_parts(m, f);
+            Oli_End_Text(f);
+            Oli_Begin_Paragraph();
+            return;
+        }
+        Get_NAD_RulesFlag();
+        heading(f, OLI_BOOKMARK_PLAIN, "Hinweis%s", "e");
+        space(f);
+        Print_Program_Hints(model, f);
+        Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
+        heading(f, OLI_BOOKMARK_OPEN, "Aussparung");
+        space(f);
+    }
+
+    // Each combination that carries a force is designed; the first (or only) one always.
+    const bool any_load = Any_Nonzero_LC(model) != 0;
+    FILE *const pass = table_mode(mode) ? nullptr : f;
+    if (any_load) {
+        for (int i = 0; i < m.lc_count; ++i) {
+            if (!(i == 0 || m.lc_count == 1 || LC_Is_Nonzero(&m.lc[i]))) continue;
+            if (pass != nullptr) combination_heading(pass, m, i, false);
+            design_combination(m, i, pass, detail);
+            if (pass != nullptr) end_group(pass);
+        }
+    }
+    int all_designed = Design_Envelope(model);
+    if (f == nullptr) {
+        if (m.choose_reinforcement) Print_Anchorage_Lengths(model, nullptr, 0);
+        return;
+    }
+
+    bool summary = false;
+    if (any_load) {
+        if (mode == PRINT_RESULTS_TABLE) results_table(m, f);
+        // A combination in detail after the table: the governing one, or the one asked for.
+        int shown = -1;
+        const int choice = m.print.detailed_combination;
+        if ((mode == PRINT_RESULTS_TABLE && choice > 0) || mode == PRINT_RESULTS_GOVERNING) {
+            if (m.governing_lc > 0) shown = m.governing_lc;
+        } else if ((mode == PRINT_RESULTS_TABLE || mode == PRINT_RESULTS_ONE_COMBINATION) &&
+                   choice < 0) {
+            if (-choice <= m.lc_count) shown = -choice;
+        }
+        if (shown > 0) {
+            OLI_reserveSpaceCM(f, kHeadingReserveCm);
+            combination_heading(f, m, shown - 1, choice >= 1 || mode == PRINT_RESULTS_GOVERNING);
+            space(f);
+            m.print.results_mode = mode == PRINT_RESULTS_TABLE ? PRINT_RESULTS_STANDARD
+                                                                : PRINT_RESULTS_DETAILED;
+            design_combination(m, shown - 1, f, m.print.results_mode);
+            end_group(f);
+        }
+        m.print.results_mode = mode;
+        end_group(f);  // "Aussparung"
+        all_designed = Design_Envelope(model);
+        if (all_designed == 1) {
+            heading(f, OLI_BOOKMARK_PLAIN, "Endergebnis");
+            space(f);
+            if (m.design_error) Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+            else Print_Required_Reinforcement(model, -1, f, "maximale Bewehrung");
+            summary = true;
+        }
+    } else {
+        Oli_Printf(f, "%skeine Belastung vorhanden  ê  Nachweis wird nicht geführt %s\n"_cp,
+                   OliLinePrefix, Oli_Mark_Hint());
+        space(f);
+        end_group(f);  // "Aussparung"
+    }
+
+    if (m.choose_reinforcement) Print_Reinforcement_Checks(model, f, detail, level);
+    if (summary) summary_line(m, f);
+    closing_parts(m, f);
+    Oli_End_Text(f);
+    Oli_Begin_Paragraph();
+}
