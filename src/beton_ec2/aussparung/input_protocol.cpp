@@ -10,7 +10,6 @@
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/safety_factors.h"
-#include "itools/text_fields.h"
 #include "material/bar_diameters.h"
 #include "material/concrete_grades.h"
 #include "material/steel_grades.h"
@@ -43,10 +42,10 @@ constexpr double kGiven = 0.01;
 
 // A grade name trimmed of its blanks; "???" when nothing is left.
 std::string grade_name(const char *name) {
-    char buffer[64];
-    Copy_Limited(buffer, name != nullptr && name[0] != '\0' ? name : " ", sizeof buffer);
-    Trim_Blanks(buffer);
-    return buffer[0] != '\0' ? buffer : "???";
+    const std::string text = name != nullptr ? name : "";
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "???";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The concrete's name. A lightweight class is named by its lightweight grade (LC20/22), not by

@@ -22,7 +22,6 @@
 #include "beton_ec2/aussparung/reinforcement_checks.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "beton_ec2/aussparung/section_drawing.h"
-#include "itools/text_fields.h"
 #include "printlist/oli_file.h"
 #include "printlist/oli_writer.h"
 #include "printlist/pens.h"
@@ -122,11 +121,12 @@ void end_group(FILE *f) {
     --level;
 }
 
+// The name of a combination without its leading and trailing blanks.
 std::string trimmed_name(const LoadCombination &lc) {
-    char copy[LC_NAME_SIZE];
-    Copy_Limited(copy, lc.name[0] != '\0' ? lc.name : " ", sizeof copy);
-    Trim_Blanks(copy);
-    return copy;
+    const std::string name(lc.name, strnlen(lc.name, sizeof lc.name));
+    const size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 // Heading "Lk n" of a combination with its name in grey, or with the mark of the governing one.
