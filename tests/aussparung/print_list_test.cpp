@@ -1,0 +1,257 @@
+// Print list of the opening design, in-process on hand-made positions: design values in the input
+// protocol of a first run, the results modes with their detailed combination, the results table,
+// positions without load and with a failed data check, the hints, and the design forces line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beton_ec2/aussparung/load_combinations.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/print_list.h"
+#include "model_fixture.h"
+#include "printlist/oli_writer.h"
+#include "printlist/redidoz.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+using model_test::Capture;
+
+struct Lc {
+    const char *name;
+    double N, M, V;  // kN, kNm
+};
+
+bool Has(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+int Count(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
+
+class PrintList : public model_test::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        Oli_Reset_Text_Writer_For_Tests();
+        m_ = &model_;
+        Beam(*m_);
+    }
+
+    // A beam 30/60 of C30/37 and B500B with an opening 40 x 22 cm, designed after Heft 599, the
+    // text only (no drawing), as a new position has it before its first design.
+    static void Beam(OpeningModel &m) {
+        Set_Model_Defaults(&m);
+        m.section_type = SECTION_RECTANGLE;
+        m.h = 60.0;
+        m.b = 30.0;
+        m.e_o = 18.0;
+        m.e_u = 20.0;
+        m.l_A = 40.0;
+        m.axis_distance[CHORD_UPPER][FACE_TOP] = 4.5;
+        m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 4.0;
+        m.axis_distance[CHORD_LOWER][FACE_TOP] = 4.0;
+        m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = 5.0;
+        m.concrete_class = 9;
+        m.steel_type_top = m.steel_type_bottom = 4;
+        m.choose_reinforcement = 0;
+        m.durability = 0;
+        m.print.drawing = 0;
+        m.print.explanatory_sketches = 0;
+        m.print.regulations = 0;
+        m.print.results_mode = PRINT_RESULTS_STANDARD;
+        m.fyd_top = m.fyd_bottom = m.ftd_top = m.ftd_bottom = 0.0;  // never designed yet
+        Loads(m, {{"Volllast", 0, 142.5, 96.0}, {"Teillast", 0, 98.0, 118.5}});
+    }
+
+    static void Loads(OpeningModel &m, std::initializer_list<Lc> list) {
+        Alloc_Load_Combinations(&m, static_cast<int>(list.size()));
+        int i = 0;
+        for (const Lc &l : list) {
+            std::snprintf(m.lc[i].name, LC_NAME_SIZE, "%s", l.name);
+            m.lc[i].N = l.N * 1e3;
+            m.lc[i].M = l.M * 1e6;
+            m.lc[i].V = l.V * 1e3;
+            ++i;
+        }
+        Alloc_Results(&m);
+    }
+
+    std::string List() {
+        Capture out;
+        Oli_Init_Headings(0, 0, 1);
+        Output_Opening_Design(m_, out.f, 0);
+        const std::string oli = out.text();
+        // Every group of sub-headings that was opened is closed again.
+        EXPECT_EQ(Count(oli, "#OLI setBookmark 16 "), Count(oli, "#OLI setBookmark 17\n"));
+        return oli;
+    }
+
+    OpeningModel *m_ = nullptr;
+};
+
+// A position that was never designed holds no steel design values; the protocol must show the
+// values the design uses, not zeros.
+TEST_F(PrintList, TheProtocolOfAFirstRunShowsTheDesignValuesInUse) {
+    m_->print.results_mode = PRINT_RESULTS_DETAILED;
+    const std::string oli = List();
+    EXPECT_TRUE(Has(oli, "f\xCE\\yd\xCEr = 434.78 N/mm\xFD")) << model_test::Shown(oli);
+    EXPECT_TRUE(Has(oli, "f\xCE\\td\xCEr = 469.57 N/mm\xFD"));  // f_tk 540 / 1.15
+    EXPECT_TRUE(Has(oli, "f\xCE\\cd\xCEr = 17.00 N/mm\xFD"));
+    EXPECT_FALSE(Has(oli, "= 0.00 N/mm"));
+    EXPECT_NEAR(m_->fyd_bottom, 500.0 / 1.15, 1e-9);
+    EXPECT_DOUBLE_EQ(m_->gamma_s, 1.15);
+}
+
+// Results modes and the detailed combination after the table.
+TEST_F(PrintList, ResultsModesChooseTheCombinationShownInDetail) {
+    const std::string governing = "(maßgebend bzgl. max ╦)"_cp;
+    struct Case {
+        int mode, choice;
+        bool table;
+        const char *detailed;  // heading text of the detailed combination, or null for none
+    } cases[] = {
+        {PRINT_RESULTS_TABLE, 0, true, nullptr},
+        {PRINT_RESULTS_TABLE, 1, true, "(maßgebend"},
+        {PRINT_RESULTS_TABLE, -2, true, ". Lk 2: \xCE{C 1 110 110 110}Teillast"},
+        {PRINT_RESULTS_GOVERNING, 0, false, "(maßgebend"},
+        {PRINT_RESULTS_ONE_COMBINATION, 1, false, nullptr},
+        {PRINT_RESULTS_ONE_COMBINATION, -2, false, ". Lk 2: \xCE{C 1 110 110 110}Teillast"},
+        {PRINT_RESULTS_ONE_COMBINATION, -9, false, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " / " + std::to_string(c.choice));
+        m_->print.results_mode = c.mode;
+        m_->print.detailed_combination = c.choice;
+        const std::string oli = List();
+        EXPECT_EQ(Has(oli, "Ergebnistabelle"), c.table);
+        const bool any_detail = Has(oli, governing) || Has(oli, "\xCE@3.2. Lk ") ||
+                                Has(oli, "\xCE@3.1. Lk ");
+        EXPECT_EQ(any_detail, c.detailed != nullptr);
+        if (c.detailed) {
+            const std::string heading = c.detailed[0] == '(' ? governing : c.detailed;
+            EXPECT_TRUE(Has(oli, heading));
+            // In detail means the design text of that one combination with its total.
+            EXPECT_EQ(Count(oli, "\xCE_Gesamt\xCEr"), 1);
+        }
+        EXPECT_TRUE(Has(oli, "Endergebnis"));
+        EXPECT_EQ(m_->print.results_mode, c.mode);  // restored
+    }
+}
+
+// The results table: its long-table line with more than 20 combinations or all three force
+// columns, and the red "Fehler" of a value without design.
+TEST_F(PrintList, ResultsTableLayoutAndErrors) {
+    m_->print.input_parameters = 0;  // the load table of the protocol would have rows too
+    m_->print.results_mode = PRINT_RESULTS_TABLE;
+    m_->print.detailed_combination = 0;
+    std::string oli = List();
+    EXPECT_TRUE(Has(oli, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5\n4.4 4.6 24.5 88.5 96.5\n"))
+        << model_test::Shown(oli);
+
+    Loads(*m_, {{"a", 10, 142.5, 96.0}, {"b", 0, 98.0, 118.5}, {"c", -5, 60.0, 40.0}});
+    oli = List();
+    EXPECT_TRUE(Has(oli, "1 1 -1 -1 5 0 0 0 0 0 0 0 2\n4.4 4.6 34.5 98.5 106.5\n"));
+
+    Alloc_Load_Combinations(m_, 21);
+    for (int i = 0; i < 21; ++i) {
+        m_->lc[i].M = (100.0 + i) * 1e6;
+        m_->lc[i].V = 80.0e3;
+    }
+    Alloc_Results(m_);
+    oli = List();
+    EXPECT_TRUE(Has(oli, "1 1 -1 -1 5 0 0 0 0 0 0 0 2\n4.4 4.6 24.5 88.5 96.5\n"));
+    EXPECT_EQ(Count(oli, "\n 21  "), 1);
+
+    // A chord that cannot take its shear: "Fehler" in the table, no final result, no summary.
+    Loads(*m_, {{"gut", 0, 80.0, 60.0}, {"zu viel", 0, 200.0, 400.0}});
+    m_->e_o = m_->e_u = 15.0;
+    m_->l_A = 60.0;
+    oli = List();
+    EXPECT_TRUE(Has(oli, "\xCE{C 1 230 0 0}  Fehler\xCE{C 768}")) << model_test::Shown(oli);
+    EXPECT_FALSE(Has(oli, "Endergebnis"));
+    EXPECT_FALSE(Has(oli, "Bemessung erfolgreich"));
+    EXPECT_EQ(m_->design_error, 1);
+}
+
+TEST_F(PrintList, APositionWithoutLoadDesignsNothing) {
+    // Forces just below what counts: 1 N, 1000 Nmm.
+    Loads(*m_, {{"leer", 0.0009, 0.0009, 0.0009}, {"", -0.0009, 0, 0}});
+    const std::string oli = List();
+    EXPECT_TRUE(Has(oli, "keine Belastung vorhanden  \x88  Nachweis wird nicht gef\x81hrt "));
+    EXPECT_FALSE(Has(oli, "Endergebnis"));
+    EXPECT_FALSE(Has(oli, "Bemessung erfolgreich"));
+    EXPECT_FALSE(Has(oli, "Fehler bei der Bemessung"));
+}
+
+// A failed data check: the errors, the failed summary, and nothing designed.
+TEST_F(PrintList, AFailedDataCheckEndsWithTheFailedSummary) {
+    m_->e_o = 30.0;
+    m_->e_u = 35.0;  // no clear height left in a 60 cm beam
+    const std::string oli = List();
+    EXPECT_TRUE(Has(oli, "Datencheck"));
+    EXPECT_TRUE(Has(oli, "Fehler in den Eingabedaten"));
+    EXPECT_TRUE(Has(oli, "\xCE" "B\xCE{C 1 230 0 0}Fehler bei der Bemessung !!\xCE{C 768}\n"
+                         " s. Ermittlung der erforderlichen Bewehrung\n"));
+    EXPECT_FALSE(Has(oli, ". Aussparung\n") || Has(oli, "Hinweise"));
+    EXPECT_EQ(m_->design_error, 1);
+
+    // Without a stream the same model is refused silently.
+    Alloc_Results(m_);
+    Output_Opening_Design(m_, nullptr, 0);
+    EXPECT_EQ(m_->design_error, 1);
+}
+
+TEST_F(PrintList, HintsFollowTheSection) {
+    struct Case {
+        int section, round_edges;
+        double h;
+        int lines;
+        const char *hint;
+    } cases[] = {
+        {SECTION_RECTANGLE, 0, 60.0, 2, "je 600.0 mm)."},
+        {SECTION_SLAB, 0, 32.0, 3, "Querschnittstyp Platte: Die Ergebnisse beziehen sich auf 1 m "
+                                   "Plattenbreite.\n"},
+        {SECTION_RECTANGLE, 1, 60.0, 3, "Aussparungen mit runden Seitenr\x84ndern werden wie "
+                                        "rechteckige Aussparungen behandelt.\n"},
+    };
+    for (const Case &c : cases) {
+        m_->section_type = c.section;
+        m_->round_edges = c.round_edges;
+        m_->h = c.h;
+        Capture out;
+        EXPECT_EQ(Print_Program_Hints(m_, out.f), c.lines);
+        EXPECT_TRUE(Has(out.text(), c.hint)) << out.text();
+        EXPECT_EQ(Print_Program_Hints(m_, nullptr), c.lines);
+    }
+}
+
+TEST_F(PrintList, DesignForcesInTheUnitsOfTheLoadTable) {
+    Loads(*m_, {{"x", -12.5, 142.5, 0.0}});
+    struct Case {
+        int units;
+        const char *line;
+    } cases[] = {
+        {LC_UNITS_KN_KNM, " Bemessungsgr\x94\xE1" "en: \xCEtN\xCE\\Ed\xCEr = -12.50 kN, "
+                          "M\xCE\\y,Ed\xCEr = 142.50 kNm\n"},
+        {LC_UNITS_KN_KNCM, "M\xCE\\y,Ed\xCEr = 14250.00 kNcm\n"},
+        {LC_UNITS_N_NM, "\xCEtN\xCE\\Ed\xCEr = -12500.00 N, M\xCE\\y,Ed\xCEr = 142500.00 Nm\n"},
+    };
+    for (const Case &c : cases) {
+        m_->lc_units = c.units;
+        Oli_Reset_Writer_For_Tests();
+        Capture out;
+        Print_Design_Forces(m_, 0, out.f);
+        EXPECT_TRUE(Has(out.text(), c.line)) << model_test::Shown(out.text());
+        EXPECT_FALSE(Has(out.text(), "V\xCE\\z"));  // no shear force, no shear term
+    }
+    Capture out;
+    Print_Design_Forces(m_, 1, out.f);
+    Print_Design_Forces(m_, -1, out.f);
+    EXPECT_EQ(out.text(), "");
+}
+
+}  // namespace
