@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "annex/nad_position.h"
 #include "annex/nad_set.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-// Largest file id whose suffixes still fit their fields ("_9999999.INP" has 12 characters).
-constexpr int kMaxFileId = 9999999;
+// Largest file id whose suffixes all fit their 15 characters ("_999999_TMP.EXP").
+constexpr int kMaxFileId = 999999;
 
 // Reserve on the first page of the print list: room for the drawing, else for the head.
 constexpr double kReserveWithDrawingCm = 16.0;
@@ -41,13 +42,17 @@ struct Suffixes {
     char temporary[3][POSITION_SUFFIX_SIZE];
 };
 
+// A suffix into its field; the file id is bounded so that every suffix fits.
+void set_suffix(char *field, const std::string &text) {
+    std::snprintf(field, POSITION_SUFFIX_SIZE, "%s", text.c_str());
+}
+
 Suffixes suffixes() {
     Suffixes s{};
-    const char *nn = Position_Suffix();
-    std::snprintf(s.log, sizeof s.log, "%s.EXP", nn);
-    std::snprintf(s.backup, sizeof s.backup, "%s_TMP.EXP", nn);
-    for (int i = 0; i < 3; ++i)
-        std::snprintf(s.temporary[i], sizeof s.temporary[i], "%s%s", nn, kTemporaryPrintLists[i]);
+    const std::string nn = Position_Suffix();
+    set_suffix(s.log, nn + ".EXP");
+    set_suffix(s.backup, nn + "_TMP.EXP");
+    for (int i = 0; i < 3; ++i) set_suffix(s.temporary[i], nn + kTemporaryPrintLists[i]);
     return s;
 }
 
@@ -239,11 +244,10 @@ int Aussparung_Main(int argc, char **argv) {
 
     Set_Position_Base_Path(context->component_id);
     PositionFileNames *names = Position_File_Names();
-    std::snprintf(names->input_suffix, sizeof names->input_suffix, "%s.INP", Position_Suffix());
-    std::snprintf(names->print_list_suffix, sizeof names->print_list_suffix, "%s.OLI",
-                  Position_Suffix());
-    std::snprintf(names->description_suffix, sizeof names->description_suffix, "%s.TXT",
-                  Position_Suffix());
+    const std::string nn = Position_Suffix();
+    set_suffix(names->input_suffix, nn + ".INP");
+    set_suffix(names->print_list_suffix, nn + ".OLI");
+    set_suffix(names->description_suffix, nn + ".TXT");
     std::snprintf(names->plot_file_name, sizeof names->plot_file_name, "%s%04d.SPF",
                   context->component_id, context->position_id);
     Read_Position_Description(context->component_id);
