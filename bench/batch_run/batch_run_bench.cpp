@@ -114,14 +114,28 @@ int main(int argc, char **argv) {
             if (best < 0.0 || s < best) best = s;
         }
         const auto size = fs::exists(project / "BR01_01.OLI") ? fs::file_size(project / "BR01_01.OLI") : 0;
+        // What was designed: the last row of the table, the combinations without design.
+        std::string list;
+        if (FILE *f = Plat_Fopen((project / "BR01_01.OLI").c_str(), "r")) {
+            char buffer[65536];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) list.append(buffer, n);
+            std::fclose(f);
+        }
+        const bool last_row = list.find("\n 10000") != std::string::npos;
+        int errors = 0;
+        for (size_t p = list.find("Fehler"); p != std::string::npos; p = list.find("Fehler", p + 1))
+            ++errors;
         if (best < 0.0) {
             std::printf("Verfahren %d: Lauf fehlgeschlagen (siehe %s)\n", method,
                         (root / "program.log").c_str());
             ++failures;
             continue;
         }
-        std::printf("Verfahren %d: %.3f s (bester von %d), Druckliste %.1f kB\n", method, best,
-                    repeats, static_cast<double>(size) / 1024.0);
+        std::printf("Verfahren %d: %.3f s (bester von %d), Druckliste %.1f kB, Zeile 10000 %s, "
+                    "%d Fehler\n",
+                    method, best, repeats, static_cast<double>(size) / 1024.0,
+                    last_row ? "vorhanden" : "fehlt", errors);
     }
     fs::current_path("/");
     std::error_code ec;
