@@ -45,13 +45,6 @@ bool has_en_flag(const MaterialSet *s) { return s->en1992_1_1 != 0 || s->en1992_
 int concrete_count(const MaterialSet *s) { return s->concrete && s->n_concrete > 0 ? s->n_concrete : 0; }
 int steel_count(const MaterialSet *s) { return s->steel && s->n_steel > 0 ? s->n_steel : 0; }
 
-// The rule selector of the grade functions that belongs to the set's (validated) flags.
-MaterialCodeType code_type_of(const MaterialSet *s) {
-    if (s->new_code == 0) return MaterialCode_DIN1045_88;
-    if (has_en_flag(s)) return MaterialCode_EN1992_1_1;  // bridges use the EN 1992-1-1 formulas too
-    if (s->oenorm) return MaterialCode_OENORM;
-    return MaterialCode_DIN1045_1;
-}
 
 void clear_scalars(MaterialSet *s) {
     s->new_code = s->din_fb102 = s->oenorm = s->en1992_1_1 = s->en1992_2 = 0;
@@ -349,7 +342,7 @@ int MaterialSet_Compute(MaterialSet *set, int take_active_annex) {
         Init_NAD_EC2_ByCode(MaterialCode_DIN1045_1, set->nad);
     }
     MaterialSet_Validate(set);
-    const MaterialCodeType type = code_type_of(set);
+    const MaterialCodeType type = MaterialSet_Code_Type(set);
     const bool new_code = set->new_code != 0;
     const int nc = concrete_count(set), ns = steel_count(set);
 
@@ -446,4 +439,11 @@ int MaterialSet_Set_User_Values(MaterialSet *set, int which, int index, double x
         c.fcd = c.fcm = 0.0;
     }
     return which;
+}
+
+MaterialCodeType MaterialSet_Code_Type(const MaterialSet *s) {
+    if (s->new_code == 0) return MaterialCode_DIN1045_88;
+    if (has_en_flag(s)) return MaterialCode_EN1992_1_1;
+    if (s->oenorm) return MaterialCode_OENORM;
+    return MaterialCode_DIN1045_1;
 }

@@ -133,6 +133,9 @@ int MaterialSet_Validate(MaterialSet *set);
 // 0 ok; 1 when a steel's εud had to be cut to its εuk by more than 0.001; 2 for a set that cannot be
 // computed at all (null set, missing arrays or annex record).
 int MaterialSet_Compute(MaterialSet *set, int take_active_annex);
+// The rule selector of the grade functions that belongs to the set's flags (bridges use the
+// EN 1992-1-1 formulas too).
+MaterialCodeType MaterialSet_Code_Type(const MaterialSet *set);
 // which 1: steel entry index gets fyk = fy = x1, ftk = x2, εuk = x4, Es = x5 (design values cleared);
 // which 0: the first concrete entry gets fck = x1, α = x2/x1, εc2 = x3, εcu2 = x4, n = x5, Ecm = x6,
 // fctm = x7 (fcd, fcm cleared). Returns which.

@@ -61,13 +61,6 @@ int steel_count(const MaterialSet *s) { return s->steel && s->n_steel > 0 ? s->n
 bool has_concrete(const MaterialSet *s) { return s->concrete && s->n_concrete > 0; }
 bool has_en_flag(const MaterialSet *s) { return s->en1992_1_1 != 0 || s->en1992_2 != 0; }
 
-// The rule selector of the grade functions that belongs to the set's flags.
-MaterialCodeType code_type_of(const MaterialSet *s) {
-    if (s->new_code == 0) return MaterialCode_DIN1045_88;
-    if (has_en_flag(s)) return MaterialCode_EN1992_1_1;
-    if (s->oenorm) return MaterialCode_OENORM;
-    return MaterialCode_DIN1045_1;
-}
 
 void drop_snapshot() {
     Tracked_Free(kSource, __LINE__, "null", S.steel);
@@ -133,7 +126,7 @@ void put_back(MaterialSet *set) {
 // The first concrete entry rewritten for law 0-3 with the factor gc, then creep and shrinkage.
 void switch_concrete(MaterialSet *set, int law, double gc) {
     ConcreteMaterial &c = set->concrete[0];
-    const MaterialCodeType type = code_type_of(set);
+    const MaterialCodeType type = MaterialSet_Code_Type(set);
     switch (law) {
     case kLawParabola:
         c.fcd = c.alpha * c.fck / gc;
