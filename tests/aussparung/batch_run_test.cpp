@@ -182,6 +182,18 @@ TEST_F(BatchRun, APositionWithoutInputFileGetsTheListOfAClearedModel) {
     EXPECT_EQ(output_, "");
 }
 
+// The list names the annex set whose values were used: when the position's set cannot be read,
+// the EC defaults are in use, and the list says so.
+TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
+    ASSERT_EQ(Batch("UZ01"), 1);
+    EXPECT_NE(Read(project_ / "UZ01_01.OLI").find(", NA: Deutschland\n"), std::string::npos);
+    fs::remove(root_ / "DATA" / "NAD" / "Deutschland.NAD");
+    ASSERT_EQ(Batch("UZ01"), 1);
+    const std::string oli = Read(project_ / "UZ01_01.OLI");
+    EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
+    EXPECT_EQ(oli.find("NA: Deutschland"), std::string::npos);
+}
+
 // Every example position: status 1, and the print list byte for byte as reviewed.
 TEST_F(BatchRun, EveryExamplePositionWritesItsReviewedPrintList) {
     struct Case {
