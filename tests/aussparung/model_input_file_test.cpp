@@ -126,6 +126,8 @@ TEST_F(InputFile, EveryFormatVersion) {
         EXPECT_NE(m.results, nullptr);
         EXPECT_EQ(m.concrete_law, 0);  // never stored
         EXPECT_EQ(m.A_c, 35.0 * 90.0);  // the model check has run
+        // Files up to version 3 carry no results: a silent design fills them.
+        EXPECT_EQ(m.results[0].N, c.version <= 3 ? 120000.0 : 0.0);
     }
     EXPECT_TRUE(Notes().empty());
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "beton_ec2/aussparung/startup.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 
@@ -15,7 +16,7 @@ constexpr int kReadSize = 200;
 // "_NN.EXP" of the run's file id.
 const char *log_suffix() {
     static char suffix[POSITION_SUFFIX_SIZE];
-    std::snprintf(suffix, sizeof suffix, "_%02d.EXP", Position_Context()->file_id);
+    std::snprintf(suffix, sizeof suffix, "%s.EXP", Position_Suffix());
     return suffix;
 }
 
