@@ -542,11 +542,12 @@ TEST_F(PrintedPages, LinesKeepTheirWeightAndDashes) {
 
 TEST_F(PrintedPages, MarkupOnPaper) {
     // Body text (style 7) sets 106 characters on 17 cm: cell k spans k * 0.1604 cm. A colour
-    // group colours its own cells only; a tab jumps to the paragraph's stop (5 cm); a
+    // group colours its own cells only; tabs jump to the paragraph's stops, one in cm (unit 1)
+    // at 5 cm, one in the text writers' quarter centimetres (unit 2) at 40, that is 10 cm; a
     // superscript stands above the line's capitals, a subscript below their baseline.
     const std::string list =
-        "\n#SHOWPARA\n0x40\n7\n0x2\n2 5\n-1\n"
-        " schwarz \xCE{C 1 230 0 0}rot\xCE{C 768} schwarz\xCEtTab\n"
+        "\n#SHOWPARA\n0x40\n7\n0x0 2\n1 5\n2 40\n-1\n"
+        " schwarz \xCE{C 1 230 0 0}rot\xCE{C 768} schwarz\xCEtTab\xCEtZehn\n"
         " M\xCE/22\xCErM\n"
         " M\xCE\\22\xCErM\n#END_OF_TEXT\n0x0\n-1\n";
     Picture pic(Png(dir_, list, "markup"));
@@ -567,6 +568,8 @@ TEST_F(PrintedPages, MarkupOnPaper) {
     EXPECT_GT(pic.Ink(12 * cell, 0, 19 * cell, line), 20);  // " schwarz" after the group
     EXPECT_EQ(pic.Ink(20 * cell, 0, 5.0 - 0.05, line), 0);  // the tab leaves room up to its stop
     EXPECT_GT(pic.Ink(5.0, 0, 5.0 + 3 * cell, line), 20);
+    EXPECT_EQ(pic.Ink(5.0 + 4 * cell, 0, 10.0 - 0.05, line), 0);
+    EXPECT_GT(pic.Ink(10.0, 0, 10.0 + 4 * cell, line), 20);
     // Ink rows of the capital M (cell 0) and of the script digits (cells 1, 2) in line 2 and 3.
     auto rows = [&](double top, double x1, double x2, double &first, double &last) {
         first = 1e9;

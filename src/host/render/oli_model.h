@@ -27,7 +27,8 @@ struct Element {
     int style = 0;
     double space_cm = 0.0;              // Paragraph: space before it (margin record of a change or
                                         // the record's own pending space); Space: the space
-    std::vector<double> tabs;           // tab stops
+    std::vector<double> tabs;           // tab stops as written, from the paragraph's left margin
+    std::vector<int> tab_units;         // the unit code written with each stop
     // Text, Contents; Record: its name
     std::string text;
     // Record: its arguments as written

@@ -59,6 +59,15 @@ double Style_Size(int style) {
 
 double Line_Height(double size) { return std::max(kLine, 1.25 * size); }
 
+// A tab stop in cm. Unit code 1 counts in cm (the hanging indent of numbered headings). Unit
+// code 2, which the program's text writers use for their columns, counts in quarter centimetres
+// on paper: only that unit lines up what they write. Their stops 13, 18 and 47 of the
+// reinforcement checks must hold a 15-character label before the first stop and a 36-character
+// text between the second and the third, and still leave room for 27 characters after it on a
+// 17 cm line; their stops 5 and 7 must lie past "Lk 10: " and "Gesamt: ". Read as centimetres,
+// stops 22 and 47 would lie beyond the paper; read as characters, labels would overrun them.
+double Tab_Cm(int unit, double position) { return unit == 2 ? 0.25 * position : position; }
+
 double Num(const std::vector<std::string> &a, size_t k, double fallback = 0.0) {
     if (k >= a.size()) return fallback;
     char *end = nullptr;
@@ -116,7 +125,10 @@ class Layout {
             switch (e.kind) {
                 case Kind::Paragraph:
                     style_ = e.style;
-                    tabs_ = e.tabs;
+                    tabs_.clear();
+                    for (size_t k = 0; k < e.tabs.size(); ++k)
+                        tabs_.push_back(Tab_Cm(k < e.tab_units.size() ? e.tab_units[k] : 1, e.tabs[k]));
+                    std::sort(tabs_.begin(), tabs_.end());  // a tab goes to the next stop to the right
                     Move(e.space_cm);
                     break;
                 case Kind::Space: Move(e.space_cm); break;
@@ -256,13 +268,13 @@ class Layout {
     }
 
     // One line set at the writing position; lines wider than the room are squeezed to fit, so
-    // that nothing is lost beyond the paper's edge.
-    void Line(const std::string &cp850, TextSetting set, double lh) {
+    // that nothing is lost beyond the paper's edge (a table passes one squeeze for all its lines).
+    void Line(const std::string &cp850, TextSetting set, double lh, double fixed_squeeze = 0) {
         const std::vector<paint::Run> runs = paint::Markup_Runs(cp850);
         const double w = paint::Runs_Width(measure_, runs, set);
         Place(lh);
         const double avail = Avail();
-        const double squeeze = w > avail ? avail / w : 1.0;
+        const double squeeze = fixed_squeeze > 0 ? fixed_squeeze : w > avail ? avail / w : 1.0;
         const double baseline = kBodyTop + y_ + 0.5 * (lh - set.size) + 0.8 * set.size;
         paint::Draw_Runs(cr_, runs, set, kMargin + left_, baseline, squeeze);
         Advance(lh, left_ + w * squeeze);
@@ -284,22 +296,23 @@ class Layout {
             widest = std::max(widest, paint::Runs_Width(measure_, paint::Markup_Runs(l), probe));
         for (const std::string &l : t.rows)
             widest = std::max(widest, paint::Runs_Width(measure_, paint::Markup_Runs(l), probe));
-        const double shrink = widest > Avail() ? Avail() / widest : 1.0;
-        const double size = natural * shrink;
-        const double lh = std::max(kLine * shrink, Line_Height(size) * shrink);
+        // A table too wide for its room is set narrower, all lines alike, at full height.
+        const double squeeze = widest > Avail() ? Avail() / widest : 1.0;
+        const double size = natural;
+        const double lh = Line_Height(size);
         size_t k = 0;
         for (int g = 0; g < 3; ++g) {
             for (int n = 0; n < t.title_counts[g] && k < t.titles.size(); ++n, ++k)
-                Line(t.titles[k], Mono(size, g == 0), lh);
+                Line(t.titles[k], Mono(size, g == 0), lh, squeeze);
         }
-        for (; k < t.titles.size(); ++k) Line(t.titles[k], Mono(size, false), lh);
+        for (; k < t.titles.size(); ++k) Line(t.titles[k], Mono(size, false), lh, squeeze);
         for (size_t r = 0; r < t.rows.size(); ++r) {
-            Line(t.rows[r], Mono(size, false), lh);
+            Line(t.rows[r], Mono(size, false), lh, squeeze);
             if (static_cast<int>(r) + 1 == t.header_rows && r + 1 < t.rows.size()) {
                 cairo_set_source_rgb(cr_, 0, 0, 0);
                 cairo_set_line_width(cr_, 0.01);
                 cairo_move_to(cr_, kMargin + left_, kBodyTop + y_ - 0.04);
-                cairo_line_to(cr_, kMargin + left_ + std::min(widest * shrink, Avail()), kBodyTop + y_ - 0.04);
+                cairo_line_to(cr_, kMargin + left_ + std::min(widest * squeeze, Avail()), kBodyTop + y_ - 0.04);
                 cairo_stroke(cr_);
             }
         }

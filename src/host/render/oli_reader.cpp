@@ -158,7 +158,11 @@ struct Reader {
             for (long t = 0; t < n && k < rec.size(); ++t) {
                 std::vector<std::string> stop = Split_Blanks(rec[k++]);
                 double pos = 0;
-                if (stop.size() >= 2 && To_Double(stop[1], pos)) p.tabs.push_back(pos);
+                long unit = 0;
+                if (stop.size() >= 2 && To_Long(stop[0], unit) && To_Double(stop[1], pos)) {
+                    p.tabs.push_back(pos);
+                    p.tab_units.push_back(static_cast<int>(unit));
+                }
             }
         }
     }
