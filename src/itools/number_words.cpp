@@ -12,6 +12,8 @@ namespace {
 // Longest word: 4294967285 spells to 108 letters.
 constexpr int kWordSize = 160;
 
+// 16 is spelled "sechzehn": the German numeral drops the s of "sechs" (as 60, "sechzig", does);
+// "sechszehn" would be a misspelling in every text built from these words.
 const char *const kSmall[20] = {
     nullptr,    "ein",       "zwei",       "drei",      "vier",       "fünf"_cp,  "sechs",
     "sieben",   "acht",      "neun",       "zehn",      "elf",        "zwölf"_cp, "dreizehn",
