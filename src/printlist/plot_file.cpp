@@ -144,15 +144,19 @@ static int open_plot(FILE *stream, double x1, double y1, double x2, double y2, d
     return 0;
 }
 
+// The title formatted by printf rules, at most 255 characters.
+static void format_title(char (&title)[256], const char *format, va_list args) {
+    title[0] = '\0';
+    if (format != nullptr) vsnprintf(title, sizeof title, format, args);
+}
+
 int Plot_Open(FILE *stream, double x1, double y1, double x2, double y2, double scale, double angle,
               const char *title_format, ...) {
-    char title[256] = "";
-    if (title_format != nullptr) {
-        va_list args;
-        va_start(args, title_format);
-        vsnprintf(title, sizeof title, title_format, args);
-        va_end(args);
-    }
+    char title[256];
+    va_list args;
+    va_start(args, title_format);
+    format_title(title, title_format, args);
+    va_end(args);
     return open_plot(stream, x1, y1, x2, y2, scale, angle, title, Plot_Write_Header);
 }
 
@@ -164,13 +168,11 @@ int Plot_Open_With(FILE *stream, double x1, double y1, double x2, double y2, dou
 
 int Plot_Open_Grey(FILE *stream, double x1, double y1, double x2, double y2, double scale,
                    double angle, const char *title_format, ...) {
-    char title[256] = "";
-    if (title_format != nullptr) {
-        va_list args;
-        va_start(args, title_format);
-        vsnprintf(title, sizeof title, title_format, args);
-        va_end(args);
-    }
+    char title[256];
+    va_list args;
+    va_start(args, title_format);
+    format_title(title, title_format, args);
+    va_end(args);
     return open_plot(stream, x1, y1, x2, y2, scale, angle, title, Plot_Write_Header_Grey);
 }
 

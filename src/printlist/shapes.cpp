@@ -54,28 +54,30 @@ static std::vector<double> arc_angles(double a0, double a1, double step) {
     return t;
 }
 
-void Grafik_Arc(double xc, double yc, double diameter, double start, double sweep) {
+// The chords of an arc inside a plot group; as plot lines too, or (unplotted) in the print list
+// only, with the chord ends relative to the centre.
+static void arc_chords(double xc, double yc, double diameter, double start, double sweep,
+                       bool plotted) {
     double a0, a1;
     if (!arc_range(start, sweep, &a0, &a1) || !finite(xc, yc) || !std::isfinite(diameter)) return;
     const double r = diameter / 2;
     Plot_Open_Group();
     const std::vector<double> t = arc_angles(a0, a1, sweep <= 180 ? STEP_FINE : STEP_COARSE);
-    for (size_t i = 1; i < t.size(); ++i)
-        Grafik_Line(xc + r * std::cos(t[i - 1]), yc + r * std::sin(t[i - 1]),
-                    xc + r * std::cos(t[i]), yc + r * std::sin(t[i]));
+    for (size_t i = 1; i < t.size(); ++i) {
+        const double dx1 = r * std::cos(t[i - 1]), dy1 = r * std::sin(t[i - 1]);
+        const double dx2 = r * std::cos(t[i]), dy2 = r * std::sin(t[i]);
+        if (plotted) Grafik_Line(xc + dx1, yc + dy1, xc + dx2, yc + dy2);
+        else Grafik_Line_Offset(dx1, dy1, dx2, dy2, xc, yc);
+    }
     Plot_Close_Group();
 }
 
+void Grafik_Arc(double xc, double yc, double diameter, double start, double sweep) {
+    arc_chords(xc, yc, diameter, start, sweep, true);
+}
+
 void Grafik_Arc_Unplotted(double xc, double yc, double diameter, double start, double sweep) {
-    double a0, a1;
-    if (!arc_range(start, sweep, &a0, &a1) || !finite(xc, yc) || !std::isfinite(diameter)) return;
-    const double r = diameter / 2;
-    Plot_Open_Group();
-    const std::vector<double> t = arc_angles(a0, a1, sweep <= 180 ? STEP_FINE : STEP_COARSE);
-    for (size_t i = 1; i < t.size(); ++i)
-        Grafik_Line_Offset(r * std::cos(t[i - 1]), r * std::sin(t[i - 1]), r * std::cos(t[i]),
-                           r * std::sin(t[i]), xc, yc);
-    Plot_Close_Group();
+    arc_chords(xc, yc, diameter, start, sweep, false);
 }
 
 void Grafik_Line_Offset(double dx1, double dy1, double dx2, double dy2, double x0, double y0) {
