@@ -57,7 +57,8 @@ inline bool beyond(double a, double b, bool increasing) { return increasing ? a 
 double Round_Decimals(double x, int n) {
     if (n >= 0 && n <= kLargestTableCount) {
         // Extended precision as the x87 did it: x * 10^n and the half added without rounding to
-        // double in between, so 2.345 (stored just below) stays below the half and gives 2.34.
+        // double in between, so the stored value decides: 0.285 (stored as 0.28499999999999998)
+        // stays below the half and gives 0.28, 2.345 (stored as 2.34500000000000020) gives 2.35.
         const long double p = kPowers[n];
         const long double t = std::floor(static_cast<long double>(x) * p + 0.5L);
         return static_cast<double>(t / p);
