@@ -399,7 +399,7 @@ int Print_NAD_EC5(FILE *f) {
             put(f, " charakteristischer Kombination\n");
             put(f, " gemäß EC5 (7.2) (2.2)...(2.5)\n"_cp);
         } else {
-            put(f, " quasiständiger Kombination\n");
+            put(f, " quasiständiger Kombination\n"_cp);
             put(f, " gemäß NAD Deutschland Änderung A1, (NA.A1)\n"_cp);
         }
         put(f, "0 0 0 0 0\n");

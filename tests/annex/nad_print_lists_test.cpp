@@ -118,3 +118,42 @@ TEST_F(NadPrintLists, AluminiumFactorsUnderTheirOwnSymbols) {
     EXPECT_NE(printed.find("              C       = 1.20                Konstante, ANMERKUNG 2"), std::string::npos);
     EXPECT_EQ(Count(printed, "\xC0\xCE\\Mw\xCEr"), 1);
 }
+
+// Every list is code page 850: a German letter that slipped into a list as UTF-8 (two bytes 0xC2 or
+// 0xC3 and a continuation byte, which the print font shows as two box glyphs) is caught here. All
+// rows are shown, and the records are switched to the national rows and the other text choices.
+TEST_F(NadPrintLists, EveryListIsCodePage850) {
+    Run_As(771, "#NADS 0\n");
+    auto utf8_at = [](const std::string &text) {
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            const unsigned char a = text[i], b = text[i + 1];
+            if ((a == 0xC2 || a == 0xC3) && b >= 0x80 && b <= 0xBF) return i;
+        }
+        return std::string::npos;
+    };
+    auto all_lists = [](FILE *f) {
+        Print_NAD_EC0(f);
+        Print_NAD_EC2(f);
+        Print_NAD_EC3(f);
+        Print_NAD_EC5(f);
+        Print_NAD_EC6(f);
+        Print_NAD_EC9(f);
+    };
+    for (int variant = 0; variant < 2; ++variant) {
+        if (variant == 1) {
+            NadEC5Params *ec5 = Get_NAD_EC5_Params();
+            ec5->rules_indicator = 1;
+            ec5->deflection_combination = 2;  // the quasi-permanent combination
+            ec5->kcr_choice = 2;
+            NadEC2Params *ec2 = Get_NAD_EC2_Params();
+            ec2->rules_indicator = 1;
+            ec2->form_as_min_beam = ec2->form_rho_w_min = ec2->form_as_vmin_wall = NAD_EC2_FORM_CONSTANT;
+        }
+        const std::string printed = Write_To_String(all_lists);
+        const size_t at = utf8_at(printed);
+        EXPECT_EQ(at, std::string::npos) << "variant " << variant << ": "
+                                         << printed.substr(at == std::string::npos ? 0 : at - std::min<size_t>(at, 40), 60);
+    }
+    const std::string national = Write_To_String([](FILE *f) { Print_NAD_EC5(f); });
+    EXPECT_NE(national.find(" quasist\x84ndiger Kombination\n"), std::string::npos);
+}
