@@ -384,18 +384,7 @@ int Design_Shear_Old_Code(ShearSection *s) {
     double w_T = b_w0;
     bool web_gone = false;
     if (type == 4) {
-        const double web_before = s->web_width;
-        double *walls[4] = {&s->web_thickness_1, &s->web_thickness_2, &s->slab_thickness_top, &s->slab_thickness_bottom};
-        bool all = true;
-        for (double *t : walls) all = all && *t > 0.001;
-        if (!all) {
-            const double bf = s->flange_width, bw = s->web_width;
-            s->web_width = std::min(bf, std::max(bw, (bf - bw) * (1.0 - s->xd_ratio) + bw));
-            for (double *t : walls) *t = 0.0;
-        } else {
-            s->web_width = s->web_thickness_1 + s->web_thickness_2;
-        }
-        w_T = (s->flange_width + web_before) / 2.0;
+        w_T = Shear_Box_Web_Width(s);
         if (s->web_width < 0.001) {
             flags = SHEAR_NO_DESIGN;
             web_gone = true;

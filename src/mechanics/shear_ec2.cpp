@@ -221,22 +221,10 @@ bool shear_width(ShearWork &w) {
         w.A_c = w.h * s->web_width;
         break;
     case 4: {
-        const double web_before = s->web_width;
-        double *walls[4] = {&s->web_thickness_1, &s->web_thickness_2, &s->slab_thickness_top,
-                            &s->slab_thickness_bottom};
-        bool all = true;
-        for (double *t : walls) all = all && *t > 0.001;
-        if (!all) {
-            // Solid box: the web width grows from b_w at the compression zone to b_f.
-            const double bf = s->flange_width, bw = s->web_width;
-            s->web_width = std::min(bf, std::max(bw, (bf - bw) * (1.0 - s->xd_ratio) + bw));
-            for (double *t : walls) *t = 0.0;
-            if (s->web_width < 0.001) return false;
-        } else {
-            s->web_width = s->web_thickness_1 + s->web_thickness_2;
-        }
+        const double w_T = Shear_Box_Web_Width(s);
+        if (s->web_width < 0.001) return false;
         w.A_c = w.h * s->web_width;
-        w.w_T = (s->flange_width + web_before) / 2.0;
+        w.w_T = w_T;
         break;
     }
     default:

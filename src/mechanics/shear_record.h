@@ -6,6 +6,8 @@
 // in cm²/m, angles in degrees. The designs work inside in mm and N.
 #pragma once
 
+#include <algorithm>
+
 struct MaterialSet;
 
 // One shear and torsion design. The caller fills the inputs, calls Design_Shear_Torsion once and reads
@@ -136,4 +138,23 @@ inline int Shear_Bad_Input_Flags(double V, double T) {
     if (v) return SHEAR_BAD_INPUT_V;
     if (t) return SHEAR_BAD_INPUT_T;
     return SHEAR_BAD_INPUT;
+}
+
+// Box section: the width that carries the shear. With all four wall thicknesses given it is the sum of
+// the two webs; otherwise the box counts as solid, its width growing from b_w at the compression zone
+// to the outer width b_f, and the wall thicknesses are cleared. Writes the new width into web_width and
+// answers the width of the torsion section, the mean of the outer width and the web width before.
+inline double Shear_Box_Web_Width(ShearSection *s) {
+    const double web_before = s->web_width;
+    double *walls[4] = {&s->web_thickness_1, &s->web_thickness_2, &s->slab_thickness_top, &s->slab_thickness_bottom};
+    bool all = true;
+    for (double *t : walls) all = all && *t > 0.001;
+    if (all) {
+        s->web_width = s->web_thickness_1 + s->web_thickness_2;
+    } else {
+        const double bf = s->flange_width, bw = s->web_width;
+        s->web_width = std::min(bf, std::max(bw, (bf - bw) * (1.0 - s->xd_ratio) + bw));
+        for (double *t : walls) *t = 0.0;
+    }
+    return (s->flange_width + web_before) / 2.0;
 }

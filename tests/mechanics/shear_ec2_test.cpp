@@ -575,6 +575,39 @@ namespace {
 // Every code family on every section shape, with shear, torsion, a joint and a flange connection at
 // once: each branch must end with a flag word and finite results (the sanitizer build also sees every
 // division and root on the way).
+// Box sections (one rule for both codes): with all four walls the shear width is the sum of the webs;
+// a box without its walls counts as solid, 30 cm wide at x/d 0.3 widening to b_f 80 cm:
+// min(80, max(30, (80 - 30)·(1 - 0.3) + 30)) = 65 cm, its walls cleared. The torsion width is the mean
+// of the outer width and the web width before: (80 + 30)/2 = 55 cm.
+TEST(ShearEc2, BoxShearWidth) {
+    const struct {
+        const char *what;
+        double walls[4];
+        double web, torsion_width;
+    } cases[] = {
+        {"walls given", {15.0, 17.0, 20.0, 18.0}, 32.0, 55.0},
+        {"one wall missing: solid", {15.0, 17.0, 0.0, 18.0}, 65.0, 55.0},
+    };
+    for (const auto &c : cases) {
+        Materials mat;
+        ShearSection s = Beam(&mat.set);
+        s.section_type = 4;
+        s.flange_width = 80.0;
+        s.web_thickness_1 = c.walls[0];
+        s.web_thickness_2 = c.walls[1];
+        s.slab_thickness_top = c.walls[2];
+        s.slab_thickness_bottom = c.walls[3];
+        ShearSection direct = s;
+        EXPECT_NEAR(c.torsion_width, Shear_Box_Web_Width(&direct), 1e-12) << c.what;
+        EXPECT_NEAR(c.web, direct.web_width, 1e-12) << c.what;
+        const bool solid = c.web == 65.0;
+        EXPECT_EQ(solid ? 0.0 : c.walls[0], direct.web_thickness_1) << c.what;
+        // The design applies the same rule and leaves the width in the record.
+        Design_Shear_Torsion(1, &s);
+        EXPECT_NEAR(c.web, s.web_width, 1e-12) << c.what;
+    }
+}
+
 TEST(ShearEc2, EveryFamilyAndShapeGivesFiniteResults) {
     const struct {
         const char *what;
