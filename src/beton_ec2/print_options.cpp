@@ -11,6 +11,7 @@
 #include "itools/tracked_alloc.h"
 #include "printlist/oli_writer.h"
 #include "printlist/user_comment.h"
+#include "screenkit/screen_utils.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int remark_lines = 0;  // line count of the remark after the last wrap, shown on
 // engineer wrote it, so a failed allocation ends the run.
 char *alloc_remark(std::size_t length) {
     return static_cast<char *>(
-        Mem_Check(Tracked_Calloc(__FILE__, __LINE__, "null", length + 1, 1)));
+        Memory_Required(Tracked_Calloc(__FILE__, __LINE__, "null", length + 1, 1)));
 }
 
 void free_remark(PrintOptions *options) {

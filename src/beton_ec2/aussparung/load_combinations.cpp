@@ -16,6 +16,7 @@
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
 #include "printlist/verdict.h"
+#include "screenkit/screen_utils.h"
 #include "zqhost/cp850.h"
 #include "zqhost/oli.h"
 
@@ -88,7 +89,7 @@ void Alloc_Load_Combinations(OpeningModel *model, int count) {
     model->lc = nullptr;
     model->lc_count = 0;
     // The model cannot do without its combinations: a failed allocation ends the run.
-    model->lc = static_cast<LoadCombination *>(Mem_Check(Tracked_Calloc(
+    model->lc = static_cast<LoadCombination *>(Memory_Required(Tracked_Calloc(
         __FILE__, __LINE__, "null", static_cast<std::size_t>(count), sizeof(LoadCombination))));
     for (int i = 0; i < count; ++i) model->lc[i].name[0] = ' ';
     model->lc_count = count;

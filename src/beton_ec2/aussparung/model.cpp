@@ -7,6 +7,7 @@
 #include "beton_ec2/aussparung/model_check.h"
 #include "itools/memory.h"
 #include "itools/tracked_alloc.h"
+#include "screenkit/screen_utils.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void Alloc_Results(OpeningModel *model) {
     if (model->lc_count > 0) {
         // One result per combination; the design cannot run without them.
         model->results = static_cast<OpeningResult *>(
-            Mem_Check(Tracked_Calloc(__FILE__, __LINE__, "null",
+            Memory_Required(Tracked_Calloc(__FILE__, __LINE__, "null",
                                      static_cast<std::size_t>(model->lc_count),
                                      sizeof(OpeningResult))));
     }
