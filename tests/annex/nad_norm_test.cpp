@@ -62,11 +62,21 @@ TEST(NormLiterature, NationalLinesOnlyWithTheGermanSet) {
     EXPECT_STREQ(lines[1], "  Teil 1-1: Allgemeine Bemessungsregeln und Regeln f\x81r den Hochbau;");
     EXPECT_EQ(Get_Norm_Literature(11, lines), 3);
     EXPECT_EQ(Get_Norm_Literature(19, lines), 6);
+    // The bridge part: three lines of the standard and its German annex.
+    const char *bridges[] = {
+        "EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und Spannbetontragwerken -",
+        "  Teil 2: Betonbr\x81" "cken - Bemessungs- und Konstruktionsregeln;",
+        "  Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe Dezember 2010",
+        "EN 1992-2/NA, Nationaler Anhang zur EN 1992-2, Ausgabe April 2013",
+    };
+    ASSERT_EQ(Get_Norm_Literature(21, lines), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(lines[i], bridges[i]) << "line " << i;
     for (const char *set : {"Hamburg", "EC-Standardparameter"}) {
         Set_Active_NAD(set);
         EXPECT_EQ(Get_Norm_Literature(4, lines), 3) << set;
         EXPECT_EQ(Get_Norm_Literature(11, lines), 2) << set;
         EXPECT_EQ(Get_Norm_Literature(19, lines), 3) << set;
+        EXPECT_EQ(Get_Norm_Literature(21, lines), 3) << set;
     }
     EXPECT_EQ(Get_Norm_Literature(6, lines), 0);
     EXPECT_EQ(Get_Norm_Literature(40, lines), 1);
