@@ -165,10 +165,14 @@ int scan_attempt(const SectionRecord* sec, const double* area, const double* dep
         if (std::fabs(b.lambda) < 1e-5) b.angle = 1e100;
     }
 
-    // The qualifying plane with the smallest load factor: the section fails there first.
+    // The qualifying plane with the smallest load factor: the section fails there first. A plane
+    // without a resultant (bars without area, all in tension, concrete cracked through) has the
+    // angle atan2(0, 0) = 0 and the factor 0 but no direction at all: it carries nothing along the
+    // actions and is no failure plane, just as a refined plane with a vanishing factor is not.
     int best = -1;
     for (int i = 0; i < scan.count; ++i) {
         if (!(std::fabs(scan.list[i].angle) < angle_tol)) continue;
+        if (std::fabs(scan.list[i].lambda) < 1e-5) continue;
         if (best < 0 || scan.list[i].lambda < scan.list[best].lambda) best = i;
     }
     if (best < 0) return 2;

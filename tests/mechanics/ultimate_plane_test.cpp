@@ -140,4 +140,58 @@ TEST(UltimateStrainPlane, PlainConcreteUnderEccentricCompression) {
     EXPECT_GT(lam, 1.0);
 }
 
+// Bars without area leave plain concrete: a load the concrete can carry gets the concrete's own
+// failure plane and a positive factor, exactly as without bars; a load it can never carry (any
+// tension, or a compression outside the section) fails with zeros. The planes in tension before
+// the concrete is reached have no resultant at all, so they must never pass for a failure plane
+// with a factor of 0.
+TEST(UltimateStrainPlane, BarsWithoutAreaArePlainConcrete) {
+    const SectionRecord s = Rectangle(30, 50);
+    const double zero[2] = {0.0, 0.0};
+    const double depth[2] = {s.z_bars_top, s.z_bars_bottom};
+    struct ConcreteCase {
+        double N, M;
+        int status;  // kUltimateFound: the concrete carries the load, with a factor above 0
+    };
+    const ConcreteCase cases[] = {
+        {-1000.0, 100.0, kUltimateFound},       {-1000.0, -100.0, kUltimateFound},
+        {-3000.0, 10.0, kUltimateFound},        {-3000.0, -10.0, kUltimateFound},
+        {-1000.0, 0.0, kUltimateFound},         {100.0, 10.0, kUltimateScanFailed},
+        {100.0, -10.0, kUltimateScanFailed},    {500.0, 0.5, kUltimateScanFailed},
+        {-10.0, 100.0, kUltimateScanFailed},    {100.0, 0.0, kUltimatePureLoadFailed},
+        {0.0, 100.0, kUltimatePureLoadFailed},
+    };
+    for (const ConcreteCase& c : cases) {
+        for (int same_law : {0, 1}) {
+            const std::string what =
+                std::to_string(c.N) + " " + std::to_string(c.M) + " law " + std::to_string(same_law);
+            double lam = 7, et = 7, eb = 7;
+            ASSERT_EQ(c.status,
+                      Ultimate_Strain_Plane(&s, zero, depth, 2, c.N, c.M, same_law, &lam, &et, &eb))
+                << what;
+            if (c.status != kUltimateFound) {
+                EXPECT_EQ(0.0, lam) << what;
+                EXPECT_EQ(0.0, et) << what;
+                EXPECT_EQ(0.0, eb) << what;
+                continue;
+            }
+            double Ns, Ms;
+            Section_Forces_NM(&s, zero, depth, 2, et, eb, same_law, &Ns, &Ms);
+            EXPECT_GT(lam, 0.5) << what;
+            EXPECT_NEAR(lam * c.N, Ns, 2e-3 * std::fabs(lam * c.N)) << what;
+            EXPECT_NEAR(lam * c.M, Ms, 2e-3 * std::fabs(lam * c.N) * s.h) << what;
+            EXPECT_TRUE(Plane_Admissible(s, et, eb, 1e-8)) << what << " " << et << " " << eb;
+            EXPECT_TRUE(On_Boundary(s, et, eb, 1e-7)) << what << " " << et << " " << eb;
+
+            double lam0, et0, eb0;
+            ASSERT_EQ(kUltimateFound, Ultimate_Strain_Plane(&s, nullptr, nullptr, 0, c.N, c.M,
+                                                            same_law, &lam0, &et0, &eb0))
+                << what;
+            // Both planes are found to the angle tolerance of plain concrete, from different
+            // starts of the walk.
+            EXPECT_NEAR(lam0, lam, 5e-3 * lam0) << what;
+        }
+    }
+}
+
 }  // namespace
