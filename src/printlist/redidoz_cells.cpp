@@ -57,9 +57,8 @@ constexpr double kLegendCharsFullLine = 160.0;
 // A cell text of this many characters or more is not put into a cell.
 constexpr size_t kCellTextLimit = 1000;
 
-// Sub- and superscript characters take a fifth less room; the factor lies two units in the last
-// place below 0.2, so that five such characters still take their full room.
-constexpr double kRaisedShrink = 0.19999999999999996;
+// Sub- and superscript characters take a fifth less room (the total saving truncated).
+constexpr double kRaisedShrink = 0.2;
 
 bool is_value(double x, double sentinel) { return Round_Decimals(x - sentinel, 2) == 0.0; }
 

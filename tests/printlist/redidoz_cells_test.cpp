@@ -203,8 +203,10 @@ TEST(OliTableSupport, ColumnArrayDefaultsAndWidths) {
     std::strcpy(columns[0].type, "kN/m");
     EXPECT_EQ(OliColumn_Is_Numeric(&columns[0]), 1);
     Mem_Free(&columns);
-    // Raised and lowered characters take a fifth less room; five of them still take five places.
-    EXPECT_EQ(Oli_Display_Width("A\xCE\\abcde\xCEr"), 6);
+    // Raised and lowered characters take a fifth less room, the saving truncated: four of them
+    // save nothing, five save one place.
+    EXPECT_EQ(Oli_Display_Width("A\xCE\\abcd\xCEr"), 5);
+    EXPECT_EQ(Oli_Display_Width("A\xCE\\abcde\xCEr"), 5);
     EXPECT_EQ(Oli_Display_Width("A\xCE\\abcdef\xCEr"), 6);
     EXPECT_EQ(Oli_Display_Width("\xCE{C 1 0 0 0}ab"), 2);
 }
