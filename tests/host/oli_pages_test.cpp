@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -506,6 +507,84 @@ TEST_F(PrintedPages, TextsStandAsTheirAlignmentSays) {
         EXPECT_EQ(pic.Ink(2 + e, 0.2, 3.8, 1.8) > 0, c.right_of_point);
         EXPECT_EQ(pic.Ink(0.2, 0.2, 3.8, 1 - e) > 0, c.above);
         EXPECT_EQ(pic.Ink(0.2, 1 + e, 3.8, 1.8) > 0, c.below);
+    }
+}
+
+TEST_F(PrintedPages, DimensionNumbersReadUpright) {
+    // A dimension of 77.5 from the dimension writer: the number "77" with a raised "5", 0.63 cm
+    // high, in blocks with either axis running backwards and for both orders of the two points.
+    // On paper the number reads from left to right, or from bottom to top beside an upright
+    // line: the bars of its sevens lie on the side of its top, the raised digit stands after it
+    // and above its middle, and the dimension line runs below it at the distance the writer
+    // gave, clear of the raised digit.
+    const struct {
+        const char *name;
+        double x1, y1, x2, y2;  // world extents, 10 x 10 cm at 1:10
+    } blocks[] = {
+        {"y up", 0, 0, 100, 100},
+        {"y down", 0, 100, 100, 0},
+        {"x leftwards", 100, 0, 0, 100},
+        {"both backwards", 100, 100, 0, 0},
+    };
+    const struct {
+        const char *name;
+        double x1, y1, x2, y2;
+    } lines[] = {
+        {"+x", 11, 50, 88.5, 50},
+        {"-x", 88.5, 50, 11, 50},
+        {"+y", 50, 11, 50, 88.5},
+        {"-y", 50, 88.5, 50, 11},
+    };
+    Grafik_Set_Dimension_Style(24);
+    for (const auto &b : blocks) {
+        for (const auto &l : lines) {
+            SCOPED_TRACE(std::string(b.name) + ", line " + l.name);
+            char *bytes = nullptr;
+            size_t size = 0;
+            FILE *f = open_memstream(&bytes, &size);
+            Grafik_Begin(f, b.x1, b.y1, b.x2, b.y2, 0.1, 0.1, 0, nullptr);
+            Grafik_Dimension(l.x1, l.y1, l.x2, l.y2, 0.3, 1.0, 0);
+            std::fputs(" -1\n", f);
+            std::fclose(f);
+            const std::string block(bytes, size);
+            std::free(bytes);
+            // On paper (cm from the block's corner, x right, y down the page) from the block's
+            // extents: the dimension line (its first " 1" command) and the number's distance from
+            // it (its " 10" command).
+            double ex1, ex2, ey1, ey2, nx, ny, lx1, ly1, lx2, ly2;
+            ASSERT_EQ(std::sscanf(block.c_str() + block.find("\n-1\n") + 4, "%lf %lf %lf %lf", &ex1, &ex2,
+                                  &ey1, &ey2), 4);
+            ASSERT_EQ(std::sscanf(block.c_str() + block.find("\n 10 ") + 1, " 10 %lf %lf", &nx, &ny), 2);
+            ASSERT_EQ(std::sscanf(block.c_str() + block.find("\n 1  ") + 1, " 1 %lf %lf %lf %lf", &lx1, &ly1,
+                                  &lx2, &ly2), 4);
+            auto page_x = [&](double x) { return (x - ex1) * (ex2 >= ex1 ? 1 : -1); };
+            auto page_y = [&](double y) { return (y - ey2) * (ey1 >= ey2 ? 1 : -1); };
+            // Reading direction and the side of the top.
+            const bool horizontal = l.y1 == l.y2;
+            const double rx = horizontal ? 1 : 0, ry = horizontal ? 0 : -1;
+            const double ux = horizontal ? 0 : -1, uy = horizontal ? -1 : 0;
+            // Where the number must stand: above its line as it reads, as far from it as written.
+            const double k = horizontal ? std::fabs(page_y(ny) - page_y(ly1)) : std::fabs(page_x(nx) - page_x(lx1));
+            const double cx = (horizontal ? page_x(nx) : page_x(lx1)) + ux * k;
+            const double cy = (horizontal ? page_y(ly1) : page_y(ny)) + uy * k;
+            ASSERT_NEAR(k, 0.48, 1e-6);
+            const std::string png = Png(dir_, block, "dimension");
+            Picture pic(png);
+            ASSERT_TRUE(pic.ok());
+            // Ink from along1 to along2 in the reading direction and from up1 to up2 towards the
+            // top, measured from the number's centre.
+            auto ink = [&](double along1, double along2, double up1, double up2) {
+                const double xa = cx + rx * along1 + ux * up1, xb = cx + rx * along2 + ux * up2;
+                const double ya = cy + ry * along1 + uy * up1, yb = cy + ry * along2 + uy * up2;
+                return pic.Ink(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
+            };
+            const int top = ink(-0.36, 0.36, 0.02, 0.3), bottom = ink(-0.36, 0.36, -0.3, -0.02);
+            EXPECT_GT(top, bottom * 3 / 2) << "the sevens stand on their heads";
+            EXPECT_GT(ink(0.45, 1.0, 0.1, 0.42), 20) << "no raised digit after the number";
+            EXPECT_EQ(ink(-1.0, -0.45, -0.42, -0.1), 0) << "ink before and below the number";
+            EXPECT_GT(ink(-0.3, 0.3, -0.52, -0.44), 0) << "no dimension line below the number";
+            EXPECT_EQ(ink(-0.3, 0.3, 0.3, 0.56), 0) << "the dimension line above the number";
+        }
     }
 }
 

@@ -168,6 +168,71 @@ TEST_F(Dimensions, NothingForTinyLengthsOrNoDivisor) {
     EXPECT_EQ(Grafik_State()->angle, 0.3);
 }
 
+// On the page, in blocks with either axis running backwards and for both orders of the two points,
+// a number runs along its line and stands above it as its direction reads, its raised digit after
+// it and above its middle. The direction is the page angle (counter-clockwise) that the renderer
+// turns the text by; it follows the order of the two points, so it may read from right to left or
+// from top to bottom, and the renderer turns such a number, with its raised digit, half a turn
+// over to the other side of the line. The page position follows the block's axis directions.
+TEST_F(Dimensions, NumbersRunAlongTheirLineOnThePage) {
+    const struct {
+        const char *block;
+        double x1, y1, x2, y2;  // world extents: y1 >= y2 puts the y axis down the page
+    } blocks[] = {
+        {"y up", 0, 0, 100, 100},
+        {"y down", 0, 100, 100, 0},
+        {"x leftwards", 100, 0, 0, 100},
+        {"both backwards", 100, 100, 0, 0},
+    };
+    const struct {
+        const char *line;
+        double x1, y1, x2, y2;
+    } lines[] = {  // 25.5 long: the number "25" with a raised "5"
+        {"+x", 10, 50, 35.5, 50},  {"-x", 35.5, 50, 10, 50}, {"+y", 50, 10, 50, 35.5},
+        {"-y", 50, 35.5, 50, 10},  {"+x+y", 10, 10, 25.3, 30.4}, {"+x-y", 10, 30.4, 25.3, 10},
+        {"-x+y", 25.3, 10, 10, 30.4}, {"-x-y", 25.3, 30.4, 10, 10},
+    };
+    Grafik_Set_Dimension_Style(24);
+    for (const auto &b : blocks) {
+        const double page_x = b.x2 > b.x1 ? 1 : -1, page_y = b.y1 >= b.y2 ? -1 : 1;
+        for (const auto &l : lines) {
+            SCOPED_TRACE(std::string(b.block) + ", line " + l.line);
+            Capture one;
+            Grafik_Begin(one.stream(), b.x1, b.y1, b.x2, b.y2, 0.1, 0.1, 0, nullptr);
+            Grafik_Dimension(l.x1, l.y1, l.x2, l.y2, 0.1, 1, 0);
+            // " 1  " first the dimension line, " 14 a 0" before the number and before the
+            // raised digit, " 10 x y ..." the number's centre, " 3 x y ..." the raised digit's
+            // start.
+            std::istringstream in(one.text());
+            std::string line;
+            std::vector<double> angles;
+            double nx = NAN, ny = NAN, rx = NAN, ry = NAN, lx1 = NAN, ly1 = NAN, lx2 = NAN, ly2 = NAN;
+            while (std::getline(in, line)) {
+                double a, x, y, x2, y2;
+                if (sscanf(line.c_str(), " 14 %lf 0", &a) == 1) angles.push_back(a);
+                if (sscanf(line.c_str(), " 10 %lf %lf", &x, &y) == 2) nx = x, ny = y;
+                if (sscanf(line.c_str(), " 3 %lf %lf", &x, &y) == 2) rx = x, ry = y;
+                if (std::isnan(lx1) && line.rfind(" 1  ", 0) == 0 &&
+                    sscanf(line.c_str(), " 1  %lf %lf %lf %lf", &x, &y, &x2, &y2) == 4)
+                    lx1 = x, ly1 = y, lx2 = x2, ly2 = y2;
+            }
+            ASSERT_EQ(angles.size(), 2u);
+            EXPECT_EQ(angles[0], angles[1]);
+            ASSERT_TRUE(std::isfinite(rx)) << "the raised 5 of 25.5 is missing";
+            ASSERT_TRUE(std::isfinite(lx1));
+            const double a = angles[0] * M_PI / 180, c = std::cos(a), s = std::sin(a);
+            // Along the line: the line's direction on the page is parallel to the text's.
+            const double dx = (lx2 - lx1) * page_x, dy = (ly2 - ly1) * page_y;
+            EXPECT_NEAR(dx * s - dy * c, 0, 1e-5 * std::hypot(dx, dy)) << "angle " << angles[0];
+            const double mx = (nx - lx1) * page_x, my = (ny - ly1) * page_y;
+            EXPECT_GT(-mx * s + my * c, 0) << "number not above its line";
+            const double ux = (rx - nx) * page_x, uy = (ry - ny) * page_y;
+            EXPECT_GT(ux * c + uy * s, 0) << "raised digit not after the number";
+            EXPECT_GT(-ux * s + uy * c, 0) << "raised digit not above the number's middle";
+        }
+    }
+}
+
 TEST_F(Dimensions, ChainAlongALine) {
     Grafik_Set_Dimension_Style(8);
     const double x[] = {0, 3, 1}, y[] = {0, 1, 2};

@@ -592,7 +592,10 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
     Grafik_Line(0, -0.2 * n, 0, h + 0.2 * n);
     Grafik_Line(L, -0.2 * n, L, h + 0.2 * n);
     solid();
-    dimension(x1, h + 0.6 * n, x2, h + 0.6 * n, 0);
+    // From right to left, as the widths below the cross-section: y runs down the page, so the
+    // number then stands upright between the line and the beam, and the extension lines reach
+    // up towards the beam.
+    dimension(x2, h + 0.6 * n, x1, h + 0.6 * n, 0);
 
     if (!m->choose_reinforcement) {
         Grafik_Select_Pen(PEN_BAR);

@@ -6,6 +6,12 @@
 // The block's paper extents "x1 x2 y1 y2" are the left, right, bottom and top edge in the
 // block's own centimetre axes: x runs from x1 towards x2, y from y1 (bottom) towards y2 (top), so a
 // block "0 15 26 0" has its y axis pointing down the page, as the section drawings use it.
+//
+// Texts in the direction of command 14 (commands 3 and 10) follow the line they belong to, and the
+// writers take that direction from the order of the line's two points, so it may run leftwards
+// or down the page. Such a text is turned half a turn so it reads from left to right, or from
+// bottom to top; a dimension number goes over to the other side of its dimension line with it,
+// so it stands above the line as it now reads; see Painter::Text.
 #include <cairo.h>
 
 #include <algorithm>
@@ -111,6 +117,23 @@ struct Painter {
     bool pattern_value = false;  // 62 gave a pattern colour for the bracket
     Rgb pattern_value_rgb;
     std::set<long> noted;
+    // The line of writing of the last texts in the direction of command 14: texts one after the
+    // other in one direction, only text settings between them (a dimension number and its raised
+    // digit). When it reads upside down the whole line is turned half a turn, so what follows the
+    // first text stays after it and above it as it now reads.
+    struct Writing {
+        bool open = false;
+        double angle = 0;       // degrees, counter-clockwise, as written
+        bool turned = false;
+        double px = 0, py = 0;  // the point it is turned about
+    } writing;
+    // The first line drawn in each open group, on paper: in a dimension's group the dimension
+    // line, which a turned number crosses.
+    struct GroupLine {
+        bool drawn = false;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    std::vector<GroupLine> group_lines;
 
     Painter(cairo_t *c, const Element &e, cairo_font_face_t *const *f, std::vector<std::string> &n)
         : cr(c), g(e), faces(f), notes(n) {
@@ -232,10 +255,18 @@ struct Painter {
         cairo_new_path(cr);
     }
 
+    // Whether a text at this angle (degrees, counter-clockwise) would read from right to left or
+    // from top to bottom.
+    static bool Upside_Down(double degrees) {
+        const double a = degrees * M_PI / 180.0, c = std::cos(a);
+        return c < -1e-9 || (std::fabs(c) <= 1e-9 && std::sin(a) < 0);
+    }
+
     // Text at a point or in a box; code as the writers give it (200 + alignment, 256 for upright
-    // text running up the page), angle in degrees counter-clockwise.
+    // text running up the page), angle in degrees counter-clockwise. A text in the direction of
+    // command 14 (directed) belongs to the current line of writing and is turned with it.
     void Text(double bx1, double by1, double bx2, double by2, long code, const std::string &text,
-              double angle) {
+              double angle, bool directed) {
         if (code >= 200) code -= 200;
         double rot = angle;
         if (code & 0x100) rot += 90;
@@ -261,8 +292,37 @@ struct Painter {
         cairo_font_extents(cr, &fe);
         const double dx = h == 2 ? -w / 2 : h == 4 ? -w : 0.0;
         const double dy = v == 0 ? fe.ascent : v == 8 ? (fe.ascent - fe.descent) / 2 : v == 16 ? 0.0 : -fe.descent;
+        const double theta = -rot * M_PI / 180.0;
+        if (directed) {
+            if (!writing.open || writing.angle != rot) {
+                // A new line of writing. Turned, it keeps the middle of its first text, or, when
+                // its group's first line runs along it (a dimension), the middle's distance from
+                // that line on the other side: the turn is about the foot of the perpendicular.
+                const double mx = dx + w / 2, my = dy + (fe.descent - fe.ascent) / 2;
+                writing.open = true;
+                writing.angle = rot;
+                writing.turned = Upside_Down(rot);
+                writing.px = ax + mx * std::cos(theta) - my * std::sin(theta);
+                writing.py = ay + mx * std::sin(theta) + my * std::cos(theta);
+                if (writing.turned && !group_lines.empty() && group_lines.back().drawn) {
+                    const GroupLine &l = group_lines.back();
+                    const double lx = l.x2 - l.x1, ly = l.y2 - l.y1, len = std::hypot(lx, ly);
+                    // Parallel within what the six decimals of short lines leave of a direction.
+                    if (len > 1e-9 && std::fabs(lx * std::sin(theta) - ly * std::cos(theta)) < 1e-3 * len) {
+                        const double t = ((writing.px - l.x1) * lx + (writing.py - l.y1) * ly) / (len * len);
+                        writing.px = l.x1 + t * lx;
+                        writing.py = l.y1 + t * ly;
+                    }
+                }
+            }
+            if (writing.turned) {
+                cairo_translate(cr, writing.px, writing.py);
+                cairo_rotate(cr, M_PI);
+                cairo_translate(cr, -writing.px, -writing.py);
+            }
+        }
         cairo_translate(cr, ax, ay);
-        cairo_rotate(cr, -rot * M_PI / 180.0);
+        cairo_rotate(cr, theta);
         Draw_Runs(cr, runs, set, dx, dy, 1.0);
         cairo_restore(cr);
     }
@@ -311,6 +371,9 @@ struct Painter {
 
     void Run_Command(const Command &c) {
         const std::vector<double> &a = c.nums;
+        // Only text settings keep a line of writing open.
+        if (c.code != 3 && c.code != 10 && c.code != 13 && c.code != 14 && c.code != 7 && c.code != 8)
+            writing.open = false;
         switch (c.code) {
             case 1:  // line
                 if (!Need(c, 4)) return;
@@ -318,17 +381,20 @@ struct Painter {
                 cairo_move_to(cr, X(a[0]), Y(a[1]));
                 cairo_line_to(cr, X(a[2]), Y(a[3]));
                 cairo_stroke(cr);
+                if (!group_lines.empty() && !group_lines.back().drawn)
+                    group_lines.back() = {true, X(a[0]), Y(a[1]), X(a[2]), Y(a[3])};
                 return;
             case 2:  // text at a point: left, bottom
             case 3:  // the same in the direction of command 14
                 if (!Need(c, 2)) return;
-                Text(X(a[0]), Y(a[1]), X(a[0]), Y(a[1]), 225, c.quoted, c.code == 3 ? s.text_angle : 0.0);
+                Text(X(a[0]), Y(a[1]), X(a[0]), Y(a[1]), 225, c.quoted, c.code == 3 ? s.text_angle : 0.0,
+                     c.code == 3);
                 return;
             case 9:   // text in a box with an alignment code
             case 10:  // the same in the direction of command 14
                 if (!Need(c, 5)) return;
                 Text(X(a[0]), Y(a[1]), X(a[2]), Y(a[3]), static_cast<long>(a[4]), c.quoted,
-                     c.code == 10 ? s.text_angle : 0.0);
+                     c.code == 10 ? s.text_angle : 0.0, c.code == 10);
                 return;
             case 4:
                 if (Need(c, 1)) s.weight = static_cast<int>(std::clamp(a[0], -1000.0, 1000.0));
@@ -382,13 +448,18 @@ struct Painter {
                 }
                 return;
             case 30:
-                if (groups.size() < kMaxGroupDepth) groups.push_back(s);
-                else Note_Once(3030, "Gruppen zu tief verschachtelt");
+                if (groups.size() < kMaxGroupDepth) {
+                    groups.push_back(s);
+                    group_lines.emplace_back();
+                } else {
+                    Note_Once(3030, "Gruppen zu tief verschachtelt");
+                }
                 return;
             case 31:
                 if (!groups.empty()) {
                     s = groups.back();
                     groups.pop_back();
+                    group_lines.pop_back();
                 }
                 return;
             case 38: {  // dash pattern: count, lengths in cm, 0
