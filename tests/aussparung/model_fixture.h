@@ -15,6 +15,7 @@
 #include "annex/nad_position.h"
 #include "annex/nad_set.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/input_version.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "printlist/oli_writer.h"
@@ -90,6 +91,8 @@ protected:
         Position_Context()->file_id = 3;
         std::snprintf(Position_File_Names()->input_suffix, POSITION_SUFFIX_SIZE, "_03.INP");
         Oli_Reset_Writer_For_Tests();
+        // An import keeps its switch for the rest of the run; every test is a run of its own.
+        Set_Input_Import_Switch(0);
     }
     void TearDown() override {
         Release_Model(&model_);

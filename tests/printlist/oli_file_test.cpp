@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "fresh_print_list.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "oli_capture.h"
@@ -19,10 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+class AppCodes : public FreshPrintList {};
+class OliListItem : public FreshPrintList {};
+class OliValueCells : public FreshPrintList {};
+class OliSymbolGraphic : public FreshPrintList {};
+class CopyTextFile : public FreshPrintList {};
+
 // A position "B001" with file id 3 in a scratch directory, and an EXEC directory beside it.
-class PrintListFile : public ::testing::Test {
+class PrintListFile : public FreshPrintList {
 protected:
     void SetUp() override {
+        FreshPrintList::SetUp();
         dir_ = fs::temp_directory_path() /
                ("oli_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -102,7 +110,7 @@ TEST_F(PrintListFile, NoFileNoStream) {
     Close_Oli_File(nullptr);
 }
 
-TEST(AppCodes, ModuleCodesOfTheHostApplications) {
+TEST_F(AppCodes, ModuleCodesOfTheHostApplications) {
     struct Case {
         const char *app, *letters, *letter_digits, *module_letters, *module_digits;
     };
@@ -124,7 +132,7 @@ TEST(AppCodes, ModuleCodesOfTheHostApplications) {
     }
 }
 
-TEST(OliListItem, ItemsPerLineAndTextsAsTheyStand) {
+TEST_F(OliListItem, ItemsPerLineAndTextsAsTheyStand) {
     OliCapture out;
     const char *items[] = {"a", "b", "c", "d%s"};
     for (int i = 0; i < 4; ++i) Oli_List_Item(out.f, i, 3, items[i]);
@@ -132,7 +140,7 @@ TEST(OliListItem, ItemsPerLineAndTextsAsTheyStand) {
     EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a;  b;  c\n d%s");
 }
 
-TEST(OliValueCells, EmphasisDashesAndFailures) {
+TEST_F(OliValueCells, EmphasisDashesAndFailures) {
     const std::string red = "\xCE{C 1 230 0 0}", reset = "\xCE{C 768}";
     struct Case {
         void (*write)(FILE *);
@@ -159,7 +167,7 @@ TEST(OliValueCells, EmphasisDashesAndFailures) {
     }
 }
 
-TEST(OliSymbolGraphic, TooSmallWritesNothing) {
+TEST_F(OliSymbolGraphic, TooSmallWritesNothing) {
     OliCapture out;
     Oli_Symbol_Graphic(out.f, "Pfeil", 0.9, 1.0);
     Oli_Symbol_Graphic(out.f, "Pfeil", 2.0, 0.4);
@@ -170,7 +178,7 @@ TEST(OliSymbolGraphic, TooSmallWritesNothing) {
                           "27 0 1.000000 %FONT%\\Pfeil.ocm\n-1\n");
 }
 
-TEST(CopyTextFile, CopiesOrReportsAMissingSource) {
+TEST_F(CopyTextFile, CopiesOrReportsAMissingSource) {
     const fs::path dir = fs::temp_directory_path();
     const std::string source = (dir / "oli_copy_source.txt").string();
     const std::string target = (dir / "oli_copy_target.txt").string();

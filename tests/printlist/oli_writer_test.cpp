@@ -4,19 +4,24 @@
 
 #include <string>
 
+#include "fresh_print_list.h"
 #include "oli_capture.h"
 #include "printlist/oli_writer.h"
 
 namespace {
 
-TEST(OliPrintf, FirstTextOfARunOpensABlock) {
+class OliPrintf : public FreshPrintList {};
+class OliEndText : public FreshPrintList {};
+class OliRecords : public FreshPrintList {};
+
+TEST_F(OliPrintf, FirstTextOfARunOpensABlock) {
     OliCapture out;
     EXPECT_EQ(Oli_Printf(out.f, "x"), 0);
     EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x0\n4\n-1\n x");
     EXPECT_EQ(Oli_Para_State_Code(), 3);  // the line stays open for the next text
 }
 
-TEST(OliPrintf, TextsOfOneFormatShareTheLine) {
+TEST_F(OliPrintf, TextsOfOneFormatShareTheLine) {
     OliCapture out;
     Oli_Printf(out.f, "a");
     Oli_Printf(out.f, "%s\n", "b");
@@ -28,7 +33,7 @@ TEST(OliPrintf, TextsOfOneFormatShareTheLine) {
 // Vertical space before a block goes into its paragraph record; space added inside an open block
 // goes into the margin record that ends it, and never into the next paragraph record. A change of
 // tabs or factor, and Oli_Begin_Paragraph alone, start a new block.
-TEST(OliPrintf, BlockChangesCarryTheirRecords) {
+TEST_F(OliPrintf, BlockChangesCarryTheirRecords) {
     OliCapture out;
     Oli_Add_Vertical_Space(0.3);
     Oli_Printf(out.f, "Erste Zeile\n");
@@ -43,7 +48,7 @@ TEST(OliPrintf, BlockChangesCarryTheirRecords) {
     EXPECT_EQ(Shown(out.text()), Shown(Golden("paragraph_blocks.oli")));
 }
 
-TEST(OliPrintf, TabStopsAreCappedAtAHundredAndResetGivesAnEmptyRecord) {
+TEST_F(OliPrintf, TabStopsAreCappedAtAHundredAndResetGivesAnEmptyRecord) {
     OliCapture out;
     Oli_Printf(out.f, "a\n");
     double positions[150];
@@ -58,7 +63,7 @@ TEST(OliPrintf, TabStopsAreCappedAtAHundredAndResetGivesAnEmptyRecord) {
     EXPECT_EQ(out.text().substr(with_tabs.size()), "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n c\n");
 }
 
-TEST(OliPrintf, EmptyTextAfterAFormatChangeWritesOnlyTheChange) {
+TEST_F(OliPrintf, EmptyTextAfterAFormatChangeWritesOnlyTheChange) {
     OliCapture out;
     Oli_Printf(out.f, "a\n");
     const size_t before = out.text().size();
@@ -67,7 +72,7 @@ TEST(OliPrintf, EmptyTextAfterAFormatChangeWritesOnlyTheChange) {
     EXPECT_EQ(out.text().substr(before), "#END_OF_TEXT\n0x4\n0x0\n7\n-1\n");
 }
 
-TEST(OliEndText, ClosesOnlyAnOpenBlockAndEndsABegunLine) {
+TEST_F(OliEndText, ClosesOnlyAnOpenBlockAndEndsABegunLine) {
     OliCapture out;
     EXPECT_EQ(Oli_End_Text(out.f), -1);  // not set up: nothing to close
     EXPECT_EQ(out.text(), "");
@@ -79,7 +84,7 @@ TEST(OliEndText, ClosesOnlyAnOpenBlockAndEndsABegunLine) {
     EXPECT_EQ(Oli_Para_State_Code(), 1);
 }
 
-TEST(OliEndText, ResetsTheFormatAlsoWithoutAStream) {
+TEST_F(OliEndText, ResetsTheFormatAlsoWithoutAStream) {
     Oli_Set_Paragraph_Style(3);
     Oli_Add_Vertical_Space(0.5);
     EXPECT_EQ(Oli_End_Text(nullptr), -1);
@@ -89,7 +94,7 @@ TEST(OliEndText, ResetsTheFormatAlsoWithoutAStream) {
     EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x0\n4\n-1\n x\n");
 }
 
-TEST(OliPrintf, CloseFlagAndCallerBitsReachTheRecords) {
+TEST_F(OliPrintf, CloseFlagAndCallerBitsReachTheRecords) {
     OliCapture out;
     EXPECT_EQ(Oli_Set_Para_Flags(0xFFFF), 0x188u);  // only the caller's bits are taken
     Oli_Printf(out.f, "a\n");
@@ -100,7 +105,7 @@ TEST(OliPrintf, CloseFlagAndCallerBitsReachTheRecords) {
 
 // Percent signs: a format with arguments is formatted; a text without arguments reads "%%" as one
 // sign and leaves every other "%" as written, so data cannot reach for arguments that are not there.
-TEST(OliPrintf, PercentSignsOfFormatsAndOfPlainTexts) {
+TEST_F(OliPrintf, PercentSignsOfFormatsAndOfPlainTexts) {
     struct Case {
         int (*write)(FILE *);
         const char *line;
@@ -120,14 +125,14 @@ TEST(OliPrintf, PercentSignsOfFormatsAndOfPlainTexts) {
     }
 }
 
-TEST(OliPrintf, ATextOfAThousandCharactersOrMoreIsWrittenWhole) {
+TEST_F(OliPrintf, ATextOfAThousandCharactersOrMoreIsWrittenWhole) {
     OliCapture out;
     const std::string long_text(5000, 'w');
     EXPECT_EQ(Oli_Printf(out.f, "%s|\n", long_text.c_str()), 0);
     EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + long_text + "|\n");
 }
 
-TEST(OliPrintf, AFailedWriteIsReportedAndNoStreamWritesNothing) {
+TEST_F(OliPrintf, AFailedWriteIsReportedAndNoStreamWritesNothing) {
     EXPECT_EQ(Oli_Printf(nullptr, "x"), -1);
     FILE *read_only = std::fopen("/dev/null", "r");
     ASSERT_NE(read_only, nullptr);
@@ -136,7 +141,7 @@ TEST(OliPrintf, AFailedWriteIsReportedAndNoStreamWritesNothing) {
     std::fclose(read_only);
 }
 
-TEST(OliRecords, ParagraphRecordWritesEveryFieldInItsOrder) {
+TEST_F(OliRecords, ParagraphRecordWritesEveryFieldInItsOrder) {
     OliCapture out;
     OliParaFormat f = *Oli_Begin_Paragraph();
     f.space = 0.5;
@@ -152,7 +157,7 @@ TEST(OliRecords, ParagraphRecordWritesEveryFieldInItsOrder) {
     EXPECT_EQ(out.text(), "\n#SHOWPARA\n0xe30\n4\n2 0.5\n2 2 1 0\n1.5\n4 0.25\n3 -1\n");
 }
 
-TEST(OliRecords, GraphicHeaderAndPictureCommand) {
+TEST_F(OliRecords, GraphicHeaderAndPictureCommand) {
     OliCapture out;
     EXPECT_EQ(Oli_Write_Grafik_Header(out.f, nullptr), 0);
     EXPECT_EQ(Oli_Write_Grafik_End(out.f), 0);
@@ -163,7 +168,7 @@ TEST(OliRecords, GraphicHeaderAndPictureCommand) {
 }
 
 // An embedded picture: 64 bytes a line, so a file of 64 bytes has "}" on a line of its own.
-TEST(OliRecords, EmbeddedPictureAsHexLines) {
+TEST_F(OliRecords, EmbeddedPictureAsHexLines) {
     const std::string path = testing::TempDir() + "oli_picture.bin";
     FILE *bin = std::fopen(path.c_str(), "wb");
     ASSERT_NE(bin, nullptr);
@@ -183,7 +188,7 @@ TEST(OliRecords, EmbeddedPictureAsHexLines) {
     EXPECT_EQ(Oli_Write_Picture(out.f, 0.0, 0.0, "fehlt.bin", &o), -1);
 }
 
-TEST(OliRecords, PictureInfoRoundTrip) {
+TEST_F(OliRecords, PictureInfoRoundTrip) {
     OliCapture out;
     OliPictureInfo written{"plan.bmp", 640, 480, 96, 16.93, 12.7};
     EXPECT_EQ(Oli_Write_Picture_Info(out.f, &written), 1);

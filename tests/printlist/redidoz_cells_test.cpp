@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "fresh_print_list.h"
 #include "extras/oli_legend.h"
 #include "itools/memory.h"
 #include "oli_capture.h"
@@ -13,9 +14,15 @@
 
 namespace {
 
+class OliTabCells : public FreshPrintList {};
+class OliLegendBlock : public FreshPrintList {};
+class OliFormatCell : public FreshPrintList {};
+class OliFootnoteList : public FreshPrintList {};
+class OliTableSupport : public FreshPrintList {};
+
 const std::string kEnd = "#END_OF_TEXT\n0x0\n-1\n";
 
-TEST(OliTabCells, FirstColumnAtZeroHasNoTab) {
+TEST_F(OliTabCells, FirstColumnAtZeroHasNoTab) {
     OliCapture out;
     Oli_Begin_Tab_Cells2(0.0, 5.0);
     EXPECT_EQ(Oli_Tab_Cell(out.f, "a"), 1);
@@ -28,7 +35,7 @@ TEST(OliTabCells, FirstColumnAtZeroHasNoTab) {
     EXPECT_EQ(Oli_Tab_Cell(out.f, "nach dem Ende"), 0);  // no list active
 }
 
-TEST(OliTabCells, EveryColumnTabbedWhenTheFirstIsNotAtZero) {
+TEST_F(OliTabCells, EveryColumnTabbedWhenTheFirstIsNotAtZero) {
     OliCapture out;
     Oli_Begin_Tab_Cells3(4.0, 8.0, 12.0);
     Oli_Tab_Cells3(out.f, "fck", "=", "%.1f", 30.0);
@@ -39,7 +46,7 @@ TEST(OliTabCells, EveryColumnTabbedWhenTheFirstIsNotAtZero) {
 
 // A list begun while another is active: the first cell of the new list closes the previous block,
 // and the new list's stops apply to its own block.
-TEST(OliTabCells, ANewListOverAnActiveOneTakesEffect) {
+TEST_F(OliTabCells, ANewListOverAnActiveOneTakesEffect) {
     OliCapture out;
     Oli_Begin_Tab_Cells2(0.0, 5.0);
     Oli_Tab_Cell(out.f, "a");
@@ -54,7 +61,7 @@ TEST(OliTabCells, ANewListOverAnActiveOneTakesEffect) {
                     "\n#SHOWPARA\n0x40\n7\n0x0 3\n2 4\n2 8\n2 12\n-1\n \xCEtx\xCEty\xCEtz\n" + kEnd));
 }
 
-TEST(OliTabCells, FailedComparisonGetsBoldPartsAndTheMarkAtTheRight) {
+TEST_F(OliTabCells, FailedComparisonGetsBoldPartsAndTheMarkAtTheRight) {
     OliCapture out;
     Oli_Begin_Tab_Cells3(0.0, 3.0, 6.0);
     Oli_Compare_Cells_Mark(out.f, "e", "=", "%.1f", 12.0, '>', "%.1f", 10.0, 0, "nicht ok");
@@ -73,7 +80,7 @@ void Set_Legend(int i, const char *symbol, const char *explanation) {
     std::snprintf(OliLegend[i].line, sizeof OliLegend[i].line, "%s - %s", symbol, explanation);
 }
 
-TEST(OliLegend, FlowingLinesJoinEntriesThatFit) {
+TEST_F(OliLegendBlock, FlowingLinesJoinEntriesThatFit) {
     Set_Legend(0, "fck", "Festigkeit");
     Set_Legend(1, "fyk", "Stahl");
     Set_Legend(2, "Es", "Modul");
@@ -86,7 +93,7 @@ TEST(OliLegend, FlowingLinesJoinEntriesThatFit) {
                               "\n#OLI setYPositionCM 1 0.400\n");
 }
 
-TEST(OliLegend, AnEntryLongerThanALineIsWrittenWhole) {
+TEST_F(OliLegendBlock, AnEntryLongerThanALineIsWrittenWhole) {
     const std::string explanation(200, 'e');
     Set_Legend(0, "x", explanation.c_str());
     OliLegendCount = 1;
@@ -95,7 +102,7 @@ TEST(OliLegend, AnEntryLongerThanALineIsWrittenWhole) {
     EXPECT_NE(out.text().find(" x - " + explanation + "  \n"), std::string::npos);
 }
 
-TEST(OliLegend, TwoColumnsAtTheWidestSymbol) {
+TEST_F(OliLegendBlock, TwoColumnsAtTheWidestSymbol) {
     Set_Legend(0, "f\xCE\\ck\xCEr", "Festigkeit");
     Set_Legend(1, "Es", "Modul");
     OliLegendCount = 2;
@@ -117,7 +124,7 @@ std::string Cell(const char *type, const void *values, int row, int width, int d
     return out;
 }
 
-TEST(OliFormatCell, NumbersAndSentinels) {
+TEST_F(OliFormatCell, NumbersAndSentinels) {
     const double v[] = {12.5, OLI_NOT_GIVEN, OLI_NONE, OLI_BLANK, OLI_AUTO, OLI_INFINITE, 0.0, 2.0};
     EXPECT_EQ(Cell("kN", v, 0, 8, 2), "    12.50");
     EXPECT_EQ(Cell("kN", v, 0, 8, 2, 1), " \xCEu   12.50\xCEr");
@@ -134,7 +141,7 @@ TEST(OliFormatCell, NumbersAndSentinels) {
     EXPECT_EQ(Cell("ZZ", nullptr, 2, 4, 5), "    7");
 }
 
-TEST(OliFormatCell, TextsCharactersAndBars) {
+TEST_F(OliFormatCell, TextsCharactersAndBars) {
     const char texts[] = "Balken\0\0Platte\0\0";
     EXPECT_EQ(Cell("TXT", texts, 1, 8, 0), "  Platte ");
     const char marked[] = "A\xCE/s\xCEr";  // 6 bytes, 2 on the page: 4 blanks make up the room
@@ -152,7 +159,7 @@ TEST(OliFormatCell, TextsCharactersAndBars) {
     EXPECT_EQ(Cell("GEW", bars, 3, 10, 0), "?????");  // no such bar diameter
 }
 
-TEST(OliFormatCell, FootnoteMarkersKeepTheColumnWidth) {
+TEST_F(OliFormatCell, FootnoteMarkersKeepTheColumnWidth) {
     EXPECT_EQ(Oli_Add_Footnote(1, "a", "nach Tabelle 3.1"), 1);
     EXPECT_EQ(Oli_Add_Footnote(2, "bb", "gemittelt"), 2);
     const double v[] = {12.5};
@@ -163,7 +170,7 @@ TEST(OliFormatCell, FootnoteMarkersKeepTheColumnWidth) {
     EXPECT_EQ(OliFootnotes.uses[0], 1);
 }
 
-TEST(OliFootnotes, KnownMarkersAndKeys) {
+TEST_F(OliFootnoteList, KnownMarkersAndKeys) {
     EXPECT_EQ(Oli_Add_Footnote(1, "a", "erste"), 1);
     EXPECT_EQ(Oli_Add_Footnote(2, "a", "andere"), 0);    // the marker is known
     EXPECT_NE(Oli_Add_Footnote(1, "b", "gleicher Schl\x81ssel"), 0);
@@ -175,7 +182,7 @@ TEST(OliFootnotes, KnownMarkersAndKeys) {
     EXPECT_EQ(Oli_Footnote_Count(), 0);
 }
 
-TEST(OliTableSupport, ExtremeEntrySkipsUnusedAndSentinels) {
+TEST_F(OliTableSupport, ExtremeEntrySkipsUnusedAndSentinels) {
     const double v[] = {3.0, -5.0, -4.0, OLI_NOT_GIVEN, OLI_AUTO, -4.0};
     const int use[] = {1, 0, 1, 1, 1, 1};
     struct Case {
@@ -188,7 +195,7 @@ TEST(OliTableSupport, ExtremeEntrySkipsUnusedAndSentinels) {
     EXPECT_EQ(Index_of_Extreme_Entry(0, 2, only_sentinels, nullptr), -1);
 }
 
-TEST(OliTableSupport, ColumnArrayDefaultsAndWidths) {
+TEST_F(OliTableSupport, ColumnArrayDefaultsAndWidths) {
     OliColumn *columns = nullptr;
     ASSERT_NE(Oli_Alloc_Table_Columns(3, &columns), nullptr);
     EXPECT_EQ(Oli_Table_Column_Capacity(), 3);

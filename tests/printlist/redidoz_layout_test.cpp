@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "fresh_print_list.h"
 #include "oli_capture.h"
 #include "printlist/oli_writer.h"
 #include "itools/logging.h"
 #include "printlist/redidoz.h"
 
 namespace {
+
+class OliHeading : public FreshPrintList {};
+class OliPositions : public FreshPrintList {};
+class OliLayout : public FreshPrintList {};
 
 // As a print list of the design program is opened: numbers followed by a blank, bookmark depth 6,
 // limit 1.
@@ -19,7 +24,7 @@ void Design_Program_Headings() {
     Oli_Set_Bookmark_Limit(1);
 }
 
-TEST(OliHeading, NumbersBookmarksAndTextOfADesignPrintList) {
+TEST_F(OliHeading, NumbersBookmarksAndTextOfADesignPrintList) {
     OliCapture out;
     Design_Program_Headings();
     Oli_Heading(out.f, 1, "Eingabe");
@@ -31,7 +36,7 @@ TEST(OliHeading, NumbersBookmarksAndTextOfADesignPrintList) {
     EXPECT_STREQ(Oli_Last_Heading_Number(), "2.0.1.");
 }
 
-TEST(OliHeading, NumberingOverLevels) {
+TEST_F(OliHeading, NumberingOverLevels) {
     struct Step {
         int level;
         const char *number;
@@ -48,7 +53,7 @@ TEST(OliHeading, NumberingOverLevels) {
     EXPECT_EQ(Oli_Heading_Counter(0), 2);  // levels are clamped to 1..6
 }
 
-TEST(OliHeading, ThreeTopHeadingsCloseAndOpenTheirGroups) {
+TEST_F(OliHeading, ThreeTopHeadingsCloseAndOpenTheirGroups) {
     OliCapture out;
     Design_Program_Headings();
     for (int i = 0; i < 3; ++i) Oli_Heading(out.f, 1, "Teil");
@@ -59,7 +64,7 @@ TEST(OliHeading, ThreeTopHeadingsCloseAndOpenTheirGroups) {
     EXPECT_EQ(codes, "16,17,16,17,16,");
 }
 
-TEST(OliHeading, UnnumberedHeadingsHaveNeitherNumberNorMarkup) {
+TEST_F(OliHeading, UnnumberedHeadingsHaveNeitherNumberNorMarkup) {
     OliCapture out;
     Oli_Init_Headings(0, 0, 3);  // no indent, no numbers: the print option without numbers
     Oli_Heading(out.f, 2, "Ergebnisse");
@@ -68,7 +73,7 @@ TEST(OliHeading, UnnumberedHeadingsHaveNeitherNumberNorMarkup) {
     EXPECT_EQ(Oli_Last_Heading_Number(), nullptr);
 }
 
-TEST(OliHeading, HangingIndentWithoutTheNoIndentSwitch) {
+TEST_F(OliHeading, HangingIndentWithoutTheNoIndentSwitch) {
     OliCapture out;
     Oli_Init_Headings(3, 1, 0);
     Oli_Heading(out.f, 2, "Titel");
@@ -85,7 +90,7 @@ TEST(OliHeading, HangingIndentWithoutTheNoIndentSwitch) {
     EXPECT_DOUBLE_EQ(Oli_Left_Margin(), float(1.14));
 }
 
-TEST(OliHeading, LevelZeroIsABoldLineAndKeepsTheStyle) {
+TEST_F(OliHeading, LevelZeroIsABoldLineAndKeepsTheStyle) {
     OliCapture out;
     Oli_Set_Paragraph_Style(7);
     Oli_Heading(out.f, 0, "Hinweise");
@@ -94,7 +99,7 @@ TEST(OliHeading, LevelZeroIsABoldLineAndKeepsTheStyle) {
     EXPECT_EQ(Oli_Para_Style(), 7);
 }
 
-TEST(OliHeading, BookmarkOnlyCountsAndReadsTheTextAsAFormatOnceMore) {
+TEST_F(OliHeading, BookmarkOnlyCountsAndReadsTheTextAsAFormatOnceMore) {
     OliCapture out;
     Design_Program_Headings();
     Oli_Heading_Bookmark_Only(out.f, 1, "%s", "Teil 50%% %s");
@@ -104,14 +109,14 @@ TEST(OliHeading, BookmarkOnlyCountsAndReadsTheTextAsAFormatOnceMore) {
     EXPECT_NE(out.text().find("#SHOWPARA"), std::string::npos);
 }
 
-TEST(OliHeading, NothingForNoStreamOrANegativeLevel) {
+TEST_F(OliHeading, NothingForNoStreamOrANegativeLevel) {
     OliCapture out;
     EXPECT_EQ(Oli_Heading(nullptr, 1, "x"), 0);
     EXPECT_EQ(Oli_Heading(out.f, -1, "x"), 0);
     EXPECT_EQ(out.text(), "");
 }
 
-TEST(OliPositions, ElevenStoresWithoutRestoreAndTheLowestFreeSlot) {
+TEST_F(OliPositions, ElevenStoresWithoutRestoreAndTheLowestFreeSlot) {
     OliCapture out;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Oli_Store_Position(out.f), i);
     EXPECT_EQ(Oli_Store_Position(out.f), -1);
@@ -131,7 +136,7 @@ TEST(OliPositions, ElevenStoresWithoutRestoreAndTheLowestFreeSlot) {
 }
 
 // The eleventh store reports on the diagnostic log only while the log is switched on.
-TEST(OliPositions, FullSlotsAreReportedOnTheSwitchedLog) {
+TEST_F(OliPositions, FullSlotsAreReportedOnTheSwitchedLog) {
     OliCapture out;
     for (int i = 0; i < 10; ++i) Oli_Store_Position(out.f);
     testing::internal::CaptureStdout();
@@ -146,7 +151,7 @@ TEST(OliPositions, FullSlotsAreReportedOnTheSwitchedLog) {
     Log_Switch(nullptr);
 }
 
-TEST(OliLayout, CharactersPerLineFollowTheLeftMargin) {
+TEST_F(OliLayout, CharactersPerLineFollowTheLeftMargin) {
     struct Case {
         int style;
         double left;
@@ -163,7 +168,7 @@ TEST(OliLayout, CharactersPerLineFollowTheLeftMargin) {
     EXPECT_EQ(Trimmed_Length("   "), 0);
 }
 
-TEST(OliLayout, MovesAndReservationsCountLines) {
+TEST_F(OliLayout, MovesAndReservationsCountLines) {
     OliCapture out;
     Oli_Move_Lines(out.f, 2);
     Oli_Reserve_Lines(out.f, 3);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "fresh_print_list.h"
 #include "oli_capture.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
@@ -13,19 +14,26 @@
 
 namespace {
 
+class OliText : public FreshPrintList {};
+class OliRemark : public FreshPrintList {};
+class OliTabText : public FreshPrintList {};
+class OliCompare : public FreshPrintList {};
+class OliCheck : public FreshPrintList {};
+class OliVersionLine : public FreshPrintList {};
+
 std::string Body(const std::string &line, int style = 7) {
     return "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n " + line +
            "\n#END_OF_TEXT\n0x0\n-1\n";
 }
 
-TEST(OliText, TrailingZerosAndTheRaisedSquare) {
+TEST_F(OliText, TrailingZerosAndTheRaisedSquare) {
     OliCapture out;
     Oli_Set_Zero_Trim(1);
     Oli_Text(out.f, "A = %.2f cm²"_cp, 12.5);
     EXPECT_EQ(Shown(out.text()), Shown(Body("A = 12.5 cm\xCE/2\xCEr")));
 }
 
-TEST(OliText, ZeroTrimming) {
+TEST_F(OliText, ZeroTrimming) {
     struct Case {
         const char *in, *out;
     };
@@ -43,7 +51,7 @@ TEST(OliText, ZeroTrimming) {
 }
 
 // A raised sign ends with a reset; every markup in force at the sign is opened again after it.
-TEST(OliText, SignsInsideMarkupReopenIt) {
+TEST_F(OliText, SignsInsideMarkupReopenIt) {
     struct Case {
         std::string in, out;
     };
@@ -60,7 +68,7 @@ TEST(OliText, SignsInsideMarkupReopenIt) {
     }
 }
 
-TEST(OliText, ManySignsInOneLineLoseNothing) {
+TEST_F(OliText, ManySignsInOneLineLoseNothing) {
     OliCapture out;
     const std::string in = "As = 1 cm² + 2 cm² + 3 cm² + 4 cm² + 5 cm² = 15 cm² Ende"_cp;
     Oli_Text(out.f, in.c_str());
@@ -70,13 +78,13 @@ TEST(OliText, ManySignsInOneLineLoseNothing) {
     EXPECT_EQ(out.text(), Body(expected));
 }
 
-TEST(OliText, ReplaceSignInACallersBufferStaysInIt) {
+TEST_F(OliText, ReplaceSignInACallersBufferStaysInIt) {
     char text[16] = "m\xFD m\xFD m\xFD";
     Oli_Replace_Sign(text, '\xFD', "\xCE/2\xCEr", 11);
     EXPECT_STREQ(text, "m\xCE/2\xCEr m");  // cut to size - 2, no escape left without its letter
 }
 
-TEST(OliText, MarkupInForceBeforeAPosition) {
+TEST_F(OliText, MarkupInForceBeforeAPosition) {
     const char *t = "a\xCE/b\xCEr c\xCE/d";
     EXPECT_EQ(Oli_Superscript_Open(t, 3), 1);  // inside the first raised part
     EXPECT_EQ(Oli_Superscript_Open(t, 7), 0);  // after its reset
@@ -86,7 +94,7 @@ TEST(OliText, MarkupInForceBeforeAPosition) {
 
 // Writers that format and then hand the text to the paragraph writer as a format: "%%%%" makes one
 // "%", a "%%" that came in as data halves once more, and a stray "%s" or "%n" stays as written.
-TEST(OliText, PercentSignsThroughTwoPasses) {
+TEST_F(OliText, PercentSignsThroughTwoPasses) {
     struct Case {
         void (*write)(FILE *);
         const char *line;
@@ -106,14 +114,14 @@ TEST(OliText, PercentSignsThroughTwoPasses) {
     }
 }
 
-TEST(OliText, FormattedTextIsCutAt254WithoutALoneEscape) {
+TEST_F(OliText, FormattedTextIsCutAt254WithoutALoneEscape) {
     OliCapture out;
     const std::string text = std::string(253, 'x') + "\xCE" "b";
     Oli_Text(out.f, "%s", text.c_str());
     EXPECT_EQ(out.text(), Body(std::string(253, 'x')));
 }
 
-TEST(OliRemark, SwitchLengthAndStyle) {
+TEST_F(OliRemark, SwitchLengthAndStyle) {
     OliCapture out;
     OliRemarkSwitch = 0;
     EXPECT_EQ(Oli_Remark(out.f, "%s", "fck = 30"), 8);
@@ -126,14 +134,14 @@ TEST(OliRemark, SwitchLengthAndStyle) {
     EXPECT_EQ(out.text(), Body("immer", 3) + Body("Bemerkung", 3) + Body("", 5));
 }
 
-TEST(OliTabText, OneStopForOneLine) {
+TEST_F(OliTabText, OneStopForOneLine) {
     OliCapture out;
     Oli_Tab_Textf(out.f, 4.5, "a\xCEtb %d", 7);
     EXPECT_EQ(Shown(out.text()), Shown("\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4.5\n-1\n a\xCEtb 7\n"
                                        "#END_OF_TEXT\n0x0\n-1\n"));
 }
 
-TEST(OliCompare, SignsWithRoundingAndTolerance) {
+TEST_F(OliCompare, SignsWithRoundingAndTolerance) {
     struct Case {
         double a, b;
         int decimals;
@@ -153,7 +161,7 @@ TEST(OliCompare, SignsWithRoundingAndTolerance) {
     }
 }
 
-TEST(OliCompare, TextNamesTheGoverningValue) {
+TEST_F(OliCompare, TextNamesTheGoverningValue) {
     struct Case {
         double a, b;
         int type;
@@ -170,7 +178,7 @@ TEST(OliCompare, TextNamesTheGoverningValue) {
         EXPECT_STREQ(Oli_Compare_Text(c.a, c.b, 2, 0.0, c.type, c.name, c.unit), c.text);
 }
 
-TEST(OliCheck, CheckTextAndTheRelations) {
+TEST_F(OliCheck, CheckTextAndTheRelations) {
     char buffer[OLI_CHECK_TEXT_SIZE];
     struct Case {
         double a;
@@ -189,13 +197,13 @@ TEST(OliCheck, CheckTextAndTheRelations) {
     EXPECT_EQ(std::strlen(buffer), size_t(OLI_CHECK_TEXT_SIZE - 1));
 }
 
-TEST(OliCheck, FailedCheckLineIsBoldWithTheMarkAtTheRight) {
+TEST_F(OliCheck, FailedCheckLineIsBoldWithTheMarkAtTheRight) {
     OliCapture out;
     EXPECT_EQ(Oli_Check_Line(out.f, "Nachweis", 12.0, "<=", 10.0, 2, "cm", "ok", "nicht eingehalten"), 0);
     EXPECT_EQ(Shown(out.text()), Shown(Golden("check_line_failed.oli")));
 }
 
-TEST(OliCheck, HoldingCheckLineAndAFailureWithoutText) {
+TEST_F(OliCheck, HoldingCheckLineAndAFailureWithoutText) {
     OliCapture out;
     EXPECT_EQ(Oli_Check_Line(out.f, "e", 1.0, "<", 2.0, 1, "m", "ok", "!"), 1);
     EXPECT_EQ(Oli_Check_Line(out.f, "e", 3.0, "<", 2.0, 1, "m", "ok", nullptr), 0);
@@ -204,7 +212,7 @@ TEST(OliCheck, HoldingCheckLineAndAFailureWithoutText) {
                               Body("e \xCE" "b3.0 > 2.0\xCEr m \xCE" "b"));
 }
 
-TEST(OliVersionLine, WithoutVersionFileTheNameStandsAtTheRight) {
+TEST_F(OliVersionLine, WithoutVersionFileTheNameStandsAtTheRight) {
     zqhost::test::Session session;
     session.set_env("EXEC", nullptr);
     OliCapture out;

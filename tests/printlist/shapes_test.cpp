@@ -46,6 +46,8 @@ void Expect_Chords(const std::string &text, const std::vector<double> &vertices)
 class Shapes : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The bounding box outlives a drawing block: start every test with an empty one.
+        Grafik_Reset_Bounds();
         Grafik_Begin(list.stream(), -5, -5, 15, 15, 1, 1, 0, nullptr);
         Grafik_Set_Colour_Mode(1);
         Grafik_Set_Patterns(1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_print_list.h"
 #include "oli_capture.h"
 #include "printlist/oli_writer.h"
 #include "printlist/remarks.h"
@@ -16,6 +17,9 @@
 #include "zqhost/test_api.h"
 
 namespace {
+
+class UserComment : public FreshPrintList {};
+class PreliminaryRemarks : public FreshPrintList {};
 
 int Width(const std::string &text) {
     Pop_RFont(4096);
@@ -60,7 +64,7 @@ const char *const kRemark =
     "\n"
     "Schnittgrößen aus Pos. 12 (Durchlaufträger, Lastfallkombinationen nach EN 1990)."_cp;
 
-TEST(UserComment, LinesBreakAfterTheLastBlankThatStillFitsTheWidth) {
+TEST_F(UserComment, LinesBreakAfterTheLastBlankThatStillFitsTheWidth) {
     zqhost::test::Session s;
     const std::string remark = kRemark;
     OliCapture out;
@@ -92,7 +96,7 @@ TEST(UserComment, LinesBreakAfterTheLastBlankThatStillFitsTheWidth) {
     EXPECT_EQ(joined, expected_join);
 }
 
-TEST(UserComment, ALineWithoutBlanksIsCutWhereItOutgrowsTheWidthAndLosesNothing) {
+TEST_F(UserComment, ALineWithoutBlanksIsCutWhereItOutgrowsTheWidthAndLosesNothing) {
     zqhost::test::Session s;
     const std::string word(300, 'W');
     OliCapture out;
@@ -111,7 +115,7 @@ TEST(UserComment, ALineWithoutBlanksIsCutWhereItOutgrowsTheWidthAndLosesNothing)
 
 // The line buffer of a comment holds 310 characters: a text the font measures narrow (markup
 // bytes take no room) is written in pieces instead of overrunning it.
-TEST(UserComment, ALineTheFontCannotMeasureIsWrittenInPiecesOfTheLineBuffer) {
+TEST_F(UserComment, ALineTheFontCannotMeasureIsWrittenInPiecesOfTheLineBuffer) {
     zqhost::test::Session s;
     std::string text;
     for (int i = 0; i < 200; ++i) text += "\xCE" "r";
@@ -127,7 +131,7 @@ TEST(UserComment, ALineTheFontCannotMeasureIsWrittenInPiecesOfTheLineBuffer) {
 }
 
 // Line feeds: an empty line between two lines, leading and trailing line feeds.
-TEST(UserComment, EmptyLinesAreWrittenAsOneBlank) {
+TEST_F(UserComment, EmptyLinesAreWrittenAsOneBlank) {
     struct Case {
         const char *text;
         std::vector<std::string> lines;
@@ -146,7 +150,7 @@ TEST(UserComment, EmptyLinesAreWrittenAsOneBlank) {
     }
 }
 
-TEST(UserComment, BlocksOfNothingWriteNothing) {
+TEST_F(UserComment, BlocksOfNothingWriteNothing) {
     zqhost::test::Session s;
     for (const char *text : {static_cast<const char *>(nullptr), "", " ", "\n"}) {
         OliCapture out;
@@ -159,7 +163,7 @@ TEST(UserComment, BlocksOfNothingWriteNothing) {
     Print_User_Comment(nullptr, "Text ohne Druckliste");  // no stream: nothing, no crash
 }
 
-TEST(UserComment, TheFramedBlockStandsBesideTheCommentSymbol) {
+TEST_F(UserComment, TheFramedBlockStandsBesideTheCommentSymbol) {
     zqhost::test::Session s;
     OliCapture out;
     Print_User_Comment_Block(out.f, "Kurzer Kommentar");
@@ -176,7 +180,7 @@ TEST(UserComment, TheFramedBlockStandsBesideTheCommentSymbol) {
     EXPECT_EQ(UserCommentWidth, 600);
 }
 
-TEST(PreliminaryRemarks, HeadingTextAndSpace) {
+TEST_F(PreliminaryRemarks, HeadingTextAndSpace) {
     zqhost::test::Session s;
     OliCapture out;
     Oli_Preliminary_Remarks(out.f, "Statisches System: Einfeldträger"_cp);

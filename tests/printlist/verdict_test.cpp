@@ -4,12 +4,18 @@
 
 #include <string>
 
+#include "fresh_print_list.h"
 #include "oli_capture.h"
 #include "printlist/oli_writer.h"
 #include "printlist/verdict.h"
 #include "zqhost/cp850.h"
 
 namespace {
+
+class VerdictMarks : public FreshPrintList {};
+class VerdictSigns : public FreshPrintList {};
+class VerdictTexts : public FreshPrintList {};
+class VerdictLines : public FreshPrintList {};
 
 const std::string kRed = "\xCE{C 1 230 0 0}";
 const std::string kBlue = "\xCE{C 1 40 140 255}";
@@ -18,7 +24,7 @@ const std::string kGrey = "\xCE{C 1 110 110 110}";
 const std::string kReset = "\xCE{C 768}";
 const std::string kHead = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
-TEST(VerdictMarks, BytesAndTheErrorMarkFlag) {
+TEST_F(VerdictMarks, BytesAndTheErrorMarkFlag) {
     struct Case {
         const char *(*mark)();
         std::string bytes;
@@ -41,21 +47,21 @@ TEST(VerdictMarks, BytesAndTheErrorMarkFlag) {
     }
 }
 
-TEST(VerdictMarks, OkLeavesAFlagThatIsSetAlone) {
+TEST_F(VerdictMarks, OkLeavesAFlagThatIsSetAlone) {
     ErrorMarkFlag = 1;
     Oli_Mark_Ok();
     Oli_Mark_Hint();
     EXPECT_EQ(ErrorMarkFlag, 1);
 }
 
-TEST(VerdictMarks, TwoDifferentMarksStandInOneFormatCall) {
+TEST_F(VerdictMarks, TwoDifferentMarksStandInOneFormatCall) {
     OliCapture out;
     Oli_Printf(out.f, "%s / %s\n", Oli_Mark_Ok(), Oli_Mark_Not_Ok());
     EXPECT_EQ(out.text(), kHead + " " + kBlue + "\xCEHok" + kReset + " / " + kRed +
                               "\xCEHnicht ok !!" + kReset + "\n");
 }
 
-TEST(VerdictSigns, AtMostAndAtLeastWithTheirTolerance) {
+TEST_F(VerdictSigns, AtMostAndAtLeastWithTheirTolerance) {
     const std::string red_greater = kRed + "\xCEH>\xCEr" + kReset;
     const std::string red_less = kRed + "\xCEH<\xCEr" + kReset;
     struct Case {
@@ -77,7 +83,7 @@ TEST(VerdictSigns, AtMostAndAtLeastWithTheirTolerance) {
     }
 }
 
-TEST(VerdictTexts, ColouredTextsRefuseTwoHundredAndOneCharacters) {
+TEST_F(VerdictTexts, ColouredTextsRefuseTwoHundredAndOneCharacters) {
     const std::string fits(200, 'g'), too_long(201, 'g');
     ErrorMarkFlag = 0;
     EXPECT_EQ(Oli_Grey_Text(fits.c_str()), kGrey + fits + kReset);
@@ -90,7 +96,7 @@ TEST(VerdictTexts, ColouredTextsRefuseTwoHundredAndOneCharacters) {
     EXPECT_EQ(ErrorMarkFlag, 1);
 }
 
-TEST(VerdictTexts, PlainModeGivesEmptyMarksAndLeavesTheFlag) {
+TEST_F(VerdictTexts, PlainModeGivesEmptyMarksAndLeavesTheFlag) {
     Oli_Set_Plain_Marks(1);
     ErrorMarkFlag = 0;
     EXPECT_STREQ(Oli_Mark_Error(), "");
@@ -98,7 +104,7 @@ TEST(VerdictTexts, PlainModeGivesEmptyMarksAndLeavesTheFlag) {
     EXPECT_EQ(ErrorMarkFlag, 0);
 }
 
-TEST(VerdictLines, EachLineAndWhetherItSetsTheFlag) {
+TEST_F(VerdictLines, EachLineAndWhetherItSetsTheFlag) {
     struct Case {
         int (*write)(FILE *);
         std::string line;
@@ -135,20 +141,20 @@ TEST(VerdictLines, EachLineAndWhetherItSetsTheFlag) {
     }
 }
 
-TEST(VerdictLines, MessagesFromDataAreNotFormats) {
+TEST_F(VerdictLines, MessagesFromDataAreNotFormats) {
     OliCapture out;
     Oli_Hint_Line(out.f, "Lk %s 50%");
     EXPECT_EQ(out.text(), kHead + " " + kViolet + "Lk %s 50% !" + kReset + "\n");
 }
 
-TEST(VerdictLines, NothingWithoutAStream) {
+TEST_F(VerdictLines, NothingWithoutAStream) {
     ErrorMarkFlag = 0;
     EXPECT_EQ(Oli_Error_Line(nullptr, "x"), 0);
     EXPECT_EQ(Oli_Hint_Line(nullptr, "x"), 0);
     EXPECT_EQ(ErrorMarkFlag, 0);
 }
 
-TEST(VerdictLines, TheConditionHintIsWrittenOncePerSwitch) {
+TEST_F(VerdictLines, TheConditionHintIsWrittenOncePerSwitch) {
     OliCapture out;
     EXPECT_EQ(Oli_EC3_Condition_Hint(out.f), 0);
     EXPECT_EQ(out.text(), "");
