@@ -456,13 +456,22 @@ int Design_Section_NM(SectionRecord* section, double N, double M, double factor,
         !is_finite(factor) || factor < -1e-5)
         return fail(kDesignNotFound, result);
 
+    int code;
     switch (mode) {
     case kDesignSymmetric:
-        return design_symmetric(section, N, M, factor, result);
+        code = design_symmetric(section, N, M, factor, result);
+        break;
     case kDesignCircleBars:
     case kDesignTwoCircleBars:
-        return design_circle_bars(section, N, M, factor, mode, result);
+        code = design_circle_bars(section, N, M, factor, mode, result);
+        break;
     default:
-        return design_two_layers(section, N, M, factor, mode, result);
+        code = design_two_layers(section, N, M, factor, mode, result);
+        break;
     }
+    // Bars that need more room than the section has concrete cannot be placed in it: whatever
+    // equilibrium the strategy found with them, the section has no design for these actions.
+    if (code <= 0 && !(result->As_total <= Section_Concrete_Area(section)))
+        return fail(kDesignNotFound, result);
+    return code;
 }

@@ -138,6 +138,10 @@ int permille_pass(bool top, const SectionRecord* sec, const PermilleLayer* upper
             areaT = limit.area;
             double dM = Mt - limit.M;
             const double strainK = through(zc, e_cu, zs, e_ud, zk);
+            // A couple needs a compression layer that is compressed at this plane. A layer on the
+            // tension side of the neutral axis would pull where the couple has it push: its areas
+            // would not carry the actions.
+            if (!(strainK < 0.0)) return 0;
             const SteelLaw* lawK = top ? upper_law : lower_law;
             const double sT = couple_stress(T, lawT, concrete, e_ud);
             const double sK = couple_stress(K, lawK, concrete, strainK);
@@ -160,6 +164,10 @@ int permille_pass(bool top, const SectionRecord* sec, const PermilleLayer* upper
                 dM -= mom;
             }
             if (!covered) return 0;
+            // A layer close to the neutral axis takes its share of the couple at a small stress
+            // and needs a matching area. Bars that outweigh the concrete of the section they lie
+            // in are no reinforcement of it.
+            if (areaT + areaK > Section_Concrete_Area(sec)) return 0;
             code = -1;
         }
     }

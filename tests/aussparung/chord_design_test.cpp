@@ -449,4 +449,35 @@ TEST(ChordDesign, Failures) {
     EXPECT_GT(chord.upper.a_sb, 0.0);
 }
 
+// A beam 30/60 with an upper chord only 10 cm deep (bars 4.0 cm below the top and 3.5 cm above the
+// opening), Leonhardt, zero point in the middle: M = 310 kNm presses N_o = -652.6 kN into 300 cm² of
+// concrete, and the end moments of ±25.7 kNm leave the compression zone ending near one bar layer.
+// Whatever the ends balance, the chord's bars must fit into its concrete, or the chord is marked
+// not designable (-1) and the design answers 1; M = 250 kNm with V = 300 kN is the same case with
+// less shear.
+TEST(ChordDesign, ChordBarsThatOutweighTheChordAreNoDesign) {
+    Materials m;
+    const struct {
+        double M, V, N_o;
+    } loads[] = {{310.0, 375.0, -652.6}, {250.0, 300.0, -526.3}};
+    for (const auto &load : loads) {
+        SCOPED_TRACE(testing::Message() << "M " << load.M << ", V " << load.V);
+        ChordSection cs = Beam(&m.set, 0, 0.0, load.M, load.V);
+        cs.h = 60.0, cs.e_o = 10.0, cs.e_u = 15.0;
+        cs.d_uo = 3.5, cs.d_oo = 4.0, cs.d_uu = 5.0, cs.d_ou = 3.5;
+        cs.zero_point_option = 0;
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsChordFailed);  // the stirrups at least
+        const ChordResults &o = cs.upper;
+        if (o.A_s_top == -1.0) {
+            EXPECT_EQ(o.A_s_bottom, -1.0);
+            EXPECT_EQ(o.a_sb, -1.0);
+        } else {
+            EXPECT_GE(o.A_s_top, 0.0);
+            EXPECT_GE(o.A_s_bottom, 0.0);
+            EXPECT_LE(o.A_s_top + o.A_s_bottom, 300.0);
+        }
+        EXPECT_NEAR(o.N, load.N_o, 0.05);  // the chord forces stay
+    }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Design of the opening for one load combination: the design text of a combination at the three
 // detail levels and for a slab against reviewed golden files, the result record, the combinations
-// that are skipped, small forces, antisymmetric end moments, the shear share line, and the
-// combinations that have nothing to be designed with.
+// that are skipped, small forces, antisymmetric end moments, the shear share line, the
+// combinations that have nothing to be designed with, and a chord too small for its forces.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -196,6 +196,38 @@ TEST_F(OpeningDesign, FailureTexts) {
     EXPECT_TRUE(Contains(text, "Schubbemessung: ╬{C 1 230 0 0}Schubbewehrung nicht ermittelbar"_cp))
         << Shown(text);
     EXPECT_FALSE(Contains(text, "-1.00")) << Shown(text);
+}
+
+// A beam 30/60 whose opening leaves an upper chord of only 10 cm (bars 4.0 cm below the top and
+// 3.5 cm above the opening), Leonhardt, M = 310 kNm, V = 375 kN: the chord takes N_o = -652.6 kN
+// and ±25.7 kNm. Its ends balance these only with bars that outweigh its 300 cm² of concrete; the
+// text says that its bars cannot be found instead of printing them, and the combination counts as
+// not designed.
+TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
+    m_->h = 60.0;
+    m_->e_o = 10.0;
+    m_->e_u = 15.0;
+    m_->h_A = 35.0;
+    m_->A_c = 1800.0;
+    m_->z_s = 30.0;
+    m_->axis_distance[CHORD_UPPER][FACE_BOTTOM] = 3.5;
+    m_->axis_distance[CHORD_UPPER][FACE_TOP] = 4.0;
+    m_->axis_distance[CHORD_LOWER][FACE_BOTTOM] = 5.0;
+    m_->axis_distance[CHORD_LOWER][FACE_TOP] = 3.5;
+    m_->method = METHOD_LEONHARDT;
+    m_->moment_zero_point = 0;
+    Set_Loads({{0.0, 310.0, 375.0}});
+    const std::string text = Text(1);
+    const OpeningResult &r = m_->results[0];
+    EXPECT_NEAR(r.N_o, -652.6, 0.05);
+    EXPECT_EQ(r.A_so_o, -1.0);
+    EXPECT_EQ(r.A_su_o, -1.0);
+    EXPECT_EQ(r.a_sb_o, -1.0);
+    EXPECT_EQ(r.rho, -1.0);
+    EXPECT_TRUE(Contains(text, "╬_Oberhalb der Aussparung\n"_cp)) << Shown(text);
+    EXPECT_TRUE(Contains(text, "╬{C 1 230 0 0}Bewehrung nicht ermittelbar"_cp)) << Shown(text);
+    EXPECT_FALSE(Contains(text, "Längsbewehrung im Obergurt"_cp)) << Shown(text);
+    EXPECT_EQ(ErrorMarkFlag, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Design of a section for bending with axial force: hand-worked rectangles, the equilibrium oracle
 // over rectangles, T and I sections in every strain domain, mirror symmetry, one fixture per
-// result code and the guards against input the solver cannot take.
+// result code, the guards against input the solver cannot take, and a thin chord whose upper bar
+// layer lies near the neutral axis.
 #include "mechanics/design_nm.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,53 @@ TEST(DesignSectionNM, EquilibriumOracleOverShapesAndDomains) {
             }
         }
     }
+}
+
+// A chord 30 x 10 cm under a large compressive force and a moment whose compression zone ends at
+// or above the upper bar layer: at the plane of the steel at its yield strain that layer is barely
+// compressed (bars 4.0 cm from the top) or pulled (5.0 cm). Compression reinforcement there can
+// only be a force that the bar does not have, or an area many times the chord's concrete. A result
+// the solver reports must carry the actions with bars that fit into the concrete; otherwise the
+// design fails with its failure values.
+TEST(DesignSectionNM, ThinChordWithTheUpperLayerNearTheNeutralAxis) {
+    struct Case {
+        double a_top, a_bottom, N, M;
+    };
+    const Case cases[] = {
+        {4.0, 3.5, -526.3, 20.6},  {4.0, 3.5, -526.3, -20.6}, {5.0, 3.5, -526.3, 20.6},
+        {5.0, 3.5, -526.3, -20.6}, {4.0, 3.5, -652.6, 20.6}, {5.0, 3.5, -526.3, 30.0},
+    };
+    for (const Case& c : cases) {
+        const Shape sh{"chord 30x10", kShapeRectangle, 10, 30, 0, 0, 0, 0, c.a_top, c.a_bottom};
+        const SectionRecord s = Make(sh, 5.0);
+        const double Ac = Section_Concrete_Area(&s);
+        for (int mode : {kDesignTwoLayers, kDesignSymmetric}) {
+            SectionRecord work = s;
+            DesignResult r;
+            const int code = Design_Section_NM(&work, c.N, c.M, 1.0, mode, &r);
+            const std::string what = "a_top " + std::to_string(c.a_top) + " N " +
+                                     std::to_string(c.N) + " M " + std::to_string(c.M) +
+                                     " mode " + std::to_string(mode) + " code " +
+                                     std::to_string(code) + " As " + std::to_string(r.As_top) +
+                                     " / " + std::to_string(r.As_bottom);
+            if (code > 0) {
+                EXPECT_EQ(-1.0, r.As_top) << what;
+                EXPECT_EQ(-1.0, r.As_bottom) << what;
+                continue;
+            }
+            EXPECT_LE(r.As_top + r.As_bottom, Ac) << what;
+            const bool same = mode == kDesignSymmetric && !(r.flags & kResultTwoLayerInSymmetric);
+            Expect_Equilibrium(s, r, same ? 1 : 0, c.N, c.M, 1.0, what);
+        }
+    }
+    // Where the couple at the yield plane would need 4900 cm², the scan over the planes with -3.5 ‰
+    // at the top finds the least steel: 73.3 cm² with the lower layer at 0.81 ‰.
+    const Shape sh{"chord 30x10", kShapeRectangle, 10, 30, 0, 0, 0, 0, 4.0, 3.5};
+    SectionRecord s = Make(sh, 5.0);
+    DesignResult r;
+    ASSERT_EQ(kDesignFound, Design_Section_NM(&s, -526.3, 20.6, 1.0, kDesignTwoLayers, &r));
+    EXPECT_NEAR(73.3e-4, r.As_total, 0.2e-4);
+    EXPECT_NEAR(-0.0035, r.eps_top, 1e-12);
 }
 
 }  // namespace

@@ -246,6 +246,13 @@ int design_chord(const ChordSection *cs, int code_flag, double factor, const Cho
     }
     c->A_s_top = std::max(g_work.left.As_top, g_work.right.As_top) * kM2ToCm2;
     c->A_s_bottom = std::max(g_work.left.As_bottom, g_work.right.As_bottom) * kM2ToCm2;
+    // The chord gets the bars of both ends. When they outweigh its concrete they cannot be placed
+    // in it: the chord is too small for its forces, however each end balanced them.
+    if (!(c->A_s_top + c->A_s_bottom <= g.A)) {
+        preset_chord(c);
+        c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+        return 1;
+    }
     return c->a_sb == -1.0 ? 1 : 0;
 }
 
