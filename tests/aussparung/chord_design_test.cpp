@@ -147,6 +147,80 @@ TEST(ChordDesign, Heft599WithoutBarInTensionUsesTheChordCentroids) {
         EXPECT_TRUE(std::isfinite(v));
 }
 
+// Heft 599 by hand with a compression zone of the whole section deeper than the compressed chord, so
+// that the moment term T_M of the hangers counts, and V != 0 with the given share 0.3. The 30/80
+// section (C30/37, f_cd = 20 N/mm²) reaches ε_c = -3.5 ‰ at the compressed edge with only the bars on
+// the far side in tension. The parabola-rectangle block (ε_c2 = -2 ‰) gives C = (17/21) b x f_cd =
+// 4857.143 x (kN, x in m) acting k_a x = (99/238) x = 0.415966 x from the compressed edge, and about
+// the tension bars at depth d from that edge C (d - k_a x) = |M| - N (d - 0.40).
+//
+// Sagging, N = -500 kN, M = 700 kNm, V = 100 kN: d = 0.74, C (0.74 - k_a x) = 700 + 500·0.34 = 870,
+// x = 0.288999 m. z_c = k_a x = 0.120214, z_t = 0.74: z = 0.619786 m, a = 0.40 - z_c = 0.279786 m.
+// N_o = ((z - a) N - M)/z = -870/0.619786 = -1403.7102 (= -C), N_u = (700 - 139.893)/z = 903.7102.
+// The upper chord is compressed: V_o = 30, V_u = 70. δ = (1/750 + 1/1050)·146250/61.9786² =
+// 0.087023, δ/(δ + 1) = 0.080056; l = 0.72 m; e = 0.080056·7/0.72 = 0.778325: f_l = -0.278325,
+// f_r = 1.278325 (the zero point lies beyond the left edge). M_ol = -30 f_l l = 6.011821,
+// M_or = 30 f_r l = 27.611821. The tension chord's force acts at the bottom bars:
+// D_u = (35 + 100 (z - a) + 40 - 17.5 - 80) N_u/100 = 11.5·9.037102 = 103.926668, so M_ul =
+// 14.027582 + D_u = 117.954250, M_ur = 64.427582 + D_u = 168.354250. Hangers: T_N =
+// 0.125·1800·500/2400 = 46.875; d = 0.74, e = e_o = 0.25, x = ξ d = 0.288999 > e: T_M =
+// (0.288999 - 0.25)·0.4·700/(0.619786·0.74) = 23.808917; k_o = 0.1·0.72/0.74 + 0.72/0.75 + 1 =
+// 2.057297, k_u = 0.097297 + 0.72/1.05 + 1 = 1.783012. T_vl = 70 k_u + T_N + T_M = 195.494728,
+// T_vr = 30 k_o + T_N + T_M = 132.402836; A_s = T·10/434.783 = 4.496379 and 3.045265 cm².
+//
+// Hogging, N = -1000 kN, M = -750 kNm, V = -100 kN: the top bars in tension, d = 0.75 from the bottom
+// edge, C (0.75 - k_a x) = 750 + 1000·0.35 = 1100, x = 0.383553 m. z_c = 0.80 - k_a x = 0.640455,
+// z_t = 0.05: z = 0.590455 m, a = 0.40 - z_t = 0.35 m. N_o = (0.240455·(-1000) + 750)/z = 862.9702,
+// N_u = (-750 - 350)/z = -1862.9702. The lower chord is compressed: V_u = -30, V_o = -70.
+// δ = 334.2857/59.0455² = 0.095884, δ/(δ + 1) = 0.087494; e = 0.087494·7.5/0.72 = 0.911399:
+// f_l = -0.411399, f_r = 1.411399. The tension chord's force acts at its top bars, 7.5 cm above its
+// centroid: D_o = (100 a + 12.5 - 40) N_o/100 = 64.722761, taken off both ends: M_ol = -20.734514 -
+// D_o = -85.457275, M_or = -71.134514 - D_o = -135.857275; M_ul = -8.886220, M_ur = -30.486220.
+// Hangers: T_N = 93.75; d = 0.75, e = e_u = 0.35, x = 0.383553 > e: T_M = 0.033553·0.4·750/
+// (0.590455·0.75) = 22.730050; k_o = 0.096 + 0.96 + 1 = 2.056, k_u = 0.096 + 0.685714 + 1 =
+// 1.781714. V < 0 turns the sides: T_vl = 70 k_o + T_N + T_M = 260.400050, T_vr = 30 k_u + T_N + T_M
+// = 169.931479; A_s = 5.989201 and 3.908424 cm².
+//
+// The section solver meets the moment to 1e-4 of its range, so the design agrees with these numbers
+// to 1e-4 of each value.
+TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
+    Materials m;
+    struct Case {
+        const char *what;
+        double N, M, V;
+        double N_o, N_u, V_o, V_u, M_ol, M_or, M_ul, M_ur, T_vl, T_vr, A_sl, A_sr;
+    } cases[] = {
+        {"sagging", -500.0, 700.0, 100.0, -1403.710160, 903.710160, 30.0, 70.0, 6.011821,
+         27.611821, 117.954250, 168.354250, 195.494728, 132.402836, 4.496379, 3.045265},
+        {"hogging", -1000.0, -750.0, -100.0, 862.970150, -1862.970150, -70.0, -30.0, -85.457275,
+         -135.857275, -8.886220, -30.486220, 260.400050, 169.931479, 5.989201, 3.908424},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ChordSection cs = Beam(&m.set, 3, c.N, c.M, c.V);
+        cs.share = 0.3;
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const auto near = [](double actual, double expected) {
+            EXPECT_NEAR(actual, expected, 1e-4 * std::fabs(expected) + 1e-6);
+        };
+        near(cs.upper.N, c.N_o);
+        near(cs.lower.N, c.N_u);
+        near(cs.upper.V, c.V_o);
+        near(cs.lower.V, c.V_u);
+        near(cs.upper.M_l, c.M_ol);
+        near(cs.upper.M_r, c.M_or);
+        near(cs.lower.M_l, c.M_ul);
+        near(cs.lower.M_r, c.M_ur);
+        near(cs.T_vl, c.T_vl);
+        near(cs.T_vr, c.T_vr);
+        near(cs.A_sl, c.A_sl);
+        near(cs.A_sr, c.A_sr);
+        EXPECT_DOUBLE_EQ(cs.w_1, 12.0);  // 0.2 l_A < 0.3 h
+        EXPECT_DOUBLE_EQ(cs.w_2, 12.0);
+        EXPECT_EQ(cs.warnings, 0);  // |M/V| = 7 and 7.5 m
+    }
+}
+
 // V = 0: the zero point stays in the middle and every end moment is 0. The hangers carry the normal
 // force and moment terms T_N + T_M of Heft 399/599, nothing in the other methods.
 TEST(ChordDesign, WithoutShearForceEveryEndMomentIsZero) {
