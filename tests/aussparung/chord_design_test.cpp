@@ -221,6 +221,135 @@ TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
     }
 }
 
+// Without a given share Heft 399 and 599 divide V by the effective stiffnesses k I of the chords,
+// I_o = 39062.5 and I_u = 107187.5 cm⁴. ν = 10 N/(f_cd A) with f_cd = 20 N/mm²: a chord is cracked
+// for N above 0.15·20·A/10 = 225 kN (upper) or 315 kN (lower), at full stiffness below -225 or
+// -315 kN. The bars of the estimate are the base bars where these govern.
+//  - Heft 599, N = -500, M = 700, V = 100, base A_su,0 = 30 cm²: N_o = -1403.7 (k_o = 1), N_u = 903.7
+//    cracked. Its force acts at the bottom bars and both end moments push it further down: no top
+//    bars, and the 23.7 cm² of the design stay below the base. d = 35 - 6 = 29, ρ = 100·30/(30·29) =
+//    3.448276 %: k_u = 0.2 + 0.06·3.448276 = 0.406897, s = 39062.5/(39062.5 + 43614.22) = 0.472473.
+//  - Heft 599, N = -1000, M = -750, V = -100, base A_so,0 = 30 cm²: N_o = 863.0 cracked, N_u = -1863.0
+//    (k_u = 1); no bottom bars in the upper chord, d = 25 - 5 = 20, ρ = 5 %: k_o = 0.5,
+//    s = 19531.25/(19531.25 + 107187.5) = 0.154131.
+//  - Heft 399, N = -400, M = 200, V = 100: z = 0.629 m, a = 0.289 m, N_o = (0.34·(-400) - 200)/0.629 =
+//    -534.18 (k_o = 1), N_u = (200 - 115.6)/0.629 = 134.18 between the limits (ν_u = 0.064). With the
+//    base A_su,0 = 10 cm² (1.149 % > 0.6 %) k_u = 0.65: s = 39062.5/(39062.5 + 69671.875) =
+//    0.359247; without base its bars stay below 0.6 % (under 0.6·30·29/100 = 5.22 cm² each) and
+//    k_u = 1: s = 39062.5/146250 = 0.267094.
+TEST(ChordDesign, ShareFromTheEffectiveStiffnessOfTheChords) {
+    Materials m;
+    struct Case {
+        const char *what;
+        int method;
+        double N, M, V, A_so0, A_su0;
+        double share;
+        int cracked;  // 1 upper chord, 2 lower chord, 0 none
+    } cases[] = {
+        {"Heft 599, tension chord below", 3, -500.0, 700.0, 100.0, 0.0, 30.0, 0.4724728, 2},
+        {"Heft 599, tension chord above", 3, -1000.0, -750.0, -100.0, 30.0, 0.0, 0.1541307, 1},
+        {"Heft 399, more than 0.6 % in the chord between", 1, -400.0, 200.0, 100.0, 0.0, 10.0,
+         0.3592470, 0},
+        {"Heft 399, at most 0.6 % in the chord between", 1, -400.0, 200.0, 100.0, 0.0, 0.0,
+         0.2670940, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ChordSection cs = Beam(&m.set, c.method, c.N, c.M, c.V);
+        cs.A_so0 = c.A_so0;
+        cs.A_su0 = c.A_su0;
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        EXPECT_NEAR(cs.share, c.share, 1e-6);
+        EXPECT_NEAR(cs.upper.V, c.share * c.V, 1e-4);
+        EXPECT_NEAR(cs.lower.V, c.V - cs.upper.V, 1e-9);
+        // the premises of the hand values
+        if (c.cracked == 2) {
+            EXPECT_LT(cs.upper.N, -225.0);
+            EXPECT_GT(cs.lower.N, 315.0);
+            EXPECT_EQ(cs.lower.A_s_top, 0.0);
+            EXPECT_LE(cs.lower.A_s_bottom, c.A_su0);
+        } else if (c.cracked == 1) {
+            EXPECT_GT(cs.upper.N, 225.0);
+            EXPECT_LT(cs.lower.N, -315.0);
+            EXPECT_EQ(cs.upper.A_s_bottom, 0.0);
+            EXPECT_LE(cs.upper.A_s_top, c.A_so0);
+        } else {
+            EXPECT_NEAR(cs.upper.N, -336.0 / 0.629, 1e-9);
+            EXPECT_NEAR(cs.lower.N, 84.4 / 0.629, 1e-9);
+            if (c.A_su0 == 0.0) {
+                EXPECT_LT(cs.lower.A_s_top, 5.22);
+                EXPECT_LT(cs.lower.A_s_bottom, 5.22);
+            }
+        }
+    }
+}
+
+// A cracked lower chord (Heft 399, N = 0, M = 300 kNm, V = 100 kN: N_o = -476.95, N_u = 476.95 kN)
+// without base bars: its stiffness follows the bars the design finds, which follow the share. The
+// share that stands belongs to the bars it led to (within 0.01 cm² of the estimate, which moves the
+// share by less than 1e-4), and the iteration has left the first estimate, the bars of the whole
+// section, well behind.
+TEST(ChordDesign, ShareOfACrackedChordMatchesTheBarsItLedTo) {
+    Materials m;
+    ChordSection cs = Beam(&m.set, 1, 0.0, 300.0, 100.0);
+    ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+    EXPECT_NEAR(cs.upper.N, -300.0 / 0.629, 1e-9);
+    EXPECT_NEAR(cs.lower.N, 300.0 / 0.629, 1e-9);
+
+    // k_u of the lower chord for its top and bottom bars (cm²); the upper chord keeps k_o = 1.
+    const auto share_for = [](double top, double bottom) {
+        const double d = top > bottom - 0.001 ? 35.0 - 3.0 : 35.0 - 6.0;
+        const double k_u = 0.2 + 0.06 * 100.0 * (top + bottom) / (30.0 * d);
+        return 39062.5 / (39062.5 + k_u * 107187.5);
+    };
+    EXPECT_NEAR(cs.share, share_for(cs.lower.A_s_top, cs.lower.A_s_bottom), 1e-4);
+    EXPECT_NEAR(cs.upper.V, cs.share * 100.0, 1e-9);
+
+    SectionRecord whole;
+    std::memset(&whole, 0, sizeof whole);
+    Set_Section_Shape(&whole, kShapeRectangle, 80.0, 30.0, 0, 0, 0, 0, 5.0, 6.0, 40.0, &m.set);
+    DesignResult r;
+    ASSERT_EQ(Design_Section_NM(&whole, 0.0, 300.0, 1.0, kDesignTwoLayers, &r), 0);
+    EXPECT_GT(std::fabs(cs.share - share_for(0.0, r.As_bottom * 1e4)), 0.01);
+}
+
+// A share that does not settle. Heft 399, N = -400 kN, M = 200 kNm, V = 140 kN: the lower chord lies
+// between the limits (k_u 0.65 above 0.6 % in a layer, else 1), and the upper chord is compressed
+// (k_o = 1). With s_A = I_o/ΣI = 0.267094 the chord needs more than 5.22 cm² at the bottom (over
+// 0.6 %), which gives s_B = 0.359247; with s_B it needs less, which gives s_A again. The first estimate
+// (the whole section's 1.8 cm²) gives s_A, so the shares run s_A, s_B, s_A, ...: the 10th recomputed
+// share is s_A, and the design stops there with the results of that share.
+TEST(ChordDesign, ShareThatDoesNotSettleStopsAfterTenRecomputations) {
+    Materials m;
+    const double s_A = 39062.5 / 146250.0, s_B = 39062.5 / (39062.5 + 0.65 * 107187.5);
+    const double limit = 0.6 * 30.0 * 29.0 / 100.0;  // cm² of 0.6 % in the lower chord
+    ChordSection a = Beam(&m.set, 1, -400.0, 200.0, 140.0);
+    a.share = s_A;  // the compressed upper chord carries s_A V
+    ASSERT_EQ(Design_Opening_Chords(1, &a), kChordsDesigned);
+    ASSERT_GT(a.lower.A_s_bottom, limit);
+    ChordSection b = Beam(&m.set, 1, -400.0, 200.0, 140.0);
+    b.share = s_B;
+    ASSERT_EQ(Design_Opening_Chords(1, &b), kChordsDesigned);
+    ASSERT_LT(b.lower.A_s_bottom, limit);
+    ASSERT_LT(b.lower.A_s_top, limit);
+    ASSERT_LT(std::fabs(b.lower.N) * 10.0 / (20.0 * 1050.0), 0.15);
+    SectionRecord whole;
+    std::memset(&whole, 0, sizeof whole);
+    Set_Section_Shape(&whole, kShapeRectangle, 80.0, 30.0, 0, 0, 0, 0, 5.0, 6.0, 40.0, &m.set);
+    DesignResult r;
+    ASSERT_EQ(Design_Section_NM(&whole, -400.0, 200.0, 1.0, kDesignTwoLayers, &r), 0);
+    ASSERT_LT(r.As_bottom * 1e4, limit);
+
+    ChordSection cs = Beam(&m.set, 1, -400.0, 200.0, 140.0);
+    EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+    EXPECT_NEAR(cs.share, s_A, 1e-12);
+    EXPECT_NEAR(cs.upper.V, s_A * 140.0, 1e-9);
+    EXPECT_NEAR(cs.lower.A_s_bottom, a.lower.A_s_bottom, 1e-9);
+    EXPECT_NEAR(cs.lower.A_s_top, a.lower.A_s_top, 1e-9);
+    EXPECT_NEAR(cs.lower.M_r, a.lower.M_r, 1e-9);
+    EXPECT_NEAR(cs.lower.a_sb, a.lower.a_sb, 1e-9);
+}
+
 // V = 0: the zero point stays in the middle and every end moment is 0. The hangers carry the normal
 // force and moment terms T_N + T_M of Heft 399/599, nothing in the other methods.
 TEST(ChordDesign, WithoutShearForceEveryEndMomentIsZero) {
