@@ -117,6 +117,45 @@ TEST_F(BatchRun, WithoutExecNothingIsWritten) {
     EXPECT_FALSE(Exists("UZ0100001.SPF"));
 }
 
+// Four arguments start the interactive run, and so does a fifth whose first word is not "-refresh";
+// further arguments are ignored. The property sheet is not part of this build: the run says so in
+// one line and ends as discarded (status 0), leaving the position's input file, print list and
+// import log as they were and writing no plot file. A fifth argument that begins with the word
+// "-refresh" starts the batch run.
+TEST_F(BatchRun, WithoutRefreshTheRunIsInteractiveAndLeavesThePositionAlone) {
+    const std::string input = Read(project_ / "UZ01_01.INP");
+    struct Case {
+        std::vector<std::string> args;
+        bool interactive;
+    } cases[] = {
+        {{"UZ01", "0", "1", "1"}, true},
+        {{"UZ01", "0", "1", "1", "-x"}, true},
+        {{"UZ01", "0", "1", "1", "-refreshed"}, true},
+        {{"UZ01", "0", "1", "1", "refresh"}, true},
+        {{"UZ01", "0", "1", "1", "-x", "-refresh"}, true},
+        {{"UZ01", "0", "1", "1", "-refresh jetzt"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.size() > 4 ? c.args[4] : "(four arguments)");
+        Write("UZ01_01.OLI", "alte Druckliste\n");
+        Write("UZ01_01.EXP", "Import Lk 1 aus Pos. 4.10\n");
+        if (c.interactive) {
+            EXPECT_EQ(Run(c.args), 0);
+            EXPECT_EQ(output_, "Bearbeitungsblatt nicht verfuegbar: Position UZ01 wird nur mit "
+                               "-refresh berechnet\n");
+            EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+            EXPECT_FALSE(Exists("UZ0100001.SPF"));
+        } else {
+            EXPECT_EQ(Run(c.args), 1);
+            EXPECT_EQ(output_, "");
+            EXPECT_NE(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+        }
+        EXPECT_EQ(Read(project_ / "UZ01_01.INP"), input);
+        EXPECT_EQ(Read(project_ / "UZ01_01.EXP"), "Import Lk 1 aus Pos. 4.10\n");
+        EXPECT_FALSE(Exists("UZ01_01_TMP.EXP"));
+    }
+}
+
 // File id 3 and position id 7: the input file and print list follow the whole identifier, the
 // description its first four characters, the plot file the identifier and "%04d".
 TEST_F(BatchRun, NamesOfThePositionFiles) {
