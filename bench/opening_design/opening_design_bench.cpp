@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "beton_ec2/aussparung/envelope.h"
 #include "beton_ec2/aussparung/load_combinations.h"
@@ -57,6 +58,16 @@ void Spread(OpeningModel &m) {
 
 int main(int argc, char **argv) {
     setenv("DATA", ZQ_DATA_DIR, 1);  // the shipped annex sets
+    // The list of annex sets takes the user's sets from below DRAM and sets up its NADS folder
+    // there; without DRAM it reports an error. An empty scratch folder: no user sets, the shipped
+    // sets alone, and nothing left behind.
+    char pattern[] = "/tmp/bench_opening_design_XXXXXX";
+    const char *dram = mkdtemp(pattern);
+    if (dram == nullptr) {
+        std::printf("no scratch folder for DRAM\n");
+        return 1;
+    }
+    setenv("DRAM", dram, 1);
     const int repeats = argc > 1 ? atoi(argv[1]) : 1;
     OpeningModel *m = Opening_Model();
     Clear_Model(m);
@@ -88,5 +99,7 @@ int main(int argc, char **argv) {
                     method, names[method], m->lc_count, per, m->lc_count / per, failed);
     }
     Release_Model(m);
+    std::error_code ec;
+    std::filesystem::remove_all(dram, ec);
     return 0;
 }
