@@ -79,6 +79,12 @@ int permille_pass(bool top, const SectionRecord* sec, const PermilleLayer* upper
     // Regula falsi on one strain of the plane; eval_at(v) gives the plane for the value v.
     auto regula_falsi = [&](double v_lo, double M_lo, double v_hi, double M_hi, double tol,
                             auto eval_at, Plane* found, double* v_found) {
+        // The two ends must enclose the target. Otherwise the secant runs off the interval and
+        // settles on a plane outside the strain domains (the compressed edge in tension, strains
+        // of hundreds of per mille); the pass fails and the next pass or the scan takes the load.
+        if (std::fabs(Mt - M_lo) >= tol && std::fabs(Mt - M_hi) >= tol &&
+            (M_lo < Mt) == (M_hi < Mt))
+            return false;
         for (int it = 0; it < kRegulaFalsiLimit; ++it) {
             if (std::fabs(M_hi - M_lo) < 1e-15) return false;
             const double v = v_lo + (Mt - M_lo) * (v_hi - v_lo) / (M_hi - M_lo);

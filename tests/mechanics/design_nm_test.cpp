@@ -231,6 +231,49 @@ TEST(DesignSectionNM, ThinChordWithTheUpperLayerNearTheNeutralAxis) {
     EXPECT_NEAR(-0.0035, r.eps_top, 1e-12);
 }
 
+// Moments taken about an edge of the section, with the line of action at or just inside that edge
+// (outside the bar layers): the iteration on the compressed-edge strain between 0 and eps_cu has
+// no plane for them and must not invent one beyond its interval (the compressed edge in tension,
+// strains of hundreds of per mille). Whatever strategy takes over, a design keeps its plane
+// admissible and its areas carry the actions; a compression right on the edge may also end without
+// a design, never with a wrong one.
+TEST(DesignSectionNM, LoadLineAtTheReferenceEdge) {
+    struct Case {
+        double h, b, a_top, a_bottom, z_ref;  // cm
+        double N, M;
+        bool designed;  // a design must be found
+    } cases[] = {
+        {50, 30, 5, 5, 0, -76.5, 0.0, false},      // compression on the top edge
+        {50, 30, 5, 5, 50, -76.5, 0.0, false},     // compression on the bottom edge
+        {50, 30, 5, 5, 0, -25.5, 0.0, false},
+        {50, 30, 5, 5, 0, -2.55, -0.0128, true},   // 5 mm below the top edge: the concrete alone
+        {50, 30, 5, 5, 0, 2.55, 0.0128, true},     // tension 5 mm below the top edge
+        {50, 30, 5, 5, 50, 2.55, -0.0128, true},   // tension 5 mm above the bottom edge
+        {50, 30, 5, 5, 2.5, 2.55, 0.0128, true},
+        {80, 25, 4, 6, 0, -102.0, -0.816, false},  // 8 mm below the top edge
+        {80, 25, 4, 6, 80, -102.0, 0.816, false},
+    };
+    for (const Case& c : cases) {
+        MaterialFixture mf;
+        SectionRecord s;
+        std::memset(&s, 0, sizeof s);
+        Set_Section_Shape(&s, kShapeRectangle, c.h, c.b, 0, 0, 0, 0, c.a_top, c.a_bottom, c.z_ref,
+                          &mf.set);
+        SectionRecord work = s;
+        DesignResult r;
+        const int code = Design_Section_NM(&work, c.N, c.M, 1.0, kDesignTwoLayers, &r);
+        const std::string what = "h " + std::to_string(c.h) + " z_ref " + std::to_string(c.z_ref) +
+                                 " N " + std::to_string(c.N) + " M " + std::to_string(c.M) +
+                                 " code " + std::to_string(code);
+        if (c.designed) EXPECT_LE(code, 0) << what;
+        if (code > 0) {
+            EXPECT_EQ(-1.0, r.As_total) << what;
+            continue;
+        }
+        Expect_Equilibrium(s, r, 0, c.N, c.M, 1.0, what);
+    }
+}
+
 }  // namespace
 
 namespace {
