@@ -291,6 +291,7 @@ int pure_load_search(const SectionRecord* sec, const double* area, const double*
         bool first = true;
         double prev_lambda = 0.0, prev_dl = 0.0, prev_r = 0.0;
         bool have_dl = false;
+        bool have_move = false, prev_raise = false;  // direction of the last move (pure moment)
         int prev_domain = domain;
         struct {
             bool set = false;
@@ -317,7 +318,7 @@ int pure_load_search(const SectionRecord* sec, const double* area, const double*
             if (pure_moment) {
                 lam = Ms / M;
                 const double dl = first ? 1e100 : lam - prev_lambda;
-                if (have_dl && (dl < 0.0) != (prev_dl < 0.0)) step *= 0.5;
+                const bool dl_turned = have_dl && (dl < 0.0) != (prev_dl < 0.0);
                 if (std::fabs(Ns) < 1e-5 && lam >= -1e-4 && std::fabs(dl) <= 1e-4) {
                     if (std::fabs(lam) < 1e-5) break;
                     *lambda = Round_Decimals(lam, 5);
@@ -332,6 +333,11 @@ int pure_load_search(const SectionRecord* sec, const double* area, const double*
                 } else {
                     raise = N < 0.0;
                 }
+                // The step is halved where the walk turns back over the balance of the normal force.
+                // The moment about the reference alone may pass a maximum on the way (a reference
+                // near the compressed edge, a heavy tension layer): halving there, with the force
+                // still far from balanced, would strand the walk short of its plane.
+                if (dl_turned && have_move && raise != prev_raise) step *= 0.5;
                 have_dl = !first;
                 prev_dl = dl;
             } else {
@@ -371,6 +377,8 @@ int pure_load_search(const SectionRecord* sec, const double* area, const double*
             }
             prev_lambda = lam;
             first = false;
+            have_move = true;
+            prev_raise = raise;
             move(raise);
         }
     }

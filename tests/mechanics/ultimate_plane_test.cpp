@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "mechanics/design_result.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using solver_test::MaterialFixture;
 using solver_test::Plane_Admissible;
 using solver_test::Rectangle;
 
@@ -138,6 +140,46 @@ TEST(UltimateStrainPlane, PlainConcreteUnderEccentricCompression) {
     EXPECT_NEAR(lam * 100.0, Ms, 0.5);
     EXPECT_TRUE(On_Boundary(s, et, eb, 1e-7));
     EXPECT_GT(lam, 1.0);
+}
+
+// Without a normal force the moment is the same about every axis: a pure moment fails on one plane
+// whatever the reference depth. An I section with a heavy bottom layer of steel without hardening
+// (horizontal top branch): walking from the start
+// plane towards the balance of the normal force, the moment about a reference near the top edge
+// passes a maximum while a large tension force is still unbalanced. The search must go on with
+// its step until the force balances, not shrink the step there and run out of planes.
+TEST(UltimateStrainPlane, PureMomentFailsOnOnePlaneAboutAnyReferenceDepth) {
+    const double area[2] = {0.0, 0.00511};
+    double lam0 = 0.0, et0 = 0.0, eb0 = 0.0;
+    for (double z_ref : {25.0, 0.0, 2.0, 4.0, 4.2, 4.3, 10.0, 40.0, 50.0}) {
+        MaterialFixture mf;
+        for (RebarMaterial& steel : mf.steel) {
+            steel.ftk = steel.fyk;
+            steel.ftd = steel.fyd;
+        }
+        SectionRecord s;
+        std::memset(&s, 0, sizeof s);
+        Set_Section_Shape(&s, kShapeISection, 50, 38, 16, 58, 11.5, 74, 2, 4.5, z_ref, &mf.set);
+        const double depth[2] = {s.z_bars_top, s.z_bars_bottom};
+        const std::string what = "z_ref " + std::to_string(z_ref);
+        double lam, et, eb;
+        ASSERT_EQ(kUltimateFound,
+                  Ultimate_Strain_Plane(&s, area, depth, 2, 0.0, 100.0, 0, &lam, &et, &eb))
+            << what;
+        double Ns, Ms;
+        Section_Forces_NM(&s, area, depth, 2, et, eb, 0, &Ns, &Ms);
+        EXPECT_NEAR(0.0, Ns, 1e-3) << what;
+        EXPECT_NEAR(lam * 100.0, Ms, 1e-3) << what;
+        EXPECT_TRUE(On_Boundary(s, et, eb, 1e-7)) << what << " " << et << " " << eb;
+        if (z_ref == 25.0) {
+            lam0 = lam;
+            et0 = et;
+            eb0 = eb;
+        }
+        EXPECT_NEAR(lam0, lam, 1e-4) << what;
+        EXPECT_NEAR(et0, et, 1e-8) << what;
+        EXPECT_NEAR(eb0, eb, 1e-8) << what;
+    }
 }
 
 // Bars without area leave plain concrete: a load the concrete can carry gets the concrete's own
