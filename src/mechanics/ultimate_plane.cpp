@@ -333,10 +333,10 @@ int pure_load_search(const SectionRecord* sec, const double* area, const double*
                 } else {
                     raise = N < 0.0;
                 }
-                // The step is halved where the walk turns back over the balance of the normal force.
-                // The moment about the reference alone may pass a maximum on the way (a reference
-                // near the compressed edge, a heavy tension layer): halving there, with the force
-                // still far from balanced, would strand the walk short of its plane.
+                // The step is halved where the walk turns back over the balance of the normal
+                // force. The moment about the reference alone may pass a maximum on the way (a
+                // reference near the compressed edge, a heavy tension layer): halving there, with
+                // the force still far from balanced, would strand the walk short of its plane.
                 if (dl_turned && have_move && raise != prev_raise) step *= 0.5;
                 have_dl = !first;
                 prev_dl = dl;

@@ -144,10 +144,10 @@ TEST(UltimateStrainPlane, PlainConcreteUnderEccentricCompression) {
 
 // Without a normal force the moment is the same about every axis: a pure moment fails on one plane
 // whatever the reference depth. An I section with a heavy bottom layer of steel without hardening
-// (horizontal top branch): walking from the start
-// plane towards the balance of the normal force, the moment about a reference near the top edge
-// passes a maximum while a large tension force is still unbalanced. The search must go on with
-// its step until the force balances, not shrink the step there and run out of planes.
+// (horizontal top branch): walking from the start plane towards the balance of the normal force,
+// the moment about a reference near the top edge passes a maximum while a large tension force is
+// still unbalanced. The search must go on with its step until the force balances, not shrink the
+// step there and run out of planes.
 TEST(UltimateStrainPlane, PureMomentFailsOnOnePlaneAboutAnyReferenceDepth) {
     const double area[2] = {0.0, 0.00511};
     double lam0 = 0.0, et0 = 0.0, eb0 = 0.0;
