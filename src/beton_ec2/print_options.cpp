@@ -9,8 +9,7 @@
 #include "itools/memory.h"
 #include "itools/text_fields.h"
 #include "itools/tracked_alloc.h"
-#include "printlist/oli_writer.h"
-#include "printlist/user_comment.h"
+#include "printlist/remarks.h"
 #include "screenkit/screen_utils.h"
 
 namespace {
@@ -173,9 +172,5 @@ int Edit_Preliminary_Remarks(PrintOptions *options) {
 
 int Remark_Line_Count(void) { return remark_lines; }
 
-void Print_Preliminary_Remarks(FILE *stream, const char *text) {
-    if (stream == nullptr || text == nullptr || text[0] == '\0') return;
-    Oli_Printf(stream, "\xCEHVorbemerkungen\n");
-    Print_User_Comment(stream, text);
-    Oli_Add_Vertical_Space(0.3);
-}
+// The same block as the print-list writer's preliminary remarks.
+void Print_Preliminary_Remarks(FILE *stream, const char *text) { Oli_Preliminary_Remarks(stream, text); }
