@@ -367,10 +367,7 @@ TEST(DesignSectionNM, ResultCodes) {
     // same section and stands, flagged: it does not balance the normal force.
     {
         MaterialFixture mf;
-        for (RebarMaterial& steel : mf.steel) {
-            steel.ftk = steel.fyk;
-            steel.ftd = steel.fyd;
-        }
+        mf.Without_Hardening();
         SectionRecord s;
         std::memset(&s, 0, sizeof s);
         Set_Section_Shape(&s, kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6, 0, &mf.set);

@@ -46,6 +46,14 @@ struct MaterialFixture {
         set.concrete = concrete;
         set.steel = steel;
     }
+
+    // Steel without hardening: the top branch of the law is horizontal at the yield stress.
+    void Without_Hardening() {
+        for (RebarMaterial& s : steel) {
+            s.ftk = s.fyk;
+            s.ftd = s.fyd;
+        }
+    }
 };
 
 // Rectangle b x h (cm) with both axis distances a (cm) and z_ref at mid-depth.

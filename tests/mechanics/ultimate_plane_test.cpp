@@ -153,10 +153,7 @@ TEST(UltimateStrainPlane, PureMomentFailsOnOnePlaneAboutAnyReferenceDepth) {
     double lam0 = 0.0, et0 = 0.0, eb0 = 0.0;
     for (double z_ref : {25.0, 0.0, 2.0, 4.0, 4.2, 4.3, 10.0, 40.0, 50.0}) {
         MaterialFixture mf;
-        for (RebarMaterial& steel : mf.steel) {
-            steel.ftk = steel.fyk;
-            steel.ftd = steel.fyd;
-        }
+        mf.Without_Hardening();
         SectionRecord s;
         std::memset(&s, 0, sizeof s);
         Set_Section_Shape(&s, kShapeISection, 50, 38, 16, 58, 11.5, 74, 2, 4.5, z_ref, &mf.set);
