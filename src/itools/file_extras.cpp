@@ -73,3 +73,5 @@ int Section_Program_Present(void) {
     }
     return section_program.present;
 }
+
+void Section_Program_Reset_For_Tests(void) { section_program = SectionProgramTest{}; }

@@ -10,3 +10,5 @@
 int Replace_In_Text_File(const char *path, const char *pattern, const char *replacement);
 // 1 when EXEC\ZQ-VOLN\Q.exe exists; the first answer of the run is kept.
 int Section_Program_Present(void);
+// Tests only: forget the kept answer, so that the next call looks for the program again.
+void Section_Program_Reset_For_Tests(void);

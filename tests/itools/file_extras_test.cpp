@@ -22,6 +22,8 @@ protected:
                (std::string("file_extras_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        // The program's presence is looked up once per run; every test starts as a fresh run.
+        Section_Program_Reset_For_Tests();
     }
     void TearDown() override { fs::remove_all(dir_); }
 

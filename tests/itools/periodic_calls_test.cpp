@@ -22,8 +22,15 @@ std::string Installed() {
     return calls;
 }
 
-TEST(PeriodicCalls, StackInstallsItsTop) {
-    zqhost::test::Session s;
+// The stack is the module's state for the whole run: every test starts from an empty one, as a
+// fresh program does, whatever an earlier test of this process left on it.
+class PeriodicCalls : public ::testing::Test {
+protected:
+    void SetUp() override { Clear_Sometimes_Callbacks(); }
+    zqhost::test::Session session;
+};
+
+TEST_F(PeriodicCalls, StackInstallsItsTop) {
     Push_Sometimes_Callback(A);
     EXPECT_EQ(Installed(), "A");
     Push_Sometimes_Callback(B);
@@ -48,8 +55,7 @@ TEST(PeriodicCalls, StackInstallsItsTop) {
     EXPECT_EQ(Installed(), "");
 }
 
-TEST(PeriodicCalls, DeepNestingGrowsTheStack) {
-    zqhost::test::Session s;
+TEST_F(PeriodicCalls, DeepNestingGrowsTheStack) {
     for (int i = 0; i < 25; ++i) Push_Sometimes_Callback(i % 2 == 0 ? A : B);
     EXPECT_EQ(Installed(), "A");
     for (int i = 0; i < 24; ++i) Pop_Sometimes_Callback();

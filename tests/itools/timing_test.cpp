@@ -13,7 +13,20 @@ namespace {
 
 const int kOn = 1;
 
-TEST(Logging, PrintsOnlyWhileSwitchedOn) {
+// The log switch and the measurement switch are the modules' state for the whole run: every test
+// starts with both off, as a fresh program does, whatever an earlier test of this process left on.
+// The log switch goes off first, so that switching the measurement off prints nothing.
+class SwitchesOff : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log_Switch(nullptr);
+        Timing_Switch(nullptr);
+    }
+};
+class Logging : public SwitchesOff {};
+class Timing : public SwitchesOff {};
+
+TEST_F(Logging, PrintsOnlyWhileSwitchedOn) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Log_Printf("Lk %d\n", 3), 0);
     EXPECT_EQ(Log_Switch(&kOn), &kOn);
@@ -23,7 +36,7 @@ TEST(Logging, PrintsOnlyWhileSwitchedOn) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Lk 4\n");
 }
 
-TEST(Timing, ElapsedWallTimeOfNumberedTimers) {
+TEST_F(Timing, ElapsedWallTimeOfNumberedTimers) {
     zqhost::test::Session s;   // virtual time: every clock reading adds 1 ms, a pause its length
     Log_Switch(&kOn);
     testing::internal::CaptureStdout();
@@ -46,7 +59,7 @@ TEST(Timing, ElapsedWallTimeOfNumberedTimers) {
               "\n>> Rechenzeitmessung deaktiviert\n");
 }
 
-TEST(Timing, NothingWithoutTheLogSwitch) {
+TEST_F(Timing, NothingWithoutTheLogSwitch) {
     zqhost::test::Session s;
     testing::internal::CaptureStdout();
     Timing_Switch(&kOn);

@@ -23,6 +23,12 @@ protected:
         fs::remove_all(exec_);
         fs::create_directories(exec_ / "BETN");
         session_.set_env("EXEC", exec_.c_str());
+        // The module keeps the last version number read for the whole run. A version text
+        // without a version word sets it back to 0, the value of a run that has read nothing, so
+        // that no test sees the number an earlier test of this process read.
+        write_version("");
+        ASSERT_EQ(Program_Version_Number("BETN"), 0);
+        fs::remove(exec_ / "BETN" / "VERSION");
     }
     void TearDown() override { fs::remove_all(exec_); }
 
@@ -69,7 +75,7 @@ TEST_F(VersionFileTest, LongFirstLineIsCutAndItsRestIsNoPatch) {
 
 TEST_F(VersionFileTest, MissingEnvironmentOrFile) {
     EXPECT_EQ(Read_Version_File("NONE"), nullptr);
-    EXPECT_EQ(Program_Version_Number("NONE"), 0);   // nothing read yet
+    EXPECT_EQ(Program_Version_Number("NONE"), 0);   // no version word read yet
     write_version("Bemessung 7/2025-b\n");
     EXPECT_EQ(Program_Version_Number("BETN"), 2025);
     EXPECT_EQ(Program_Version_Number("NONE"), 2025);   // the last value read stays
