@@ -214,9 +214,15 @@ TEST(NadEC2Body, ShortOrMalformedBodiesStopWithoutHarm) {
     for (size_t cut = 0; cut < lines.size(); ++cut) {
         NadEC2Params r;
         EXPECT_EQ(Read_Body(Join(lines, 0, cut), &r), -1) << "cut after line " << cut;
-        if (cut >= 1) EXPECT_EQ(r.form_k2, full.form_k2);
-        if (cut >= 2) EXPECT_DOUBLE_EQ(r.as_min_beam, full.as_min_beam);
-        if (cut < 13) EXPECT_DOUBLE_EQ(r.alpha_cc, 1.0) << "EC value kept, cut " << cut;
+        if (cut >= 1) {
+            EXPECT_EQ(r.form_k2, full.form_k2);
+        }
+        if (cut >= 2) {
+            EXPECT_DOUBLE_EQ(r.as_min_beam, full.as_min_beam);
+        }
+        if (cut < 13) {
+            EXPECT_DOUBLE_EQ(r.alpha_cc, 1.0) << "EC value kept, cut " << cut;
+        }
         EXPECT_EQ(r.version, 20) << "no version change after a short read";
     }
     struct Case {
