@@ -176,8 +176,9 @@ TEST(DesignSectionNM, EquilibriumOracleOverShapesAndDomains) {
                                              std::to_string(code);
                     EXPECT_LE(code, 0) << what;
                     if (code > 0) continue;
-                    if (mode == kDesignSymmetric && !(r.flags & kResultTwoLayerInSymmetric))
+                    if (mode == kDesignSymmetric && !(r.flags & kResultTwoLayerInSymmetric)) {
                         EXPECT_NEAR(r.As_top, r.As_bottom, 1e-12) << what;
+                    }
                     Expect_Equilibrium(s, r, mode == kDesignSymmetric && !(r.flags & kResultTwoLayerInSymmetric) ? 1 : 0, N, M, 1.0, what);
                 }
             }
@@ -266,7 +267,9 @@ TEST(DesignSectionNM, LoadLineAtTheReferenceEdge) {
         const std::string what = "h " + std::to_string(c.h) + " z_ref " + std::to_string(c.z_ref) +
                                  " N " + std::to_string(c.N) + " M " + std::to_string(c.M) +
                                  " code " + std::to_string(code);
-        if (c.designed) EXPECT_LE(code, 0) << what;
+        if (c.designed) {
+            EXPECT_LE(code, 0) << what;
+        }
         if (code > 0) {
             EXPECT_EQ(-1.0, r.As_total) << what;
             continue;
@@ -330,8 +333,9 @@ TEST(DesignSectionNM, MirroredSectionAndMomentMirrorTheResult) {
                 EXPECT_NEAR(ra.eps_top, rb.eps_bottom, 2e-6) << what;
                 EXPECT_NEAR(ra.eps_bottom, rb.eps_top, 2e-6) << what;
                 EXPECT_NEAR(ra.safety_factor, rb.safety_factor, 1e-6) << what;
-                if (ra.z_compression != 0.0)
+                if (ra.z_compression != 0.0) {
                     EXPECT_NEAR(s.h - ra.z_compression, rb.z_compression, 1e-4) << what;
+                }
             }
         }
     }
