@@ -279,13 +279,14 @@ TEST_F(PrintedPages, DesignListFromTheWritersHasPagesOutlineAndTheFontSigns) {
         EXPECT_GT(outline[k].page, 0) << want[k].text;
     }
 
-    // The page with the section drawing as a picture for a person to look at (kept in the
-    // test's build folder).
+    // The page with the section drawing as a picture for a person to look at, kept beside the
+    // test program (wherever it is started from).
+    const fs::path keep = fs::read_symlink("/proc/self/exe").parent_path();
     zqhost::oli::Document doc;
     ASSERT_TRUE(zqhost::oli::Read_File((dir_ / "B001_03.OLI").c_str(), doc));
     std::vector<std::string> notes;
-    EXPECT_EQ(zqhost::oli::Render_Png(doc, (fs::current_path() / "printed-design").c_str(), {}, notes), pages);
-    EXPECT_TRUE(fs::exists(fs::current_path() / "printed-design-001.png"));
+    EXPECT_EQ(zqhost::oli::Render_Png(doc, (keep / "printed-design").c_str(), {}, notes), pages);
+    EXPECT_TRUE(fs::exists(keep / "printed-design-001.png"));
 }
 
 // ---- Page breaks and positions ---------------------------------------------------------------
