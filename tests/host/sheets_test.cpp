@@ -109,7 +109,8 @@ TEST(Sheets, ScriptedClicksReachTheTopSheetOnly) {
 }
 
 TEST(Sheets, CloseRequestAsksTheProgram) {
-    static int asked = 0;
+    static int asked;   // static, for the captureless close function
+    asked = 0;
     zqhost::test::Session s;
     Dialog("BEARBEITUNG BEENDEN"_cp, 1, 2);
     KVESetCloseFct([]() { ++asked; return 0; });  // refuses
