@@ -125,6 +125,16 @@ int Read_ActivNAD_EC2(FILE *file) {
     return 1;
 }
 
+int Read_NAD_Block(FILE *file, int call_local_hook) {
+    if (Read_ActivNAD_EC2(file) == 1) {
+        if (call_local_hook) NAD_Local_Hook();
+        Set_Active_NAD(Get_LocalNADName());
+        return 1;
+    }
+    Read_ActivNADName(file);
+    return 0;
+}
+
 const char *Get_LocalNADName() {
     ensure_stored_list();
     return stored.current ? stored.current->name : "*** unbekannt ***";

@@ -24,6 +24,12 @@ struct NadStoredSet {
 void Write_ActivNADName(FILE *file, int ignored);
 int Read_ActivNADName(FILE *file);
 int Read_ActivNAD_EC2(FILE *file);
+// Reads the annex block that follows a record in a position or material file and activates its set:
+// an older file's embedded set ("ACTIV_NAD_EC2", matched against the stored sets), else the set named
+// after "ACTIV_NADNAME", else "Deutschland". Both searches start at the beginning of the file.
+// call_local_hook non-zero calls NAD_Local_Hook before an embedded set is activated.
+// Returns 1 when an embedded set was found, 0 otherwise.
+int Read_NAD_Block(FILE *file, int call_local_hook);
 const char *Get_LocalNADName();
 NadStoredSet *Build_Stored_NAD_List();
 NadStoredSet *New_Standard_NAD_Stored_Set();

@@ -113,10 +113,7 @@ int safe_write(const std::string &path, OpeningModel *model) {
 // The annex set named in the file: an older file's embedded set, else the set after
 // "ACTIV_NADNAME" (or the default set).
 void read_annex_block(FILE *f) {
-    if (Read_ActivNAD_EC2(f) == 1)
-        Set_Active_NAD(Get_LocalNADName());
-    else
-        Read_ActivNADName(f);
+    Read_NAD_Block(f, 0);
 }
 
 }  // namespace

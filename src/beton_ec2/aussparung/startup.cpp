@@ -160,8 +160,7 @@ int Load_Position_Input(void) {
     }
 
     // The annex set of the position: an older file carries the whole set, a newer one its name.
-    if (Read_ActivNAD_EC2(stream)) Set_Active_NAD(Get_LocalNADName());
-    else Read_ActivNADName(stream);
+    Read_NAD_Block(stream, 0);
     std::fclose(stream);
     return POSITION_LOADED;
 }
