@@ -56,6 +56,9 @@ public:
     // The desktop clipboard as code page 850 text; false when there is none.
     virtual bool get_clipboard(std::string &cp850) = 0;
     virtual void set_clipboard(const std::string &cp850) = 0;
+    // The size the backend shows: a window is never larger than its display, so it may be smaller
+    // than asked for, and the framebuffer should then be made this size. 0 x 0: as asked.
+    virtual void screen_size(int &width, int &height) const { width = height = 0; }
 };
 
 // The X11 window of width x height (never larger than the display); null with a reason in

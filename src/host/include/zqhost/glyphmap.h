@@ -78,4 +78,19 @@ inline constexpr char32_t kFontToUnicode[256] = {
     0x00B0, 0x00A8, 0x00B3, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The byte that shows the sign `cp` (keys typed, text pasted): the plain code page 850 byte where
+// the font draws the sign there too, else the lowest byte the font draws it with; -1 when the font
+// has no byte for it.
+constexpr int Font_Byte_Of(char32_t cp) {
+    if (cp == 0) return -1;
+    if (cp < 0x80) return static_cast<int>(cp);
+    int found = -1;
+    for (int b = 0x80; b < 0x100; ++b) {
+        if (kFontToUnicode[b] != cp) continue;
+        if (kCp850ToUnicode[b] == cp) return b;
+        if (found < 0) found = b;
+    }
+    return found;
+}
+
 }  // namespace zqhost
