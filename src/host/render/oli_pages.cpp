@@ -460,13 +460,11 @@ std::string Pdf_Date() {
 
 // ---- PNG ------------------------------------------------------------------------------------
 
-struct PngSink : Sink {
-    std::string prefix;
+// Pages drawn into image surfaces at a resolution; Take() gets each finished page.
+struct RasterSink : Sink {
     double dpi;
-    std::vector<std::string> &notes;
-    bool failed = false;
     cairo_surface_t *surface = nullptr;
-    PngSink(std::string p, double d, std::vector<std::string> &n) : prefix(std::move(p)), dpi(d), notes(n) {}
+    explicit RasterSink(double d) : dpi(d) {}
     cairo_t *Begin(int) override {
         const double px_per_cm = dpi / 2.54;
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(kPageW * px_per_cm)),
@@ -479,15 +477,46 @@ struct PngSink : Sink {
     }
     void End(int page, cairo_t *cr) override {
         cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        Take(page, surface);
+        cairo_surface_destroy(surface);
+        surface = nullptr;
+    }
+    virtual void Take(int page, cairo_surface_t *s) = 0;
+};
+
+struct PngSink : RasterSink {
+    std::string prefix;
+    std::vector<std::string> &notes;
+    bool failed = false;
+    PngSink(std::string p, double d, std::vector<std::string> &n) : RasterSink(d), prefix(std::move(p)), notes(n) {}
+    void Take(int page, cairo_surface_t *s) override {
         char num[16];
         std::snprintf(num, sizeof num, "-%03d.png", page);
         const std::string path = zqhost::detail::Resolve_For_Write((prefix + num).c_str());
-        if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        if (cairo_surface_write_to_png(s, path.c_str()) != CAIRO_STATUS_SUCCESS) {
             notes.push_back(path + " kann nicht geschrieben werden");
             failed = true;
         }
-        cairo_surface_destroy(surface);
-        surface = nullptr;
+    }
+};
+
+struct ImageSink : RasterSink {
+    std::vector<PageImage> &pages;
+    ImageSink(double d, std::vector<PageImage> &p) : RasterSink(d), pages(p) {}
+    void Take(int, cairo_surface_t *s) override {
+        PageImage img;
+        img.width = cairo_image_surface_get_width(s);
+        img.height = cairo_image_surface_get_height(s);
+        img.pixels.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height));
+        const unsigned char *data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < img.height; ++y) {
+            const uint32_t *row = reinterpret_cast<const uint32_t *>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+            for (int x = 0; x < img.width; ++x)
+                img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] = row[x] & 0xFFFFFF;
+        }
+        pages.push_back(std::move(img));
     }
 };
 
@@ -563,6 +592,18 @@ int Render_Png(const Document &doc, const char *prefix, const PageOptions &optio
     Layout layout(sink, options, faces, notes);
     layout.Run(doc);
     return sink.failed ? -1 : layout.Pages();
+}
+
+int Render_Images(const Document &doc, const PageOptions &options, std::vector<PageImage> &pages,
+                  std::vector<std::string> &notes) {
+    cairo_font_face_t *faces[paint::kFaceCount];
+    pages.clear();
+    if (!paint::Load_Faces(faces, notes)) return -1;
+    const double dpi = options.dpi >= 10 && options.dpi <= 1200 ? options.dpi : 150.0;
+    ImageSink sink(dpi, pages);
+    Layout layout(sink, options, faces, notes);
+    layout.Run(doc);
+    return layout.Pages();
 }
 
 }  // namespace zqhost::oli

@@ -2,6 +2,7 @@
 // as one PDF (with the headings' bookmarks as its outline) or as one PNG per page.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,16 @@ int Render_Pdf(const Document &doc, const char *path, const PageOptions &options
 // Writes each page as "<prefix>-NNN.png" (NNN from 001). Answers the number of pages or -1.
 int Render_Png(const Document &doc, const char *prefix, const PageOptions &options,
                std::vector<std::string> &notes);
+
+// A page drawn in memory: 0x00RRGGBB pixels, row after row.
+struct PageImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// Draws the pages into images at options.dpi (the viewer shows them). Answers the number of pages
+// or -1 when the faces cannot be loaded.
+int Render_Images(const Document &doc, const PageOptions &options, std::vector<PageImage> &pages,
+                  std::vector<std::string> &notes);
 
 }  // namespace zqhost::oli
