@@ -1,0 +1,259 @@
+// Event handling of scrollable view areas: the one entry through which a sheet loop hands a click
+// or a key to an area. Buttons and hot areas store their values, fields are edited in place (one
+// after the other while the user moves on with Enter), lists open their popups, and a click into a
+// text editor runs its editing loop.
+#include <cstdio>
+#include <cstring>
+
+#include "screenkit/sva.h"
+#include "screenkit/sva_internal.h"
+#include "zqhost/host.h"
+
+namespace {
+
+struct ClickView {
+    int X1, Y1, X2, Y2, ox, oy;
+};
+
+bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool Any_Short_Key(void) {
+    const SvaShortKeys k = SVA_Short_Keys();
+    return k.brk || k.ok || k.help || k.jump;
+}
+
+// Step 4: a waiting key that is an enabled short key with a target stores its value.
+int Short_Key(ScrollViewArea &s) {
+    if (!Any_Short_Key()) return 0;
+    const int key = hitkey();
+    if (key == -1) return 0;
+    const SvaShortKeys k = SVA_Short_Keys();
+    int value = 0;
+    int *target = nullptr;
+    if (k.brk && key == KEY_ESC) {
+        value = s.esc_value;
+        target = s.esc_target;
+    } else if (k.ok && key == KEY_ENTER) {
+        value = s.enter_value;
+        target = s.enter_target;
+    } else if (k.help && key == KEY_F1) {
+        value = s.f1_value;
+        target = s.f1_target;
+    } else {
+        return 0;  // the key stays for the host
+    }
+    if (!target) return 0;
+    *target = value;
+    getkey();
+    return 1;
+}
+
+int Field_Width(const SvaItem *it) {
+    char shown[512];
+    switch (it->kind) {
+        case SVA_FLOAT: return Text_Width_in_Font(SVA_Float_Text(it, shown, sizeof shown), it->font);
+        case SVA_TEXT_FIELD: return it->y2 * (Text_Width_in_Font("X", it->font) + 1);
+        case SVA_CHOICE: return it->aux + 18;
+        default: return 0;
+    }
+}
+
+bool Is_Field(int kind) {
+    return kind == SVA_FLOAT || kind == SVA_TEXT_FIELD || kind == SVA_CHOICE || kind == SVA_DROP_DOWN;
+}
+
+void Redraw_If_Active(ScrollViewArea &s) { Redraw_SVA(SVA_Number(&s)); }
+
+// Step 9: brings a field of the edit chain into view.
+void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) {
+    int w = 0;
+    if (it->kind == SVA_FLOAT) {
+        w = Field_Width(it);
+        if (w & 1) ++w;
+        w += 2;
+    } else if (it->kind == SVA_DROP_DOWN) {
+        w = it->x2 + 20;
+    } else {
+        w = Field_Width(it);
+    }
+    int nx = v.ox, ny = v.oy;
+    if (it->x1 - v.ox < 9) nx = it->x1 - 9;
+    if (it->y1 - v.oy < 13) ny = it->y1 - 13;
+    if (v.X1 + it->x1 - nx + w + 5 >= v.X2) nx = v.X1 + it->x1 + w + 6 - v.X2;
+    if (v.Y1 + it->y1 - ny + 4 >= v.Y2) ny = v.Y1 + it->y1 + 5 - v.Y2;
+    nx = nx < 0 ? 0 : nx;
+    ny = ny < 0 ? 0 : ny;
+    if (nx == v.ox && ny == v.oy) return;
+    v.ox = nx;
+    v.oy = ny;
+    s.scroll_x = nx;
+    s.scroll_y = ny;
+    Set_Scrollable_Area_PS(s.handle, nx, ny);
+    SVA_Update_Sliders(s);
+}
+
+// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field).
+int Edit_Field(SvaItem *it, const ClickView &v) {
+    const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    int result = 0;
+    switch (it->kind) {
+        case SVA_FLOAT:
+            result = Short_Edit_Float(sx - 8, sy - 14, it->text, it->value);
+            if (it->change) it->change(reinterpret_cast<intptr_t>(it->value));
+            break;
+        case SVA_TEXT_FIELD: {
+            char scratch[SVA_TEXT_FIELD_MAX + 1];
+            const int cap = it->aux;
+            std::memcpy(scratch, it->text, static_cast<size_t>(cap));
+            scratch[cap] = 0;
+            if (it->y2 < cap) Set_Short_Edit_Text_Scrollmode(cap);
+            result = Short_Edit_Text(sx - 8, sy - 14, scratch, it->y2, 0);
+            scratch[cap] = 0;
+            // Back into the caller's buffer within the field's capacity; the buffer's padding
+            // beyond a shorter edit stays terminated at the edited text's end.
+            const size_t n = std::strlen(scratch);
+            std::memcpy(it->text, scratch, n + 1);
+            break;
+        }
+        case SVA_CHOICE:
+            result = Choice_List_Popup(sx, sy, it);
+            if (it->change) it->change(*it->variable);
+            break;
+        case SVA_DROP_DOWN:
+            result = Drop_Down_Popup(v.Y1, v.Y2, sx, sy, it);
+            if (it->change) it->change(*it->variable);
+            break;
+        default: break;
+    }
+    M_XPOS = sx;
+    M_YPOS = sy - 8;
+    return result;
+}
+
+void Draw_Sprite_State(const SvaItem *it, int column, int sx, int sy, int sx2, int sy2) {
+    const int w = it->x2 - it->x1, h = it->y2 - it->y1;
+    int r, g, b;
+    pxQCR(it->aux2, &r, &g, &b);
+    pxDrawPartialTransparentDIB(it->text, column * w, it->aux, column * w + w - 1, it->aux + h - 1, sx,
+                                sy, sx2 - 1, sy2 - 1, 201, -1, r, g, b);
+}
+
+// Steps 6 to 8 for the item that a click hit.
+int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
+    const int sx = v.X1 + hit->x1 - v.ox, sy = v.Y1 + hit->y1 - v.oy;
+    const int sx2 = v.X1 + hit->x2 - v.ox, sy2 = v.Y1 + hit->y2 - v.oy;
+    switch (hit->kind) {
+        case SVA_CHECK:
+        case SVA_RADIO: {
+            if (hit->kind == SVA_CHECK)
+                *hit->variable = *hit->variable == 0 ? 1 : 0;
+            else
+                *hit->variable = hit->aux;
+            if (hit->change) hit->change(*hit->variable);
+            Redraw_If_Active(s);
+            SVA_Wait_Release();
+            return 1;
+        }
+        case SVA_TEXT_BUTTON:
+        case SVA_HOT_AREA:
+            if (hit->target) *hit->target = static_cast<int>(hit->data2.stored);
+            Redraw_If_Active(s);
+            SVA_Wait_Release();
+            return 1;
+        case SVA_SPRITE: {
+            int cx1, cy1, cx2, cy2;
+            pxQVwp(&cx1, &cy1, &cx2, &cy2);
+            pxView(v.X1, v.Y1, v.X2, v.Y2);
+            Draw_Sprite_State(hit, 3, sx, sy, sx2, sy2);
+            SVA_Wait_Release();
+            Draw_Sprite_State(hit, 1, sx, sy, sx2, sy2);
+            pxView(cx1, cy1, cx2, cy2);
+            // The button fires wherever the mouse is released.
+            if (hit->variable) *hit->variable = hit->font;
+            Redraw_If_Active(s);
+            return 1;
+        }
+        case SVA_EDITOR:
+            Run_Text_Editor(hit, sx, sy, sx2, sy2, v.X1, v.Y1, v.X2, v.Y2);
+            return 0;
+        default: break;
+    }
+    // A field: in-place edit, then on along the edit chain while the edits move on.
+    SVA_Wait_Release();
+    while (hitkey() != -1) getkey();
+    int result = Edit_Field(hit, v);
+    Redraw_If_Active(s);
+    if (!result) return 1;
+    for (SvaItem *it = hit->next; it && result; it = it->next) {
+        if (!Is_Field(it->kind) || !SVA_Item_On(it)) continue;
+        Scroll_Field_Into_View(s, it, v);
+        Redraw_If_Active(s);
+        result = Edit_Field(it, v);
+    }
+    Redraw_If_Active(s);
+    return 1;
+}
+
+// Step 6: whether a click at (mx, my) hits the item.
+bool Hits(const SvaItem *it, int mx, int my, const ClickView &v) {
+    const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    const int sx2 = v.X1 + it->x2 - v.ox, sy2 = v.Y1 + it->y2 - v.oy;
+    switch (it->kind) {
+        case SVA_CHECK:
+        case SVA_RADIO: {
+            if (!SVA_Item_On(it)) return false;
+            const int w = it->text ? Text_Width_in_Font(it->text, it->font) : -9;
+            return In(mx, sx - 20, sx + w) && In(my, sy - 10, sy + 2);
+        }
+        case SVA_TEXT_BUTTON: {
+            const int w = Text_Width_in_Font(it->text, it->font);
+            return In(mx, sx - 2, sx + w + 2) && In(my, sy - 9, sy + 2);
+        }
+        case SVA_HOT_AREA:
+            return In(mx, sx, sx2) && In(my, sy, sy2);
+        case SVA_SPRITE:
+            return SVA_Item_On(it) && In(mx, sx, sx2) && In(my, sy, sy2);
+        case SVA_FLOAT:
+        case SVA_TEXT_FIELD:
+        case SVA_CHOICE: {
+            if (!SVA_Item_On(it)) return false;
+            const int w = Field_Width(it);
+            // A field whose box is cut by the view's top or bottom edge cannot be edited there.
+            return In(mx, sx - 6, sx + w + 6) && In(my, sy - 13, sy + 5) && it->y1 - v.oy >= 12 &&
+                   sy + 2 < v.Y2;
+        }
+        case SVA_DROP_DOWN:
+            return SVA_Item_On(it) && In(mx, sx, sx + it->x2 + 20) && In(my, sy, sy + it->y2 + 5);
+        case SVA_EDITOR:
+            return In(mx, sx, sx2) && In(my, sy, sy2);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int Edit_SVA(int area) {
+    ScrollViewArea *s = SVA_Slot(area);
+    if (!s || s->handle == SVA_RESERVED) return 0;
+    if (!M_LEFT) Track_SVA_Hover(area);
+    if (getkeymask() == 1) return 0;
+    if (!M_LEFT) return Short_Key(*s);
+
+    // A click: pressed text buttons are released first, so that a click elsewhere clears them.
+    bool reset = false;
+    for (SvaItem *it = s->first; it; it = it->next)
+        if (it->kind == SVA_TEXT_BUTTON && it->target && *it->target != 0) {
+            *it->target = 0;
+            reset = true;
+        }
+    int dx = 0, dy = 0, ox = 0, oy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Inquire_Scrollable_Area_PS(s->handle, &ox, &oy);
+    ClickView v{s->x1 + dx, s->y1 + dy, s->x2 + dx, s->y2 + dy, ox, oy};
+    const int mx = M_XPOS, my = M_YPOS;
+    for (SvaItem *it = s->first; it; it = it->next)
+        if (Hits(it, mx, my, v)) return React(*s, it, v);
+    if (reset) Redraw_If_Active(*s);
+    SVA_Wait_Release();
+    return reset ? 1 : 0;
+}

@@ -1,0 +1,42 @@
+// Helpers shared by the source files of the scrollable view areas (not for other modules).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "screenkit/sva.h"
+
+// Slot number of a slot record, -1 for a record outside the table.
+int SVA_Number(const ScrollViewArea *slot);
+
+// The shown text of a number field: its value formatted and cut to the field's width.
+const char *SVA_Float_Text(const SvaItem *it, char *buffer, size_t size);
+
+// The view of an area on the screen now: sheet displacement and the host's scroll origin.
+struct SvaScreenView {
+    int x1, y1, x2, y2;  // view rectangle on the screen
+    int ox, oy;          // scroll origin
+};
+SvaScreenView SVA_Screen_View(const ScrollViewArea &s);
+
+// Whether an input item reacts: its activity switch is set (no switch counts as set).
+inline bool SVA_Item_On(const SvaItem *it) { return !it->active || *it->active != 0; }
+
+// A frame of dots along the rectangle in the current colour.
+void SVA_Dotted_Frame(int x1, int y1, int x2, int y2);
+// A one-bit glyph of 16-bit rows (most significant bit leftmost) in the current colour.
+void SVA_Glyph(const uint16_t *rows, int n, int x1, int y1, int x2, int y2);
+
+// The colours of the draw routine: grey of inactive frames and labels, black, white.
+struct SvaDrawColours {
+    int grey, black, white;
+};
+const SvaDrawColours &SVA_Draw_Colours(void);
+
+extern const uint16_t kSvaDropArrow[13];
+
+// Sets the slider activity of an area after its scroll origin or extent changed.
+void SVA_Update_Sliders(const ScrollViewArea &s);
+
+// Waits until the left button is up.
+void SVA_Wait_Release(void);
