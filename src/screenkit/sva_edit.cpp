@@ -24,8 +24,10 @@ bool Any_Short_Key(void) {
 
 // Step 4: a waiting key that is an enabled short key with a target stores its value.
 int Short_Key(ScrollViewArea &s) {
+    const int pending = SVA_Pending_Key();
+    SVA_Set_Pending_Key(-1);
     if (!Any_Short_Key()) return 0;
-    const int key = hitkey();
+    const int key = pending != -1 ? pending : hitkey();
     if (key == -1) return 0;
     const SvaShortKeys k = SVA_Short_Keys();
     int value = 0;
@@ -44,9 +46,11 @@ int Short_Key(ScrollViewArea &s) {
     }
     if (!target) return 0;
     *target = value;
-    getkey();
+    if (pending == -1) getkey();
     return 1;
 }
+
+int pending_key = -1;
 
 int Field_Width(const SvaItem *it) {
     char shown[512];
@@ -231,6 +235,9 @@ bool Hits(const SvaItem *it, int mx, int my, const ClickView &v) {
 }
 
 }  // namespace
+
+void SVA_Set_Pending_Key(int key) { pending_key = key; }
+int SVA_Pending_Key(void) { return pending_key; }
 
 int Edit_SVA(int area) {
     ScrollViewArea *s = SVA_Slot(area);

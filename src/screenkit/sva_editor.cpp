@@ -17,6 +17,10 @@ const char kSource[] = "sva_editor.cpp";
 
 SvaTextEditor *current = nullptr;
 
+// A held button is followed at most this many ticks of 50 ms (100 s), so that a lost release
+// cannot keep the loop forever.
+constexpr int kHeldTicks = 2000;
+
 // Clip and font of the caller while the loop runs.
 int saved_clip[4];
 
@@ -198,7 +202,7 @@ void Mouse_Select(SvaTextEditor *ed) {
     const int px = M_XPOS, py = M_YPOS;
     bool dragged = false;
     int record[KVE_MSG_WORDS];
-    for (int guard = 0; M_LEFT && guard < 1000000; ++guard) {
+    for (int guard = 0; M_LEFT && guard < kHeldTicks; ++guard) {
         InitKVEMessage(record);
         record[KVE_MSG_TIMEOUT] = 50;
         const int kind = GetKVEMessage(0x40000021 | KVE_EV_MOTION, record);
@@ -526,6 +530,8 @@ void Run_Text_Editor(SvaItem *item, int x1, int y1, int x2, int y2, int vx1, int
         } else if (kind == KVE_EV_RIGHT || M_RIGHT) {
             Menue_Manager(Menu_Record());
             Refresh(ed);
+        } else if (kind == KVE_EV_KEY) {
+            Editor_Key(ed, record[KVE_MSG_KEY]);  // the message took the key from the buffer
         } else if (hitkey() != -1) {
             Editor_Key(ed, getkey());
         }

@@ -40,3 +40,8 @@ void SVA_Update_Sliders(const ScrollViewArea &s);
 
 // Waits until the left button is up.
 void SVA_Wait_Release(void);
+
+// A key that a message of the hover wait took from the host's key buffer; Edit_SVA takes it as
+// the waiting key. -1: none.
+void SVA_Set_Pending_Key(int key);
+int SVA_Pending_Key(void);

@@ -168,8 +168,9 @@ void Slider_Press(Popup &p) {
     };
     if (my <= p.top + 14 || (my >= p.bottom - 14 && my <= p.bottom - 4)) {
         const int d = my <= p.top + 14 ? -1 : 1;
-        // One entry every 100 ms while the button is held (bounded, should the release never come).
-        for (int guard = 0; M_LEFT && guard < 100000; ++guard) {
+        // One entry every 100 ms while the button is held (at most 200 s, should the release
+        // never come).
+        for (int guard = 0; M_LEFT && guard < 2000; ++guard) {
             move_by(d);
             InitKVEMessage(record);
             record[KVE_MSG_TIMEOUT] = 100;
@@ -192,7 +193,7 @@ void Slider_Press(Popup &p) {
         return;
     }
     const int t0 = p.t;
-    for (int guard = 0; M_LEFT && guard < 100000; ++guard) {
+    for (;;) {
         InitKVEMessage(record);
         const int kind = GetKVEMessage(KVE_EV_MOTION | KVE_EV_RELEASE, record);
         if (kind != KVE_EV_MOTION) break;
@@ -474,15 +475,27 @@ bool Next(HoverWait &h) {
     return (h.kind & h.mask) != 0;
 }
 
-// Whether the wait ends (the reasons of the hover wait, mouse position aside).
-bool Ends(const HoverWait &h) {
-    if (M_LEFT || h.kind == KVE_EV_WHEEL) return true;
-    if (getkeymask() == 1) return true;
-    const int key = hitkey();
-    if (h.s->hover_on_key && key != -1) return true;
-    if (h.s->hover_on_right && M_RIGHT) return true;
+bool Short_Key_On(int key) {
     const SvaShortKeys k = SVA_Short_Keys();
     return (k.brk && key == KEY_ESC) || (k.ok && key == KEY_ENTER) || (k.help && key == KEY_F1);
+}
+
+// Whether the wait ends (the reasons of the hover wait, mouse position aside). A key that the
+// message took from the buffer is kept for Edit_SVA's short keys.
+bool Ends(const HoverWait &h) {
+    if (M_LEFT || h.kind == KVE_EV_WHEEL || h.kind == KVE_EV_SHEET) return true;
+    if (getkeymask() == 1) return true;
+    if (h.s->hover_on_right && M_RIGHT) return true;
+    if (h.kind == KVE_EV_KEY) {
+        const int key = h.record[KVE_MSG_KEY];
+        if (h.s->hover_on_key || Short_Key_On(key)) {
+            SVA_Set_Pending_Key(key);
+            return true;
+        }
+        return false;
+    }
+    const int key = hitkey();
+    return key != -1 && (h.s->hover_on_key || Short_Key_On(key));
 }
 
 bool Outside(const HoverWait &h) { return !Inside(M_XPOS, M_YPOS, h.rx1, h.ry1, h.rx2, h.ry2); }
@@ -505,6 +518,7 @@ void Track_SVA_Hover(int area) {
     if (!(k.brk || k.ok || k.help || k.jump) && !s->hover_on_key) h.mask &= ~KVE_EV_KEY;
     if (s->hover_stop) h.mask |= KVE_EV_TIMEOUT;
 
+    if (Ends(h)) return;  // a key waits already
     for (;;) {
         if (Stopped(h)) return;
         if (!Next(h)) return;
