@@ -38,6 +38,11 @@ struct Screen {
     std::mutex lock;
     Screen(int w, int h, uint32_t colour) : width(w), height(h), pixels(static_cast<size_t>(w) * h, colour) {}
     zqhost::Framebuffer fb() { return {width, height, pixels.data(), &lock}; }
+    // Presents as the layer does: holding the framebuffer's lock.
+    void present(zqhost::Backend &b, const zqhost::Rect &r) {
+        std::lock_guard<std::mutex> g(lock);
+        b.present(r);
+    }
     void fill(int x1, int y1, int x2, int y2, uint32_t colour) {
         std::lock_guard<std::mutex> g(lock);
         for (int y = y1; y <= y2; ++y)
@@ -148,13 +153,13 @@ TEST_F(X11Backend, PresentsDirtyRectanglesAndRepaintsWhenUncovered) {
 
     Screen screen(1280, 1024, 0x102030);
     backend_->attach(screen.fb());
-    backend_->present({0, 0, 1279, 1023});
+    screen.present(*backend_, {0, 0, 1279, 1023});
     EXPECT_EQ(Pixel_On_Server(0, 0), 0x102030u);
     EXPECT_EQ(Pixel_On_Server(1279, 1023), 0x102030u);
 
     // Inclusive rectangle: columns 100..149 go out, 150 does not.
     screen.fill(100, 50, 199, 99, 0xC08040);
-    backend_->present({100, 50, 149, 99});
+    screen.present(*backend_, {100, 50, 149, 99});
     EXPECT_EQ(Pixel_On_Server(100, 50), 0xC08040u);
     EXPECT_EQ(Pixel_On_Server(149, 99), 0xC08040u);
     EXPECT_EQ(Pixel_On_Server(150, 50), 0x102030u);

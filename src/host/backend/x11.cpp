@@ -215,7 +215,7 @@ private:
     void handle(XEvent &ev);
     void push(const Event &e);
     // Puts the rectangle of the framebuffer on the window; the framebuffer lock is held.
-    void put_locked(Rect r);
+    void put_locked(const Framebuffer &fb, Rect r);
     void repaint(const Rect &r);
     void answer_selection_request(const XSelectionRequestEvent &req);
     void take_selection(const XSelectionEvent &sel);
@@ -348,8 +348,7 @@ void X11Backend::attach(const Framebuffer &fb) {
     fb_ = fb;
 }
 
-void X11Backend::put_locked(Rect r) {
-    const Framebuffer &fb = fb_;
+void X11Backend::put_locked(const Framebuffer &fb, Rect r) {
     if (!fb.pixels) return;
     r.x1 = std::max(r.x1, 0);
     r.y1 = std::max(r.y1, 0);
@@ -406,14 +405,20 @@ void X11Backend::repaint(const Rect &r) {
     if (!fb.pixels) return;
     if (fb.lock) {
         std::lock_guard<std::mutex> g(*fb.lock);
-        put_locked(r);
+        put_locked(fb, r);
     } else {
-        put_locked(r);
+        put_locked(fb, r);
     }
 }
 
 void X11Backend::present(const Rect &dirty) {
-    repaint(dirty);
+    // The caller holds the framebuffer's lock.
+    Framebuffer fb;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        fb = fb_;
+    }
+    put_locked(fb, dirty);
     // A round trip: when present returns, the server shows the frame.
     XSync(dpy_, False);
     wake();  // events the round trip read wait in Xlib's queue

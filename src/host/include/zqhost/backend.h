@@ -43,7 +43,8 @@ public:
     // The framebuffer the backend repaints from, also between presents (exposure while the
     // program computes or waits for a tool).
     virtual void attach(const Framebuffer &fb) = 0;
-    // Shows the dirty rectangle of the framebuffer now.
+    // Shows the dirty rectangle of the framebuffer now. The caller holds the framebuffer's lock
+    // (the backend's own repaints take it; a present must not wait for it).
     virtual void present(const Rect &dirty) = 0;
     // The next input event; waits up to timeout_ms (-1: until one comes). False on timeout.
     virtual bool next_event(Event &event, int timeout_ms) = 0;
