@@ -46,9 +46,13 @@ int Mem_Block_Count(void) { return mem.block_count; }
     static const char kText[] = "Speicher nicht aussreichend!";
     if (!mem.ending) {
         mem.ending = true;
-        // The message module formats into a block of its own; should that block be the one that
-        // cannot be had, we come back here once more and take the branch below.
-        Message_Printf("%s", kText);
+        // The program ends without a word unless this message is seen: it goes out as a host note
+        // (mode 0) whatever mode a caller had chosen for collecting or dropping its messages, and
+        // with the messages switched off it switches them on. The message module formats into a
+        // block of its own; should that block be the one that cannot be had, we come back here
+        // once more and take the branch below.
+        Message_Output_On();
+        Message_Printf_Mode(MESSAGE_MODE_NOTE, "%s", kText);
     } else {
         // Nested: showing the message needed memory that is not there. Show the fixed text
         // without formatting and end; never loop.

@@ -1,6 +1,6 @@
 // Guarded allocators of the utility layer (itools/wulk) for the linked library code.
 // They never hand a failed request back: when memory is exhausted they report
-// "Speicher nicht aussreichend!" through Message_Printf and end the program with exit status 0.
+// "Speicher nicht aussreichend!" as a host note (message mode 0) and end the program with exit status 0.
 // Every request is enlarged by a module-wide number of extra bytes (0 at start), and the blocks
 // handed out new are counted for information.
 #pragma once

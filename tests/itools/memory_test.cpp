@@ -105,11 +105,12 @@ TEST(GuardedAllocators, StrdupFailureIsReturnedNotFatal) {
     Tracked_Fail_Reset();
 }
 
-// The death tests show the message on the console (mode 1), which they route to standard error
-// where EXPECT_EXIT reads it.
+// The death tests run as a program without a screen: notes fall back to the console, which they
+// route to standard error where EXPECT_EXIT reads it.
+int no_screen;
 void console_to_stderr() {
     dup2(STDERR_FILENO, STDOUT_FILENO);
-    Set_Message_Mode(MESSAGE_MODE_CONSOLE);
+    Set_Message_Console_Fallback(&no_screen);
 }
 
 TEST(OutOfMemoryEnd, ShowsTheMessageAndExitsWithZero) {
@@ -150,6 +151,36 @@ TEST(OutOfMemoryEnd, EveryGuardedAllocatorEnds) {
                 std::exit(3);
             },
             testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+    }
+}
+
+TEST(OutOfMemoryEnd, ShownWhateverMessageModeTheCallerChose) {
+    // A caller collecting its messages into a list, dropping them, drawing them into the list
+    // window, or with messages switched off: the end of the program is still said in words.
+    struct Case {
+        const char *name;
+        void (*set_up)();
+    };
+    const Case cases[] = {
+        {"collecting", [] {
+             New_Message_List();
+             Set_Message_Mode(MESSAGE_MODE_COLLECT);
+         }},
+        {"discarding", [] { Set_Message_Mode(MESSAGE_MODE_DISCARD); }},
+        {"list window", [] { Set_Message_Mode(MESSAGE_MODE_WINDOW); }},
+        {"messages off", [] { Message_Output_Off(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                console_to_stderr();
+                c.set_up();
+                Tracked_Fail_After(0, 1);
+                Mem_Calloc(64);
+                std::exit(3);
+            },
+            testing::ExitedWithCode(0), "^Speicher nicht aussreichend!\n$");
     }
 }
 
