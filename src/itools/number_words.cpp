@@ -27,7 +27,9 @@ const char *const kCounts[10] = {
 };
 const char kError[] = "-Fehler-";
 
-// The ten largest values are refused: the original's limit, kept for its callers.
+// The ten largest unsigned values are refused with "Zahl zu gross": they are what a small negative
+// count (-1 ... -10) becomes when it reaches this function as unsigned, so spelling them out would
+// print a wrong word for a faulty count.
 constexpr unsigned kTooLarge = 4294967286u;
 
 // Copies word into the function's own buffer.

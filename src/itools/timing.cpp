@@ -1,5 +1,6 @@
-// Run-time measurement with numbered timers on the platform's steady millisecond clock (wall-clock
-// time, as the original's clock() counted on Windows; virtual under tests).
+// Run-time measurement with numbered timers on the platform's steady millisecond clock: wall-clock
+// time, so that a run waiting for the user or a tool counts as it takes (CPU time would not);
+// virtual under tests.
 #include "itools/timing.h"
 
 #include "itools/logging.h"

@@ -396,8 +396,8 @@ class Layout {
         } else if (n == "setBookmark") {
             Bookmark(Int(a, 0), a.size() > 1 ? a[1] : std::string());
         }
-        // setFlags, setLayout and setConvertionFlags choose layouts of the original viewer that
-        // these pages do not distinguish.
+        // setFlags, setLayout and setConvertionFlags choose screen layouts of a list viewer; the
+        // printed pages have one layout, so they change nothing here.
     }
 
     void Bookmark(long code, const std::string &quoted) {

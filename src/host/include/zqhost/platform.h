@@ -1,7 +1,7 @@
 // Environment, files, processes and clocks of the host layer (library zq_platform).
 // Program code reaches the operating system only through these names: the environment's own calls
-// (KVE*, CurOb_*, DOSFind*) with the original spelling, and the Plat_* functions that replace the
-// Windows C runtime calls (fopen, _access, remove, clock, getenv, system, ...) with one set of path
+// (KVE*, CurOb_*, DOSFind*) spelt as the program calls them, and the Plat_* functions that stand for
+// the C runtime calls (fopen, _access, remove, clock, getenv, system, ...) with one set of path
 // rules: "\\" and "/" both separate, joining writes "/", and a name that is not found as written is
 // looked up ignoring ASCII case, component by component, as Windows did.
 #pragma once
@@ -88,7 +88,7 @@ void Wait_Seconds(double seconds);
 char *formatNumber(double value, int flags, int width, int digits, int decimals, char *buffer);
 inline constexpr int PLAT_NUMBER_MAX = 40;
 
-// ---- Plat_*: the C runtime calls of the original, with the layer's path rules ----------------
+// ---- Plat_*: C runtime calls with the layer's path rules --------------------------------------
 
 // fopen with the path rules: "\\" becomes "/", a missing name is found ignoring case; writing
 // reuses an existing file whose name differs only in case.

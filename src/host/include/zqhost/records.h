@@ -1,6 +1,7 @@
 // Records and codes shared between the program and the host layer.
-// The original records kept pointers in 32-bit words; here every such word is a KveWord (intptr_t)
-// so that a pointer fits, while the word positions the callers index stay the same.
+// Stored records and menu, chooser and picture records hold pointers in 32-bit words; here every
+// such word is a KveWord (intptr_t) so that a pointer fits, while the word positions the callers
+// index stay the same.
 #pragma once
 
 #include <cstddef>
