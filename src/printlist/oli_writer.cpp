@@ -17,8 +17,16 @@ constexpr OliParaFormat kDefaultFormat = {
     0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, 0, 0, nullptr, 0,
 };
 
+// Where the writer stands in the print list. The values are the state codes tests read.
+enum class ParaState : int {
+    NotSetUp = 0,   // nothing written since the run began
+    NoBlock = 1,    // no text block open
+    LineStart = 2,  // a block is open and the stream stands at the start of a line
+    LineBegun = 3   // a block is open and a line was begun but not ended
+};
+
 struct OliParaState {
-    int code = 0;  // 0 not set up, 1 no block, 2 block open at line start, 3 line begun
+    ParaState state = ParaState::NotSetUp;
     OliParaFormat current = kDefaultFormat;
     OliParaFormat written = kDefaultFormat;
     int current_count = 0;
@@ -33,14 +41,30 @@ OliParaState S;
 const OliPictureOptions kDefaultPictureOptions = {0, 300, 1.0, 1.0, 10.0, 10.0};
 const OliPictureInfo kDefaultPictureInfo = {"???", 0, 0, 300, 0.0, 0.0};
 
+// Internally every writing step answers whether all its bytes were written; the public functions
+// turn that into their own results: 0 / -1 for the record writers, 1 / 0 for the tab writers and
+// callbacks (which follow the callback contract: non-zero = written).
+int record_result(bool ok) { return ok ? 0 : -1; }
+int callback_result(bool ok) { return ok ? 1 : 0; }
+
+bool put(FILE *stream, const char *text) { return Oli_Put(stream, text) >= 0; }
+
+OLI_PRINTF_LIKE(2, 3) bool put_format(FILE *stream, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = Oli_Vformat(format, args);
+    va_end(args);
+    return Oli_Put(stream, text.c_str()) >= 0;
+}
+
 void set_up() {
-    if (S.code != 0) return;
+    if (S.state != ParaState::NotSetUp) return;
     S.current = kDefaultFormat;
     S.written = kDefaultFormat;
     S.tab_count = 0;
     S.current_count = 0;
     S.written_count = 0;
-    S.code = 1;
+    S.state = ParaState::NoBlock;
 }
 
 bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
@@ -75,57 +99,118 @@ uint32_t recomputed_flags(const OliParaFormat &f) {
 // format, which is thereby consumed (it is never written again in the next paragraph record).
 OliMarginRecord block_change_margin() {
     OliMarginRecord m{0, S.current.space, 2};
-    if ((S.current.flags & 0x80) && (S.written.flags & 0x80)) m.flags |= 0x100;
-    if (m.value != 0.0) m.flags |= 0x1000;
+    if ((S.current.flags & OLI_PARA_LINKED) && (S.written.flags & OLI_PARA_LINKED))
+        m.flags |= OLI_MARGIN_LINKED;
+    if (m.value != 0.0) m.flags |= OLI_MARGIN_VALUE;
     if (S.written.flags & OLI_PARA_CLOSE) m.flags |= OLI_PARA_CLOSE;
     S.current.space = 0.0;
     return m;
 }
 
 // Writes the text piece by piece: each line starts with one blank, a line feed ends it.
-int write_text(FILE *stream, const char *text) {
+bool write_text(FILE *stream, const char *text) {
     const char *p = text;
     while (*p) {
         const char *nl = std::strchr(p, '\n');
         const size_t len = nl ? size_t(nl - p) : std::strlen(p);
-        if (S.code != 3) {
-            if (Oli_Put(stream, " ") < 0) return -1;
-            S.code = 3;
+        if (S.state != ParaState::LineBegun) {
+            if (!put(stream, " ")) return false;
+            S.state = ParaState::LineBegun;
         }
-        if (len > 0 && Oli_Put(stream, std::string(p, len).c_str()) < 0) return -1;
-        if (!nl) return 0;
-        if (Oli_Put(stream, "\n") < 0) return -1;
-        S.code = 2;
+        if (len > 0 && !put(stream, std::string(p, len).c_str())) return false;
+        if (!nl) return true;
+        if (!put(stream, "\n")) return false;
+        S.state = ParaState::LineStart;
         p = nl + 1;
     }
-    return 0;
+    return true;
 }
 
-int write_formatted(FILE *stream, const std::string &text) {
-    if (!stream) return -1;
+bool write_para_record(FILE *stream, const OliParaFormat *format, bool with_keyword);
+bool write_margin_record(FILE *stream, const OliMarginRecord *record, bool closing);
+
+bool write_formatted(FILE *stream, const std::string &text) {
+    if (!stream) return false;
     set_up();
-    if (S.code == 1) {
-        if (Oli_Write_Para_Record(stream, &S.current, 1) < 0) return -1;
-        if (Oli_Put(stream, "-1\n") < 0) return -1;
+    if (S.state == ParaState::NoBlock) {
+        if (!write_para_record(stream, &S.current, true) || !put(stream, "-1\n")) return false;
         S.current.space = 0.0;
         S.written = S.current;
         S.current_count = 0;
         S.written_count = 0;
-        S.code = 2;
+        S.state = ParaState::LineStart;
     } else if (!formats_equal(S.current, S.written) || S.current_count != S.written_count) {
-        if (S.code == 3) {
-            if (Oli_Put(stream, "\n") < 0) return -1;
-            S.code = 2;
+        if (S.state == ParaState::LineBegun) {
+            if (!put(stream, "\n")) return false;
+            S.state = ParaState::LineStart;
         }
         const OliMarginRecord m = block_change_margin();
-        if (Oli_End_Of_Text(stream) < 0) return -1;
-        if (Oli_Write_Margin_Record(stream, &m, 0) < 0) return -1;
-        if (Oli_Write_Para_Record(stream, &S.current, 0) < 0) return -1;
-        if (Oli_Put(stream, "-1\n") < 0) return -1;
+        if (!put(stream, "#END_OF_TEXT\n") || !write_margin_record(stream, &m, false) ||
+            !write_para_record(stream, &S.current, false) || !put(stream, "-1\n"))
+            return false;
         S.written = S.current;
         S.written_count = S.current_count;
     }
     return write_text(stream, text.c_str());
+}
+
+bool write_tab_record(FILE *stream, int unit_flags, const int *units, const double *positions,
+                      int n) {
+    if (n < 0) n = 0;
+    if (!put_format(stream, "0x%x %d\n", 0u, n)) return false;
+    for (int i = 0; i < n && positions; ++i) {
+        const int code = Oli_Unit_Code(units ? units[i] : unit_flags);
+        if (!put_format(stream, "%d %.6g\n", code, positions[i])) return false;
+    }
+    return true;
+}
+
+// The record of exactly one tab stop: flag word 2, then unit code and position.
+bool write_single_tab(FILE *stream, int unit_flags, double position) {
+    return put_format(stream, "0x%x\n", 2u) &&
+           put_format(stream, "%d %.6g\n", Oli_Unit_Code(unit_flags), position);
+}
+
+bool write_para_record(FILE *stream, const OliParaFormat *format, bool with_keyword) {
+    OliParaFormat f = kDefaultFormat;
+    if (format) f = *format;
+    if (with_keyword && !put(stream, "\n#SHOWPARA\n")) return false;
+    const uint32_t flags = recomputed_flags(f);
+    if (!put_format(stream, "0x%x\n", flags)) return false;
+    if ((flags & OLI_PARA_HEADER1) && !f.header1(stream, f.callback_data)) return false;
+    if ((flags & OLI_PARA_HEADER2) && !f.header2(stream, f.callback_data)) return false;
+    if (!put_format(stream, "%d\n", f.style)) return false;
+    if ((flags & OLI_PARA_SPACE) &&
+        !put_format(stream, "%d %.6g\n", Oli_Unit_Code(f.space_units), f.space))
+        return false;
+    if ((flags & OLI_PARA_MEASURES) &&
+        !put_format(stream, "%d %.6g %d %.6g\n", Oli_Unit_Code(f.measure_c_units), f.measure_c,
+                    Oli_Unit_Code(f.measure_d_units), f.measure_d))
+        return false;
+    if ((flags & OLI_PARA_TABS) && !f.tab_callback(stream, f.callback_data)) return false;
+    // Factor, space B and the integer pair follow in this order, not in the order of their bits.
+    if ((flags & OLI_PARA_FACTOR) && !put_format(stream, "%.6g\n", f.factor)) return false;
+    if ((flags & OLI_PARA_SPACE_B) &&
+        !put_format(stream, "%d %.6g\n", Oli_Unit_Code(f.space_b_units), f.space_b))
+        return false;
+    if ((flags & OLI_PARA_PAIR) && !put_format(stream, "%d %d\n", f.pair_1, f.pair_2))
+        return false;
+    return true;
+}
+
+bool write_margin_record(FILE *stream, const OliMarginRecord *record, bool closing) {
+    OliMarginRecord m{0, 0.0, 2};
+    if (record) m = *record;
+    uint32_t flags = m.flags;
+    if (m.value != 0.0) flags |= OLI_MARGIN_VALUE;
+    else flags &= ~uint32_t(OLI_MARGIN_VALUE);
+    if (closing) flags &= ~uint32_t(OLI_MARGIN_NEXT_PARA);
+    else flags |= OLI_MARGIN_NEXT_PARA;
+    if (!put_format(stream, "0x%x\n", flags)) return false;
+    if ((flags & OLI_MARGIN_VALUE) &&
+        !put_format(stream, "%d %.6g\n", Oli_Unit_Code(m.units), m.value))
+        return false;
+    return !closing || put(stream, "-1\n");
 }
 
 void install_tab_callback() {
@@ -182,37 +267,37 @@ int Oli_Put_Format(FILE *stream, const char *format, ...) {
 
 int Oli_Vprintf(FILE *stream, const char *format, va_list args) {
     if (!stream) return -1;
-    return write_formatted(stream, Oli_Vformat(format, args));
+    return record_result(write_formatted(stream, Oli_Vformat(format, args)));
 }
 
 int Oli_Printf(FILE *stream, const char *text) {
     if (!stream) return -1;
-    return write_formatted(stream, Oli_Literal_Format(text));
+    return record_result(write_formatted(stream, Oli_Literal_Format(text)));
 }
 
 int Oli_End_Text(FILE *stream) {
-    int result = -1;
-    if (S.code == 0) {
+    bool closed = false;
+    if (S.state == ParaState::NotSetUp) {
         S.written = kDefaultFormat;
         S.written_count = 0;
         S.current_count = 0;
-    } else if ((S.code == 2 || S.code == 3) && stream) {
-        if (S.code == 3) Oli_Put(stream, "\n");
-        if (Oli_End_Of_Text(stream) >= 0) {
+    } else if (S.state != ParaState::NoBlock && stream) {
+        if (S.state == ParaState::LineBegun) put(stream, "\n");  // its failure shows below
+        if (put(stream, "#END_OF_TEXT\n")) {
             const OliMarginRecord m = block_change_margin();
-            result = Oli_Write_Margin_Record(stream, &m, 1);
+            closed = write_margin_record(stream, &m, true);
         }
     }
     S.current = kDefaultFormat;
     S.current_count++;
     S.tab_count = 0;
-    S.code = 1;
-    return result;
+    S.state = ParaState::NoBlock;
+    return record_result(closed);
 }
 
 const OliParaFormat *Oli_Begin_Paragraph() {
-    if (S.code == 0) {
-        S.code = 1;
+    if (S.state == ParaState::NotSetUp) {
+        S.state = ParaState::NoBlock;
         S.written_count = 0;
         S.written = kDefaultFormat;
         S.current_count = 1;
@@ -317,28 +402,21 @@ void Oli_Reset_Tabs() {
 }
 
 int Oli_Tab_Callback(FILE *stream, intptr_t) {
-    if (!stream) return 0;
-    if (S.tab_count == -1) return Oli_Write_Single_Tab(stream, S.tab_units[0], S.tab_positions[0]);
-    return Oli_Write_Tab_Record(stream, 17, S.tab_units, S.tab_positions, S.tab_count);
+    if (!stream) return callback_result(false);
+    if (S.tab_count == -1)
+        return callback_result(write_single_tab(stream, S.tab_units[0], S.tab_positions[0]));
+    return callback_result(write_tab_record(stream, 17, S.tab_units, S.tab_positions, S.tab_count));
 }
 
 int Oli_Write_Tab_Record(FILE *stream, int unit_flags, const int *units, const double *positions,
                          int n) {
-    if (!stream) return 0;
-    if (n < 0) n = 0;
-    if (Oli_Put_Format(stream, "0x%x %d\n", 0u, n) < 0) return 0;
-    for (int i = 0; i < n && positions; ++i) {
-        const int code = Oli_Unit_Code(units ? units[i] : unit_flags);
-        if (Oli_Put_Format(stream, "%d %.6g\n", code, positions[i]) < 0) return 0;
-    }
-    return 1;
+    if (!stream) return callback_result(false);
+    return callback_result(write_tab_record(stream, unit_flags, units, positions, n));
 }
 
 int Oli_Write_Single_Tab(FILE *stream, int unit_flags, double position) {
-    if (!stream) return 0;
-    if (Oli_Put_Format(stream, "0x%x\n", 2u) < 0) return 0;
-    if (Oli_Put_Format(stream, "%d %.6g\n", Oli_Unit_Code(unit_flags), position) < 0) return 0;
-    return 1;
+    if (!stream) return callback_result(false);
+    return callback_result(write_single_tab(stream, unit_flags, position));
 }
 
 // ---- record writers ----------------------------------------------------------------------------
@@ -351,30 +429,7 @@ int Oli_Unit_Code(int unit_flags) {
 
 int Oli_Write_Para_Record(FILE *stream, const OliParaFormat *format, int with_keyword) {
     if (!stream) return -1;
-    OliParaFormat f = kDefaultFormat;
-    if (format) f = *format;
-    if (with_keyword && Oli_Put(stream, "\n#SHOWPARA\n") < 0) return -1;
-    const uint32_t flags = recomputed_flags(f);
-    if (Oli_Put_Format(stream, "0x%x\n", flags) < 0) return -1;
-    if ((flags & OLI_PARA_HEADER1) && !f.header1(stream, f.callback_data)) return -1;
-    if ((flags & OLI_PARA_HEADER2) && !f.header2(stream, f.callback_data)) return -1;
-    if (Oli_Put_Format(stream, "%d\n", f.style) < 0) return -1;
-    if ((flags & OLI_PARA_SPACE) &&
-        Oli_Put_Format(stream, "%d %.6g\n", Oli_Unit_Code(f.space_units), f.space) < 0)
-        return -1;
-    if ((flags & OLI_PARA_MEASURES) &&
-        Oli_Put_Format(stream, "%d %.6g %d %.6g\n", Oli_Unit_Code(f.measure_c_units), f.measure_c,
-                       Oli_Unit_Code(f.measure_d_units), f.measure_d) < 0)
-        return -1;
-    if ((flags & OLI_PARA_TABS) && !f.tab_callback(stream, f.callback_data)) return -1;
-    // Factor, space B and the integer pair follow in this order, not in the order of their bits.
-    if ((flags & OLI_PARA_FACTOR) && Oli_Put_Format(stream, "%.6g\n", f.factor) < 0) return -1;
-    if ((flags & OLI_PARA_SPACE_B) &&
-        Oli_Put_Format(stream, "%d %.6g\n", Oli_Unit_Code(f.space_b_units), f.space_b) < 0)
-        return -1;
-    if ((flags & OLI_PARA_PAIR) && Oli_Put_Format(stream, "%d %d\n", f.pair_1, f.pair_2) < 0)
-        return -1;
-    return 0;
+    return record_result(write_para_record(stream, format, with_keyword != 0));
 }
 
 int Oli_Write_Showpara(FILE *stream, const OliParaFormat *format) {
@@ -383,103 +438,98 @@ int Oli_Write_Showpara(FILE *stream, const OliParaFormat *format) {
 
 int Oli_Write_Margin_Record(FILE *stream, const OliMarginRecord *record, int closing) {
     if (!stream) return -1;
-    OliMarginRecord m{0, 0.0, 2};
-    if (record) m = *record;
-    uint32_t flags = m.flags;
-    if (m.value != 0.0) flags |= 0x1000;
-    else flags &= ~0x1000u;
-    if (closing) flags &= ~0x4u;
-    else flags |= 0x4u;
-    if (Oli_Put_Format(stream, "0x%x\n", flags) < 0) return -1;
-    if ((flags & 0x1000) &&
-        Oli_Put_Format(stream, "%d %.6g\n", Oli_Unit_Code(m.units), m.value) < 0)
-        return -1;
-    if (closing && Oli_Put(stream, "-1\n") < 0) return -1;
-    return 0;
+    return record_result(write_margin_record(stream, record, closing != 0));
 }
 
 int Oli_Write_Next_Para(FILE *stream, const OliMarginRecord *record, const OliParaFormat *format) {
     if (!stream) return -1;
-    if (Oli_Write_Margin_Record(stream, record, 0) < 0) return -1;
-    return Oli_Write_Para_Record(stream, format, 0);
+    return record_result(write_margin_record(stream, record, false) &&
+                         write_para_record(stream, format, false));
 }
 
 int Oli_Write_Close_Record(FILE *stream, const OliMarginRecord *record) {
     if (!stream) return -1;
-    return Oli_Write_Margin_Record(stream, record, 1);
+    return record_result(write_margin_record(stream, record, true));
 }
 
-int Oli_Write_End_Marker(FILE *stream) { return Oli_Put(stream, "-1\n") < 0 ? -1 : 0; }
+int Oli_Write_End_Marker(FILE *stream) { return record_result(put(stream, "-1\n")); }
 
-int Oli_End_Of_Text(FILE *stream) { return Oli_Put(stream, "#END_OF_TEXT\n") < 0 ? -1 : 0; }
+int Oli_End_Of_Text(FILE *stream) { return record_result(put(stream, "#END_OF_TEXT\n")); }
+
+namespace {
+
+// A title line of the graphic header: the caller's callback, or an empty title.
+bool write_title(FILE *stream, OliCallback title, intptr_t data) {
+    return title ? title(stream, data) != 0 : put(stream, "0 0 0\n");
+}
+
+bool write_grafik_header(FILE *stream, const OliGrafikHeader *header) {
+    if (!put(stream, "\n\n#SHOWGRAFIC\n")) return false;
+    if (!header) return put(stream, "0 0 0\n0 0 0\n1\n0 10 0 5\n");
+    const OliGrafikHeader &h = *header;
+    if (!write_title(stream, h.title1, h.callback_data) ||
+        !write_title(stream, h.title2, h.callback_data))
+        return false;
+    if (h.flags != 0 && !put_format(stream, "-999 %d ", int(h.flags))) return false;
+    if (!put_format(stream, "%d\n", h.type)) return false;
+    if ((h.flags & OLI_GRAFIK_SECOND_FRAME) &&
+        !put_format(stream, "%.6g %.6g %.6g %.6g\n", h.x1b, h.x2b, h.y1b, h.y2b))
+        return false;
+    if (!put_format(stream, "%.6g %.6g %.6g %.6g\n", h.x1, h.x2, h.y1, h.y2)) return false;
+    return h.type != 3 || put_format(stream, "%.6g\n", h.extra);
+}
+
+// The picture file's bytes in hex between braces, 64 bytes a line.
+bool write_embedded_file(FILE *stream, const char *path) {
+    FILE *in = Plat_Fopen(path, "rb");
+    if (!in) return false;
+    bool ok = put(stream, "{");
+    int column = 0;
+    int c;
+    while (ok && (c = std::fgetc(in)) != EOF) {
+        ok = put_format(stream, "%.2x", unsigned(c));
+        if (ok && ++column == 64) {
+            column = 0;
+            ok = put(stream, "\n");
+        }
+    }
+    std::fclose(in);
+    return ok && put(stream, "}\n");
+}
+
+bool write_picture(FILE *stream, double x, double y, const char *path,
+                   const OliPictureOptions &o) {
+    if (!put_format(stream, "75 %d %.6g %.6g", o.flags, x, y)) return false;
+    if ((o.flags & OLI_PICTURE_INTEGER) && !put_format(stream, " %d", o.integer)) return false;
+    if ((o.flags & OLI_PICTURE_SCALE) && !put_format(stream, " %.6g %.6g", o.scale_x, o.scale_y))
+        return false;
+    if ((o.flags & OLI_PICTURE_SIZE) && !put_format(stream, " %.6g %.6g", o.size_x, o.size_y))
+        return false;
+    // An embedded picture names only its kind, by the extension from the last "." on.
+    std::string name = path;
+    if (o.flags & OLI_PICTURE_EMBEDDED) {
+        const size_t dot = name.rfind('.');
+        name = dot == std::string::npos ? std::string() : name.substr(dot);
+    }
+    if (!put(stream, " ") || Write_Delimited_String(stream, name.c_str(), '\xAE', '\xAF') != 0 ||
+        !put(stream, "\n"))
+        return false;
+    return !(o.flags & OLI_PICTURE_EMBEDDED) || write_embedded_file(stream, path);
+}
+
+}  // namespace
 
 int Oli_Write_Grafik_Header(FILE *stream, const OliGrafikHeader *header) {
     if (!stream) return -1;
-    if (Oli_Put(stream, "\n\n#SHOWGRAFIC\n") < 0) return -1;
-    if (!header) {
-        if (Oli_Put(stream, "0 0 0\n0 0 0\n1\n0 10 0 5\n") < 0) return -1;
-        return 0;
-    }
-    const OliGrafikHeader &h = *header;
-    if (h.title1) {
-        if (!h.title1(stream, h.callback_data)) return -1;
-    } else if (Oli_Put(stream, "0 0 0\n") < 0) {
-        return -1;
-    }
-    if (h.title2) {
-        if (!h.title2(stream, h.callback_data)) return -1;
-    } else if (Oli_Put(stream, "0 0 0\n") < 0) {
-        return -1;
-    }
-    if (h.flags != 0 && Oli_Put_Format(stream, "-999 %d ", int(h.flags)) < 0) return -1;
-    if (Oli_Put_Format(stream, "%d\n", h.type) < 0) return -1;
-    if ((h.flags & 0x10000) &&
-        Oli_Put_Format(stream, "%.6g %.6g %.6g %.6g\n", h.x1b, h.x2b, h.y1b, h.y2b) < 0)
-        return -1;
-    if (Oli_Put_Format(stream, "%.6g %.6g %.6g %.6g\n", h.x1, h.x2, h.y1, h.y2) < 0) return -1;
-    if (h.type == 3 && Oli_Put_Format(stream, "%.6g\n", h.extra) < 0) return -1;
-    return 0;
+    return record_result(write_grafik_header(stream, header));
 }
 
-int Oli_Write_Grafik_End(FILE *stream) { return Oli_Put(stream, "0\n\n") < 0 ? -1 : 0; }
+int Oli_Write_Grafik_End(FILE *stream) { return record_result(put(stream, "0\n\n")); }
 
 int Oli_Write_Picture(FILE *stream, double x, double y, const char *path,
                       const OliPictureOptions *options) {
     if (!stream || !path) return -1;
-    const OliPictureOptions &o = options ? *options : kDefaultPictureOptions;
-    if (Oli_Put_Format(stream, "75 %d %.6g %.6g", o.flags, x, y) < 0) return -1;
-    if ((o.flags & 0x30) && Oli_Put_Format(stream, " %d", o.integer) < 0) return -1;
-    if ((o.flags & 0x1) && Oli_Put_Format(stream, " %.6g %.6g", o.scale_x, o.scale_y) < 0)
-        return -1;
-    if ((o.flags & 0xE) && Oli_Put_Format(stream, " %.6g %.6g", o.size_x, o.size_y) < 0)
-        return -1;
-    // An embedded picture names only its kind, by the extension from the last "." on.
-    std::string name = path;
-    if (o.flags & 0x1000) {
-        const size_t dot = name.rfind('.');
-        name = dot == std::string::npos ? std::string() : name.substr(dot);
-    }
-    if (Oli_Put(stream, " ") < 0) return -1;
-    if (Write_Delimited_String(stream, name.c_str(), '\xAE', '\xAF') != 0) return -1;
-    if (Oli_Put(stream, "\n") < 0) return -1;
-    if (o.flags & 0x1000) {
-        FILE *in = Plat_Fopen(path, "rb");
-        if (!in) return -1;
-        int result = Oli_Put(stream, "{") < 0 ? -1 : 0;
-        int column = 0;
-        int c;
-        while (result == 0 && (c = std::fgetc(in)) != EOF) {
-            if (Oli_Put_Format(stream, "%.2x", unsigned(c)) < 0) result = -1;
-            if (++column == 64) {  // 64 bytes a line
-                column = 0;
-                if (Oli_Put(stream, "\n") < 0) result = -1;
-            }
-        }
-        std::fclose(in);
-        if (result == 0 && Oli_Put(stream, "}\n") < 0) result = -1;
-        return result;
-    }
-    return 0;
+    return record_result(write_picture(stream, x, y, path, options ? *options : kDefaultPictureOptions));
 }
 
 int Oli_Write_Picture_Info(FILE *file, const OliPictureInfo *info) {
@@ -532,6 +582,6 @@ int Oli_Query_Picture_Info(const char *picture_path, OliPictureInfo *info) {
 
 // ---- test support ------------------------------------------------------------------------------
 
-int Oli_Para_State_Code() { return S.code; }
+int Oli_Para_State_Code() { return static_cast<int>(S.state); }
 
 void Oli_Reset_Writer_For_Tests() { S = OliParaState{}; }

@@ -41,9 +41,16 @@ struct OliParaFormat {
 
 // The record that follows every "#END_OF_TEXT".
 struct OliMarginRecord {
-    uint32_t flags;  // 0x1000 value line follows, 0x4 another paragraph record follows
+    uint32_t flags;  // OliMarginFlag bits; others pass through to the viewer
     double value;    // cm
     int units;
+};
+
+// Flag bits of the margin record.
+enum OliMarginFlag : uint32_t {
+    OLI_MARGIN_NEXT_PARA = 0x4,  // another paragraph record follows at once (the block goes on)
+    OLI_MARGIN_LINKED = 0x100,   // both blocks around the change are linked (OLI_PARA_LINKED)
+    OLI_MARGIN_VALUE = 0x1000    // the value line follows (set exactly when the value is not 0)
 };
 
 // Flag bits of the paragraph record that the writer recomputes from the field values.
@@ -56,6 +63,7 @@ enum OliParaFlag : uint32_t {
     OLI_PARA_PAIR = 0x200,
     OLI_PARA_FACTOR = 0x400,
     OLI_PARA_SPACE_B = 0x800,
+    OLI_PARA_LINKED = 0x80,        // caller bit that also links the margin records of block changes
     OLI_PARA_CALLER_BITS = 0x188,  // the bits Oli_Set_Para_Flags may change
     OLI_PARA_CLOSE = 0x2000        // in the last-written format: carried into the closing margin
 };
@@ -134,7 +142,7 @@ int Oli_End_Of_Text(FILE *stream);
 
 // Generic graphic block header.
 struct OliGrafikHeader {
-    uint32_t flags;  // 0x10000: a second frame is present
+    uint32_t flags;  // OLI_GRAFIK_SECOND_FRAME: a second frame is present
     OliCallback title1;
     OliCallback title2;
     int type;
@@ -143,15 +151,23 @@ struct OliGrafikHeader {
     double x1b, x2b, y1b, y2b;
     intptr_t callback_data;
 };
+constexpr uint32_t OLI_GRAFIK_SECOND_FRAME = 0x10000;
 int Oli_Write_Grafik_Header(FILE *stream, const OliGrafikHeader *header);
 int Oli_Write_Grafik_End(FILE *stream);
 
 // Picture command and picture-information record.
 struct OliPictureOptions {
-    int flags;  // 0x1 scale pair, 0xE size pair, 0x30 the integer, 0x1000 file embedded
+    int flags;  // OliPictureFlag bits
     int integer;
     double scale_x, scale_y;
     double size_x, size_y;
+};
+// Which parts the picture command carries; any bit of a group brings its part.
+enum OliPictureFlag : int {
+    OLI_PICTURE_SCALE = 0x1,      // the scale pair
+    OLI_PICTURE_SIZE = 0xE,       // the size pair
+    OLI_PICTURE_INTEGER = 0x30,   // the integer
+    OLI_PICTURE_EMBEDDED = 0x1000 // the picture file's bytes follow in hex
 };
 struct OliPictureInfo {
     char name[20];

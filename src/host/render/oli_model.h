@@ -63,6 +63,9 @@ std::string Render_Text(const Document &doc);
 // The #OLI records, one a line as "<line>: <name> <args>".
 std::string Render_Records(const Document &doc);
 
+// Appends the code point cp to out as UTF-8 (one to four bytes).
+void Put_Utf8(std::string &out, char32_t cp);
+
 // A text line of the print list (code page 850 with markup) as UTF-8 plain text.
 std::string Plain_Line(const std::string &cp850, const std::vector<double> &tabs_cm = {});
 

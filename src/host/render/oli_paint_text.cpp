@@ -68,19 +68,6 @@ std::string Font_Dir() {
     return d && *d ? zqhost::detail::Normalise(d) : std::string("/usr/share/fonts/truetype/dejavu");
 }
 
-void Put_Utf8(std::string &out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Colour group "{C 1 r g b}" opens a colour, "{C 768}" (a group with fewer than three numbers)
 // returns to the previous one.
 void Colour_Group(const std::string &body, std::vector<Rgb> &stack) {
