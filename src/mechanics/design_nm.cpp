@@ -237,19 +237,10 @@ int design_two_layers(SectionRecord* section, double N, double M, double f, int 
     ws->flags &= ~kSectionUpsideDownBuilt;  // the turned copy still holds the further bars
     DesignResult_Clear(&st->spare_result);
     const int c2 = Design_Strain_Iteration(&st->spare_result, N, M, f);
-    if (c2 > 0) {
-        report_further_bars(section, r, false);
-        if (code == kDesignFactorShort) {
-            r->z_compression = compression_depth(ws, r);
-            return code;
-        }
-        if (code > 0) return fail(code, r);
-        return finish(code, mode, N, M, f, r);
-    }
     // The spare design went through no correction of negative areas: one that needs a layer to
     // push is no design, however small its total.
-    const bool spare_valid =
-        st->spare_result.As_top >= -1e-6 && st->spare_result.As_bottom >= -1e-6;
+    const bool spare_valid = c2 <= 0 && st->spare_result.As_top >= -1e-6 &&
+                             st->spare_result.As_bottom >= -1e-6;
     if (!spare_valid) {
         report_further_bars(section, r, false);
         if (code == kDesignFactorShort) {
@@ -344,17 +335,18 @@ int design_circle_bars(SectionRecord* section, double N, double M, double f, int
             const double R2 = section->r_bars_inner;
             int k = 0;
             if (mode == kDesignTwoCircleBars && section->inner_ring_share > 0.0) {
-                k = static_cast<int>(32.0 * section->inner_ring_share);
-                if (k > 32) k = 32;
+                k = static_cast<int>(kCircleBars * section->inner_ring_share);
+                if (k > kCircleBars) k = kCircleBars;
             }
-            st->work_bar_count = 32 + k;
-            st->work_inner_share = k / 32.0;
+            st->work_bar_count = kCircleBars + k;
+            st->work_inner_share = static_cast<double>(k) / kCircleBars;
             for (int i = 0; i < k; ++i) {
                 st->work_bar_depth[i] = section->z_ref + R2 * std::sin(i * 2.0 * M_PI / k);
                 st->work_bar_laws[i] = section->steel[0];
             }
-            for (int j = 0; j < 32; ++j) {
-                st->work_bar_depth[k + j] = section->z_ref + R1 * std::sin(j * M_PI / 16.0);
+            for (int j = 0; j < kCircleBars; ++j) {
+                st->work_bar_depth[k + j] =
+                    section->z_ref + R1 * std::sin(j * 2.0 * M_PI / kCircleBars);
                 st->work_bar_laws[k + j] = section->steel[1];
             }
             section->z_bars_top = section->z_ref - R1;

@@ -6,6 +6,10 @@
 #include "mechanics/section.h"
 
 constexpr int kSolverMaxBars = 64;  // design bars: two layers, or 32 to 64 bars on circles
+// Bars of a circular section's design: this many equal bars on the outer circle, and up to as many
+// again on the inner one, so that both circles fit the solver's bars.
+constexpr int kCircleBars = 32;
+static_assert(2 * kCircleBars <= kSolverMaxBars);
 
 struct DesignResult {
     double eps_top;          // strain at the top edge (z = 0)
