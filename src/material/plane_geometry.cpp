@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "itools/tracked_alloc.h"
+#include "printlist/geometry/section_values.h"
 
 namespace {
 
@@ -215,37 +216,23 @@ int Point_On_Segment(double x1, double y1, double x2, double y2, double x, doubl
     return std::fabs(tx - ty) < 0.01 * tol && inside ? 1 : 0;
 }
 
+// The section values come from the drawing geometry's shoelace sums, which agree with this
+// function's contract; what stays here is the working copy (a polygon whose copy cannot be made
+// reports no area) and the centroid at the origin for a polygon without area.
 void Polygon_Area_Centroid(int n, const double x[], const double y[], double *cx, double *cy,
                            double *area, double *perimeter) {
     double rcx = 0.0, rcy = 0.0, rarea = 0.0, rper = 0.0;
     double *px = nullptr, *py = nullptr;
     if (n >= 1 && x && y) {
-        px = alloc_doubles(static_cast<std::size_t>(n) + 1);
-        py = alloc_doubles(static_cast<std::size_t>(n) + 1);
+        px = alloc_doubles(static_cast<std::size_t>(n));
+        py = alloc_doubles(static_cast<std::size_t>(n));
     }
     if (px && py) {
-        for (int i = 0; i < n; ++i) {
-            px[i] = x[i];
-            py[i] = y[i];
-        }
-        px[n] = x[0];  // the closing point
-        py[n] = y[0];
-        double A = 0.0, sx = 0.0, sy = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const double c = px[i] * py[i + 1] - px[i + 1] * py[i];
-            A += c;
-            sx += (px[i] + px[i + 1]) * c;
-            sy += (py[i] + py[i + 1]) * c;
-            rper += Point_Distance(px[i], py[i], px[i + 1], py[i + 1]);
-        }
-        A *= 0.5;
-        rarea = std::fabs(A);
-        if (rarea > kTiny) {
-            rcx = sx / 6.0 / A;
-            rcy = sy / 6.0 / A;
-        }
-    } else {
-        rper = 0.0;  // no points or no working memory: every output 0
+        std::copy(x, x + n, px);
+        std::copy(y, y + n, py);
+        rarea = Polygon_Area(n, px, py);
+        rper = Polygon_Perimeter(n, px, py);
+        if (rarea > kTiny) Polygon_Centroid(n, px, py, &rcx, &rcy);
     }
     free_doubles(px);
     free_doubles(py);

@@ -6,6 +6,12 @@
 // parallel arrays, once around, without repeating the first point; the closing edge is implied.
 // Its signed area S = Σ (x_prev·y_i − y_prev·x_i)/2 is positive counter-clockwise.
 // Every function is stateless; the tolerances stated per function are part of its contract.
+//
+// The drawings' geometry (printlist/geometry/) answers some of the same questions with other
+// tolerances: its containment test reports the boundary apart and treats 1e-5 as zero, its line
+// meeting point works in slope form. Where the results agree (area, perimeter and centroid of a
+// polygon) this toolbox uses those sums; where the tolerances differ, each caller keeps the one
+// its results were checked with.
 #pragma once
 
 // 1 inside or on the boundary (within 0.01), 0 outside or n < 1.
