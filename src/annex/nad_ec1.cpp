@@ -219,23 +219,15 @@ int Write_NAD_EC1_User_Entry(int append, const char *name, const NadEC1Tables *r
     if (!rec) return 0;
     const std::string path = env_path("DRAM", "WUSL-NADs.def");
     if (path.empty()) return 0;
-    const std::string target = append ? path : path + ".tmp";
-    FILE *f = Plat_Fopen(target.c_str(), append ? "a" : "w");
+    FILE *f = append ? Plat_Fopen(path.c_str(), "a") : Plat_Safe_Open(path.c_str(), "w");
     if (!f) return 0;
     std::fprintf(f, "#NAD\n");
     std::fprintf(f, "%s\n", name ? name : "");
     std::fprintf(f, "%d\n\n", rec->variant);
     Write_NAD_EC1_Values(f, rec);
+    if (!append) return Plat_Safe_Commit(f) == 0 ? 1 : 0;
     const bool ok = !std::ferror(f);
-    if (std::fclose(f) != 0 || !ok) {
-        if (!append) Plat_Remove(target.c_str());
-        return 0;
-    }
-    if (!append && Plat_Rename(target.c_str(), path.c_str()) != 0) {
-        Plat_Remove(target.c_str());
-        return 0;
-    }
-    return 1;
+    return std::fclose(f) == 0 && ok ? 1 : 0;
 }
 
 int Compare_NAD_EC1(const NadEC1Tables *a, const NadEC1Tables *b) {

@@ -32,16 +32,10 @@ std::string user_file_path(int n) {
 template <class Writer>
 int write_replacing(const std::string &path, Writer writer) {
     if (path.empty()) return 0;
-    const std::string temp = path + ".tmp";
-    FILE *f = Plat_Fopen(temp.c_str(), "w");
+    FILE *f = Plat_Safe_Open(path.c_str(), "w");
     if (!f) return 0;
     writer(f);
-    const bool ok = !std::ferror(f);
-    if (std::fclose(f) != 0 || !ok || Plat_Rename(temp.c_str(), path.c_str()) != 0) {
-        Plat_Remove(temp.c_str());
-        return 0;
-    }
-    return 1;
+    return Plat_Safe_Commit(f) == 0 ? 1 : 0;
 }
 
 // The working set of the conversion, reused for every stored set (static: a set is large).

@@ -30,8 +30,8 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *repl
     if (pattern[0] == '\0') return -1;
     FILE *in = Plat_Fopen(path, "r");
     if (in == nullptr) return -1;
-    const std::string temp = std::string(path) + ".tmp";
-    FILE *out = Plat_Fopen(temp.c_str(), "w");
+    // The copy replaces the file in one step: the old text stays until the new one is complete.
+    FILE *out = Plat_Safe_Open(path, "w");
     if (out == nullptr) {
         std::fclose(in);
         return -1;
@@ -53,13 +53,11 @@ int Replace_In_Text_File(const char *path, const char *pattern, const char *repl
     }
     if (std::ferror(in)) ok = false;
     std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    // The copy replaces the file in one step: the old text stays until the new one is complete.
-    if (!ok || Plat_Rename(temp.c_str(), path) != 0) {
-        Plat_Remove(temp.c_str());
+    if (!ok) {
+        Plat_Safe_Abort(out);
         return -1;
     }
-    return count;
+    return Plat_Safe_Commit(out) == 0 ? count : -1;
 }
 
 int Section_Program_Present(void) {

@@ -76,7 +76,16 @@ std::string Write_Text(OpeningModel *model) {
     return out.text();
 }
 
-class InputFile : public ModelTest {};
+class InputFile : public ModelTest {
+protected:
+    // Temporary files of a write left in the position folder.
+    int Temporary_Files() const {
+        int n = 0;
+        for (const auto &e : std::filesystem::directory_iterator(dir_))
+            if (e.path().filename().string().find(".tmp") != std::string::npos) ++n;
+        return n;
+    }
+};
 
 // What each format version gives: the gated fields read or their defaults.
 TEST_F(InputFile, EveryFormatVersion) {
@@ -242,23 +251,28 @@ TEST_F(InputFile, SafeSave) {
     const std::string saved = Read_File(input);
     EXPECT_EQ(saved.rfind(" 6\n", 0), 0u);
     EXPECT_NE(saved.find("\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(input + ".tmp"));
+    EXPECT_EQ(Temporary_Files(), 0);
 
-    // The file beside it cannot be made: nothing changes, and the user is told.
+    // The file beside it cannot be made, or the disk fills up while it is written: nothing
+    // changes, nothing is left behind, and the user is told.
     model_.h = 95.0;
-    std::filesystem::create_directory(input + ".tmp");
-    EXPECT_EQ(Save_Position_Input(&model_), 1);
-    EXPECT_EQ(Read_File(input), saved);
-    ASSERT_FALSE(session_.boxes().empty());
-    EXPECT_EQ(session_.boxes().back().lines.at(0), "Schreibfehler !!!");
-    std::filesystem::remove(input + ".tmp");
+    for (const char *fault : {"open", "0", "200"}) {
+        SCOPED_TRACE(fault);
+        session_.set_env("ZQHOST_WRITE_FAULT", fault);
+        EXPECT_EQ(Save_Position_Input(&model_), 1);
+        session_.set_env("ZQHOST_WRITE_FAULT", nullptr);
+        EXPECT_EQ(Read_File(input), saved);
+        EXPECT_EQ(Temporary_Files(), 0);
+        ASSERT_FALSE(session_.boxes().empty());
+        EXPECT_EQ(session_.boxes().back().lines.at(0), "Schreibfehler !!!");
+    }
 
     // The input file cannot be replaced (a directory stands in its place): the temporary file goes.
     const std::string other = Path("POS1_04.INP");
     std::filesystem::create_directory(other);
     std::snprintf(Position_File_Names()->input_suffix, POSITION_SUFFIX_SIZE, "_04.INP");
     EXPECT_EQ(Save_Position_Input(&model_), 1);
-    EXPECT_FALSE(std::filesystem::exists(other + ".tmp"));
+    EXPECT_EQ(Temporary_Files(), 0);
 
     std::snprintf(Position_File_Names()->input_suffix, POSITION_SUFFIX_SIZE, "_03.INP");
     ASSERT_EQ(Save_Position_Input(&model_), 0);
@@ -290,7 +304,7 @@ TEST_F(InputFile, ExportAndImport) {
     Alloc_Results(&model_);
     EXPECT_EQ(Export_Position_Input(&model_), 0);
     EXPECT_EQ(Notes().back(), "Die Daten wurden erfolgreich exportiert."_cp);
-    EXPECT_FALSE(std::filesystem::exists(Path("ZQ-KELDO#export.dat.tmp")));
+    EXPECT_EQ(Temporary_Files(), 0);
 
     Set_Active_NAD("Deutschland");
     OpeningModel other{};
@@ -319,10 +333,17 @@ TEST_F(InputFile, ExportAndImport) {
 
     // An export that cannot be written leaves the previous exchange file as it was.
     Write("ZQ-KELDO#export.dat", Sample(6));
-    std::filesystem::create_directory(Path("ZQ-KELDO#export.dat.tmp"));
+    session_.set_env("ZQHOST_WRITE_FAULT", "open");
     EXPECT_EQ(Export_Position_Input(&model_), 1);
     EXPECT_EQ(Notes().back(), "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
     EXPECT_EQ(Read_File(Path("ZQ-KELDO#export.dat")), Sample(6));
+    // Nor one that breaks off on a full disk: never reported as exported.
+    session_.set_env("ZQHOST_WRITE_FAULT", "100");
+    EXPECT_EQ(Export_Position_Input(&model_), 1);
+    EXPECT_EQ(Notes().back(), "Die Daten können nicht exportiert werden!"_cp);
+    session_.set_env("ZQHOST_WRITE_FAULT", nullptr);
+    EXPECT_EQ(Read_File(Path("ZQ-KELDO#export.dat")), Sample(6));
+    EXPECT_EQ(Temporary_Files(), 0);
     Release_Model(&other);
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -178,6 +179,119 @@ TEST(PlatFiles, RemoveRenameAndCopyKeepDataSafe) {
     EXPECT_TRUE(fs::is_directory(t / "NADS"));
     EXPECT_EQ(Plat_Mkdir((t / "NADS").c_str()), -1);
     EXPECT_EQ(Plat_Mkdir((t / "none/NADS").c_str()), -1);
+}
+
+// ---- Safe replacement of a file -------------------------------------------------------------
+
+// Names in the folder, sorted.
+std::vector<std::string> Names_In(const std::string &dir) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Writes text through a safe stream of path and commits; the commit's answer, or -2 when the
+// stream could not be opened.
+int Safe_Write(const std::string &path, const std::string &text) {
+    FILE *f = Plat_Safe_Open(path.c_str(), "wb");
+    if (!f) return -2;
+    std::fwrite(text.data(), 1, text.size(), f);
+    return Plat_Safe_Commit(f);
+}
+
+// A disk that fills up after n bytes: every write from that byte on fails. Whatever the byte, the
+// old file stays whole and nothing is left beside it; only a text that fits is committed.
+TEST(PlatSafeFile, FailingWritesFromAnyByteLeaveTheOldFile) {
+    TempDir t;
+    zqhost::test::Session s;
+    const std::string big(20000, 'x');  // more than one stdio buffer
+    struct Case {
+        const char *fault;
+        const std::string *text;
+        int expected;
+    };
+    const std::string small = "new\n";
+    const Case cases[] = {
+        {"open", &small, -2},  // no temporary file can be made
+        {"0", &small, -1},     // the first byte fails
+        {"3", &small, -1},     // the last byte fails
+        {"4", &small, 0},      // exactly enough room
+        {"100", &big, -1},     // fails within the first buffer
+        {"8192", &big, -1},    // fails at a buffer boundary
+        {"19999", &big, -1},   // only the last byte is missing: found at the final flush
+        {"20000", &big, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        Write(t / "list.oli", "old\n");
+        s.set_env("ZQHOST_WRITE_FAULT", c.fault);
+        EXPECT_EQ(Safe_Write(t / "list.oli", *c.text), c.expected);
+        s.set_env("ZQHOST_WRITE_FAULT", nullptr);
+        EXPECT_EQ(Slurp(t / "list.oli"), c.expected == 0 ? *c.text : "old\n");
+        EXPECT_EQ(Names_In(t.str()), std::vector<std::string>{"list.oli"});
+    }
+}
+
+TEST(PlatSafeFile, CommitAbortAndTargetsThatCannotBeReplaced) {
+    TempDir t;
+    // A new file gets the usual permissions; a replaced one keeps its own and its name's case.
+    ASSERT_EQ(Safe_Write(t / "a.txt", "one"), 0);
+    EXPECT_EQ(Slurp(t / "a.txt"), "one");
+    fs::permissions(t / "a.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(Safe_Write(t / "A.TXT", "two"), 0);
+    EXPECT_EQ(Slurp(t / "a.txt"), "two");
+    EXPECT_EQ(fs::status(t / "a.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // While the stream is open the old contents stand; an abort leaves them.
+    FILE *f = Plat_Safe_Open((t / "a.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("three", f);
+    std::fflush(f);
+    EXPECT_EQ(Slurp(t / "a.txt"), "two");
+    EXPECT_EQ(Names_In(t.str()).size(), 2u);  // the temporary file beside it
+    Plat_Safe_Abort(f);
+    EXPECT_EQ(Slurp(t / "a.txt"), "two");
+    EXPECT_EQ(Names_In(t.str()), std::vector<std::string>{"a.txt"});
+
+    // A folder in the target's place cannot be replaced; a missing folder gives no stream; a stream
+    // that is not a safe one is not committed; a bad mode opens nothing.
+    fs::create_directory(t / "dir");
+    EXPECT_EQ(Safe_Write(t / "dir", "x"), -1);
+    EXPECT_TRUE(fs::is_directory(t / "dir"));
+    EXPECT_EQ(Safe_Write(t / "missing/a.txt", "x"), -2);
+    EXPECT_EQ(Names_In(t.str()), (std::vector<std::string>{"a.txt", "dir"}));
+    FILE *plain = Plat_Fopen((t / "plain.txt").c_str(), "w");
+    EXPECT_EQ(Plat_Safe_Commit(plain), -1);
+    std::fclose(plain);
+    EXPECT_EQ(Plat_Safe_Open((t / "a.txt").c_str(), "a"), nullptr);
+}
+
+// Two writers of one file at once, their writes interleaved: the file ends up holding the whole
+// text of the one that committed last, never a mixture.
+TEST(PlatSafeFile, TwoWritersAtOnceLeaveOneWholeFile) {
+    TempDir t;
+    const std::string path = t / "list.oli";
+    Write(path, "old\n");
+    FILE *a = Plat_Safe_Open(path.c_str(), "w");
+    FILE *b = Plat_Safe_Open(path.c_str(), "w");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    std::string text_a, text_b;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string la = "a" + std::to_string(i) + "\n", lb = "b" + std::to_string(i) + "\n";
+        if (a) std::fputs(la.c_str(), a), text_a += la;
+        std::fputs(lb.c_str(), b), text_b += lb;
+        if (i == 1000) {
+            EXPECT_EQ(Plat_Safe_Commit(a), 0);
+            a = nullptr;
+            EXPECT_EQ(Slurp(path), text_a);
+        }
+    }
+    EXPECT_EQ(Plat_Safe_Commit(b), 0);
+    EXPECT_EQ(Slurp(path), text_b);
+    EXPECT_EQ(Names_In(t.str()), std::vector<std::string>{"list.oli"});
 }
 
 TEST(PlatTempNames, UniqueNamesInTheGivenFolder) {

@@ -38,7 +38,12 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    bool No_Temp_File(const std::string &path) const { return !fs::exists(path + ".tmp"); }
+    // Nothing but the file itself is left of a replacement in its folder.
+    bool No_Temp_File(const std::string &path) const {
+        for (const auto &e : fs::directory_iterator(fs::path(path).parent_path()))
+            if (e.path() != fs::path(path)) return false;
+        return true;
+    }
 
     fs::path dir_;
 };

@@ -92,22 +92,18 @@ bool exchange_path(std::string &path) {
 // Result of a safe write.
 enum { SAFE_WRITTEN = 0, SAFE_NOT_OPENED = 1, SAFE_NOT_WRITTEN = 2 };
 
-// Writes the input and the annex block to "<path>.tmp" and renames it over path only when every
-// write and the close succeeded, so the previous file survives any failure.
+// Writes the input and the annex block through a temporary file that replaces path only when
+// every write and the close succeeded, so the previous file survives any failure.
 int safe_write(const std::string &path, OpeningModel *model) {
-    const std::string temp = path + ".tmp";
-    FILE *f = Plat_Fopen(temp.c_str(), "w");
+    FILE *f = Plat_Safe_Open(path.c_str(), "w");
     if (f == nullptr) return SAFE_NOT_OPENED;
-    int failed = Write_Position_Input(f, model);
+    const int failed = Write_Position_Input(f, model);
     Write_ActivNADName(f, 0);
-    if (std::fflush(f) != 0 || std::ferror(f)) failed = 1;
-    if (std::fclose(f) != 0) failed = 1;
-    if (!failed && Plat_Rename(temp.c_str(), path.c_str()) != 0) failed = 1;
     if (failed) {
-        Plat_Remove(temp.c_str());
+        Plat_Safe_Abort(f);
         return SAFE_NOT_WRITTEN;
     }
-    return SAFE_WRITTEN;
+    return Plat_Safe_Commit(f) == 0 ? SAFE_WRITTEN : SAFE_NOT_WRITTEN;
 }
 
 // The annex set named in the file: an older file's embedded set, else the set after

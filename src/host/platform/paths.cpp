@@ -193,11 +193,8 @@ int Plat_Mkdir(const char *path) {
 int KVECopyFile(const char *src, const char *dst, int /*flag*/) {
     FILE *in = Plat_Fopen(src, "rb");
     if (!in) return 0;
-    // Copy into a sibling first and rename it over the target: a failed copy leaves the target
-    // as it was instead of half-written.
-    const std::string target = Resolve_For_Write(dst);
-    const std::string part = target + ".zqcopy";
-    FILE *out = std::fopen(part.c_str(), "wb");
+    // A failed copy leaves the target as it was instead of half-written.
+    FILE *out = Plat_Safe_Open(dst, "wb");
     if (!out) {
         std::fclose(in);
         return 0;
@@ -210,10 +207,11 @@ int KVECopyFile(const char *src, const char *dst, int /*flag*/) {
     }
     if (std::ferror(in)) ok = false;
     std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    if (ok && std::rename(part.c_str(), target.c_str()) == 0) return 1;
-    ::unlink(part.c_str());
-    return 0;
+    if (!ok) {
+        Plat_Safe_Abort(out);
+        return 0;
+    }
+    return Plat_Safe_Commit(out) == 0 ? 1 : 0;
 }
 
 int KVERemoveFile(const char *path, int /*flag*/) { return Plat_Remove(path); }

@@ -102,6 +102,20 @@ int Plat_Access(const char *path, int mode);
 int Plat_Remove(const char *path);
 // Renames, replacing an existing target: 0 or -1.
 int Plat_Rename(const char *from, const char *to);
+// Safe replacement of a file. Plat_Safe_Open makes a new temporary file beside path (same folder,
+// a name of its own; mode "w" or "wb") and answers its stream, or null when it cannot be made.
+// Write into the stream as into any other, then end it with exactly one of:
+//  - Plat_Safe_Commit: flush, fsync and close; only when all of them succeeded the temporary file
+//    is renamed over path (the folder is synced after it). 0 on success; -1 otherwise, and then
+//    the temporary file is removed and the file at path is the old one, untouched.
+//  - Plat_Safe_Abort: closes and removes the temporary file; path stays as it was.
+// Never fclose the stream yourself. Of two writers of one path at once, the path ends up holding
+// the whole contents of the one that committed last.
+// A full disk for tests: ZQHOST_WRITE_FAULT "open" lets Plat_Safe_Open fail; a number n lets the
+// first n bytes of each safe stream through and fails every later write (ENOSPC).
+FILE *Plat_Safe_Open(const char *path, const char *mode);
+int Plat_Safe_Commit(FILE *stream);
+void Plat_Safe_Abort(FILE *stream);
 // _mkdir: creates one directory (its parent must exist): 0 when created, -1 otherwise (also when it
 // already exists, as on Windows).
 int Plat_Mkdir(const char *path);

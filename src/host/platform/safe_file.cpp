@@ -1,0 +1,177 @@
+// Replacing a file safely: the new contents go into a temporary file beside the target, which takes
+// the target's name only after every write, the flush to the disk and the close succeeded. Until
+// then, and after any failure, the old file stays as it was; a reader never sees a half-written
+// file, and of two writers at once the file holds the whole contents of one of them.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/layer.h"
+#include "zqhost/platform.h"
+
+namespace zqhost::detail {
+namespace {
+
+struct SafeFile {
+    std::string temp;    // the temporary file beside the target
+    std::string target;  // the path it replaces
+    int fd = -1;         // the temporary file's descriptor, for fsync
+};
+
+// ---- A failing disk for tests -----------------------------------------------------------------
+// ZQHOST_WRITE_FAULT makes safe streams fail as on a full disk: "open" makes no temporary file at
+// all; a number n lets the first n bytes of each stream through and fails every write after them
+// with ENOSPC.
+
+struct FaultyDisk {
+    int fd;
+    long long written;
+    long long limit;
+};
+
+ssize_t Faulty_Write(void *cookie, const char *buf, size_t size) {
+    auto *disk = static_cast<FaultyDisk *>(cookie);
+    const long long room = disk->limit - disk->written;
+    if (room <= 0) {
+        errno = ENOSPC;
+        return 0;
+    }
+    const size_t n = size < static_cast<size_t>(room) ? size : static_cast<size_t>(room);
+    const ssize_t done = ::write(disk->fd, buf, n);
+    if (done <= 0) return 0;
+    disk->written += done;
+    return done;
+}
+
+int Faulty_Close(void *cookie) {
+    auto *disk = static_cast<FaultyDisk *>(cookie);
+    const int rc = ::close(disk->fd);
+    delete disk;
+    return rc;
+}
+
+// The stream over fd: plain, or failing as ZQHOST_WRITE_FAULT says.
+FILE *Open_Stream(int fd, const char *mode) {
+    const char *fault = Env("ZQHOST_WRITE_FAULT");
+    if (!fault || !*fault) return ::fdopen(fd, mode);
+    char *end = nullptr;
+    const long long limit = std::strtoll(fault, &end, 10);
+    if (end == fault || *end != '\0' || limit < 0) return ::fdopen(fd, mode);
+    cookie_io_functions_t io{};
+    io.write = Faulty_Write;
+    io.close = Faulty_Close;
+    auto *disk = new FaultyDisk{fd, 0, limit};
+    FILE *stream = ::fopencookie(disk, mode, io);
+    if (!stream) delete disk;
+    return stream;
+}
+
+bool Open_Fault() {
+    const char *fault = Env("ZQHOST_WRITE_FAULT");
+    return fault && std::strcmp(fault, "open") == 0;
+}
+
+// Open safe streams; a stream is known here from Plat_Safe_Open to its commit or abort.
+std::mutex safe_mutex;
+std::map<FILE *, SafeFile> &Safe_Files() {
+    static std::map<FILE *, SafeFile> files;
+    return files;
+}
+
+// Takes the stream out of the table; false when it is not a safe stream.
+bool Take(FILE *stream, SafeFile &out) {
+    std::lock_guard<std::mutex> lock(safe_mutex);
+    auto it = Safe_Files().find(stream);
+    if (it == Safe_Files().end()) return false;
+    out = it->second;
+    Safe_Files().erase(it);
+    return true;
+}
+
+// Makes the temporary file "<target>.tmp<n>" with a name no other file has (O_EXCL), with the
+// permissions of a new file (umask applied) or those of the file it replaces.
+int Create_Temp(const std::string &target, std::string &temp) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned n;
+        {
+            std::lock_guard<std::mutex> lock(safe_mutex);
+            n = ++counter;
+        }
+        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(n);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            struct stat st;
+            if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                (void)::fchmod(fd, st.st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+// The rename is made lasting by flushing the folder that holds both names.
+void Sync_Folder(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+}  // namespace zqhost::detail
+
+using namespace zqhost::detail;
+
+FILE *Plat_Safe_Open(const char *path, const char *mode) {
+    if (!path || !*path || !mode || (std::strcmp(mode, "w") != 0 && std::strcmp(mode, "wb") != 0))
+        return nullptr;
+    if (Open_Fault()) return nullptr;
+    SafeFile file;
+    file.target = Resolve_For_Write(path);
+    const int fd = Create_Temp(file.target, file.temp);
+    if (fd < 0) return nullptr;
+    file.fd = fd;
+    FILE *stream = Open_Stream(fd, mode);
+    if (!stream) {
+        ::close(fd);
+        ::unlink(file.temp.c_str());
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> lock(safe_mutex);
+    Safe_Files()[stream] = file;
+    return stream;
+}
+
+int Plat_Safe_Commit(FILE *stream) {
+    SafeFile file;
+    if (!stream || !Take(stream, file)) return -1;
+    bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
+    if (ok && ::fsync(file.fd) != 0) ok = false;
+    if (std::fclose(stream) != 0) ok = false;
+    if (ok && std::rename(file.temp.c_str(), file.target.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(file.temp.c_str());
+        return -1;
+    }
+    Sync_Folder(file.target);
+    return 0;
+}
+
+void Plat_Safe_Abort(FILE *stream) {
+    SafeFile file;
+    if (!stream || !Take(stream, file)) return;
+    std::fclose(stream);
+    ::unlink(file.temp.c_str());
+}
