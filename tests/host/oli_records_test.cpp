@@ -221,6 +221,10 @@ TEST(OliReader, BadInputRendersWhatItCanAndSaysWhatItSkipped) {
         {"windows line ends", "\r\n#SHOWPARA\r\n0x0\r\n4\r\n-1\r\n Text\r\n#END_OF_TEXT\r\n0x0\r\n-1\r\n",
          "Text\n", {}},
         {"empty file", "", "", {}},
+        // A line that begins with a NUL byte (a damaged list) is a line of its own, skipped.
+        {"NUL at a line start", std::string("\0 x\n", 4) + para, "Text\n",
+         {"Zeile 1: Zeile au\xC3\x9F" "erhalb eines Blocks"}},
+        {"NUL only, no line end", std::string("\0", 1), "", {"Zeile 1: Zeile au\xC3\x9F" "erhalb"}},
     };
     for (const Case &c : cases) {
         MemFile m;

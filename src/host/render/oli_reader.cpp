@@ -3,6 +3,7 @@
 // or from anywhere, so nothing in it is trusted: counts are bounded by the lines that are there, a
 // block that ends early keeps what was read, and every line the reader cannot place is noted.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -427,16 +428,16 @@ struct Reader {
 bool Read(FILE *stream, Document &doc) {
     if (!stream) return false;
     Reader r(doc);
-    std::string line;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, stream)) {
-        line += buf;
-        if (line.back() != '\n' && !std::feof(stream)) continue;  // a long line: read on
+    // Each line as many bytes as were really read, NUL bytes of a damaged list included.
+    char *buf = nullptr;
+    size_t capacity = 0;
+    ssize_t n;
+    while ((n = ::getline(&buf, &capacity, stream)) > 0) {
+        std::string line(buf, static_cast<size_t>(n));
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        r.lines.push_back(line);
-        line.clear();
+        r.lines.push_back(std::move(line));
     }
-    if (!line.empty()) r.lines.push_back(line);
+    std::free(buf);
     r.Run();
     return true;
 }
