@@ -16,6 +16,10 @@ namespace {
 
 // Format version of the sub-record written by this program.
 constexpr int kPrintOptionsVersion = 0;
+// The detailed combination: 1 the governing one, 0 none, -n combination n of a load table, which
+// holds at most 10000 combinations.
+constexpr int kDetailedCombinationMin = -10000;
+constexpr int kDetailedCombinationMax = 1;
 
 int remark_lines = 0;  // line count of the remark after the last wrap, shown on the option page
 
@@ -109,6 +113,9 @@ int Read_Print_Options(FILE *stream, PrintOptions *options) {
         !read_int(stream, &o.switch_a) || !read_int(stream, &o.intermediate_results) ||
         !read_int(stream, &o.explanatory_sketches) || !read_int(stream, &o.detailed_combination) ||
         !read_int(stream, &o.no_section_numbering) || !read_int(stream, &o.switch_b))
+        return 1;
+    if (o.detailed_combination < kDetailedCombinationMin ||
+        o.detailed_combination > kDetailedCombinationMax)
         return 1;
     int length = 0;
     if (!read_int(stream, &length)) return 1;

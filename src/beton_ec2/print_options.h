@@ -47,7 +47,8 @@ void Copy_Print_Options(const PrintOptions *source, PrintOptions *target);
 void Free_Print_Options(PrintOptions *options);
 
 // Sub-record of the input file. Write: 0 written, 1 write error or null argument. Read: 0 read,
-// 1 refused sub-version, a missing token, or a remark cut short by the end of the file.
+// 1 refused sub-version, a missing token, a detailed combination outside -10000 to 1, or a remark
+// cut short by the end of the file.
 int Write_Print_Options(FILE *stream, PrintOptions *options);
 int Read_Print_Options(FILE *stream, PrintOptions *options);
 

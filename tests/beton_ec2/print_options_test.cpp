@@ -102,6 +102,11 @@ TEST(PrintOptions, DamagedRecords) {
         {" 1\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0\n", 1, nullptr},     // newer sub-record
         {" 9999\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 1 0\n", 0, nullptr},  // special tools
         {"", 1, nullptr},
+        // The detailed combination: 1 governing, 0 none, -n combination n of at most 10000.
+        {" 0\n 1 0 1 1 3 0.000000 0 1 1 1 1 -10000 0 1 0\n", 0, nullptr},
+        {" 0\n 1 0 1 1 3 0.000000 0 1 1 1 1 -10001 0 1 0\n", 1, nullptr},
+        {" 0\n 1 0 1 1 3 0.000000 0 1 1 1 1 -2147483648 0 1 0\n", 1, nullptr},
+        {" 0\n 1 0 1 1 3 0.000000 0 1 1 1 1 2 0 1 0\n", 1, nullptr},
     };
     for (const Case &c : cases) {
         PrintOptions o{};
