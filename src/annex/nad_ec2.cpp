@@ -320,7 +320,8 @@ void set_national_values(NadEC2Params *r) {
     r->k_m_fire = 1.0;
     r->lambda_lim_coeff = 16.0;
     set(r->gamma_c_bridge, {1.5, 1.5, 1.5, 1.3});
-    set(r->gamma_s_bridge, {1.5, 1.5, 1.5, 1.3});
+    // EN 1992-2/NA 2.4.2.4(1): reinforcing and prestressing steel of bridges as of buildings.
+    set(r->gamma_s_bridge, {1.15, 1.15, 1.15, 1.0});
     r->c_rd_c_bridge = 0.15;
     r->v_min_coeff_bridge = 0.0;
     r->k1_shear_bridge = 0.12;

@@ -344,7 +344,7 @@ int Design_Shear_Old_Code(ShearSection *s) {
     if (!(beta_s > 0.0)) return SHEAR_BAD_STEEL;
 
     // Working loads: the design forces divided by the global factor 1.75.
-    const double gamma = s->long_reinf;
+    const double gamma = s->global_factor;
     const double V_w = 0.5714285714285714 * gamma * std::fabs(s->V);
     const double T_w = 571.4285714285714 * gamma * std::fabs(s->T);  // MN/m² from kNm and cm³
     double k_V = 1.0;

@@ -43,5 +43,5 @@ int Principal_Stress_Check(int type, double a, double b, double c, double d, dou
 void Torsion_Constants_Rect(double b, double d, double *W_t, double *I_t);
 
 // Shear and torsion design to DIN 1045 (7.88) under working loads with the global safety factor
-// passed in long_reinf; returns the flag word.
+// in global_factor; returns the flag word.
 int Design_Shear_Old_Code(ShearSection *s);

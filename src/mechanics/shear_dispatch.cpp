@@ -33,7 +33,7 @@ bool inputs_finite(const ShearSection *s) {
                         s->second_moment, s->centroid_depth, s->axis_dist_top, s->axis_dist_bottom,
                         s->web_thickness_1, s->web_thickness_2, s->slab_thickness_top, s->slab_thickness_bottom,
                         s->cover_long_bars, s->flange_share_top, s->flange_share_bottom, s->stirrup_angle,
-                        s->steel_stress, s->compression_steel, s->N, s->M, s->long_reinf, s->V, s->V_y, s->V_0,
+                        s->steel_stress, s->compression_steel, s->N, s->M, s->long_reinf, s->global_factor, s->V, s->V_y, s->V_0,
                         s->T, s->flange_length, s->moment_change, s->stirrups_provided, s->strut_angle_given,
                         s->joint_angle, s->joint_beta, s->joint_normal_force, s->joint_width, s->circle_factor,
                         s->stress_factor, s->t_ef};

@@ -218,7 +218,9 @@ bool shear_width(ShearWork &w) {
         break;
     }
     case 0: case 1: case 2:
-        w.A_c = w.h * s->web_width;
+        // σ_cp = N_Ed/A_c with the area of the whole section (EN 1992-1-1 6.2.2 (1)): a flange
+        // counts, the web width stays the shear width.
+        w.A_c = s->area;
         break;
     case 4: {
         const double w_T = Shear_Box_Web_Width(s);
@@ -375,7 +377,14 @@ void strut_angle(ShearWork &w) {
         // V_Rd,cc = 0.24 η1 (1 - 1.2 σ_cd/f_cd) f_ck^(1/3) b_w z (σ_cd positive in compression).
         L = w.cot_min;
         bool formula = false;
-        if (w.V_comb - w.V_part > 0.001 && w.V_part < 0.001) {
+        if (w.tension) {
+            // A member entirely in tension has no concrete share in the strut: the lower limit,
+            // whatever V_Ed. The formula would jump to the upper limit just above V_Rd,cc, and the
+            // stirrups would fall as the shear force rises.
+            U = w.cot_min;
+            w.flags |= SHEAR_ALL_TENSION;
+            formula = true;
+        } else if (w.V_comb - w.V_part > 0.001 && w.V_part < 0.001) {
             U = 1.0;  // torsion only
             formula = true;
         } else if (w.V_comb >= 0.001) {
@@ -388,14 +397,7 @@ void strut_angle(ShearWork &w) {
                 formula = true;
             }
         }
-        if (!formula) {
-            if (w.tension) {
-                U = w.cot_min;
-                w.flags |= SHEAR_ALL_TENSION;
-            } else {
-                U = w.cot_max;
-            }
-        }
+        if (!formula) U = w.cot_max;
     } else if (w.ec) {  // EN-recommended: 1 <= cot θ <= 2.5 unless the annex says otherwise
         L = w.cot_min;
         if (w.tension) {

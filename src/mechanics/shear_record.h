@@ -23,7 +23,7 @@ struct ShearSection {
     double xd_ratio;               // x/d from the bending design, 99 = no compression zone (in/out)
     double lever_ratio;            // z/d from the bending design; below 0.001: z = 0.9 d
     double eff_depth;              // d
-    double area;                   // cross-section area, must be positive (checked only)
+    double area;                   // cross-section area, must be positive; σ_cp = N/area (rectangle, T, I)
     double second_moment;          // second moment of area, must be positive (checked only)
     double centroid_depth;         // depth of the centroid below the top face (in/out)
     double axis_dist_top;          // axis of the top longitudinal bars below the top face (in/out)
@@ -40,7 +40,8 @@ struct ShearSection {
     double compression_steel;      // compression reinforcement for the Austrian strut reduction
     double N;                      // axial force, tension positive
     double M;                      // bending moment
-    double long_reinf;             // A_s,l for V_Rd,c (cm²); older code: the global safety factor (1.75)
+    double long_reinf;             // A_s,l for V_Rd,c (cm²)
+    double global_factor;          // older code: the global safety factor γ of the design forces (1.75)
     double V;                      // design shear force for the shear reinforcement
     double V_y;                    // second shear component at right angles (rectangles only)
     double V_0;                    // shear force without reduction, for the strut checks

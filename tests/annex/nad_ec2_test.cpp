@@ -75,7 +75,11 @@ TEST(NadEC2Defaults, ByCodeGivesEcForEurocodesAndNationalOtherwise) {
     Init_NAD_EC2_ByCode(1, &r);
     EXPECT_DOUBLE_EQ(r.alpha_cc, 0.85);
     EXPECT_DOUBLE_EQ(r.gamma_c[3], 1.3);
-    EXPECT_DOUBLE_EQ(r.gamma_s_bridge[0], 1.5);
+    // EN 1992-2/NA 2.4.2.4(1): γs of bridges is that of buildings, 1.15 (accidental 1.0), not a
+    // copy of γc.
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(r.gamma_s_bridge[i], 1.15) << i;
+    EXPECT_DOUBLE_EQ(r.gamma_s_bridge[3], 1.0);
+    EXPECT_DOUBLE_EQ(r.gamma_c_bridge[3], 1.3);
     EXPECT_DOUBLE_EQ(r.k4_crack, 5.0 / 18.0);
     EXPECT_EQ(r.form_k2, 1);
     EXPECT_DOUBLE_EQ(r.k_stress_bridge[2], 0.77);

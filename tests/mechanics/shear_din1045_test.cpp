@@ -179,7 +179,7 @@ TEST(ShearOldCode, ShearZonesAndTorsion) {
     mat.old_code();
     ShearSection s = Beam(&mat.set);
     s.steel_index = 2;
-    s.long_reinf = 1.75;
+    s.global_factor = 1.75;
     s.V = s.V_0 = 100.0;
     EXPECT_EQ(0, Design_Shear_Torsion(0, &s));
     EXPECT_NEAR(0.823045, s.resistance[0], 1e-6);
@@ -191,7 +191,7 @@ TEST(ShearOldCode, ShearZonesAndTorsion) {
 
     s = Beam(&mat.set);
     s.steel_index = 2;
-    s.long_reinf = 1.75;
+    s.global_factor = 1.75;
     s.V = s.V_0 = 100.0;
     s.T = 10.0;
     EXPECT_EQ(0, Design_Shear_Torsion(0, &s));
@@ -208,7 +208,7 @@ TEST(ShearOldCode, FailuresAndBadInput) {
     mat.old_code();
     ShearSection s = Beam(&mat.set);
     s.steel_index = 2;
-    s.long_reinf = 1.75;
+    s.global_factor = 1.75;
     s.height = 25.0;
     s.eff_depth = 21.0;
     s.V = s.V_0 = 120.0;
@@ -217,7 +217,7 @@ TEST(ShearOldCode, FailuresAndBadInput) {
 
     s = Beam(&mat.set);
     s.steel_index = 4;
-    s.long_reinf = 1.75;
+    s.global_factor = 1.75;
     s.V = s.V_0 = 100.0;
     EXPECT_EQ(SHEAR_BAD_INPUT_V, Design_Shear_Torsion(0, &s));
     s.steel_index = 2;

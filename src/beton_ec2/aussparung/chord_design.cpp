@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
@@ -16,7 +17,36 @@
 namespace {
 
 constexpr double kM2ToCm2 = 10000.0;  // bar areas of the section solver (m²) in cm²
+constexpr double kCmToM = 0.01;       // section lengths (cm) in the metres of the chord forces
 constexpr int kMaxShareRecomputations = 10;
+constexpr double kOlderCodeGlobalFactor = 1.75;  // DIN 1045 (7.88): γ of bending with axial force
+
+// Heft 399: lever arm z = 0.85 d of the whole section, the compression force 0.15 d below the
+// compressed edge.
+constexpr double kHeft399LeverFactor = 0.85;
+constexpr double kHeft399CompressionDepth = 0.15;
+// Heft 399 and Heft 599: the chords span 1.2 l_A, from 0.1 l_A before to 0.1 l_A beyond the opening
+// (the chords are clamped a little inside the solid beam).
+constexpr double kClampedSpanFactor = 1.2;
+// Leonhardt: hangers for 0.8 V on each side, spread over 0.3 h.
+constexpr double kLeonhardtHangerFactor = 0.8;
+constexpr double kHangerWidthFactor = 0.3;
+// Heft 459: anchorage of the chord bars over 1.3 min(e_o, e_u), hanging up the anchorage forces
+// (1.3 V) over 0.9 h.
+constexpr double kHeft459AnchorageWidthFactor = 1.3;
+constexpr double kHeft459HangUpFactor = 1.3;
+constexpr double kHeft459HangUpWidthFactor = 0.9;
+// Heft 599 hangers: from the normal force T_N = 0.125 (A_o + A_u) |N|/A_c, from the moment
+// T_M = 0.4 |M| (x - e)/(z d) for a compression zone deeper than the compressed chord, and from the
+// chord shear |V_chord| k with k = 0.1 l/d + l/(3 e) + 1; spread over 0.3 h but not over more than
+// 0.2 l_A with the moment zero point of Heft 459.
+constexpr double kHeft599NormalForceFactor = 0.125;
+constexpr double kHeft599MomentFactor = 0.4;
+constexpr double kHeft599SpanOverDepth = 0.1;
+constexpr double kHeft599SpanOverChord = 1.0 / 3.0;
+constexpr double kHeft599WidthOverOpening = 0.2;
+// The strut field of a chord needs an opening of at least 1.5 z cot θ.
+constexpr double kStrutFieldLength = 1.5;
 
 // The records of one chord design; rebuilt for every design inside one call.
 struct ChordWork {
@@ -130,24 +160,48 @@ void preset_chord(ChordResults *c) {
     c->A_s_bottom = c->A_s_top = c->a_sb = -1.0;
 }
 
+// No design of the chord, but the forces it was given stay.
+void reset_chord_keep_forces(ChordResults *c) {
+    const double N = c->N, M_l = c->M_l, M_r = c->M_r, V = c->V;
+    preset_chord(c);
+    c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+}
+
+// Cover of a face's bars from their axis distance and diameter (cm). Without chosen bars the axis
+// distance itself: the cover is never larger, and a larger cover gives the smaller lever arm.
+double bar_cover(double axis_distance, double diameter) {
+    const double c = axis_distance - 0.5 * std::max(diameter, 0.0);
+    return c > 0.001 ? c : axis_distance;
+}
+
 // The chord's section for the bending and the shear design (cm): a rectangle (shape 0) or a flange
 // over a web (shape 1).
+// The shear design takes the web width b_v as the shear width, also for a chord that is a flange
+// alone: the shear reaches the chord through the web, and the design must not jump when the opening
+// edge crosses the underside of a flange.
 struct ChordShape {
     int shape;
     double h, b_w, h_f, b_f;
-    double a_top, a_bottom;  // axis distances of the top and bottom bars
+    double a_top, a_bottom;      // axis distances of the top and bottom bars
+    double c_top, c_bottom;      // covers of the top and bottom bars
     double z_ref, A, I;
+    double b_v;                  // shear width: the web's
 };
 
 ChordShape upper_chord_shape(const ChordSection *cs, const ChordProperties &p) {
-    ChordShape s{0, cs->e_o, cs->b, 0.0, 0.0, cs->d_oo, cs->d_uo, p.z_o, p.A_o, p.I_o};
+    ChordShape s{0, cs->e_o, cs->b, 0.0, 0.0, cs->d_oo, cs->d_uo,
+                 bar_cover(cs->d_oo, cs->phi_oo), bar_cover(cs->d_uo, cs->phi_uo),
+                 p.z_o, p.A_o, p.I_o, cs->b};
     if (cs->shape == 1) {
         if (cs->b_t > cs->b && cs->e_o > cs->h_t + 0.1) {
             s.shape = 1;
             s.h_f = cs->h_t;
             s.b_f = cs->b_t;
         } else {
-            s.b_w = cs->b_t;  // the flange alone, or the narrow top part of an upstand beam
+            // the flange alone (its shear width stays the web's), or the narrow top part of an
+            // upstand beam, which is its web
+            s.b_w = cs->b_t;
+            s.b_v = std::min(cs->b, cs->b_t);
         }
     } else if (cs->shape == 2) {
         s.shape = 1;
@@ -158,16 +212,22 @@ ChordShape upper_chord_shape(const ChordSection *cs, const ChordProperties &p) {
 }
 
 ChordShape lower_chord_shape(const ChordSection *cs, const ChordProperties &p) {
-    ChordShape s{0, cs->e_u, cs->b, 0.0, 0.0, cs->d_ou, cs->d_uu, p.z_u, p.A_u, p.I_u};
-    if (cs->shape == 1 && cs->b_t < cs->b && cs->e_u > cs->h - cs->h_t + 0.1) {
-        s.shape = 1;  // the wide bottom flange of an upstand beam under part of its web
-        s.h_f = cs->e_u - (cs->h - cs->h_t);
-        s.b_f = cs->b_t;
+    ChordShape s{0, cs->e_u, cs->b, 0.0, 0.0, cs->d_ou, cs->d_uu,
+                 bar_cover(cs->d_ou, cs->phi_ou), bar_cover(cs->d_uu, cs->phi_uu),
+                 p.z_u, p.A_u, p.I_u, cs->b};
+    if (cs->shape == 1 && cs->b_t < cs->b) {
+        s.b_v = cs->b_t;  // the web of an upstand beam, also when the chord is its flange alone
+        if (cs->e_u > cs->h - cs->h_t + 0.1) {
+            s.shape = 1;  // the wide bottom flange of an upstand beam under part of its web
+            s.h_f = cs->e_u - (cs->h - cs->h_t);
+            s.b_f = cs->b_t;
+        }
     } else if (cs->shape == 2) {
         s.shape = 1;  // part of the web over the bottom flange
         s.b_w = cs->b_u;
         s.h_f = cs->e_u - cs->h_u;
         s.b_f = cs->b;
+        s.b_v = std::min(cs->b, cs->b_u);
     }
     return s;
 }
@@ -184,21 +244,35 @@ struct ShearOutcome {
     int flags;
 };
 
+// Cover of the bars on the compressed side of a chord end's bending design: the top bars' when the
+// bottom edge is stretched more than the top edge, else the bottom bars'.
+double compression_side_cover(const ChordShape &g, const DesignResult *r) {
+    return r->eps_bottom > r->eps_top ? g.c_top : g.c_bottom;
+}
+
 ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape &g,
                          const ChordResults *c, double M, const DesignResult *r,
                          double *opening_need) {
     ShearSection *s = &g_work.shear;
-    Fill_Shear_Section(s, g.shape, code_flag, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top,
+    // A rectangular chord is designed with its shear width; a T chord's web is the narrower of its
+    // two parts, which the shear design takes as the web.
+    const double b_w = g.shape == 0 ? g.b_v : g.b_w;
+    Fill_Shear_Section(s, g.shape, code_flag, g.h, b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top,
                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
                        cs->strut_angle_option, c->N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
                        g.A, g.I, r);
+    // The national limit of the lever arm reads the cover of the bars in the compression zone.
+    s->cover_long_bars = compression_side_cover(g, r);
     s->N = c->N;
     s->M = M;
     s->V = s->V_0 = c->V;
     const int flags = Design_Shear_Torsion(code_flag, s);
-    // The opening must be long enough for the strut field of the chord: 1.5 z/θ (z in cm, θ in
-    // degrees as the shear design returns them). A design without a strut angle gives no length.
-    if (s->theta > 0.0) *opening_need = std::max(*opening_need, 1.5 * s->z / s->theta);
+    // The opening must be long enough for the strut field of the chord: 1.5 z cot θ (cm). A design
+    // without a strut angle gives no length.
+    if (s->theta > 0.0 && s->theta < 90.0) {
+        const double cot_theta = 1.0 / std::tan(s->theta * std::numbers::pi / 180.0);
+        *opening_need = std::max(*opening_need, kStrutFieldLength * s->z * cot_theta);
+    }
     return {(flags & SHEAR_NO_DESIGN) ? -1.0 : s->transverse_reinf[0], flags};
 }
 
@@ -219,9 +293,8 @@ void record_shear(ChordResults *c, const ShearOutcome &o) {
 // 0 designed, 1 failed (areas and stirrups -1).
 int design_chord(const ChordSection *cs, int code_flag, double factor, const ChordShape &g,
                  ChordResults *c, double *opening_need) {
-    const double N = c->N, M_l = c->M_l, M_r = c->M_r, V = c->V;
-    preset_chord(c);
-    c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+    reset_chord_keep_forces(c);
+    const double N = c->N, M_l = c->M_l, M_r = c->M_r;
 
     SectionRecord *sec = &g_work.section;
     if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
@@ -232,8 +305,7 @@ int design_chord(const ChordSection *cs, int code_flag, double factor, const Cho
     const ShearOutcome left = chord_shear(cs, code_flag, g, c, M_l, &g_work.left, opening_need);
     record_shear(c, left);
     if (Design_Section_NM(sec, N, M_r, factor, bending_mode(N, M_r, g.h), &g_work.right) != 0) {
-        preset_chord(c);
-        c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+        reset_chord_keep_forces(c);
         return 1;
     }
     if (left.a_sb != -1.0) {
@@ -249,8 +321,7 @@ int design_chord(const ChordSection *cs, int code_flag, double factor, const Cho
     // The chord gets the bars of both ends. When they outweigh its concrete they cannot be placed
     // in it: the chord is too small for its forces, however each end balanced them.
     if (!(c->A_s_top + c->A_s_bottom <= g.A)) {
-        preset_chord(c);
-        c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+        reset_chord_keep_forces(c);
         return 1;
     }
     return c->a_sb == -1.0 ? 1 : 0;
@@ -338,6 +409,8 @@ int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, doub
     s->simplified_strut = strut_option;
     s->strut_angle_given = 0.0;
     s->stress_factor = 1.0;
+    // The older code designs for working loads: the design forces over its global safety factor.
+    s->global_factor = code_flag == 0 ? kOlderCodeGlobalFactor : 0.0;
 
     // Strains of the bending design in per mille, tension positive.
     const double e_top = 1000.0 * r->eps_top, e_bottom = 1000.0 * r->eps_bottom;
@@ -346,7 +419,7 @@ int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, doub
         s->eff_depth = h;
         s->xd_ratio = 99.0;
         s->lever_ratio = 1.0;
-        s->long_reinf = code_flag == 0 ? 1.75 : 0.0;
+        s->long_reinf = 0.0;
         return 1;
     }
     const double s_min = std::min(s_top, s_bottom), s_max = std::max(s_top, s_bottom);
@@ -382,6 +455,7 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
     preset_chord(&cs->lower);
     cs->A_sl = cs->A_sr = -1.0;
     cs->T_vl = cs->T_vr = cs->w_1 = cs->w_2 = 0.0;
+    cs->zero_point = 0.5 * cs->l_A;
 
     ChordProperties p;
     if (!geometry_fits(cs, &p)) return kChordsGeometry;
@@ -415,29 +489,36 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
     if (Design_Shear_Torsion(code_flag, shear) & SHEAR_NO_DESIGN) return kChordsSectionFailed;
     const double xi = shear->xd_ratio;  // relative depth of the compression zone
 
+    // The section in metres, the unit of the chord forces and moments from here on.
+    const double h_m = h * kCmToM, e_o = cs->e_o * kCmToM, e_u = cs->e_u * kCmToM;
+    const double l_A = cs->l_A * kCmToM;
+    const double z_o = p.z_o * kCmToM, z_u = p.z_u * kCmToM, z_s = p.z_s * kCmToM;
+    const double d_oo = cs->d_oo * kCmToM, d_uu = cs->d_uu * kCmToM;
+
     // Lever arm z between the chord forces and distance a from the centroid up to the upper chord
-    // force, both in m.
-    const double z_geometric = (h - cs->e_u + p.z_u - p.z_o) / 100.0;  // between the chord centroids
-    const double a_geometric = (p.z_s - p.z_o) / 100.0;
+    // force.
+    const double z_geometric = h_m - e_u + z_u - z_o;  // between the chord centroids
+    const double a_geometric = z_s - z_o;
     double z = z_geometric, a = a_geometric;
     if (method == kOpeningMethodHeft399) {
-        // z = 0.85 d of the whole section, the compression force at 0.15 d from the compressed edge
         if (M > -0.001) {
-            const double d = h - cs->d_uu;
-            z = 0.0085 * d;
-            a = (p.z_s - 0.15 * d) / 100.0;
+            const double d = h_m - d_uu;
+            z = kHeft399LeverFactor * d;
+            a = z_s - kHeft399CompressionDepth * d;
         } else {
-            const double d = h - cs->d_oo;
-            z = 0.0085 * d;
-            a = (p.z_s - cs->d_oo) / 100.0;
+            const double d = h_m - d_oo;
+            z = kHeft399LeverFactor * d;
+            a = z_s - d_oo;
         }
     } else if (method == kOpeningMethodHeft599) {
         // The resultants of the whole-section design. A section without a bar in tension (the whole
-        // section compressed) has no tension resultant (-1): its chord forces act at the chord
-        // centroids, as in Heft 459.
-        if (whole->z_tension >= 0.0) {
+        // section compressed) has no tension resultant (-1), and a section entirely in tension has
+        // no compression resultant: the chord forces of both act at the chord centroids, as in
+        // Heft 459 (N and M divided by the lever rule).
+        const bool compression_zone = std::min(whole->eps_top, whole->eps_bottom) < 0.0;
+        if (whole->z_tension >= 0.0 && compression_zone) {
             z = std::fabs(whole->z_tension - whole->z_compression);
-            a = p.z_s / 100.0 - (M <= -0.001 ? whole->z_tension : whole->z_compression);
+            a = z_s - (M <= -0.001 ? whole->z_tension : whole->z_compression);
         }
     }
     if (!(z > 1e-5)) {  // never divide by a lever arm that is not positive
@@ -475,24 +556,30 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
         cs->lower.V = V - cs->upper.V;
     }
 
+    // Span of the chords and the moment zero point on it: in the middle of the opening, or moved by
+    // the moment after Heft 459, e = δ (M/V)/l with δ from the chord and lever-arm stiffnesses, on
+    // the clamped span of Heft 399 and 599.
+    double l = l_A, f_l = 0.5, f_r = 0.5;
+    if (method != kOpeningMethodLeonhardt && cs->zero_point_option && std::fabs(V) > 0.001) {
+        if (heft_399_599) l = kClampedSpanFactor * l_A;
+        double delta = 0.0;
+        if (p.I_o > 0.001 && p.A_o > 0.001 && p.I_u > 0.001 && p.A_u > 0.001 && z > 0.00001)
+            delta = (1.0 / p.A_o + 1.0 / p.A_u) * (p.I_o + p.I_u) / ((z / kCmToM) * (z / kCmToM));
+        if (delta > 0.001) delta = delta / (delta + 1.0);
+        if (delta < 0.001) delta = 0.0;
+        const double e = l > 0.0 ? delta * (M / V) / l : 0.0;
+        f_l = 0.5 - e;
+        f_r = 0.5 + e;
+    }
+    // The span starts (l - l_A)/2 before the left opening edge.
+    cs->zero_point = (f_l * l - 0.5 * (l - l_A)) / kCmToM;
+
     const double f_yd = mat->steel[0].fyd;
     int recomputed = 0;
     int result;
-    double opening_need = 0.0;  // the largest 1.5 z/θ of the chord shear designs
+    double opening_need = 0.0;  // the largest 1.5 z cot θ of the chord shear designs
     for (;;) {
         // Chord end moments from the moment zero point.
-        double l = cs->l_A / 100.0, f_l = 0.5, f_r = 0.5;
-        if (method != kOpeningMethodLeonhardt && cs->zero_point_option && std::fabs(V) > 0.001) {
-            double delta = 0.0;
-            if (p.I_o > 0.001 && p.A_o > 0.001 && p.I_u > 0.001 && p.A_u > 0.001 && z > 0.00001)
-                delta = (1.0 / p.A_o + 1.0 / p.A_u) * (p.I_o + p.I_u) / ((100.0 * z) * (100.0 * z));
-            if (delta > 0.001) delta = delta / (delta + 1.0);
-            if (delta < 0.001) delta = 0.0;
-            if (heft_399_599) l = 1.2 * cs->l_A / 100.0;
-            const double e = l > 0.0 ? delta * (M / V) / l : 0.0;
-            f_l = 0.5 - e;
-            f_r = 0.5 + e;
-        }
         cs->upper.M_l = -cs->upper.V * f_l * l;
         cs->upper.M_r = cs->upper.V * f_r * l;
         cs->lower.M_l = -cs->lower.V * f_l * l;
@@ -501,13 +588,12 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
         // Heft 599: a chord in tension whose force does not act at its centroid.
         if (method == kOpeningMethodHeft599) {
             if (cs->upper.N > 0.001) {
-                const double D_o = (100.0 * a + p.z_o - p.z_s) * cs->upper.N / 100.0;
+                const double D_o = (a + z_o - z_s) * cs->upper.N;
                 cs->upper.M_l -= D_o;
                 cs->upper.M_r -= D_o;
             }
             if (cs->lower.N > 0.001) {
-                const double D_u =
-                    (cs->e_u + 100.0 * (z - a) + p.z_s - p.z_u - h) * cs->lower.N / 100.0;
+                const double D_u = (e_u + (z - a) + z_s - z_u - h_m) * cs->lower.N;
                 cs->lower.M_l += D_u;
                 cs->lower.M_r += D_u;
             }
@@ -515,30 +601,29 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
 
         // Hanger reinforcement beside the opening.
         const double absV = std::fabs(V);
-        double w = 0.3 * h;
+        double w = kHangerWidthFactor * h;
         if (method == kOpeningMethodLeonhardt) {
-            cs->T_vl = cs->T_vr = 0.8 * absV;
+            cs->T_vl = cs->T_vr = kLeonhardtHangerFactor * absV;
             cs->w_1 = cs->w_2 = w;
         } else if (method == kOpeningMethodHeft459) {
             cs->T_vl = cs->share * absV;  // anchorage of the chord bars
-            cs->w_1 = 1.3 * std::min(cs->e_o, cs->e_u);
-            cs->T_vr = 1.3 * absV;  // hanging up the anchorage forces
-            cs->w_2 = 0.9 * h;
+            cs->w_1 = kHeft459AnchorageWidthFactor * std::min(cs->e_o, cs->e_u);
+            cs->T_vr = kHeft459HangUpFactor * absV;  // hanging up the anchorage forces
+            cs->w_2 = kHeft459HangUpWidthFactor * h;
         } else {
-            const double T_N = 0.125 * (p.A_o + p.A_u) * std::fabs(N) / p.A_c;
-            double d = 1.0, e = 0.0;
+            const double T_N = kHeft599NormalForceFactor * (p.A_o + p.A_u) * std::fabs(N) / p.A_c;
+            double d = 1.0, e = 0.0;  // effective depth and depth of the compressed chord
             if (M > 0.001) {
-                d = (h - cs->d_uu) / 100.0;
-                e = cs->e_o / 100.0;
+                d = h_m - d_uu;
+                e = e_o;
             } else if (M < -0.001) {
-                d = (h - cs->d_oo) / 100.0;
-                e = cs->e_u / 100.0;
+                d = h_m - d_oo;
+                e = e_u;
             }
-            const double x = std::fabs(M) <= 0.001 ? std::min(xi, h / 100.0)
-                                                   : std::min(xi * d, h / 100.0);
-            const double T_M = (std::max(x, e) - e) * 0.4 * std::fabs(M) / (z * d);
-            const double k_o = 0.1 * l / d + l / (3.0 * cs->e_o / 100.0) + 1.0;
-            const double k_u = 0.1 * l / d + l / (3.0 * cs->e_u / 100.0) + 1.0;
+            const double x = std::fabs(M) <= 0.001 ? std::min(xi, h_m) : std::min(xi * d, h_m);
+            const double T_M = (std::max(x, e) - e) * kHeft599MomentFactor * std::fabs(M) / (z * d);
+            const double k_o = kHeft599SpanOverDepth * l / d + kHeft599SpanOverChord * l / e_o + 1.0;
+            const double k_u = kHeft599SpanOverDepth * l / d + kHeft599SpanOverChord * l / e_u + 1.0;
             const double t_o = std::fabs(cs->upper.V) * k_o, t_u = std::fabs(cs->lower.V) * k_u;
             if (V > 0.001) {
                 cs->T_vl = t_u + T_N + T_M;
@@ -549,7 +634,8 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
             } else {
                 cs->T_vl = cs->T_vr = T_N + T_M;
             }
-            if (cs->zero_point_option && absV > 0.001) w = std::min(w, 0.2 * cs->l_A);
+            if (cs->zero_point_option && absV > 0.001)
+                w = std::min(w, kHeft599WidthOverOpening * cs->l_A);
             cs->w_1 = cs->w_2 = w;
         }
         bool hangers_ok = f_yd > 0.0;  // a steel without strength carries no hanger force

@@ -23,7 +23,7 @@ enum {
 // Warning bits of ChordSection::warnings.
 enum {
     kChordWarnNearSupport = 1,  // |M/V| < 1 m: the opening lies close to a support
-    kChordWarnSmallOpening = 2, // the opening is shorter than 1.5 z/θ of a chord's shear design
+    kChordWarnSmallOpening = 2, // the opening is shorter than 1.5 z cot θ of a chord's shear design
 };
 
 // Results of Design_Opening_Chords.
@@ -79,6 +79,10 @@ struct ChordSection {
     int zero_point_option;     // 1: moment zero point after Heft 459; 0: in the middle
     int strut_angle_option;    // 1: simplified strut angle; 0: minimal strut angle
     int tension_chord_option;  // 1: no minimum shear reinforcement in a chord under tension
+    // Diameters of the outermost chosen bars of the four chord faces (0: no bars chosen). A face's
+    // bar cover is its axis distance less half the diameter; without bars it is taken as the axis
+    // distance, which is never less than the cover.
+    double phi_uo, phi_oo, phi_uu, phi_ou;
     ChordResults upper;
     ChordResults lower;
     double share;  // share of V in the compression chord as given (0: from the chord stiffnesses);
@@ -87,6 +91,7 @@ struct ChordSection {
     int warnings;       // kChordWarn... bits
     double T_vl, T_vr;  // hanger forces left and right (method 2: T_v1 and T_v2), kN
     double w_1, w_2;    // distribution widths of the hanger reinforcement, cm
+    double zero_point;  // moment zero point of the chords, cm from the left opening edge
 };
 
 // Designs the opening for the forces in the record (see the enum for the result). code_flag 1: the

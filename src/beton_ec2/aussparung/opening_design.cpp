@@ -12,6 +12,7 @@
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "itools/errlist.h"
+#include "material/bar_diameters.h"
 #include "material/material_set.h"
 #include "printlist/oli_writer.h"
 #include "printlist/verdict.h"
@@ -75,6 +76,18 @@ bool fill_chord_section(const OpeningModel *m, ChordSection *cs) {
     cs->strut_angle_option = m->strut_angle;
     cs->tension_chord_option = m->tension_chord_no_min_shear;
     cs->share = m->shear_share;
+    // The diameters of the outermost chosen bars give the covers of the chord faces.
+    if (m->choose_reinforcement) {
+        const ChosenReinforcement &r = m->reinf;
+        auto outer_diameter = [&](int chord, int face) {
+            if (r.layer_count[chord][face] < 1 || r.chord[chord].bars[face][0] < 1) return 0.0;
+            return Bar_Diameter_cm(static_cast<unsigned>(r.chord[chord].bar_size[face][0]), 0.0);
+        };
+        cs->phi_uo = outer_diameter(CHORD_UPPER, FACE_BOTTOM);
+        cs->phi_oo = outer_diameter(CHORD_UPPER, FACE_TOP);
+        cs->phi_uu = outer_diameter(CHORD_LOWER, FACE_BOTTOM);
+        cs->phi_ou = outer_diameter(CHORD_LOWER, FACE_TOP);
+    }
     return true;
 }
 
@@ -222,8 +235,14 @@ struct ChordTexts {
     const char *to_stirrups;   // " ê Schubbewehrung im ...gurt "
     const char *to_colon;      // " ê Schubbewehrung im ...gurt: "
     const char *stirrups;      // the stirrup line
-    const char *zero_point;    // the moment zero point
 };
+
+const char *const kZeroPointInside =
+    "%sMomentennulldurchgang bei %.2lf%sl╬\\A╬r = %.1lf cm vom linken Öffnungsrand\n"_cp;
+const char *const kZeroPointBeforeLeft =
+    "%sMomentennulldurchgang außerhalb der Öffnung, %.1lf cm vor dem linken Öffnungsrand\n"_cp;
+const char *const kZeroPointBeyondRight =
+    "%sMomentennulldurchgang außerhalb der Öffnung, %.1lf cm hinter dem rechten Öffnungsrand\n"_cp;
 
 const ChordTexts kUpperTexts = {
     "Ober",
@@ -242,7 +261,6 @@ const ChordTexts kUpperTexts = {
     " ê Schubbewehrung im Obergurt "_cp,
     " ê Schubbewehrung im Obergurt: "_cp,
     "a╬\\sb,o╬r = %.2lf cm²/m%s\n"_cp,
-    "%sMomentennulldurchgang bei %.2lf%sl╬\\A╬r = %.1lf cm vom linken Öffnungsrand\n"_cp,
 };
 
 const ChordTexts kLowerTexts = {
@@ -262,7 +280,6 @@ const ChordTexts kLowerTexts = {
     " ê Schubbewehrung im Untergurt "_cp,
     " ê Schubbewehrung im Untergurt: "_cp,
     "a╬\\sb,u╬r = %.2lf cm²/m%s\n"_cp,
-    "%sMomentennulldurchgang bei %.2lf%sl╬\\A╬r = %.1lf cm vom linken Öffnungsrand\n"_cp,
 };
 
 const char *const kDot = "╬/.╬r"_cp;  // raised multiplication dot
@@ -281,9 +298,15 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
     const int method = cs->method;
     if (detail >= 1 && (method == METHOD_HEFT_399 || method == METHOD_HEFT_599) &&
         cs->zero_point_option && std::fabs(cs->V) > 0.001) {
-        const double denominator = c->V * cs->l_A;
-        const double zero_point = denominator != 0.0 ? -100.0 * c->M_l / denominator : 0.5;
-        Oli_Printf(f, t.zero_point, pre, zero_point, kDot, zero_point * cs->l_A);
+        // The design's zero point, measured from the left opening edge; one outside the opening
+        // is said to lie there.
+        const double x0 = cs->zero_point, l_A = cs->l_A;
+        if (x0 < -0.001)
+            Oli_Printf(f, kZeroPointBeforeLeft, pre, -x0);
+        else if (x0 > l_A + 0.001)
+            Oli_Printf(f, kZeroPointBeyondRight, pre, x0 - l_A);
+        else
+            Oli_Printf(f, kZeroPointInside, pre, l_A > 0.0 ? x0 / l_A : 0.5, kDot, x0);
     }
     if (detail >= 1) {
         Oli_Printf(f, t.forces, pre, c->N, c->V);
@@ -343,7 +366,7 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
         } else {
             Oli_Printf(f, ", ");
             if (c->tension == 0)
-                Oli_Printf(f, "Längsbewehrungsgrad ╦╬\\l╬r = %.3lf: "_cp, c->rho_l);
+                Oli_Printf(f, "Längsbewehrungsgrad ╦╬\\l╬r = %.3lf %%: "_cp, c->rho_l);
             else
                 Oli_Printf(f, "Querschnitt überzogen: "_cp);
             Oli_Printf(f, "Druckstrebenwinkel ░ = %.2lf°"_cp, c->theta);
@@ -422,8 +445,13 @@ void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
         const bool given = m->shear_share >= 0.001;
         const double percent =
             (given || upper_compressed) ? 100.0 * cs->share : 100.0 * (1.0 - cs->share);
-        Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im Druckgurt (= %sgurt)\n",
-                   pre, percent, upper_compressed ? "Ober" : "Unter");
+        const char *chord = upper_compressed ? "Ober" : "Unter";
+        if (upper_compressed || cs->lower.N < 0.0)
+            Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im Druckgurt (= %sgurt)\n",
+                       pre, percent, chord);
+        else  // neither chord is compressed: none is called the compression chord
+            Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im %sgurt\n", pre,
+                       percent, chord);
     }
     print_chord(f, kUpperTexts, true, m, cs, &cs->upper, r->A_so_o, r->A_su_o, detail);
     print_chord(f, kLowerTexts, false, m, cs, &cs->lower, r->A_so_u, r->A_su_u, detail);

@@ -5,6 +5,9 @@
 // verdict mark.
 #include "beton_ec2/aussparung/reinforcement_checks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "annex/nad_set.h"
 #include "beton_ec2/aussparung/chord_anchorage.h"
 #include "beton_ec2/aussparung/chord_layers.h"
@@ -154,8 +157,16 @@ struct Checks {
         axis_face(chord, FACE_BOTTOM);
     }
 
-    void hanger(int side, const char *label, double required) const {
+    // Hangers carry only within their distribution width w: of a beam's n stirrups at the spacing s
+    // along the beam those that fit, 1 + floor(w/s) of them, count. (A slab's hanger bars are given
+    // per width across the slab.)
+    void hanger(int side, const char *label, double required, double width) const {
         const ChosenReinforcement &r = m->reinf;
+        const int count = r.hanger_count[side];
+        const double spacing = r.hanger_spacing[side];
+        int fitting = count;
+        if (m->section_type != SECTION_SLAB && width > 0.001 && spacing > 0.001 && count > 1)
+            fitting = std::min(count, 1 + static_cast<int>(std::floor((width + 0.001) / spacing)));
         Oli_Printf(f, "%s", OliLinePrefix);
         Oli_Printf(f, label);
         Oli_Printf(f, "%d î%d/%.1lf cm"_cp, r.hanger_count[side], Bar_Diameter_mm(r.hanger_size[side], 0.0),
@@ -164,10 +175,13 @@ struct Checks {
             Oli_Printf(f, ", s = %.1lf cm", r.hanger_width[side]);
         else
             Oli_Printf(f, " (%d-schnittig)", r.hanger_legs[side]);
-        const double provided = m->provided_hanger[side];
+        const double provided = count > 0 ? m->provided_hanger[side] * fitting / count : 0.0;
         Oli_Printf(f, ", vorh A╬\\s╬r = %.2lf cm²%s"_cp, provided, u);
         required_area(provided, required);
         Oli_Printf(f, "\n");
+        if (fitting < count)
+            Oli_Printf(f, "╬t╬tnur %d von %d Bügeln innerhalb der Verteilbreite %.1lf cm\n"_cp, fitting,
+                       count, width);
     }
 };
 
@@ -269,9 +283,10 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
     // hangers
     const bool heft_459 = m->method == METHOD_HEFT_459;
     Oli_Printf(f, "%s╬_Aufhängebewehrung\n"_cp, pre);
-    c.hanger(SIDE_LEFT, heft_459 ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp, env[ENV_A_S_L]);
+    c.hanger(SIDE_LEFT, heft_459 ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp, env[ENV_A_S_L],
+             env[ENV_W_1]);
     c.hanger(SIDE_RIGHT, heft_459 ? "Weiterleitung ╬t╬t"_cp : "Bügelbew. rechts ╬t╬t"_cp,
-             env[ENV_A_S_R]);
+             env[ENV_A_S_R], env[ENV_W_2]);
 
     m->chosen_error = ErrorMarkFlag;
     Oli_Reset_Tabs();
