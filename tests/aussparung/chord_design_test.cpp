@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
 #include "chord_fixture.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
+#include "mechanics/shear_dispatch.h"
 #include "mechanics/section.h"
 #include "mechanics/shear_record.h"
 #include "mechanics/ultimate_plane.h"
@@ -25,6 +27,15 @@ using namespace opening_test;
 // lower chord 30 x 35: A_u = 1050, z_u = 17.5, I_u = 30·35³/12 = 107187.5;
 // whole section 30 x 80: A_c = 2400, z_s = 40, I_c = 1280000.
 // Gross share of the upper chord: s = I_o/(I_o + I_u) = 39062.5/146250 = 0.2670940.
+
+// The strut field of a chord needs an opening of 1.5 z cot θ: whenever a reported chord design needs
+// more than the opening, the opening is flagged as small.
+void Expect_Small_Opening_Agrees(const ChordSection &cs) {
+    double need = 0.0;
+    for (const ChordResults *c : {&cs.upper, &cs.lower})
+        if (c->theta > 0.0) need = std::max(need, 1.5 * c->z / std::tan(c->theta * M_PI / 180.0));
+    if (cs.l_A < need - 0.001) EXPECT_EQ(cs.warnings & kChordWarnSmallOpening, kChordWarnSmallOpening);
+}
 
 struct Expected {
     const char *what;
@@ -86,7 +97,8 @@ TEST(ChordDesign, HandWorkedMethods) {
         EXPECT_NEAR(cs.A_sr, e.A_sr, tol);
         EXPECT_DOUBLE_EQ(cs.w_1, e.w_1);
         EXPECT_DOUBLE_EQ(cs.w_2, e.w_2);
-        EXPECT_EQ(cs.warnings, 0);
+        EXPECT_EQ(cs.warnings & kChordWarnNearSupport, 0);
+        Expect_Small_Opening_Agrees(cs);
         // the compressed upper chord needs no bars, the tension chord does, stirrups everywhere
         EXPECT_DOUBLE_EQ(cs.upper.A_s_top, 0.0);
         EXPECT_GT(cs.lower.A_s_bottom + cs.lower.A_s_top, 0.0);
@@ -145,6 +157,31 @@ TEST(ChordDesign, Heft599WithoutBarInTensionUsesTheChordCentroids) {
     EXPECT_NEAR(cs.share, 39062.5 / 146250.0, 1e-12);
     for (double v : {cs.upper.M_l, cs.upper.M_r, cs.lower.M_l, cs.lower.M_r, cs.A_sl, cs.A_sr})
         EXPECT_TRUE(std::isfinite(v));
+}
+
+// A section entirely in tension has no compression resultant: its chord forces act at the chord
+// centroids (z = 0.5 m, a = 0.275 m) as those of a section compressed all over. N = +300 kN, M = 0:
+// N_o = (0.225·300)/0.5 = 135 kN, N_u = 0.275·300/0.5 = 165 kN (the lever rule about the chord
+// centroids 27.5 cm above and 22.5 cm below the centroid of the section). The forces act at the chord
+// centroids, so no secondary moment; with V = 0 all end moments are 0. Each chord is a tie with its
+// force at its centroid: both faces get bars, in the ratio of the distances of the other face from the
+// centroid (upper chord, faces 5 and 21.5 cm deep: 9 : 7.5; lower chord, faces 3 and 29 cm below
+// the opening: 11.5 : 14.5), N/f_yd = 135/43.478 = 3.105 and 165/43.478 = 3.795 cm² in all, or
+// somewhat less on the hardening branch of the steel.
+TEST(ChordDesign, Heft599SectionInTensionDividesByTheLeverRule) {
+    Materials m;
+    ChordSection cs = Beam(&m.set, 3, 300.0, 0.0, 0.0);
+    EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+    EXPECT_NEAR(cs.upper.N, 135.0, 1e-9);
+    EXPECT_NEAR(cs.lower.N, 165.0, 1e-9);
+    for (double M : {cs.upper.M_l, cs.upper.M_r, cs.lower.M_l, cs.lower.M_r}) EXPECT_NEAR(M, 0.0, 1e-9);
+    EXPECT_NEAR(cs.upper.A_s_top / cs.upper.A_s_bottom, 9.0 / 7.5, 1e-3);
+    EXPECT_NEAR(cs.lower.A_s_top / cs.lower.A_s_bottom, 11.5 / 14.5, 1e-3);
+    // between N/f_yd and N/(f_tk/γs) = N/45.652 of the hardening branch of B500B
+    EXPECT_NEAR(cs.upper.A_s_top + cs.upper.A_s_bottom, 0.5 * (135.0 / 43.478 + 135.0 / 45.652),
+                0.5 * (135.0 / 43.478 - 135.0 / 45.652) + 1e-3);
+    EXPECT_NEAR(cs.lower.A_s_top + cs.lower.A_s_bottom, 0.5 * (165.0 / 43.478 + 165.0 / 45.652),
+                0.5 * (165.0 / 43.478 - 165.0 / 45.652) + 1e-3);
 }
 
 // Heft 599 by hand with a compression zone of the whole section deeper than the compressed chord, so
@@ -217,7 +254,8 @@ TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
         near(cs.A_sr, c.A_sr);
         EXPECT_DOUBLE_EQ(cs.w_1, 12.0);  // 0.2 l_A < 0.3 h
         EXPECT_DOUBLE_EQ(cs.w_2, 12.0);
-        EXPECT_EQ(cs.warnings, 0);  // |M/V| = 7 and 7.5 m
+        EXPECT_EQ(cs.warnings & kChordWarnNearSupport, 0);  // |M/V| = 7 and 7.5 m
+        Expect_Small_Opening_Agrees(cs);
     }
 }
 
@@ -603,14 +641,43 @@ TEST(ChordDesign, Warnings) {
         {0, 50.0, 60.0, 0},                      // only Heft 399 and 599 look at M/V
         {2, 50.0, 60.0, 0},
         {1, 200.0, 60.0, 0},
-        // the chords' 1.5 z/θ (z in cm, θ in degrees, about 1 cm here) against a 0.5 cm opening
-        {2, 200.0, 0.5, kChordWarnSmallOpening},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << c.method << " M " << c.M << " l_A " << c.l_A);
         ChordSection cs = Beam(&m.set, c.method, -100.0, c.M, 100.0);
         cs.l_A = c.l_A;
         Design_Opening_Chords(1, &cs);
+        EXPECT_EQ(cs.warnings & kChordWarnNearSupport, c.warnings);
+        Expect_Small_Opening_Agrees(cs);
+    }
+    // a 0.5 cm opening is short for any strut field
+    ChordSection cs = Beam(&m.set, 2, -100.0, 200.0, 100.0);
+    cs.l_A = 0.5;
+    Design_Opening_Chords(1, &cs);
+    EXPECT_EQ(cs.warnings, kChordWarnSmallOpening);
+}
+
+// The strut field of a chord needs an opening of 1.5 z cot θ (cm). Leonhardt, N = -2000 kN,
+// M = 10 kNm, V = 100 kN, the simplified strut angle: both chords are compressed all over
+// (N_o = -920, N_u = -1080 kN as in the Heft 599 case above, end moments of 5 to 16 kNm leave the force
+// in the middle third), so z = 2/3 of the chord depth and cot θ = 1.2: upper chord
+// 1.5·16.667·1.2 = 30.0 cm, lower chord 1.5·23.333·1.2 = 42.0 cm. An opening of 41.9 cm is small, one
+// of 42.1 cm is not.
+TEST(ChordDesign, SmallOpeningAgainstTheStrutField) {
+    Materials m;
+    const struct {
+        double l_A;
+        int warnings;
+    } cases[] = {{20.0, kChordWarnSmallOpening}, {41.9, kChordWarnSmallOpening}, {42.1, 0}, {80.0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.l_A);
+        ChordSection cs = Beam(&m.set, 0, -2000.0, 10.0, 100.0);
+        cs.strut_angle_option = 1;
+        cs.l_A = c.l_A;
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        EXPECT_NEAR(cs.upper.z, 25.0 * 2.0 / 3.0, 1e-9);
+        EXPECT_NEAR(cs.lower.z, 35.0 * 2.0 / 3.0, 1e-9);
+        EXPECT_NEAR(1.0 / std::tan(cs.lower.theta * M_PI / 180.0), 1.2, 1e-9);
         EXPECT_EQ(cs.warnings, c.warnings);
     }
 }
@@ -681,6 +748,131 @@ TEST(ChordDesign, ChordBarsThatOutweighTheChordAreNoDesign) {
         }
         EXPECT_NEAR(o.N, load.N_o, 0.05);  // the chord forces stay
     }
+}
+
+// The shear rules of the German annex (DIN EN 1992-1-1/NA 6.2.3 (1)): among them the lever arm
+// z <= d - c_v,l - min(c_v,l, 30 mm), c_v,l the cover of the longitudinal bars in the compression
+// zone, and 1.0 <= cot θ <= 3.0.
+NadEC2Params German_Shear_Rules(const NadEC2Params &base) {
+    NadEC2Params nad = base;
+    nad.rules_indicator = 1;
+    nad.cot_theta_min = 1.0;
+    nad.cot_theta_max = 3.0;
+    nad.c_rd_c = 0.15;
+    nad.k1_shear = 0.12;
+    nad.nu_1 = 0.75;
+    nad.form_nu_1 = NAD_EC2_FORM_CONSTANT;
+    nad.nu_shear = 0.675;
+    nad.form_nu = NAD_EC2_FORM_CONSTANT;
+    return nad;
+}
+
+// Leonhardt, N = 0, M = 200 kNm, V = 200 kN on the fixture beam under the national rules, the
+// compression chord carrying the share 0.8: N_o = -200/0.5 = -400 kN, N_u = +400 kN, V_o = 160 kN,
+// V_u = 40 kN, end moments ∓V l_A/4: M_o = ∓48 kNm, M_u = ∓12 kNm. The upper chord (30 x 25) is
+// bent both ways under compression with the compressed face's bars inside the compression zone (x
+// about 10 cm), at the left end compressed at the bottom, at the right end at the top. z = d - c -
+// min(c, 3 cm) with the cover c of the compressed face's bars; without chosen bars c is the axis
+// distance (never less than the cover):
+//   left d = 25 - 5 = 20, c = 3.5: z = 20 - 3.5 - 3 = 13.5; right d = 25 - 3.5 = 21.5, c = 5:
+//   z = 21.5 - 5 - 3 = 13.5 (the bending lever arms, about 0.8 d = 16 and 17 cm, lie above)
+// With bars ⌀ 10 on both faces c = 3.0 and 4.5: z = 20 - 3 - 3 = 14.0 and 21.5 - 4.5 - 3 = 14.0.
+// The lower chord is a tie (e = 12/400 = 3 cm from its centroid): z = 35 - 3 - 6 = 26 cm, no limit.
+TEST(ChordDesign, NationalLeverArmLimitOfTheChords) {
+    Materials m;
+    *m.set.nad = German_Shear_Rules(*m.set.nad);
+    const struct {
+        double phi;  // diameter of the upper chord's bars (cm), 0: none chosen
+        double z_o, z_u;
+    } cases[] = {{0.0, 13.5, 26.0}, {1.0, 14.0, 26.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.phi);
+        ChordSection cs = Beam(&m.set, 0, 0.0, 200.0, 200.0);
+        cs.share = 0.8;
+        cs.phi_oo = cs.phi_uo = c.phi;
+        EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        EXPECT_NEAR(cs.upper.N, -400.0, 1e-9);
+        EXPECT_NEAR(cs.upper.M_l, -48.0, 1e-9);
+        EXPECT_NEAR(cs.upper.z, c.z_o, 1e-9);
+        EXPECT_NEAR(cs.lower.z, c.z_u, 1e-9);
+    }
+    // the EN-recommended rules know no such limit: z stays the bending lever arm, about 0.8 d
+    ChordSection cs = Beam(&m.set, 0, 0.0, 200.0, 200.0);
+    cs.share = 0.8;
+    m.set.nad->rules_indicator = 0;
+    Design_Opening_Chords(1, &cs);
+    EXPECT_GT(cs.upper.z, 15.0);
+}
+
+// A chord's shear width is the web width, also when the opening edge lies exactly at the underside of
+// a flange and the chord is the flange alone. T beam: web 30 cm, flange 100 x 15 cm, h = 80, e_u =
+// 35 cm; Leonhardt, N = 0, M = 100 kNm, V = 150 kN. For every e_o the strut resistance of the upper
+// chord is V_Rd,max = ν b_w z f_cd/(cot θ + tan θ) with ν = 0.6 (1 - 30/250) = 0.528 and f_cd = 20:
+// the width it implies is 300 mm, never the 1000 mm of the flange; and 0.5 mm steps of e_o move
+// V_Rd,c, V_Rd,max and the stirrups by a few per cent at most.
+TEST(ChordDesign, ShearWidthOfAFlangeChordIsTheWeb) {
+    Materials m;
+    const double depths[] = {15.0, 15.05, 15.1, 15.15, 15.2, 15.5};
+    ChordResults previous{};
+    for (double e_o : depths) {
+        SCOPED_TRACE(e_o);
+        ChordSection cs = Beam(&m.set, 0, 0.0, 100.0, 150.0);
+        cs.shape = 1;
+        cs.b_t = 100.0;
+        cs.h_t = 15.0;
+        cs.e_o = e_o;
+        ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const ChordResults &u = cs.upper;
+        const double t = std::tan(u.theta * M_PI / 180.0);
+        const double width_mm = u.V_Rdmax * 1000.0 / (0.528 * 20.0 * 10.0 * u.z / (1.0 / t + t));
+        EXPECT_NEAR(width_mm, 300.0, 1e-6);
+        if (e_o > 15.0) {
+            EXPECT_NEAR(u.V_Rdc, previous.V_Rdc, 0.03 * previous.V_Rdc);
+            EXPECT_NEAR(u.V_Rdmax, previous.V_Rdmax, 0.03 * previous.V_Rdmax);
+            EXPECT_NEAR(u.a_sb, previous.a_sb, 0.03 * previous.a_sb + 0.01);
+        }
+        previous = u;
+    }
+}
+
+// The older code's global safety factor has a field of its own: a record filled for DIN 1045 (7.88)
+// keeps the bar area in long_reinf and γ = 1.75 beside it. B 25, BSt 500, beam 30 x 50, bottom bars
+// 5 cm above the bottom face in tension: d = 45, z = 0.9 d = 40.5 cm (z_c = 0.045 m from the top),
+// V = 100 kN: τ0 = 100/(30·40.5) = 0.82305 MN/m² in zone 2, τ = τ0²/τ02 = 0.37634,
+// a_s = 1.75·0.37634·30/500·100 = 3.9515 cm²/m.
+TEST(ChordDesign, OlderCodeRecordKeepsItsGlobalFactor) {
+    ConcreteMaterial concrete{};
+    RebarMaterial steel{};
+    NadEC2Params nad{};
+    MaterialSet set{};
+    Init_NAD_EC2_ByCode(1, &nad);
+    set.n_concrete = set.n_steel = 1;
+    set.concrete = &concrete;
+    set.steel = &steel;
+    set.nad = &nad;
+    set.gamma_c = set.gamma_s = 1.0;
+    concrete.grade = 1;  // B 25
+    concrete.fck = 25.0;
+    concrete.fcd = 17.5;
+    concrete.eta1 = 1.0;
+    steel.index = 2;  // BSt 500
+    steel.fyk = steel.fy = steel.fyd = 500.0;
+
+    DesignResult r{};
+    r.eps_top = -0.0035, r.eps_bottom = 0.0100;
+    r.eps_bars_top = -0.0030, r.eps_bars_bottom = 0.0090;
+    r.z_compression = 0.045;
+    r.As_bottom = 6e-4;
+    r.safety_factor = 1.75;
+    ShearSection s;
+    Fill_Shear_Section(&s, 0, 0, 50.0, 30.0, 0, 0, 0, 0, 5.0, 5.0, &set, 2, 0, 0, 0, 25.0, 1500.0,
+                       312500.0, &r);
+    EXPECT_DOUBLE_EQ(s.global_factor, 1.75);
+    EXPECT_NEAR(s.long_reinf, 6.0, 1e-12);
+    EXPECT_NEAR(s.lever_ratio, 0.9, 1e-12);
+    s.V = s.V_0 = 100.0;
+    EXPECT_EQ(Design_Shear_Torsion(0, &s), 0);
+    EXPECT_NEAR(s.transverse_reinf[0], 3.951520, 1e-6);
 }
 
 }  // namespace

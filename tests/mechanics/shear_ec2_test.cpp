@@ -708,4 +708,74 @@ TEST(ShearEc2, EveryFamilyAndShapeGivesFiniteResults) {
     }
 }
 
+// A member entirely in tension under the national rules takes the lower limit of cot θ whatever
+// V_Ed: the formula (1.2 + 1.4 σ_cd/f_cd)/(1 - V_Rd,cc/V_Ed) would jump to the upper limit just above
+// V_Rd,cc and the stirrups would fall as V rises. Rectangle 30 x 40 cm, bars 5 cm from either face,
+// no compression zone (x/d = 99), N = +100 kN, German limits 1.0 <= cot θ <= 3.0, no minimum:
+//   z = 400 - 50 - 50 = 300 mm (tension member), d = 300 mm, σ_cp = 100000/120000 = 0.8333 N/mm²
+//   V_Rd,cc = 0.24 (1 + 1.2·0.8333/17) 30^(1/3)·300·300 = 71.06 kN (the old jump lay here)
+//   V_Rd,c = (0.0525/1.5·k √(k·30) - 0.12·0.8333)·300·300 with k = 1 + √(200/300) = 1.8165:
+//            (0.469332 - 0.1)·90000 = 33.240 kN, below every V of the table (v_min governs)
+//   cot θ = 1: a_sw = V/(z f_ywd) = V·10⁴/(300·434.783) cm²/m = 0.0766667 V (V in kN)
+TEST(ShearEc2, TensionMemberStirrupsGrowWithTheShearForce) {
+    const double forces[] = {50.0, 60.0, 70.0, 71.0, 71.5, 72.0, 75.0, 80.0, 90.0};
+    double previous = 0.0;
+    for (double V : forces) {
+        SCOPED_TRACE(V);
+        Materials mat;
+        mat.national();
+        mat.nad.cot_theta_min = 1.0;
+        ShearSection s = Beam(&mat.set);
+        s.height = 40.0;
+        s.eff_depth = 30.0;
+        s.area = 1200.0;
+        s.second_moment = 160000.0;
+        s.xd_ratio = 99.0;
+        s.lever_ratio = 1.0;
+        s.long_reinf = 4.0;
+        s.N = 100.0;
+        s.min_reinf_switch = 0;
+        s.V = s.V_0 = V;
+        EXPECT_EQ(SHEAR_ALL_TENSION | SHEAR_VMIN_GOVERNS, Design_Shear_Torsion(1, &s));
+        EXPECT_NEAR(30.0, s.z, 1e-12);
+        EXPECT_NEAR(45.0, s.theta, 1e-9);
+        EXPECT_NEAR(33.240, s.resistance[0], 0.001);
+        EXPECT_NEAR(V * 1e4 / (300.0 * 500.0 / 1.15), s.transverse_reinf[0], 1e-9);
+        EXPECT_GT(s.transverse_reinf[0], previous);
+        previous = s.transverse_reinf[0];
+    }
+}
+
+// σ_cp = N_Ed/A_c takes the area of the whole section (EN 1992-1-1 6.2.2 (1)), not h·b_w: a T chord
+// 25 cm deep with a flange 100 x 15 cm over a web 30 cm wide, A_c = 1500 + 300 = 1800 cm², d = 21.5,
+// A_s,l = 5 cm², EN-recommended values (k1 = 0.15, 0.2 f_cd = 3.4 N/mm²):
+//   k = 1 + √(200/215) = 1.96449; ρ = 500/(300·215) = 0.0077519;
+//   v = 0.12·1.96449·(100·0.0077519·30)^(1/3) = 0.672885 > v_min = 0.035 k^1.5 √30 = 0.527840
+//   N = -300 kN: σ_cp = -3000/1800 = -1.6667 (with h·b_w = 750 cm² -4.0, cut to -3.4):
+//       V_Rd,c = (0.672885 + 0.15·1.6667)·300·215 = 59.526 kN (not 76.30)
+//   N = +100 kN: σ_cp = 1000/1800 = 0.5556 (not 1.3333): V_Rd,c = (0.672885 - 0.083333)·64500 = 38.026 kN
+TEST(ShearEc2, AxialStressFromTheAreaOfAFlangedSection) {
+    const struct {
+        double N, V_Rdc;
+    } cases[] = {{-300.0, 59.526}, {100.0, 38.026}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.N);
+        Materials mat;
+        ShearSection s = Beam(&mat.set);
+        s.section_type = 1;
+        s.flange_width = 100.0;
+        s.flange_depth = 15.0;
+        s.height = 25.0;
+        s.eff_depth = 21.5;
+        s.axis_dist_bottom = 3.5;
+        s.area = 1800.0;
+        s.second_moment = 80000.0;
+        s.long_reinf = 5.0;
+        s.N = c.N;
+        s.V = s.V_0 = 100.0;
+        Design_Shear_Torsion(1, &s);
+        EXPECT_NEAR(c.V_Rdc, s.resistance[0], 0.001);
+    }
+}
+
 }  // namespace
