@@ -158,6 +158,53 @@ TEST_F(OpeningDesign, ShareLineNamesTheCompressionChord) {
     EXPECT_EQ(std::string(line).substr(21, 4), "73.3");  // 1 - I_o/ΣI = 0.7329
 }
 
+// When neither chord is compressed (N = +300 kN, M = 0, Heft 459: N_o = 135, N_u = 165 kN) no chord
+// is the compression chord: the line names the chord whose share it shows, the lower chord with
+// 100 (1 - I_o/ΣI) = 73.3 %.
+TEST_F(OpeningDesign, ShareLineWithoutACompressionChord) {
+    Set_Loads({{300.0, 0.0, 80.0}});
+    const std::string text = Text(1);
+    EXPECT_NEAR(m_->results[0].N_o, 135.0, 1e-9);
+    EXPECT_NEAR(m_->results[0].N_u, 165.0, 1e-9);
+    EXPECT_TRUE(Contains(text, "Querkraftverteilung: 73.3% der Querkraft wirken im Untergurt\n")) << Shown(text);
+    EXPECT_FALSE(Contains(text, "Druckgurt")) << Shown(text);
+}
+
+// The moment zero point is printed from the left opening edge, although Heft 599 places it on the
+// span 1.2 l_A that starts 0.1 l_A = 6 cm before the opening (l_A = 60 cm, share 0.3):
+//   M = 0: f_l = 0.5 on the span, 0.5·72 - 6 = 30.0 cm = 0.50 l_A from the left edge;
+//   N = -500, M = 700, V = ±100 kN, the German annex's f_cd = 0.85·30/1.5 = 17 N/mm²: with ε_c =
+//   -3.5 ‰ and the bottom bars yielding, C = (17/21) b x f_cd = 4128.571 x (kN, x in m) acts
+//   k_a x = (99/238) x from the top, C (0.74 - k_a x) = 700 + 500·0.34 = 870 gives x = 0.356010,
+//   z = 0.74 - k_a x = 0.591912 m; δ = (1/750 + 1/1050)·146250/59.1912² = 0.095412, δ/(δ + 1) =
+//   0.087102, e = δ (M/V)/l = ±0.087102·7/0.72 = ±0.846822, f_l = 0.5 ∓ e:
+//   -0.346822·72 - 6 = -30.97 cm, 31.0 cm before the left edge, or 1.346822·72 - 6 = 90.97 cm,
+//   31.0 cm beyond the right edge.
+TEST_F(OpeningDesign, ZeroPointLineFromTheLeftOpeningEdge) {
+    m_->method = METHOD_HEFT_599;
+    m_->shear_share = 0.3;
+    const struct {
+        opening_test::Loads loads;
+        const char *line;
+    } cases[] = {
+        {{-100.0, 0.0, 100.0},
+         "Momentennulldurchgang bei 0.50╬/.╬rl╬\\A╬r = 30.0 cm vom linken Öffnungsrand\n"_cp},
+        {{-500.0, 700.0, 100.0},
+         "Momentennulldurchgang außerhalb der Öffnung, 31.0 cm vor dem linken Öffnungsrand\n"_cp},
+        {{-500.0, 700.0, -100.0},
+         "Momentennulldurchgang außerhalb der Öffnung, 31.0 cm hinter dem rechten Öffnungsrand\n"_cp},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.loads.V);
+        Set_Loads({c.loads});
+        const std::string text = Text(1);
+        const std::string line = c.line;
+        size_t count = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+        EXPECT_EQ(count, 2u) << Shown(text);  // the same line for both chords
+    }
+}
+
 // A section type the design does not know leaves nothing to be designed with: every required
 // value of the result is marked -1 (never the zeros of a fresh result, which would read as "no
 // reinforcement needed"), and the answer is 1.

@@ -160,6 +160,42 @@ TEST_F(ReinforcementChecks, ValueWithoutDesignFails) {
     EXPECT_EQ(m.chosen_error, 1);
 }
 
+// Hangers carry only within the distribution width printed beside them: of 5 stirrups Ø12 (two legs)
+// at 5 cm, which span 20 cm, 1 + floor(12/5) = 3 lie within 12 cm: 3·2·1.130973 = 6.79 cm², not the
+// 5·2·1.130973 = 11.31 cm² of all five. A width of 20 cm holds all five.
+TEST_F(ReinforcementChecks, HangersCountOnlyWithinTheirDistributionWidth) {
+    struct Case {
+        double width, required;
+        const char *provided;
+        bool ok, line;
+    } cases[] = {
+        {12.0, 8.0, "6.79", false, true},
+        {12.0, 6.5, "6.79", true, true},
+        {20.0, 8.0, "11.31", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " " << c.required);
+        Oli_Reset_Writer_For_Tests();
+        OpeningModel &m = *m_;
+        All_Pass();
+        m.reinf.hanger_size[SIDE_LEFT] = D12;
+        m.reinf.hanger_count[SIDE_LEFT] = 5;
+        m.provided_hanger[SIDE_LEFT] = 11.31;  // as the model check derives it: 5·2·1.131 cm²
+        m.envelope[ENV_W_1] = m.envelope[ENV_W_2] = c.width;
+        m.envelope[ENV_A_S_L] = c.required;
+        const std::string text = Checks(1);
+        char required[20];
+        std::snprintf(required, sizeof required, "%.2f", c.required);
+        const std::string expected = std::string("vorh A╬\\s╬r = "_cp) + c.provided + " cm²  "_cp +
+                                     Oli_Sign_At_Least(c.ok ? 9.0 : 1.0, 2.0) + "  erf A╬\\s╬r = "_cp +
+                                     required + " cm²  "_cp + (c.ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+        EXPECT_TRUE(Contains(text, expected)) << Shown(expected) << "\nin\n" << Shown(text);
+        EXPECT_EQ(Contains(text, "nur 3 von 5 Bügeln innerhalb der Verteilbreite 12.0 cm\n"_cp), c.line)
+            << Shown(text);
+        EXPECT_EQ(m.chosen_error, c.ok ? 0 : 1);
+    }
+}
+
 // Bars without a face: the provided area 0 against the required one; a chord whose anchorage length
 // cannot be computed fails its anchorage check instead of passing it unchecked.
 TEST_F(ReinforcementChecks, EmptyFaceAndAnchorageWithoutLength) {
