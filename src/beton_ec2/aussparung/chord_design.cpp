@@ -244,10 +244,16 @@ struct ShearOutcome {
     int flags;
 };
 
-// Cover of the bars on the compressed side of a chord end's bending design: the top bars' when the
-// bottom edge is stretched more than the top edge, else the bottom bars'.
+// Cover of the longitudinal bars in the compression zone of a chord end's bending design, which the
+// national limit of the lever arm reads: the top bars' when the top layer is compressed and the
+// bottom layer stretched, the bottom bars' the other way round. With both layers stretched (a tie,
+// or a compression zone shallower than the bars) no bars lie in the compression zone and the lever
+// arm is already the distance of the two layers; with both compressed there is no tension chord:
+// 0, no limit.
 double compression_side_cover(const ChordShape &g, const DesignResult *r) {
-    return r->eps_bottom > r->eps_top ? g.c_top : g.c_bottom;
+    if (r->eps_bars_top < 0.0 && r->eps_bars_bottom > 0.0) return g.c_top;
+    if (r->eps_bars_bottom < 0.0 && r->eps_bars_top > 0.0) return g.c_bottom;
+    return 0.0;
 }
 
 ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape &g,
