@@ -34,7 +34,9 @@ void Expect_Small_Opening_Agrees(const ChordSection &cs) {
     double need = 0.0;
     for (const ChordResults *c : {&cs.upper, &cs.lower})
         if (c->theta > 0.0) need = std::max(need, 1.5 * c->z / std::tan(c->theta * M_PI / 180.0));
-    if (cs.l_A < need - 0.001) EXPECT_EQ(cs.warnings & kChordWarnSmallOpening, kChordWarnSmallOpening);
+    if (cs.l_A < need - 0.001) {
+        EXPECT_EQ(cs.warnings & kChordWarnSmallOpening, kChordWarnSmallOpening);
+    }
 }
 
 struct Expected {
