@@ -361,15 +361,17 @@ void strut_angle(ShearWork &w) {
     ShearSection *s = w.s;
     double L = 0.0, U = 0.0, cot;
     bool bounded = true;
+    const bool axial_tension = s->N > 0.001;  // also with a compression zone
     if (w.lattice) {
         cot = w.cot_in >= 1.0 ? std::min(w.cot_in, w.cot_max) : 1.0;
         bounded = false;
     } else if (s->simplified_strut && w.theta_in < 2.0) {
+        // cot θ = 1.2 for bending and bending with axial compression, 1.0 with axial tension
         if (w.tension) {
             cot = 1.0;
             w.flags |= SHEAR_ALL_TENSION;
         } else {
-            cot = 1.2;
+            cot = axial_tension ? 1.0 : 1.2;
         }
         bounded = false;
     } else if (!w.onorm && (!w.ec || w.national)) {
@@ -377,12 +379,13 @@ void strut_angle(ShearWork &w) {
         // V_Rd,cc = 0.24 η1 (1 - 1.2 σ_cd/f_cd) f_ck^(1/3) b_w z (σ_cd positive in compression).
         L = w.cot_min;
         bool formula = false;
-        if (w.tension) {
-            // A member entirely in tension has no concrete share in the strut: the lower limit,
-            // whatever V_Ed. The formula would jump to the upper limit just above V_Rd,cc, and the
-            // stirrups would fall as the shear force rises.
+        if (w.tension || axial_tension) {
+            // A member in tension takes the lower limit, whatever V_Ed, as the simplified rule does:
+            // the formula would jump to the upper limit just above V_Rd,cc, and from a member
+            // entirely in tension to one with a compression zone; either way the stirrups would
+            // fall as the shear force rises.
             U = w.cot_min;
-            w.flags |= SHEAR_ALL_TENSION;
+            if (w.tension) w.flags |= SHEAR_ALL_TENSION;
             formula = true;
         } else if (w.V_comb - w.V_part > 0.001 && w.V_part < 0.001) {
             U = 1.0;  // torsion only
@@ -400,9 +403,9 @@ void strut_angle(ShearWork &w) {
         if (!formula) U = w.cot_max;
     } else if (w.ec) {  // EN-recommended: 1 <= cot θ <= 2.5 unless the annex says otherwise
         L = w.cot_min;
-        if (w.tension) {
+        if (w.tension || axial_tension) {  // a member in tension: the lower limit
             U = w.cot_min;
-            w.flags |= SHEAR_ALL_TENSION;
+            if (w.tension) w.flags |= SHEAR_ALL_TENSION;
         } else {
             U = w.cot_max;
         }

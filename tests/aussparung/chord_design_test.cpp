@@ -684,12 +684,13 @@ TEST(ChordDesign, SmallOpeningAgainstTheStrutField) {
     }
 }
 
-// Equal stirrups at both ends: the end with the steeper strut reports the shear design. Heft 599,
+// Equal stirrups and equal struts at both ends: the left end reports the shear design. Heft 599,
 // zero point in the middle, N = 0, M = 100 kNm: the lower chord carries N_u = 137.9 kN and the
 // secondary moment D_u = 15.9 kNm; V_u = ±7 kN adds ∓2.1 kNm at the left and ±2.1 kNm at the right
-// edge. The end with 13.8 kNm is all in tension (θ = 45°), the end with 18.0 kNm not (θ = 21.8°);
-// both need only the minimum stirrups. Whichever end that is, the tension end is reported.
-TEST(ChordDesign, EqualStirrupsTheSteeperStrutGoverns) {
+// edge. The end with 13.8 kNm is all in tension, the end with 18.0 kNm has a compression zone; a
+// chord in tension takes the lower limit θ = 45° at both ends, and both need only the minimum
+// stirrups. With V = 10 the left end is the one all in tension, with V = -10 the other.
+TEST(ChordDesign, EqualStirrupsAndStrutsTheLeftEndReports) {
     Materials m;
     for (double V : {10.0, -10.0}) {
         SCOPED_TRACE(V);
@@ -699,7 +700,7 @@ TEST(ChordDesign, EqualStirrupsTheSteeperStrutGoverns) {
         ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
         EXPECT_NEAR(std::fabs(cs.lower.M_l - cs.lower.M_r), 0.6 * 7.0, 1e-9);
         EXPECT_DOUBLE_EQ(cs.lower.theta, 45.0);
-        EXPECT_EQ(cs.lower.tension, 1);
+        EXPECT_EQ(cs.lower.tension, V > 0.0 ? 1 : 0);
         EXPECT_EQ(cs.lower.shear_mode, 2);
     }
 }

@@ -708,8 +708,7 @@ TEST(ShearEc2, EveryFamilyAndShapeGivesFiniteResults) {
     }
 }
 
-// A member entirely in tension under the national rules takes the lower limit of cot θ whatever
-// V_Ed: the formula (1.2 + 1.4 σ_cd/f_cd)/(1 - V_Rd,cc/V_Ed) would jump to the upper limit just above
+// A member in tension under the national rules takes the lower limit of cot θ whatever V_Ed: the formula (1.2 + 1.4 σ_cd/f_cd)/(1 - V_Rd,cc/V_Ed) would jump to the upper limit just above
 // V_Rd,cc and the stirrups would fall as V rises. Rectangle 30 x 40 cm, bars 5 cm from either face,
 // no compression zone (x/d = 99), N = +100 kN, German limits 1.0 <= cot θ <= 3.0, no minimum:
 //   z = 400 - 50 - 50 = 300 mm (tension member), d = 300 mm, σ_cp = 100000/120000 = 0.8333 N/mm²
@@ -743,6 +742,23 @@ TEST(ShearEc2, TensionMemberStirrupsGrowWithTheShearForce) {
         EXPECT_NEAR(V * 1e4 / (300.0 * 500.0 / 1.15), s.transverse_reinf[0], 1e-9);
         EXPECT_GT(s.transverse_reinf[0], previous);
         previous = s.transverse_reinf[0];
+
+        // The same force on the member bent so that a compression zone opens (x/d = 0.3, d = 35 cm,
+        // z = 0.9 d = 315 mm): a member under axial tension still takes the lower limit, so its
+        // stirrups do not fall where the compression zone appears: a_sw = V·10⁴/(315·434.783).
+        s = Beam(&mat.set);
+        s.height = 40.0;
+        s.eff_depth = 35.0;
+        s.area = 1200.0;
+        s.second_moment = 160000.0;
+        s.long_reinf = 4.0;
+        s.N = 100.0;
+        s.M = 60.0;
+        s.min_reinf_switch = 0;
+        s.V = s.V_0 = V;
+        EXPECT_EQ(0, Design_Shear_Torsion(1, &s) & SHEAR_ALL_TENSION);
+        EXPECT_NEAR(45.0, s.theta, 1e-9);
+        EXPECT_NEAR(V * 1e4 / (315.0 * 500.0 / 1.15), s.transverse_reinf[0], 1e-9);
     }
 }
 
