@@ -1,0 +1,29 @@
+// Material record of a reinforced-concrete design: the text form in which a program of the family
+// stores its material set (design code, situation and partial factors, concrete with creep and
+// shrinkage data, two reinforcing steels, serviceability law, exposure class) inside its position
+// file, followed by the name of the active annex set; the masonry sub-record; and the grade mappings
+// of the material sheet between the current grades and those of DIN 1045 (7.88).
+#pragma once
+
+#include <cstdio>
+
+struct MaterialSet;
+struct MasonryRecord;
+
+// The record version written for a set of the newer codes; a DIN 1045 (7.88) set is written as 1.
+constexpr int MATERIAL_RECORD_VERSION = 20;
+
+// Writes the record at the current position; 0 written, 1 on a failed write or allocation. A set
+// with fewer than two steel entries gets two copies of its first one.
+int Write_Material_Record(FILE *file, MaterialSet *set);
+// Reads a record of any version 0 … 20, restores its annex set and computes the set; 0 read,
+// 1 on a short read, a newer record, a failed allocation or a set that cannot be computed.
+int Read_Material_Record(FILE *file, MaterialSet *set);
+int Write_Masonry_Record(FILE *file, const MasonryRecord *rec);
+int Read_Masonry_Record(FILE *file, MasonryRecord *rec);
+
+// to_old non-zero: a current concrete grade index to a DIN 1045 (7.88) grade (0 … 4); 0: an old
+// grade to a current one.
+int Map_Concrete_Grade(int to_old, int grade);
+// to_old non-zero: BSt 500 (2); 0: BSt 500 to B500B (4), any other to B500A (3).
+int Map_Steel_Grade(int to_old, int steel);
