@@ -214,7 +214,7 @@ const char *reason_line(int mortar, int kind, int hole) {
     if (kind == MASONRY_CLAY && mortar == MASONRY_MORTAR_DM) return " ** Mauerziegel mit Dünnbettmörtel ** \n"_cp;
     if (concrete && hole == MASONRY_PERFORATED) return " ** Leichtbeton- und Betonstein als Hochlochstein ** \n";
     if (concrete && mortar == MASONRY_MORTAR_DM) return " ** Leichtbeton- und Betonstein mit Dünnbettmörtel ** \n"_cp;
-    return " ** diese Kombination aus Stein und Mörtel ** \n";
+    return " ** diese Kombination aus Stein und Mörtel ** \n"_cp;
 }
 
 const char *kNotByEC6 = " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n";
