@@ -159,6 +159,21 @@ TEST_F(OliFormatCell, TextsCharactersAndBars) {
     EXPECT_EQ(Cell("GEW", bars, 3, 10, 0), "?????");  // no such bar diameter
 }
 
+// The print list's bar table, index by index (rows of stored tables name their bars by it): 6 … 32 mm,
+// then 18 and 22 mm at the end. It differs from the standard diameters of the bar-area functions.
+TEST_F(OliFormatCell, BarTableOfThePrintList) {
+    const int mm[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
+    for (int k = 0; k < 12; ++k) {
+        OliBarEntry bar[1] = {};
+        bar[0] = {1, 1, k, {}};
+        const std::string text = Cell("GEW", bar, 0, 10, 0);
+        EXPECT_NE(text.find("1 \x8c " + std::to_string(mm[k]) + "\xCEr"), std::string::npos) << k << ": " << text;
+    }
+    OliBarEntry past[1] = {};
+    past[0] = {1, 1, 12, {}};
+    EXPECT_EQ(Cell("GEW", past, 0, 10, 0), "?????");
+}
+
 TEST_F(OliFormatCell, FootnoteMarkersKeepTheColumnWidth) {
     EXPECT_EQ(Oli_Add_Footnote(1, "a", "nach Tabelle 3.1"), 1);
     EXPECT_EQ(Oli_Add_Footnote(2, "bb", "gemittelt"), 2);
