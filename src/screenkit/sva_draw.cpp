@@ -245,6 +245,9 @@ void Apply_Origin(ScrollViewArea &s) {
     Inquire_Scrollable_Area_PS(s.handle, &s.scroll_x, &s.scroll_y);
     SVA_Update_Sliders(s);
     Change_Activity_PS(s.handle, 1);
+    // The host draws an area when the user scrolls it; a page the program has built or scrolled
+    // is drawn here, so that it shows at once.
+    Redraw_SVA(SVA_Number(&s));
 }
 
 bool Hosted(const ScrollViewArea *s) { return s && s->handle != SVA_RESERVED; }

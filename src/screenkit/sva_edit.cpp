@@ -113,10 +113,16 @@ int Edit_Field(SvaItem *it, const ClickView &v) {
             if (it->y2 < cap) Set_Short_Edit_Text_Scrollmode(cap);
             result = Short_Edit_Text(sx - 8, sy - 14, scratch, it->y2, 0);
             scratch[cap] = 0;
-            // Back into the caller's buffer within the field's capacity; the buffer's padding
-            // beyond a shorter edit stays terminated at the edited text's end.
+            // Back into the caller's buffer. A buffer longer than the scratch keeps the part
+            // beyond the edited characters behind the edited text.
             const size_t n = std::strlen(scratch);
-            std::memcpy(it->text, scratch, n + 1);
+            const size_t len = std::strlen(it->text);
+            if (len > static_cast<size_t>(cap)) {
+                std::memmove(it->text + n, it->text + cap, len - static_cast<size_t>(cap) + 1);
+                std::memcpy(it->text, scratch, n);
+            } else {
+                std::memcpy(it->text, scratch, n + 1);
+            }
             break;
         }
         case SVA_CHOICE:

@@ -18,7 +18,7 @@ constexpr int kCodeArea = 100, kCodeOk = 1, kCodeBreak = 2;
 
 struct Page {
     int area = -1;
-    int check = 1, radio = 2, button = 0, hot = 0, sprite = 0, choice = 1, flag = 0, euro = 2, far_choice = 0;
+    int check = 1, radio = 2, button = 0, hot = 0, sprite = 0, choice = 1, flag = 0, euro = 2;
     double length = 12.5, width = 0.3;
     char name[31] = "Unterzug Achse 4              ";
     char remark[401] = "Ein Text im Editor, der umbricht, wenn die Zeile zu lang wird.\n"
@@ -71,7 +71,7 @@ void Build() {
     Add_Drop_Down_to_SVA(a, 140, 266, "NAD\\EuroFlags.bmp", 25, 19, 8, 0, &page.euro, &page.on);
 
     Add_Filled_Rect_to_SVA(a, 420, 70, 560, 130, c.pale_green);
-    Add_Rotated_Text_to_SVA(a, 440, 125, "gedreht", 4096, c.black, 90);
+    Add_Rotated_Text_to_SVA(a, 395, 125, "gedreht", 4096, c.black, 90);
     Add_DIB_to_SVA(a, 480, 80, &kDiamond, c.red);
     Add_Draw_Callback_to_SVA(a, 520, 80, 550, 110, nullptr, Draw_Cross);
     Add_Image_to_SVA(a, SYMBOLIC_OK_RASTER, 580, 70, 620, 110, 0);
@@ -85,9 +85,7 @@ void Build() {
 
     Add_Marker_to_SVA(a, 1);
     Add_Text_Editor_to_SVA(a, 420, 200, 820, 330, page.remark, 400, c.black, c.white, 1, &page.on);
-    // Far below: the view scrolls to it when the edit chain arrives there.
-    Add_Text_to_SVA(a, 20, 900, "weit unten", 4096, c.black, 0);
-    Add_Choice_to_SVA(a, 140, 900, kGrades, 4096, 10, 6, &page.far_choice, &page.on);
+    Add_Text_to_SVA(a, 20, 900, "weit unten", 4096, c.black, 0);  // the view scrolls
     Show_SVA(a);
 }
 
@@ -104,15 +102,15 @@ int main() {
     page.area = Define_Scrollable_View_Area(kViewX1, kViewY1, kViewX2, kViewY2, 1, 1);
     const int escape = Add_Escape_Area_to_PS(kViewX1, kViewY1, kViewX2 - 17, kViewY2 - 17, 1, kCodeArea);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    Build();
     Activate_Prop_Sheet();
+    Build();
     for (;;) {
         const int code = Edit_Prop_Sheet();
         if (code == kCodeOk || code == kCodeBreak) break;
         if (code == kCodeArea && Edit_SVA(page.area)) Build();
     }
-    std::printf("check %d radio %d button %d hot %d sprite %d choice %d euro %d far %d\n", page.check,
-                page.radio, page.button, page.hot, page.sprite, page.choice, page.euro, page.far_choice);
+    std::printf("check %d radio %d button %d hot %d sprite %d choice %d euro %d\n", page.check,
+                page.radio, page.button, page.hot, page.sprite, page.choice, page.euro);
     std::printf("length %.3f name [%s]\n", page.length, page.name);
     std::printf("remark [%s]\n", page.remark);
     Undefine_SVA(page.area);
