@@ -160,36 +160,31 @@ void Grafik_Moment_Arrow(double xc, double yc, double r, double start, double en
     Grafik_Group_End();
 }
 
-void Grafik_Pointer_Vertical(double x, double y, double L, const char *text) {
+// A pointer standing upright (vertical) or lying along x. In a graphic whose y axis runs downwards
+// the stem is turned over, so that the mark stands the same way on paper.
+static void Pointer(double x, double y, double L, const char *text, bool vertical) {
     Grafik_Group_Begin();
     if (Y_Reversed()) L = -L;
     const double h = 0.15 * L;
     Pointer_Settings();
-    Grafik_Line(x, y + h, x, y + L);
+    if (vertical) Grafik_Line(x, y + h, x, y + L);
+    else Grafik_Line(x + h, y, x + L, y);
     if (Patterns_On()) {
-        const double tx[3] = {x, x + h / 2, x - h / 2}, ty[3] = {y, y + h, y + h};
-        Grafik_Triangle_Area(tx, ty);
+        const double vx[3] = {x, x + h / 2, x - h / 2}, vy[3] = {y, y + h, y + h};
+        const double hx[3] = {x, x + h, x + h}, hy[3] = {y, y + h / 2, y - h / 2};
+        Grafik_Triangle_Area(vertical ? vx : hx, vertical ? vy : hy);
     }
     Text_Height(0.22);
     Text_Style(6);
-    Grafik_Text_Rotated_Aligned(x, y + L + 1.5 * h, 4, 4, "%s", text ? text : "");
+    if (vertical) Grafik_Text_Rotated_Aligned(x, y + L + 1.5 * h, 4, 4, "%s", text ? text : "");
+    else Grafik_Text_Rotated_Aligned(x + L + 1.5 * h, y, 2, 4, "%s", text ? text : "");
     Grafik_Group_End();
 }
 
+void Grafik_Pointer_Vertical(double x, double y, double L, const char *text) { Pointer(x, y, L, text, true); }
+
 void Grafik_Pointer_Horizontal(double x, double y, double L, const char *text) {
-    Grafik_Group_Begin();
-    if (Y_Reversed()) L = -L;
-    const double h = 0.15 * L;
-    Pointer_Settings();
-    Grafik_Line(x + h, y, x + L, y);
-    if (Patterns_On()) {
-        const double tx[3] = {x, x + h, x + h}, ty[3] = {y, y + h / 2, y - h / 2};
-        Grafik_Triangle_Area(tx, ty);
-    }
-    Text_Height(0.22);
-    Text_Style(6);
-    Grafik_Text_Rotated_Aligned(x + L + 1.5 * h, y, 2, 4, "%s", text ? text : "");
-    Grafik_Group_End();
+    Pointer(x, y, L, text, false);
 }
 
 void Grafik_Load_Band_Uniform(double x1, double y1, double x2, double y2, double q,
