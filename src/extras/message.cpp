@@ -302,8 +302,10 @@ void Write_Message_List_to_Note(FILE *print_list) {
     if (slot_exists(msg.current) && !msg.lists[msg.current].free) {
         MessageList &l = msg.lists[msg.current];
         for (int i = 0; i < l.count; ++i) {
+            // The leading "^x" pairs steer only the list window; printed, they would stand as
+            // text before every line.
             char line[MESSAGE_LINE_CELL + 2];
-            std::snprintf(line, sizeof line, "\xCE" "b%s", line_cell(l, i));
+            std::snprintf(line, sizeof line, "\xCE" "b%s", skip_markup_pairs(line_cell(l, i)));
             remove_line_end(line);
             Oli_Note_Add(kNoteChannel, "%s", line);
         }

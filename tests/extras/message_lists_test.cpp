@@ -41,7 +41,7 @@ void collect_lines(int n) {
 
 Lines numbered_lines(int n) {
     Lines l;
-    char buf[16];
+    char buf[32];
     for (int i = 0; i < n; ++i) {
         std::snprintf(buf, sizeof buf, "Zeile %02d\n", i);
         l.push_back(buf);
