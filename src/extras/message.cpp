@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "extras/oli_notes.h"
+#include "extras/printlist/oli_notes.h"
 #include "itools/memory.h"
 #include "itools/text_copies.h"
 #include "zqhost/host.h"

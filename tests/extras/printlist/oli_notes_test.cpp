@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../printlist/fresh_print_list.h"
-#include "../printlist/oli_capture.h"
+#include "../../printlist/fresh_print_list.h"
+#include "../../printlist/oli_capture.h"
 #include "extras/message.h"
-#include "extras/oli_notes.h"
+#include "extras/printlist/oli_notes.h"
 #include "itools/logging.h"
 #include "printlist/redidoz.h"
 #include "zqhost/oli.h"

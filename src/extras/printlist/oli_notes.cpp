@@ -1,7 +1,7 @@
 // Note channels of the print list: lines collected per channel and written later as a block, as
 // remarks, as rows of tab cells, or framed. The frame takes a positioning slot of the text writer
 // and the remark form uses its remark switch: the channels keep no state of their own for either.
-#include "extras/oli_notes.h"
+#include "extras/printlist/oli_notes.h"
 
 #include <algorithm>
 #include <cstdarg>
