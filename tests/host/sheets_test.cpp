@@ -95,8 +95,13 @@ TEST(Sheets, ScriptedClicksReachTheTopSheetOnly) {
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Edit_Prop_Sheet(), 2), "no such element");
     Undefine_Prop_Sheet();
 
+    // A click moves the pointer like a hand: on its way to the tab it crosses the motion area,
+    // which reports each motion, before the tab reports its own id.
     s.click_element(Elem::Register, 3).click_element(Elem::Code, 100);
-    EXPECT_EQ(Edit_Prop_Sheet(), 10003);
+    int code = 0, motions = 0;
+    while ((code = Edit_Prop_Sheet()) == 100) ++motions;
+    EXPECT_EQ(code, 10003);
+    EXPECT_GT(motions, 0);
     EXPECT_EQ(Edit_Prop_Sheet(), 100);
     Change_Activity_PS(area, 0);  // inactive elements yield nothing
     EXPECT_EQ(ActivState_of_Button_PS(area), 0);
@@ -189,7 +194,7 @@ TEST(Boxes, FailPolicyAndScriptErrorsAreReported) {
     {
         // A scripted item of the wrong kind is an error of the script, not a silent answer.
         zqhost::test::Session s;
-        s.click_element(Elem::Ok);
+        s.choose_file("B001_03.INP");
         Init_Message();
         EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Answer_is_Yes(0), 0), "does not fit");
     }

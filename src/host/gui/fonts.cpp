@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,12 +59,19 @@ struct Metrics {
     int ascent = 0, descent = 0, height = 0;
 };
 
+// A rendered 1-bit glyph: its bitmap relative to the pen position on the baseline.
+struct Glyph {
+    int left = 0, top = 0, width = 0, rows = 0, pitch = 0;
+    std::vector<uint8_t> bits;
+};
+
 struct FontState {
     FT_Library lib = nullptr;
     bool lib_failed = false;
     FT_Face faces[kFaceCount] = {};
     bool face_failed[kFaceCount] = {};
     std::map<std::pair<int, int>, Metrics> metrics;  // (face, px) -> metrics
+    std::map<std::tuple<int, int, int>, struct Glyph> glyphs;  // (face, px, byte) -> bitmap
     int current = 4096;
     std::vector<int> stack;
 };
@@ -82,6 +90,7 @@ void Release_Fonts() {
     if (s.lib) FT_Done_FreeType(s.lib);
     s.lib = nullptr;
     s.metrics.clear();
+    s.glyphs.clear();
 }
 
 std::string Font_Dir() {
@@ -170,6 +179,65 @@ bool Font_Has_Glyph(int face_index, char32_t cp) {
     return face && FT_Get_Char_Index(face, cp) != 0;
 }
 
+FontLine Font_Line(int font) {
+    const Metrics &m = Metrics_Of(Spec_Of(font));
+    return {m.ascent, m.descent, m.height};
+}
+
+namespace {
+
+const Glyph &Glyph_Of(const FontSpec &font, unsigned char byte) {
+    FontState &s = fonts();
+    const auto key = std::make_tuple(static_cast<int>(font.face), font.px, static_cast<int>(byte));
+    if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return it->second;
+    Glyph g;
+    const char32_t cp = zqhost::kFontToUnicode[byte];
+    FT_Face face = cp && byte >= 0x20 ? Load_Face(font.face) : nullptr;
+    if (face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.px)) == 0 &&
+        FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
+        face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+        const FT_Bitmap &b = face->glyph->bitmap;
+        g.left = face->glyph->bitmap_left;
+        g.top = face->glyph->bitmap_top;
+        g.width = static_cast<int>(b.width);
+        g.rows = static_cast<int>(b.rows);
+        g.pitch = b.pitch < 0 ? -b.pitch : b.pitch;
+        g.bits.resize(static_cast<size_t>(g.pitch) * g.rows);
+        for (int r = 0; r < g.rows; ++r)
+            std::memcpy(&g.bits[static_cast<size_t>(r) * g.pitch], b.buffer + static_cast<ptrdiff_t>(r) * b.pitch,
+                        static_cast<size_t>(g.pitch));
+    }
+    return s.glyphs.emplace(key, std::move(g)).first->second;
+}
+
+}  // namespace
+
+int Render_Text(int x, int y, const char *text, int n, int font, int quarter_turns,
+                const std::function<void(int, int)> &plot) {
+    if (!text || n <= 0) return 0;
+    const FontSpec spec = Spec_Of(font);
+    const Metrics &m = Metrics_Of(spec);
+    const int turns = ((quarter_turns % 4) + 4) % 4;
+    int pen = 0;
+    for (int i = 0; i < n && text[i]; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const Glyph &g = Glyph_Of(spec, byte);
+        for (int r = 0; r < g.rows; ++r)
+            for (int c = 0; c < g.width; ++c) {
+                if (!(g.bits[static_cast<size_t>(r) * g.pitch + c / 8] & (0x80 >> (c % 8)))) continue;
+                const int u = pen + g.left + c, v = r - g.top;  // right of and below the pen
+                switch (turns) {
+                    case 0: plot(x + u, y + v); break;
+                    case 1: plot(x + v, y - u); break;   // reads upwards
+                    case 2: plot(x - u, y - v); break;
+                    default: plot(x - v, y + u); break;  // reads downwards
+                }
+            }
+        pen += m.advance[byte];
+    }
+    return pen;
+}
+
 void Reset_Fonts() {
     Release_Fonts();
     FontState &s = fonts();
@@ -220,9 +288,6 @@ void pxQGTX(const char *text, int n, int *x1, int *y1, int *x2, int *y2) {
     pxQTxX(text, n, x1, y1, x2, y2);
 }
 
-void pxText(int, int, const char *, int) {}
-void pxBTxt(int, int, int, int, const char *, int, int) {}
-void pxGBTt(int, int, int, int, const char *, int, int) {}
 void pxExpF(double) {}
 void pxSpac(double) {}
 void pxChH(double) {}

@@ -1,18 +1,23 @@
-// Inner state of the headless screen layer: sheets and their elements, message boxes, the scripted
-// input queue of the test API, and the unattended policy for modal waits without input.
+// Inner state of the screen layer: sheets and their elements, message boxes, the input queue of
+// scripts and the test API, device state, and the wait points that consume input.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "gui/screen.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
 
 namespace zqhost::detail {
 
 enum class ElemKind { Button, Help, Escape, Register, Member, Radio, Text, Float, Logical, Stringlist,
-                      Copy, Area, Slider };
+                      Copy, Area, Slider, Label, Rule, Panel };
+
+// Role of a button for click_element: the OK, break and "more" buttons of a sheet or a box.
+enum class Role { None, Ok, Break, More };
 
 struct Element {
     int handle = 0;
@@ -21,17 +26,26 @@ struct Element {
     int code = 0;
     int active = 1;
     int motion = 0;             // escape area reporting mouse motion
+    Role role = Role::None;
     const HostImage *raster = nullptr;
-    std::string text;           // button text, help key
+    std::string text;           // button text, help key, label text, float format
     std::string comment;        // tooltip
     int parent = 0;             // register of a member, area of a slider
-    int *int_var = nullptr;     // radio / logical variable
-    int int_value = 0;
+    int *int_var = nullptr;     // radio / logical variable, list selection
+    int int_value = 0;          // radio value, register tab height, font of a label, style
     double *double_var = nullptr;
+    double step_min = 0, step = 0, step_max = 0;  // step arrows of a float field
     char *buffer = nullptr;
+    int capacity = 0, visible = 0;
     PS_Area_Callback callback = nullptr;
     void *data = nullptr;
     int ox = 0, oy = 0;         // scroll origin of an area
+    int extent_w = 0, extent_h = 0;  // content size of an area
+    bool vertical = true;       // slider direction
+    bool framed = true;         // frame of an area
+    double speed = 0.1;         // slider: part of the view per step
+    std::vector<std::string> list;  // string list entries
+    int action_state = 0;       // Change_Action_State_PS
 };
 
 struct Sheet {
@@ -41,12 +55,30 @@ struct Sheet {
     std::string title;
     bool framed = true;
     bool active = false;
+    bool is_box = false;
     int ok_code = 0, break_code = 0, click_outside = 0;
     int *dx = nullptr, *dy = nullptr;  // displacement ints of the caller
     int moved_x = 0, moved_y = 0;
     int selected_member = 0;
     int unattended_answers = 0;
+    bool answered_unattended = false;  // the last code came from the unattended policy
+    std::string describe;       // how the unattended policy names it (boxes: title and lines)
+    // The modal answer the sheet takes besides yes/no (chooser, picker): Run_Sheet answers
+    // kAnswerTaken with the item in GuiState::taken.
+    test::ItemKind answer_kind = test::ItemKind::Answer;
+    Saved under;                // the pixels the sheet covers
     std::vector<Element> elements;
+};
+
+// Run_Sheet's answer when the sheet's own modal answer was taken.
+constexpr int kAnswerTaken = -99999;
+
+// Height of a framed sheet's title bar; the "x" box at its right end.
+constexpr int kTitleHeight = 20;
+
+// A key in the buffer.
+struct Key {
+    int code = 0;
 };
 
 struct GuiState {
@@ -60,31 +92,47 @@ struct GuiState {
     std::string msg_title;
     std::vector<std::string> msg_lines;
     int msg_symbol = 0;
+    Saved shown_message;          // Show_Message's box, until Quit_Message
+    bool message_shown = false;
     // hooks
     int (*close_fct)(void) = nullptr;
     void (*sometimes_fn)(void) = nullptr;
     void (*always_fn)(void) = nullptr;
     bool always_on = false;
+    bool float_auto = false;
     std::string frame_title;
     std::string help_file, help_dir;
+    std::string last_help;
     std::string clipboard;
     int cursor = 0;
     int timer = 0;
-    std::vector<int> keys;           // key buffer
-    // test API
+    int wheel_on = 1;
+    std::deque<Key> keys;           // key buffer
+    // device state, kept apart from the globals the kit writes
+    int dev_x = 0, dev_y = 0;
+    bool dev_left = false, dev_right = false;
+    bool close_pending = false;
+    int event_seq = 0;
+    // input queue: scripted items, and the events an item expanded into
+    std::deque<test::Item> queue;
+    std::deque<Event> events;
+    test::Item taken;               // the last modal answer a sheet took (kAnswerTaken)
+    // test API and scripts
     bool session = false;
+    bool scripted = false;          // a script file drives the run
     test::Unattended unattended = test::Unattended::Auto;
-    std::vector<test::Item> queue;
     std::vector<test::BoxRecord> boxes;
     std::vector<test::SheetRecord> sheets_defined;
     std::string last_view_text;
+    int prints = 0;
     std::function<void(const std::string &)> on_failure;
 };
 
 GuiState &Gui();
-// Reads the configuration once (screen size, policy) and sets the screen globals.
+// Reads the configuration once (screen size, policy, script) and sets the screen globals.
 void Ensure_Init();
 void Reset_Gui();
+void Reset_Input();
 
 // The top sheet or null.
 Sheet *Top_Sheet();
@@ -95,12 +143,69 @@ Element *Find_Element(int handle, Sheet **owner = nullptr);
 // the process ends with status 70 here.
 bool Unattended_Default(const std::string &what);
 
-// The next scripted item when it is of one of the wanted kinds; removes it. nullptr when the queue
-// is empty; an unfitting item is a scripted error (test failure) and is dropped.
-const test::Item *Next_Item(std::initializer_list<test::ItemKind> wanted, const std::string &what,
-                            test::Item &storage);
+// A script error or a failed check: a test failure under the test API; in a scripted run the
+// message with the script line, a screenshot and the end of the run with status 71.
+void Script_Failure(const std::string &message, int line);
 
 // Ends the process after a close request the program allowed (transcript written at exit).
 [[noreturn]] void Close_Process(int status);
+
+// ---- Wait points ----------------------------------------------------------------------------
+
+enum class Got {
+    Event,   // an input event, applied to device state, globals and key buffer
+    Answer,  // a modal answer is next in the queue (not taken)
+    Idle,    // a rest (idle, wait, a timeout of the window)
+    Empty    // nothing: the unattended policy decides
+};
+
+// Takes the next input for the wait point 'who' (for the trace): presents the screen, calls the
+// hooks, runs the checks due, expands the next item. timeout_ms applies to a window's input.
+Got Take_Input(Event &ev, const std::string &who, int timeout_ms = -1);
+// The modal answer next in the queue when it is of kind; removed. Another answer kind there is a
+// script error (dropped). Null otherwise.
+bool Take_Answer(test::ItemKind kind, test::Item &out, const std::string &who);
+// Puts an event back at the head (a press outside an in-place edit stays queued).
+void Unread_Event(const Event &ev);
+// Device state into the globals the program reads.
+void Sync_Globals(const Event *ev);
+// The next key: from the buffer, else a key event next in the queue (moved into the buffer).
+int Peek_Key();
+
+// ---- Sheets (drawing and the modal loop shared with boxes) ----------------------------------
+
+// Draws the sheet's frame, title bar and elements (never calls an area's callback).
+void Draw_Sheet(Sheet &s);
+void Draw_Element(Sheet &s, Element &e);
+// The element under the point on the sheet that takes input there (widgets before escape
+// areas, later ones first); null when none.
+Element *Hit(Sheet &s, int x, int y);
+// Runs the top sheet's event loop until an event yields a code.
+int Run_Sheet(const std::string &who);
+// A point inside the element where a click reaches it; false when there is none.
+bool Click_Point(Sheet &s, const Element &e, int &x, int &y);
+
+// ---- Modal widgets ----------------------------------------------------------------------------
+
+// The in-place edit of a text of capacity bytes (caret, keys, clipboard) in the box x1..x2 with
+// the baseline y; answers as Short_Edit_Text.
+int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const std::string &who);
+// A modal box with the lines and the buttons; answers the index of the button chosen (default
+// for Enter, cancel for Esc and the close request).
+int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &lines,
+                  const std::vector<std::string> &buttons, int default_button, int cancel_button,
+                  const std::string &who, test::BoxRecord &record);
+
+// ---- Scripts ----------------------------------------------------------------------------------
+
+// Parses script text into items; errors name the line (reported, the line skipped). Reads the
+// screen size of a first "screen WxH" line into *w, *h when given.
+std::vector<test::Item> Parse_Script(const std::string &text, int first_line, int *w, int *h);
+// Key code of a name ("Enter", "F1", "Ctrl-V", a number); -1 when unknown.
+int Key_Code(const std::string &name);
+// UTF-8 text as code page 850 bytes (bytes that are no UTF-8 pass unchanged).
+std::string Utf8_To_Cp850(const std::string &text);
+// Runs one check; false with the reason in why.
+bool Run_Check(const test::Item &item, std::string &why);
 
 }  // namespace zqhost::detail

@@ -1,13 +1,16 @@
-// Message boxes, notes, help pages, the file chooser, menus and the character picker, headless:
-// each modal call takes its answer from the script queue, else from the unattended policy, and
-// goes into the transcript with its title, lines and answer.
+// Message boxes, notes, help pages, the frame title and hooks. A box is a small modal sheet in the
+// middle of the screen with its lines and buttons ("OK", or "Ja" and "Nein"); Enter takes the
+// default, Esc no/OK; title, lines and answer go to the transcript and the test API.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "grft/oli_table_internal.h"
+#include "gui/fonts.h"
 #include "gui/gui.h"
+#include "gui/screen.h"
 #include "platform/layer.h"
 
 using namespace zqhost::detail;
@@ -18,30 +21,6 @@ std::string Joined(const std::vector<std::string> &lines) {
     std::string s;
     for (const std::string &l : lines) s += (s.empty() ? "" : " | ") + l;
     return s;
-}
-
-// Records a box and answers it: scripted yes/no/ok, else the default.
-int Run_Box(const std::string &kind, const std::string &title, const std::vector<std::string> &lines,
-            bool question, int default_answer) {
-    Ensure_Init();
-    GuiState &g = Gui();
-    zqhost::test::BoxRecord box;
-    box.kind = kind;
-    box.title = title;
-    box.lines = lines;
-    zqhost::test::Item storage;
-    const std::string what = kind + " \"" + title + "\" " + Joined(lines);
-    int answer = default_answer;
-    if (const zqhost::test::Item *it = Next_Item({zqhost::test::ItemKind::Answer}, what, storage)) {
-        answer = it->answer;
-    } else {
-        box.unattended = true;
-        Unattended_Default(what);
-    }
-    box.answer = question ? (answer ? "Ja" : "Nein") : "OK";
-    Note(what + " -> " + box.answer);
-    g.boxes.push_back(box);
-    return answer;
 }
 
 std::vector<std::string> Split_Lines(const char *text) {
@@ -59,7 +38,104 @@ std::vector<std::string> Split_Lines(const char *text) {
     return lines;
 }
 
+constexpr int kLineHeight = 16;
+constexpr int kMaxBoxLines = 40;
+
+// Records a box, shows it and answers the index of the button chosen.
+int Box(const std::string &kind, const std::string &title, const std::vector<std::string> &lines,
+        const std::vector<std::string> &buttons, int default_button, int cancel_button) {
+    Ensure_Init();
+    GuiState &g = Gui();
+    zqhost::test::BoxRecord box;
+    box.kind = kind;
+    box.title = title;
+    box.lines = lines;
+    const int chosen = Run_Box_Sheet(title, lines, buttons, default_button, cancel_button, kind, box);
+    box.answer = buttons[static_cast<size_t>(chosen)];
+    Note(kind + " \"" + title + "\" " + Joined(lines) + " -> " + box.answer);
+    g.boxes.push_back(box);
+    return chosen;
+}
+
 }  // namespace
+
+namespace zqhost::detail {
+
+int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &lines_in,
+                  const std::vector<std::string> &buttons, int default_button, int cancel_button,
+                  const std::string &who, zqhost::test::BoxRecord &record) {
+    GuiState &g = Gui();
+    std::vector<std::string> lines = lines_in;
+    if (lines.size() > kMaxBoxLines) {
+        lines.resize(kMaxBoxLines);
+        lines.back() = "...";
+    }
+    const int font = RFONT_SANS;
+    int w = 240;
+    for (const std::string &l : lines) w = std::max(w, Text_Width(font, l.c_str(), static_cast<int>(l.size())) + 40);
+    w = std::max(w, Text_Width(RFONT_HEADING, title.c_str(), static_cast<int>(title.size())) + 60);
+    std::vector<int> bw;
+    int total = 0;
+    for (const std::string &b : buttons) {
+        bw.push_back(std::max(72, Text_Width(font, b.c_str(), static_cast<int>(b.size())) + 24));
+        total += bw.back() + 12;
+    }
+    w = std::min(std::max(w, total + 28), NPIXEL_X - 4);
+    const int top_pad = title.empty() ? 14 : kTitleHeight + 14;
+    const int h = std::min(top_pad + static_cast<int>(lines.size()) * kLineHeight + 16 + 24 + 12, NPIXEL_Y - 4);
+    Sheet s;
+    s.handle = g.next_handle++;
+    s.is_box = true;
+    s.title = title;
+    s.x1 = (g.base_x1 + g.base_x2 - w) / 2;
+    s.y1 = (g.base_y1 + g.base_y2 - h) / 2;
+    s.x1 = std::clamp(s.x1, 0, std::max(0, NPIXEL_X - w));
+    s.y1 = std::clamp(s.y1, 0, std::max(0, NPIXEL_Y - h));
+    s.x2 = s.x1 + w - 1;
+    s.y2 = s.y1 + h - 1;
+    s.describe = who + " \"" + title + "\" " + Joined(lines_in);
+    int bx = s.x1 + (w - total + 12) / 2;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Element e;
+        e.kind = ElemKind::Button;
+        e.handle = g.next_handle++;
+        e.text = buttons[i];
+        e.code = static_cast<int>(i) + 1;
+        e.x1 = bx;
+        e.x2 = bx + bw[i] - 1;
+        e.y1 = s.y2 - 12 - 23;
+        e.y2 = s.y2 - 12;
+        // The first button says yes or OK, a second one no.
+        if (i == 0) e.role = Role::Ok;
+        else if (i + 1 == buttons.size()) e.role = Role::Break;
+        bx += bw[i] + 12;
+        s.elements.push_back(e);
+    }
+    s.ok_code = default_button + 1;
+    s.break_code = cancel_button + 1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Element e;
+        e.kind = ElemKind::Label;
+        e.handle = g.next_handle++;
+        e.text = lines[i];
+        e.code = font;
+        e.x1 = s.x1 + 20;
+        e.int_value = s.y1 + top_pad + static_cast<int>(i) * kLineHeight + 11;
+        e.y1 = e.int_value - 11;
+        e.y2 = e.int_value + 3;
+        e.x2 = e.x1 + Text_Width(font, e.text.c_str(), static_cast<int>(e.text.size()));
+        s.elements.push_back(e);
+    }
+    g.sheets.push_back(std::move(s));
+    Activate_Prop_Sheet();
+    const int code = Run_Sheet(who);
+    record.unattended = Top_Sheet()->answered_unattended;
+    Undefine_Prop_Sheet();
+    Present(true);
+    return std::clamp(code - 1, 0, static_cast<int>(buttons.size()) - 1);
+}
+
+}  // namespace zqhost::detail
 
 void Init_Message(void) {
     Ensure_Init();
@@ -77,12 +153,13 @@ void Set_Message_Symbol(int symbol, int, int, int) { Gui().msg_symbol = symbol; 
 
 void Draw_Message(void) {
     GuiState &g = Gui();
-    Run_Box("message", g.msg_title, g.msg_lines, false, 1);
+    Box("message", g.msg_title, g.msg_lines, {"OK"}, 0, 0);
 }
 
 int Answer_is_Yes(int default_answer) {
     GuiState &g = Gui();
-    return Run_Box("question", g.msg_title, g.msg_lines, true, default_answer ? 1 : 0) ? 1 : 0;
+    const int chosen = Box("question", g.msg_title, g.msg_lines, {"Ja", "Nein"}, default_answer ? 0 : 1, 1);
+    return chosen == 0 ? 1 : 0;
 }
 
 void Show_Message(void) {
@@ -91,11 +168,35 @@ void Show_Message(void) {
     Note("message shown \"" + g.msg_title + "\" " + Joined(g.msg_lines));
     zqhost::test::BoxRecord box{"shown", g.msg_title, g.msg_lines, "", false};
     g.boxes.push_back(box);
+    // A box that stays without waiting, until Quit_Message.
+    if (g.message_shown) Restore_Pixels(g.shown_message);
+    const int font = RFONT_SANS;
+    int w = 200;
+    for (const std::string &l : g.msg_lines) w = std::max(w, Text_Width(font, l.c_str(), static_cast<int>(l.size())) + 40);
+    const int h = 28 + static_cast<int>(std::min<size_t>(g.msg_lines.size(), kMaxBoxLines)) * kLineHeight + 12;
+    const int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2;
+    g.shown_message = Save_Pixels(x1, y1, x1 + w - 1, y1 + h - 1);
+    g.message_shown = true;
+    Fill_Rect(x1, y1, x1 + w - 1, y1 + h - 1, kSheetBg);
+    Bevel(x1, y1, x1 + w - 1, y1 + h - 1, true);
+    int y = y1 + 14 + 11;
+    if (!g.msg_title.empty()) Draw_Text(x1 + 12, y1 + 17, g.msg_title, RFONT_HEADING, kText), y += 8;
+    for (size_t i = 0; i < g.msg_lines.size() && i < kMaxBoxLines; ++i, y += kLineHeight)
+        Draw_Text(x1 + 20, y, g.msg_lines[i], font, kText);
+    Present(true);
 }
 
-void Quit_Message(void) { Note("message removed"); }
+void Quit_Message(void) {
+    GuiState &g = Gui();
+    Note("message removed");
+    if (g.message_shown) {
+        Restore_Pixels(g.shown_message);
+        g.message_shown = false;
+        Present(true);
+    }
+}
 
-void PrintMessage(const char *text) { Run_Box("note", "", Split_Lines(text), false, 1); }
+void PrintMessage(const char *text) { Box("note", "", Split_Lines(text), {"OK"}, 0, 0); }
 
 // ---- Help -----------------------------------------------------------------------------------
 
@@ -128,16 +229,19 @@ void Helpview(const char *key) {
     }
     if (lines.empty()) lines.push_back("Hilfe zu " + k);
     Note("help " + k);
-    zqhost::test::BoxRecord box{"help", k, lines, "", false};
-    g.boxes.push_back(box);
+    g.last_help = k;
+    Box("help", "Hilfe", lines, {"OK"}, 0, 0);
+    g.boxes.back().title = k;
 }
 
 // ---- Frame, close request, hooks ------------------------------------------------------------
 
 void KVESetFrameTitle(const char *title) {
     Ensure_Init();
-    Gui().frame_title = title ? title : "";
-    Note("frame title \"" + Gui().frame_title + "\"");
+    GuiState &g = Gui();
+    g.frame_title = title ? title : "";
+    Note("frame title \"" + g.frame_title + "\"");
+    if (Window_Open()) Scr().backend->set_title(g.frame_title);
 }
 
 void KVESetCloseFct(int (*fn)(void)) { Gui().close_fct = fn; }
@@ -146,68 +250,23 @@ void Set_CallSometimesFunc_to_PS(void (*fn)(void)) { Gui().sometimes_fn = fn; }
 void Define_Call_Allways_Function(void (*fn)(void)) { Gui().always_fn = fn; }
 void Activate_Call_Allways_Function(int on) { Gui().always_on = on != 0; }
 
-// ---- File chooser ---------------------------------------------------------------------------
+// ---- Clipboard --------------------------------------------------------------------------------
 
-namespace {
-
-// The 261-byte path buffer of a chooser record, owned by the layer for the record's lifetime.
-struct ChooserBuffer {
-    char path[261];
-};
-
-}  // namespace
-
-void InitKVEGetFileNameEx(KveWord *state, int mode, const char *title, const char *dir,
-                          const char *filter, int, int, int, int) {
-    if (!state) return;
-    // A record set up again keeps its buffer; a new one gets one.
-    auto *buf = reinterpret_cast<ChooserBuffer *>(state[KVE_CHOOSER_PATH]);
-    // Records live for the run, so their buffers are never released; the word of a record set up
-    // for the first time may hold anything and is trusted only when it is one of ours.
-    static auto *owned = new std::vector<ChooserBuffer *>;
-    bool known = false;
-    for (ChooserBuffer *b : *owned) known = known || b == buf;
-    if (!known) {
-        for (int i = 0; i < KVE_CHOOSER_WORDS; ++i) state[i] = 0;
-        buf = new ChooserBuffer{};
-        owned->push_back(buf);
-    }
-    buf->path[0] = '\0';
-    state[KVE_CHOOSER_MODE] = mode;
-    state[KVE_CHOOSER_PATH] = reinterpret_cast<KveWord>(buf);
-    Note(std::string("chooser set up \"") + (title ? title : "") + "\" " + (dir ? dir : "") + " " +
-         (filter ? filter : ""));
+void KVESetClipboardText(const char *text) {
+    GuiState &g = Gui();
+    g.clipboard = text ? text : "";
+    if (Window_Open()) Scr().backend->set_clipboard(g.clipboard);
 }
-
-int KVEGetFileNameEx(KveWord *state) {
-    Ensure_Init();
-    if (!state || !state[KVE_CHOOSER_PATH]) return 1;
-    // Choosing a file needs the screen layer or a scripted path; until then: cancelled.
-    Unattended_Default("file chooser -> cancelled");
-    return 1;
-}
-
-// ---- Menus, picker, clipboard, keys ---------------------------------------------------------
-
-int Menue_Manager(KveWord *menu) {
-    Ensure_Init();
-    const long count = menu ? static_cast<long>(menu[KVE_MENU_COUNT]) : 0;
-    Unattended_Default("menu of " + std::to_string(count) + " entries -> nothing");
-    return -1;
-}
-
-int Get_UserSelected_SpecialCharacter(void) {
-    Ensure_Init();
-    Unattended_Default("character picker -> none");
-    return -1;
-}
-
-void KVESetClipboardText(const char *text) { Gui().clipboard = text ? text : ""; }
 
 int KVEGetClipboardText(char *buffer, int size) {
     if (!buffer || size < 1) return 0;
-    const std::string &c = Gui().clipboard;
-    const size_t n = c.size() < static_cast<size_t>(size - 1) ? c.size() : static_cast<size_t>(size - 1);
+    GuiState &g = Gui();
+    std::string c = g.clipboard;
+    if (Window_Open()) {
+        std::string desk;
+        if (Scr().backend->get_clipboard(desk)) c = desk;
+    }
+    const size_t n = std::min(c.size(), static_cast<size_t>(size - 1));
     std::memcpy(buffer, c.data(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
@@ -218,5 +277,6 @@ int KVEGetClipboardText(char *buffer, int size) {
 int OLITablePropSheet(const char *title, int, OliTable *table, const int *) {
     std::vector<std::string> rows;
     if (table) rows = table->rows;
-    return Run_Box("table", title ? title : "", rows, false, 1);
+    Box("table", title ? title : "", rows, {"OK"}, 0, 0);
+    return 1;
 }

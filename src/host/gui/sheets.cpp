@@ -1,15 +1,21 @@
-// Property sheets and their elements, kept headless: a stack of sheets (last in, first out), each
-// with its rectangle, title and elements, and Edit_Prop_Sheet answering from the script queue or,
-// without input, by the unattended policy (the windows OK code, else the break code).
+// Property sheets: a stack of sheets (last in, first out), each drawn with its frame, title bar and
+// elements over the pixels it covers (given back when it is removed), and Edit_Prop_Sheet, the wait
+// point that hit-tests the top sheet and answers the code of the element an event reaches.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "gui/fonts.h"
 #include "gui/gui.h"
+#include "gui/screen.h"
 #include "platform/layer.h"
 
 using namespace zqhost::detail;
+using zqhost::Event;
+using zqhost::EventKind;
 
 namespace {
 
@@ -17,12 +23,15 @@ namespace {
 // in a row the sheet counts as one without a way out.
 constexpr int kMaxUnattendedAnswers = 1000;
 constexpr int kNoWayOutStatus = 70;
+constexpr int kSliderWidth = 15;
+constexpr int kFieldHeight = 20;
+constexpr int kListRow = 16;
 
 std::string Title_Of(const Sheet &s) {
     return s.title.empty() ? std::string("(ohne Titel)") : s.title;
 }
 
-// Adds an element to the latest sheet; 0 when there is none.
+// Adds an element to the latest sheet; 0 when there is none. Drawn at once on an active sheet.
 int Add(Element e) {
     Ensure_Init();
     Sheet *s = Top_Sheet();
@@ -30,54 +39,651 @@ int Add(Element e) {
         Note("element without a sheet ignored");
         return 0;
     }
+    // Callers place elements in screen coordinates; some dialogs give them relative to the
+    // sheet's top left corner. A position outside the sheet that lies inside when taken relative
+    // is taken relative.
+    if (e.kind != ElemKind::Member && e.kind != ElemKind::Slider && e.x1 >= 0 && e.y1 >= 0 &&
+        !(e.x1 >= s->x1 && e.x1 <= s->x2 && e.y1 >= s->y1 && e.y1 <= s->y2) && s->x1 + e.x1 <= s->x2 &&
+        s->y1 + e.y1 <= s->y2) {
+        e.x1 += s->x1;
+        e.x2 += s->x1;
+        e.y1 += s->y1;
+        e.y2 += s->y1;
+        if (e.kind == ElemKind::Label) e.int_value += s->y1;
+    }
     e.handle = Gui().next_handle++;
     s->elements.push_back(e);
+    if (s->active) {
+        Draw_Element(*s, s->elements.back());
+        Present(false);
+    }
     return e.handle;
 }
 
-// The code a click on a standard element of the sheet yields; 0 when it has none.
-int Code_Of(const Sheet &s, zqhost::test::Elem elem, int value) {
-    using zqhost::test::Elem;
-    auto raster_code = [&s](const HostImage *r) {
-        for (const Element &e : s.elements)
-            if (e.kind == ElemKind::Button && e.active > 0 && e.raster == r) return e.code;
-        return 0;
-    };
-    switch (elem) {
-        case Elem::Ok: {
-            const int c = raster_code(SYMBOLIC_OK_RASTER);
-            return c ? c : s.ok_code;
-        }
-        case Elem::Break: {
-            const int c = raster_code(SYMBOLIC_BREAK_RASTER);
-            return c ? c : s.break_code;
-        }
-        case Elem::More: return raster_code(SYMBOLIC_MORE_RASTER);
-        case Elem::Close: return s.break_code;
-        case Elem::Code:
-            for (const Element &e : s.elements)
-                if (e.active > 0 && e.code == value && e.kind != ElemKind::Help) return value;
-            return 0;
-        case Elem::Register: {
-            int k = 0;
-            for (const Element &e : s.elements) {
-                if (e.kind != ElemKind::Member) continue;
-                if (++k == value) return e.active > 0 ? e.code : 0;
-            }
-            return 0;
-        }
-        case Elem::Help: return 0;
+bool Inside(const Element &e, int x, int y) { return x >= e.x1 && x <= e.x2 && y >= e.y1 && y <= e.y2; }
+bool Inside(const Sheet &s, int x, int y) { return x >= s.x1 && x <= s.x2 && y >= s.y1 && y <= s.y2; }
+
+// The "x" box of a framed sheet's title bar.
+void Close_Box(const Sheet &s, int &x1, int &y1, int &x2, int &y2) {
+    x2 = s.x2 - 5;
+    x1 = x2 - 14;
+    y1 = s.y1 + 4;
+    y2 = y1 + 13;
+}
+
+bool In_Title(const Sheet &s, int x, int y) {
+    return s.framed && !s.title.empty() && x > s.x1 + 1 && x < s.x2 - 1 && y > s.y1 + 1 && y < s.y1 + kTitleHeight;
+}
+
+bool In_Close_Box(const Sheet &s, int x, int y) {
+    if (!s.framed || s.title.empty()) return false;
+    int x1, y1, x2, y2;
+    Close_Box(s, x1, y1, x2, y2);
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
+
+std::string Float_Text(const Element &e) {
+    if (!e.double_var) return "";
+    char buf[64];
+    const std::string fmt = e.text.empty() ? "%g" : e.text;
+    std::snprintf(buf, sizeof buf, fmt.c_str(), *e.double_var);
+    return buf;
+}
+
+// Text fitting into width pixels in font (cut at the right).
+std::string Fit(const std::string &t, int font, int width) {
+    std::string s = t;
+    while (!s.empty() && Text_Width(font, s.c_str(), static_cast<int>(s.size())) > width) s.pop_back();
+    return s;
+}
+
+Element *Area_Of(Element &slider) {
+    Sheet *owner = nullptr;
+    return Find_Element(slider.parent, &owner);
+}
+
+void Clamp_Origin(Element &a) {
+    const int vw = a.x2 - a.x1 + 1, vh = a.y2 - a.y1 + 1;
+    a.ox = std::clamp(a.ox, 0, std::max(0, a.extent_w - vw));
+    a.oy = std::clamp(a.oy, 0, std::max(0, a.extent_h - vh));
+}
+
+void Redraw_Area(Sheet &s, Element &a) {
+    if (a.callback) a.callback(a.handle, a.ox, a.oy, a.x1, a.y1, a.x2, a.y2, a.data);
+    for (Element &e : s.elements)
+        if (e.kind == ElemKind::Slider && e.parent == a.handle) Draw_Element(s, e);
+}
+
+// Scrolls the area by steps of its slider's speed (a part of the view); redraws through the
+// callback when the origin moved.
+void Scroll(Sheet &s, Element &a, bool vertical, int steps) {
+    const int view = vertical ? a.y2 - a.y1 + 1 : a.x2 - a.x1 + 1;
+    double speed = 0.1;
+    for (const Element &e : s.elements)
+        if (e.kind == ElemKind::Slider && e.parent == a.handle && e.vertical == vertical) speed = e.speed;
+    const int step = std::max(1, static_cast<int>(std::lround(view * speed)));
+    const int ox = a.ox, oy = a.oy;
+    (vertical ? a.oy : a.ox) += steps * step;
+    Clamp_Origin(a);
+    if (a.ox != ox || a.oy != oy) Redraw_Area(s, a);
+}
+
+// Moves the sheet with its pixels by dx, dy (kept on the screen) and updates the displacement.
+void Move_Sheet(Sheet &s, int dx, int dy) {
+    const Screen &scr = Scr();
+    dx = std::clamp(dx, -s.x1, scr.w - 1 - s.x2);
+    dy = std::clamp(dy, -s.y1, scr.h - 1 - s.y2);
+    if (dx == 0 && dy == 0) return;
+    Saved content = Save_Pixels(s.x1, s.y1, s.x2, s.y2);
+    Restore_Pixels(s.under);
+    s.x1 += dx;
+    s.x2 += dx;
+    s.y1 += dy;
+    s.y2 += dy;
+    for (Element &e : s.elements) {
+        e.x1 += dx;
+        e.x2 += dx;
+        e.y1 += dy;
+        e.y2 += dy;
     }
-    return 0;
+    s.under = Save_Pixels(s.x1, s.y1, s.x2, s.y2);
+    content.x1 += dx;
+    content.x2 += dx;
+    content.y1 += dy;
+    content.y2 += dy;
+    for (ScreenText &t : content.texts) {
+        t.x1 += dx;
+        t.x2 += dx;
+        t.y1 += dy;
+        t.y2 += dy;
+        t.base += dy;
+    }
+    Restore_Pixels(content);
+    s.moved_x += dx;
+    s.moved_y += dy;
+    if (s.dx) *s.dx = s.moved_x;
+    if (s.dy) *s.dy = s.moved_y;
+}
+
+// Tooltip of the element under the pointer after a rest; removed by the next event.
+struct Tooltip {
+    bool shown = false;
+    Saved under;
+};
+
+void Show_Tooltip(Tooltip &tip, const Element &e, int x, int y) {
+    if (tip.shown || e.comment.empty()) return;
+    const int font = RFONT_TOOLTIP;
+    const int w = Text_Width(font, e.comment.c_str(), static_cast<int>(e.comment.size())) + 8;
+    const FontLine line = Font_Line(font);
+    const int h = line.height + 4;
+    int tx = x + 12, ty = y + 18;
+    tx = std::min(tx, NPIXEL_X - w - 1);
+    ty = std::min(ty, NPIXEL_Y - h - 1);
+    tip.under = Save_Pixels(tx, ty, tx + w - 1, ty + h - 1);
+    Fill_Rect(tx, ty, tx + w - 1, ty + h - 1, kTooltipBg);
+    Frame_Rect(tx, ty, tx + w - 1, ty + h - 1, kText);
+    Draw_Text(tx + 4, ty + 2 + line.ascent, e.comment, font, kText);
+    tip.shown = true;
+    Note("tooltip \"" + e.comment + "\"");
+}
+
+void Hide_Tooltip(Tooltip &tip) {
+    if (!tip.shown) return;
+    Restore_Pixels(tip.under);
+    tip.shown = false;
+}
+
+const char *Kind_Name(ElemKind k) {
+    switch (k) {
+        case ElemKind::Button: return "button";
+        case ElemKind::Escape: return "area";
+        case ElemKind::Member: return "tab";
+        case ElemKind::Radio: return "radio";
+        case ElemKind::Text: return "text field";
+        case ElemKind::Float: return "number field";
+        case ElemKind::Logical: return "check box";
+        case ElemKind::Stringlist: return "list";
+        case ElemKind::Copy: return "copy button";
+        default: return "element";
+    }
+}
+
+// Edits a text or number field in place; true when it was changed.
+void Edit_Field(Sheet &s, Element &e) {
+    const FontLine line = Font_Line(RFONT_SANS);
+    const int base = e.y1 + 3 + line.ascent;
+    if (e.kind == ElemKind::Text && e.buffer) {
+        std::string text = e.buffer;
+        Edit_Line(e.x1 + 4, base, e.x2 - e.x1 - 7, text, std::max(1, e.capacity - 1), "text field " + std::to_string(e.code));
+        std::memcpy(e.buffer, text.c_str(), text.size() + 1);
+    } else if (e.kind == ElemKind::Float && e.double_var) {
+        std::string text = Float_Text(e);
+        // Leading blanks of the format are not part of the number being edited.
+        text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
+        Edit_Line(e.x1 + 4, base, e.x2 - e.x1 - 7, text, 40, "number field " + std::to_string(e.code));
+        std::replace(text.begin(), text.end(), ',', '.');
+        char *end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (end && end != text.c_str()) *e.double_var = v;
+    }
+    Draw_Element(s, e);
 }
 
 }  // namespace
+
+// ---- Drawing --------------------------------------------------------------------------------------
+
+namespace zqhost::detail {
+
+void Draw_Element(Sheet &s, Element &e) {
+    (void)s;
+    const int font = RFONT_SANS;
+    const FontLine line = Font_Line(font);
+    const bool on = e.active > 0;
+    switch (e.kind) {
+        case ElemKind::Button:
+        case ElemKind::Copy:
+        case ElemKind::Help: {
+            Fill_Rect(e.x1, e.y1, e.x2, e.y2, e.action_state ? kHighlight : kWindowBg);
+            Bevel(e.x1, e.y1, e.x2, e.y2, true);
+            if (e.kind == ElemKind::Help) {
+                const int w = Text_Width(RFONT_SANS | RFONT_BOLD, "?", 1);
+                Draw_Text((e.x1 + e.x2 + 1 - w) / 2, (e.y1 + e.y2) / 2 + 5, "?", RFONT_SANS | RFONT_BOLD, kText);
+            } else if (e.raster) {
+                Draw_Image(e.raster, (e.x1 + e.x2 + 1 - e.raster->width) / 2, (e.y1 + e.y2 + 1 - e.raster->height) / 2);
+                if (!on) {  // inactive: every other pixel in the button colour
+                    for (int y = e.y1 + 2; y < e.y2 - 1; ++y)
+                        for (int x = e.x1 + 2 + (y & 1); x < e.x2 - 1; x += 2) Fill_Rect(x, y, x, y, kWindowBg);
+                }
+            } else {
+                const int w = Text_Width(font, e.text.c_str(), static_cast<int>(e.text.size()));
+                Draw_Text((e.x1 + e.x2 + 1 - w) / 2, (e.y1 + e.y2 + 1) / 2 + (line.ascent - line.descent) / 2, e.text,
+                          font, on ? kText : kDisabled);
+            }
+            break;
+        }
+        case ElemKind::Radio: {
+            const int cx = e.x1 + 6, cy = e.y1 + 6;
+            for (int dy = -6; dy <= 6; ++dy)
+                for (int dx = -6; dx <= 6; ++dx) {
+                    const int d = dx * dx + dy * dy;
+                    if (d <= 36) Fill_Rect(cx + dx, cy + dy, cx + dx, cy + dy, d >= 25 ? kShadow : kFieldBg);
+                }
+            if (e.int_var && *e.int_var == e.int_value)
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (dx * dx + dy * dy <= 5) Fill_Rect(cx + dx, cy + dy, cx + dx, cy + dy, on ? kText : kDisabled);
+            break;
+        }
+        case ElemKind::Logical: {
+            Fill_Rect(e.x1, e.y1, e.x1 + 12, e.y1 + 12, kFieldBg);
+            Bevel(e.x1, e.y1, e.x1 + 12, e.y1 + 12, false);
+            if (e.int_var && *e.int_var) {
+                for (int k = 0; k < 3; ++k) Fill_Rect(e.x1 + 3 + k, e.y1 + 6 + k, e.x1 + 3 + k, e.y1 + 7 + k, kText);
+                for (int k = 0; k < 5; ++k) Fill_Rect(e.x1 + 6 + k, e.y1 + 7 - k, e.x1 + 6 + k, e.y1 + 8 - k, kText);
+            }
+            if (!e.text.empty()) Draw_Text(e.x1 + 18, e.y1 + 11, e.text, font, on ? kText : kDisabled);
+            break;
+        }
+        case ElemKind::Text:
+        case ElemKind::Float: {
+            Fill_Rect(e.x1, e.y1, e.x2, e.y2, on ? kFieldBg : kSheetBg);
+            Bevel(e.x1, e.y1, e.x2, e.y2, false);
+            int right = e.x2;
+            if (e.kind == ElemKind::Float && e.step > 0) {
+                right = e.x2 - 14;
+                Fill_Rect(right + 1, e.y1 + 1, e.x2 - 1, e.y2 - 1, kWindowBg);
+                Bevel(right + 1, e.y1 + 1, e.x2 - 1, (e.y1 + e.y2) / 2, true);
+                Bevel(right + 1, (e.y1 + e.y2) / 2 + 1, e.x2 - 1, e.y2 - 1, true);
+                const int mx = right + 7, my1 = e.y1 + 4, my2 = e.y2 - 4;
+                for (int k = 0; k < 3; ++k) {
+                    Fill_Rect(mx - k, my1 + k, mx + k, my1 + k, kText);
+                    Fill_Rect(mx - k, my2 - k, mx + k, my2 - k, kText);
+                }
+            }
+            const std::string t = e.kind == ElemKind::Text ? (e.buffer ? std::string(e.buffer) : "") : Float_Text(e);
+            Draw_Text(e.x1 + 4, e.y1 + 3 + line.ascent, Fit(t, font, right - e.x1 - 7), font, on ? kText : kDisabled);
+            break;
+        }
+        case ElemKind::Stringlist: {
+            Fill_Rect(e.x1, e.y1, e.x2, e.y2, kFieldBg);
+            Bevel(e.x1, e.y1, e.x2, e.y2, false);
+            for (size_t i = 0; i < e.list.size(); ++i) {
+                const int top = e.y1 + 2 + static_cast<int>(i) * kListRow;
+                if (top + kListRow > e.y2) break;
+                const bool sel = e.int_var && *e.int_var == static_cast<int>(i);
+                if (sel) Fill_Rect(e.x1 + 2, top, e.x2 - 2, top + kListRow - 1, kHighlight);
+                Draw_Text(e.x1 + 4, top + 2 + line.ascent, Fit(e.list[i], font, e.x2 - e.x1 - 8), font,
+                          sel ? kFieldBg : kText);
+            }
+            break;
+        }
+        case ElemKind::Area:
+            if (e.framed) Bevel(e.x1 - 1, e.y1 - 1, e.x2 + 1, e.y2 + 1, false);
+            break;
+        case ElemKind::Slider: {
+            Element *a = Area_Of(e);
+            if (!a) break;
+            if (e.vertical) {
+                e.x1 = a->x2 + 2;
+                e.x2 = e.x1 + kSliderWidth - 1;
+                e.y1 = a->y1 - 1;
+                e.y2 = a->y2 + 1;
+            } else {
+                e.y1 = a->y2 + 2;
+                e.y2 = e.y1 + kSliderWidth - 1;
+                e.x1 = a->x1 - 1;
+                e.x2 = a->x2 + 1;
+            }
+            Fill_Rect(e.x1, e.y1, e.x2, e.y2, Rgb(224, 222, 214));
+            Frame_Rect(e.x1, e.y1, e.x2, e.y2, kShadow);
+            const int len = e.vertical ? e.y2 - e.y1 - 1 : e.x2 - e.x1 - 1;
+            const int view = e.vertical ? a->y2 - a->y1 + 1 : a->x2 - a->x1 + 1;
+            const int extent = std::max(view, e.vertical ? a->extent_h : a->extent_w);
+            const int origin = e.vertical ? a->oy : a->ox;
+            const int thumb = std::max(12, len * view / extent);
+            const int pos = extent > view ? (len - thumb) * origin / (extent - view) : 0;
+            if (e.vertical) {
+                Fill_Rect(e.x1 + 1, e.y1 + 1 + pos, e.x2 - 1, e.y1 + pos + thumb, kWindowBg);
+                Bevel(e.x1 + 1, e.y1 + 1 + pos, e.x2 - 1, e.y1 + pos + thumb, true);
+            } else {
+                Fill_Rect(e.x1 + 1 + pos, e.y1 + 1, e.x1 + pos + thumb, e.y2 - 1, kWindowBg);
+                Bevel(e.x1 + 1 + pos, e.y1 + 1, e.x1 + pos + thumb, e.y2 - 1, true);
+            }
+            break;
+        }
+        case ElemKind::Label:
+            Draw_Text(e.x1, e.int_value, e.text, e.code, kText);
+            break;
+        case ElemKind::Rule:
+            Fill_Rect(e.x1, e.y1, e.x2, e.y2, kShadow);
+            if (e.y1 == e.y2) Fill_Rect(e.x1, e.y1 + 1, e.x2, e.y2 + 1, kLight);
+            else Fill_Rect(e.x1 + 1, e.y1, e.x2 + 1, e.y2, kLight);
+            break;
+        case ElemKind::Panel:
+            Bevel(e.x1, e.y1, e.x2, e.y2, e.int_value % 2 == 1);
+            break;
+        case ElemKind::Escape:
+        case ElemKind::Register:
+        case ElemKind::Member:
+            break;  // invisible; the program draws its tab pictures itself
+    }
+}
+
+void Draw_Sheet(Sheet &s) {
+    Fill_Rect(s.x1, s.y1, s.x2, s.y2, kSheetBg);
+    if (s.framed) {
+        Bevel(s.x1, s.y1, s.x2, s.y2, true);
+        if (!s.title.empty()) {
+            Fill_Rect(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + kTitleHeight - 1, kTitleBg);
+            const int font = RFONT_HEADING;
+            int x1, y1, x2, y2;
+            Close_Box(s, x1, y1, x2, y2);
+            Draw_Text(s.x1 + 8, s.y1 + 15, Fit(s.title, font, x1 - s.x1 - 12), font, kTitleText);
+            Fill_Rect(x1, y1, x2, y2, kWindowBg);
+            Bevel(x1, y1, x2, y2, true);
+            for (int k = 3; k <= 10; ++k) {
+                Fill_Rect(x1 + k, y1 + k, x1 + k + 1, y1 + k, kText);
+                Fill_Rect(x1 + k, y2 - k, x1 + k + 1, y2 - k, kText);
+            }
+        }
+    }
+    for (Element &e : s.elements) Draw_Element(s, e);
+}
+
+Element *Hit(Sheet &s, int x, int y) {
+    // Widgets first (the latest on top), then escape areas and registers (the latest first).
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+            Element &e = *it;
+            if (!Inside(e, x, y)) continue;
+            const bool area_like = e.kind == ElemKind::Escape || e.kind == ElemKind::Register ||
+                                   e.kind == ElemKind::Area;
+            if (e.kind == ElemKind::Label || e.kind == ElemKind::Rule || e.kind == ElemKind::Panel ||
+                e.kind == ElemKind::Register || e.kind == ElemKind::Area)
+                continue;
+            if ((pass == 0) != area_like) return &e;
+        }
+    }
+    return nullptr;
+}
+
+bool Click_Point(Sheet &s, const Element &e, int &x, int &y) {
+    x = (e.x1 + e.x2) / 2;
+    y = (e.y1 + e.y2) / 2;
+    if (Hit(s, x, y) == &e) return true;
+    for (int yy = e.y1; yy <= e.y2; yy += 2)
+        for (int xx = e.x1; xx <= e.x2; xx += 2)
+            if (Hit(s, xx, yy) == &e) {
+                x = xx;
+                y = yy;
+                return true;
+            }
+    return false;
+}
+
+int Run_Sheet(const std::string &who_in) {
+    GuiState &g = Gui();
+    Sheet *s = Top_Sheet();
+    const std::string what = s->describe.empty() ? "sheet \"" + Title_Of(*s) + "\"" : s->describe;
+    const std::string who = who_in + " [" + Title_Of(*s) + "]";
+    s->answered_unattended = false;
+    int pressed = 0;           // handle of the button held down
+    bool close_box = false;    // the title bar's "x" held down
+    bool dragging = false;
+    int drag_x = 0, drag_y = 0;
+    Tooltip tip;
+    auto code_of_role = [&](zqhost::test::Elem elem) {
+        for (const Element &e : s->elements)
+            if (e.kind == ElemKind::Button && e.active > 0) {
+                if (elem == zqhost::test::Elem::Ok && (e.role == Role::Ok || e.raster == SYMBOLIC_OK_RASTER)) return e.code;
+                if (elem == zqhost::test::Elem::Break && (e.role == Role::Break || e.raster == SYMBOLIC_BREAK_RASTER))
+                    return e.code;
+            }
+        return 0;
+    };
+    auto done = [&](int code, const std::string &how) {
+        Hide_Tooltip(tip);
+        s->unattended_answers = 0;
+        Note(who + " " + how + " -> code " + std::to_string(code));
+        return code;
+    };
+    for (;;) {
+        Event ev;
+        const Got got = Take_Input(ev, who, g.sometimes_fn ? 200 : -1);
+        s = Top_Sheet();  // hooks may not change the stack, but stay safe
+        if (got == Got::Idle) {
+            if (const Element *e = Hit(*s, g.dev_x, g.dev_y)) Show_Tooltip(tip, *e, g.dev_x, g.dev_y);
+            continue;
+        }
+        if (got == Got::Answer) {
+            zqhost::test::Item it;
+            if (s->answer_kind != zqhost::test::ItemKind::Answer && !g.queue.empty() &&
+                g.queue.front().kind == s->answer_kind) {
+                Take_Answer(s->answer_kind, g.taken, what);
+                Hide_Tooltip(tip);
+                return kAnswerTaken;
+            }
+            if (!Take_Answer(zqhost::test::ItemKind::Answer, it, what)) continue;
+            int code = 0;
+            if (it.answer) {
+                code = code_of_role(zqhost::test::Elem::Ok);
+                if (!code) code = s->ok_code;
+            } else {
+                code = code_of_role(zqhost::test::Elem::Break);
+                if (!code) code = s->break_code;
+            }
+            if (code) return done(code, it.answer ? "answer ok" : "answer no");
+            Script_Failure("answer does not fit " + what, it.line);
+            continue;
+        }
+        if (got == Got::Empty) {
+            // No input: the windows OK code, else the break button's or the windows break code.
+            int code = s->ok_code;
+            if (!code) code = code_of_role(zqhost::test::Elem::Break);
+            if (!code) code = s->break_code;
+            if (!code || ++s->unattended_answers > kMaxUnattendedAnswers) {
+                std::printf("zqhost: %s hat ohne Eingabe keinen Ausweg\n", Title_Of(*s).c_str());
+                Note("no way out: " + what);
+                Screenshot("no-way-out");
+                std::fflush(nullptr);
+                std::exit(kNoWayOutStatus);
+            }
+            Unattended_Default(what + " -> code " + std::to_string(code));
+            s->answered_unattended = true;
+            Hide_Tooltip(tip);
+            return code;
+        }
+        Hide_Tooltip(tip);
+        const int x = ev.x, y = ev.y;
+        switch (ev.kind) {
+            case EventKind::Motion: {
+                if (dragging) {
+                    Move_Sheet(*s, x - drag_x, y - drag_y);
+                    drag_x = x;
+                    drag_y = y;
+                    break;
+                }
+                if (pressed) break;
+                const Element *e = Hit(*s, x, y);
+                if (e && e->kind == ElemKind::Escape && e->motion && e->active > 0) return done(e->code, "motion");
+                break;
+            }
+            case EventKind::Press: {
+                if (!Inside(*s, x, y)) {
+                    if (s->click_outside) return done(s->click_outside, "press outside");
+                    break;
+                }
+                if (ev.button == 1 && In_Close_Box(*s, x, y)) {
+                    close_box = true;
+                    break;
+                }
+                if (ev.button == 1 && In_Title(*s, x, y)) {
+                    dragging = true;
+                    drag_x = x;
+                    drag_y = y;
+                    break;
+                }
+                Element *e = Hit(*s, x, y);
+                if (!e || e->active <= 0) break;
+                switch (e->kind) {
+                    case ElemKind::Button:
+                    case ElemKind::Copy:
+                    case ElemKind::Help:
+                        if (ev.button != 1) break;
+                        pressed = e->handle;
+                        Bevel(e->x1, e->y1, e->x2, e->y2, false);
+                        break;
+                    case ElemKind::Escape: return done(e->code, "press");
+                    case ElemKind::Member:
+                        s->selected_member = e->handle;
+                        return done(e->code, "tab");
+                    case ElemKind::Radio:
+                        if (e->int_var) *e->int_var = e->int_value;
+                        for (Element &o : s->elements)
+                            if (o.kind == ElemKind::Radio && o.int_var == e->int_var) Draw_Element(*s, o);
+                        return done(e->code, "radio");
+                    case ElemKind::Logical:
+                        if (e->int_var) *e->int_var = *e->int_var ? 0 : 1;
+                        Draw_Element(*s, *e);
+                        return done(e->code, "check box");
+                    case ElemKind::Text:
+                        Edit_Field(*s, *e);
+                        return done(e->code, "text field");
+                    case ElemKind::Float: {
+                        if (e->step > 0 && x > e->x2 - 14 && e->double_var) {
+                            const bool up = y <= (e->y1 + e->y2) / 2;
+                            *e->double_var = std::clamp(*e->double_var + (up ? e->step : -e->step), e->step_min, e->step_max);
+                            Draw_Element(*s, *e);
+                            return done(e->code, up ? "step up" : "step down");
+                        }
+                        Edit_Field(*s, *e);
+                        return done(e->code, "number field");
+                    }
+                    case ElemKind::Stringlist: {
+                        const int row = (y - e->y1 - 2) / kListRow;
+                        if (row >= 0 && row < static_cast<int>(e->list.size())) {
+                            if (e->int_var) *e->int_var = row;
+                            Draw_Element(*s, *e);
+                            return done(e->code, "list row " + std::to_string(row));
+                        }
+                        break;
+                    }
+                    case ElemKind::Slider: {
+                        Element *a = Area_Of(*e);
+                        if (!a) break;
+                        // Above or below the thumb: a page; the position within the trough.
+                        const int len = e->vertical ? e->y2 - e->y1 : e->x2 - e->x1;
+                        const int at = e->vertical ? y - e->y1 : x - e->x1;
+                        const int extent = e->vertical ? a->extent_h : a->extent_w;
+                        const int view = e->vertical ? a->y2 - a->y1 + 1 : a->x2 - a->x1 + 1;
+                        const int ox = a->ox, oy = a->oy;
+                        (e->vertical ? a->oy : a->ox) = len > 0 ? (extent - view) * at / len : 0;
+                        Clamp_Origin(*a);
+                        if (a->ox != ox || a->oy != oy) Redraw_Area(*s, *a);
+                        break;
+                    }
+                    default: break;
+                }
+                break;
+            }
+            case EventKind::Release: {
+                if (dragging) {
+                    dragging = false;
+                    Note(who + " moved to " + std::to_string(s->x1) + "," + std::to_string(s->y1));
+                    break;
+                }
+                if (close_box) {
+                    close_box = false;
+                    if (In_Close_Box(*s, x, y)) {
+                        int code = s->break_code;
+                        if (!code) code = code_of_role(zqhost::test::Elem::Break);
+                        if (code) return done(code, "title bar x");
+                    }
+                    break;
+                }
+                if (!pressed) break;
+                Element *e = Find_Element(pressed);
+                pressed = 0;
+                if (!e) break;
+                Bevel(e->x1, e->y1, e->x2, e->y2, true);
+                if (!Inside(*e, x, y)) break;
+                if (e->kind == ElemKind::Help) {
+                    Helpview(e->text.c_str());
+                    break;
+                }
+                return done(e->code, std::string(Kind_Name(e->kind)) + (e->text.empty() ? "" : " \"" + e->text + "\""));
+            }
+            case EventKind::Wheel: {
+                if (!g.wheel_on) break;
+                Element *area = nullptr;
+                for (Element &e : s->elements)
+                    if (e.kind == ElemKind::Area && e.active > 0 && Inside(e, x, y)) area = &e;
+                bool has_slider = false;
+                if (area)
+                    for (const Element &e : s->elements)
+                        has_slider = has_slider || (e.kind == ElemKind::Slider && e.parent == area->handle && e.vertical);
+                if (area && has_slider) {
+                    Scroll(*s, *area, true, -ev.wheel);
+                    break;
+                }
+                const Element *e = Hit(*s, x, y);
+                if (e && e->kind == ElemKind::Escape && e->active > 0) return done(e->code, "wheel");
+                break;
+            }
+            case EventKind::Key: {
+                // Over an active motion area the key reports the area (and stays in the buffer for
+                // the area's own editing); this happens once, when the key arrives.
+                const Element *e = Hit(*s, g.dev_x, g.dev_y);
+                if (e && e->kind == ElemKind::Escape && e->motion && e->active > 0) return done(e->code, "key over area");
+                const int key = g.keys.empty() ? ev.key : g.keys.back().code;
+                if (key == KEY_ESC && (s->break_code || code_of_role(zqhost::test::Elem::Break))) {
+                    g.keys.pop_back();
+                    return done(s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break), "Esc");
+                }
+                if (key == KEY_ENTER && s->ok_code) {
+                    g.keys.pop_back();
+                    return done(s->ok_code, "Enter");
+                }
+                if (!g.keys.empty()) g.keys.pop_back();  // no one takes it
+                break;
+            }
+            case EventKind::Close: {
+                if (ev.button == 1) {
+                    const int code = s->ok_code ? s->ok_code : code_of_role(zqhost::test::Elem::Ok);
+                    if (code) return done(code, "window OK");
+                    break;
+                }
+                if (ev.button == 2) {
+                    const int code = s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break);
+                    if (code) return done(code, "window break");
+                    break;
+                }
+                g.close_pending = false;
+                Note("close request at " + what);
+                if (g.close_fct) {
+                    if (g.close_fct() == 0x8000) Close_Process(0);
+                    break;  // refused: wait on
+                }
+                if (s->break_code) return done(s->break_code, "close request");
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace zqhost::detail
 
 // ---- Graphic mode and sheets ------------------------------------------------------------------
 
 void Init_Grafik_Mode(void) {
     Ensure_Init();
     Gui().grafik = true;
+    std::string error;
+    if (!Open_Window(error) && !error.empty()) Note("no window: " + error);
+    Fill_Rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, kWindowBg);
+    Present(true);
     Note("graphic mode " + std::to_string(NPIXEL_X) + "x" + std::to_string(NPIXEL_Y));
 }
 
@@ -90,7 +696,8 @@ void Init_Prop_Sheets(void) { Ensure_Init(); }
 
 void Exit_Prop_Sheets(void) {
     Ensure_Init();
-    Gui().sheets.clear();
+    GuiState &g = Gui();
+    while (!g.sheets.empty()) Undefine_Prop_Sheet();
 }
 
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
@@ -131,10 +738,10 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int s1, int s2, const char
     GuiState &g = Gui();
     Sheet s;
     s.handle = g.next_handle++;
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
+    s.x1 = std::min(x1, x2);
+    s.y1 = std::min(y1, y2);
+    s.x2 = std::max(x1, x2);
+    s.y2 = std::max(y1, y2);
     s.s1 = s1;
     s.s2 = s2;
     s.n = n;
@@ -150,74 +757,35 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int s1, int s2, const char
 
 void Activate_Prop_Sheet(void) {
     Ensure_Init();
-    if (Sheet *s = Top_Sheet()) s->active = true;
+    Sheet *s = Top_Sheet();
+    if (!s) return;
+    if (!s->active) s->under = Save_Pixels(s->x1, s->y1, s->x2, s->y2);
+    s->active = true;
+    Draw_Sheet(*s);
+    Present(false);
 }
 
 void Undefine_Prop_Sheet(void) {
     Ensure_Init();
     GuiState &g = Gui();
     if (g.sheets.empty()) return;
+    Sheet &s = g.sheets.back();
+    if (s.active) Restore_Pixels(s.under);
     g.sheets.pop_back();
+    Present(false);
 }
 
 int Edit_Prop_Sheet(void) {
     Ensure_Init();
-    GuiState &g = Gui();
-    if (g.always_on && g.always_fn) g.always_fn();
-    if (g.sometimes_fn) g.sometimes_fn();
     Sheet *s = Top_Sheet();
     if (!s) {
+        GuiState &g = Gui();
+        if (g.always_on && g.always_fn) g.always_fn();
+        if (g.sometimes_fn) g.sometimes_fn();
         Note("Edit_Prop_Sheet without a sheet");
         return 0;
     }
-    const std::string what = "sheet \"" + Title_Of(*s) + "\"";
-    zqhost::test::Item storage;
-    for (;;) {
-        const zqhost::test::Item *it = Next_Item({zqhost::test::ItemKind::ClickElement}, what, storage);
-        if (!it) break;
-        if (it->elem == zqhost::test::Elem::Close) {
-            // The window's close request: the program's callback decides.
-            Note("close request at " + what);
-            if (g.close_fct) {
-                const int r = g.close_fct();
-                if (r == 0x8000) Close_Process(0);
-                continue;  // refused: wait on
-            }
-            if (s->break_code) return s->break_code;
-            continue;
-        }
-        if (it->elem == zqhost::test::Elem::Help) {
-            for (const Element &e : s->elements)
-                if (e.kind == ElemKind::Help && e.active > 0) Helpview(e.text.c_str());
-            continue;
-        }
-        const int code = Code_Of(*s, it->elem, it->value);
-        if (code == 0) {
-            const std::string msg = "no such element on " + what;
-            Note(msg);
-            if (g.on_failure) g.on_failure(msg);
-            continue;
-        }
-        if (it->elem == zqhost::test::Elem::Register) {
-            int k = 0;
-            for (const Element &e : s->elements)
-                if (e.kind == ElemKind::Member && ++k == it->value) s->selected_member = e.handle;
-        }
-        s->unattended_answers = 0;
-        Note(what + " -> code " + std::to_string(code));
-        return code;
-    }
-    // No scripted input: the windows OK code, else the break button's or the windows break code.
-    int code = s->ok_code;
-    if (!code) code = Code_Of(*s, zqhost::test::Elem::Break, 0);
-    if (!code || ++s->unattended_answers > kMaxUnattendedAnswers) {
-        std::printf("zqhost: %s hat ohne Eingabe keinen Ausweg\n", Title_Of(*s).c_str());
-        Note("no way out: " + what);
-        std::fflush(nullptr);
-        std::exit(kNoWayOutStatus);
-    }
-    Unattended_Default(what + " -> code " + std::to_string(code));
-    return code;
+    return Run_Sheet("Edit_Prop_Sheet");
 }
 
 void Prop_Sheet_Displacement(int *dx, int *dy) {
@@ -257,9 +825,17 @@ void Set_Windows_OK_Button(int code) {
     if (Sheet *s = Top_Sheet()) s->ok_code = code;
 }
 
-void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) { Ensure_Init(); }
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {
+    Ensure_Init();
+    Gui().float_auto = true;
+}
 
-void Draw_Prop_Sheet_Box(int, int, int, int) { Ensure_Init(); }
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+    Ensure_Init();
+    Fill_Rect(x1, y1, x2, y2, kSheetBg);
+    Bevel(x1, y1, x2, y2, true);
+    Present(false);
+}
 
 // ---- Elements ---------------------------------------------------------------------------------
 
@@ -269,11 +845,16 @@ int Add_Single_Button_to_PS(int x, int y, int /*mode*/, int code, const char *te
     e.kind = ElemKind::Button;
     e.x1 = x;
     e.y1 = y;
-    e.x2 = x + (raster ? raster->width : 80) - 1;
-    e.y2 = y + (raster ? raster->height : 22) - 1;
+    e.text = text ? text : "";
+    if (raster) {
+        e.x2 = x + raster->width + 11;
+        e.y2 = y + raster->height + 7;
+    } else {
+        e.x2 = x + std::max(40, Text_Width(RFONT_SANS, e.text.c_str(), static_cast<int>(e.text.size())) + 16) - 1;
+        e.y2 = y + 21;
+    }
     e.code = code;
     e.raster = raster;
-    e.text = text ? text : "";
     return Add(e);
 }
 
@@ -282,8 +863,8 @@ int Add_Help_to_PS(int x, int y, int, int, int, const char *key) {
     e.kind = ElemKind::Help;
     e.x1 = x;
     e.y1 = y;
-    e.x2 = x + 20;
-    e.y2 = y + 20;
+    e.x2 = x + 27;
+    e.y2 = y + 23;
     e.text = key ? key : "";
     return Add(e);
 }
@@ -291,10 +872,10 @@ int Add_Help_to_PS(int x, int y, int, int, int, const char *key) {
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int /*mode*/, int code) {
     Element e;
     e.kind = ElemKind::Escape;
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
+    e.x1 = std::min(x1, x2);
+    e.y1 = std::min(y1, y2);
+    e.x2 = std::max(x1, x2);
+    e.y2 = std::max(y1, y2);
     e.code = code;
     return Add(e);
 }
@@ -304,7 +885,16 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
 }
 
 void Change_Activity_PS(int handle, int state) {
-    if (Element *e = Find_Element(handle)) e->active = state > 0 ? 1 : 0;
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(handle, &owner)) {
+        const int now = state > 0 ? 1 : 0;
+        if (e->active == now) return;
+        e->active = now;
+        if (owner->active && e->kind != ElemKind::Area && e->kind != ElemKind::Escape) {
+            Draw_Element(*owner, *e);
+            Present(false);
+        }
+    }
 }
 
 int ActivState_of_Button_PS(int handle) {
@@ -312,19 +902,39 @@ int ActivState_of_Button_PS(int handle) {
     return e ? e->active : 0;
 }
 
-void Change_Action_State_PS(int, int) {}
-void Reset_Button_Frame(int) {}
-void Snap_Colored_Layout_of_Single_Button(int, int) {}
+void Change_Action_State_PS(int button, int state) {
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(button, &owner)) {
+        e->action_state = state;
+        if (owner->active) {
+            Draw_Element(*owner, *e);
+            Present(false);
+        }
+    }
+}
+
+void Reset_Button_Frame(int button) {
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(button, &owner); e && owner->active) {
+        Bevel(e->x1, e->y1, e->x2, e->y2, true);
+        Present(false);
+    }
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button, int colour) {
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(button, &owner); e && owner->active) {
+        Frame_Rect(e->x1 + 2, e->y1 + 2, e->x2 - 2, e->y2 - 2, Rgb_Of(colour));
+        Present(false);
+    }
+}
 
 void Set_Comment_to_Button_PS(int button, const char *text) {
     if (Element *e = Find_Element(button)) e->comment = text ? text : "";
 }
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
-    if (const Element *e = Find_Element(button)) {
-        M_XPOS = (e->x1 + e->x2) / 2 + dx;
-        M_YPOS = (e->y1 + e->y2) / 2 + dy;
-    }
+    if (const Element *e = Find_Element(button)) msStCu((e->x1 + e->x2) / 2 + dx, (e->y1 + e->y2) / 2 + dy);
 }
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height) {
@@ -346,7 +956,7 @@ int Add_Member_to_Register(int reg, int x1, int x2, int activity, int id) {
     e.x1 = x1;
     e.x2 = x2;
     e.y1 = r ? r->y1 : 0;
-    e.y2 = r ? r->y1 + r->int_value : 0;
+    e.y2 = r ? r->y1 + r->int_value - 1 : 0;
     e.active = activity;
     e.code = id;
     return Add(e);
@@ -370,14 +980,16 @@ int Add_Alternativ_Button_to_PS(int x, int y, int *variable, int value, int code
     return Add(e);
 }
 
-int Add_Text_to_PS(int x, int y, char *buffer, int visible, int /*capacity*/, int id) {
+int Add_Text_to_PS(int x, int y, char *buffer, int visible, int capacity, int id) {
     Element e;
     e.kind = ElemKind::Text;
     e.x1 = x;
     e.y1 = y;
-    e.x2 = x + visible * 7;
-    e.y2 = y + 18;
+    e.x2 = x + std::max(1, visible) * 7 + 8;
+    e.y2 = y + kFieldHeight - 1;
     e.buffer = buffer;
+    e.visible = visible;
+    e.capacity = capacity > 0 ? capacity : visible + 1;
     e.code = id;
     return Add(e);
 }
@@ -390,26 +1002,36 @@ int Add_Float_to_PS(int x, int y, int width, const char *format, int /*mode*/, i
     e.kind = ElemKind::Float;
     e.x1 = x;
     e.y1 = y;
-    e.x2 = x + width * 7;
-    e.y2 = y + 18;
+    // Widths up to 40 count characters, larger ones pixels.
+    e.x2 = x + (width <= 40 ? std::max(4, width) * 7 + 8 : width) - 1;
+    e.y2 = y + kFieldHeight - 1;
     e.text = format ? format : "";
     e.double_var = value;
     e.code = id;
     return Add(e);
 }
 
-void Add_SingleStep_to_Float(int, double, double, double) {}
+void Add_SingleStep_to_Float(int field, double min, double step, double max) {
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(field, &owner)) {
+        if (e->step <= 0) e->x2 += 14;
+        e->step_min = std::min(min, max);
+        e->step_max = std::max(min, max);
+        e->step = std::fabs(step);
+        if (owner->active) Draw_Element(*owner, *e);
+    }
+}
 
 int Add_Logical_Button_to_PS(int x, int y, int code, int *value, const char *text) {
     Element e;
     e.kind = ElemKind::Logical;
     e.x1 = x;
     e.y1 = y;
-    e.x2 = x + 12;
+    e.text = text ? text : "";
+    e.x2 = x + 12 + (e.text.empty() ? 0 : 6 + Text_Width(RFONT_SANS, e.text.c_str(), static_cast<int>(e.text.size())));
     e.y2 = y + 12;
     e.int_var = value;
     e.code = code;
-    e.text = text ? text : "";
     return Add(e);
 }
 
@@ -425,25 +1047,85 @@ int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int code, int *selected
     return Add(e);
 }
 
-void Fill_Stringlist_of_PS(int, const char *) {}
-void Truncate_Stringlist_of_PS(int, int) {}
+void Fill_Stringlist_of_PS(int list, const char *text) {
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(list, &owner)) {
+        e->list.emplace_back(text ? text : "");
+        if (owner->active) Draw_Element(*owner, *e);
+    }
+}
+
+void Truncate_Stringlist_of_PS(int list, int count) {
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(list, &owner)) {
+        if (count >= 0 && static_cast<size_t>(count) < e->list.size()) e->list.resize(static_cast<size_t>(count));
+        if (owner->active) Draw_Element(*owner, *e);
+    }
+}
 
 int Add_Copy_Button_to_PS(int x, int y, int code, const char *text) {
     Element e;
     e.kind = ElemKind::Copy;
     e.x1 = x;
     e.y1 = y;
-    e.x2 = x + 20;
-    e.y2 = y + 20;
-    e.code = code;
     e.text = text ? text : "";
+    e.x2 = x + std::max(24, Text_Width(RFONT_SANS, e.text.c_str(), static_cast<int>(e.text.size())) + 12) - 1;
+    e.y2 = y + 21;
+    e.code = code;
     return Add(e);
 }
 
-void Add_Aligned_Connected_Text_to_Button_of_PS(int, const char *, int) {}
-void Draw_Funny_Text_to_PS(int, int, const char *, int, int) {}
-void Draw_Funny_Line_to_PS(int, int, int, int, int) {}
-void Draw_Funny_Area_to_PS(int, int, int, int, int, int) {}
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int align) {
+    const Element *b = Find_Element(button);
+    if (!b || !text) return;
+    // The label beside the button: left of it (align 0), else right of it, on its middle line.
+    Element e;
+    e.kind = ElemKind::Label;
+    e.text = text;
+    e.code = RFONT_SANS;
+    const int w = Text_Width(RFONT_SANS, text, static_cast<int>(e.text.size()));
+    e.x1 = align == 0 ? b->x1 - 6 - w : b->x2 + 6;
+    e.x2 = e.x1 + w;
+    e.int_value = (b->y1 + b->y2) / 2 + 4;
+    e.y1 = e.int_value - 10;
+    e.y2 = e.int_value + 3;
+    Add(e);
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int /*style*/) {
+    if (!text) return;
+    Element e;
+    e.kind = ElemKind::Label;
+    e.text = text;
+    e.code = font;
+    e.x1 = x;
+    e.x2 = x + Text_Width(font, text, static_cast<int>(e.text.size()));
+    e.int_value = y;  // baseline
+    e.y1 = y - 12;
+    e.y2 = y + 3;
+    Add(e);
+}
+
+void Draw_Funny_Line_to_PS(int /*style*/, int x1, int y1, int x2, int y2) {
+    Element e;
+    e.kind = ElemKind::Rule;
+    e.x1 = std::min(x1, x2);
+    e.y1 = std::min(y1, y2);
+    e.x2 = std::max(x1, x2);
+    e.y2 = std::max(y1, y2);
+    Add(e);
+}
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int /*fill*/) {
+    Element e;
+    e.kind = ElemKind::Panel;
+    e.int_value = style;
+    e.x1 = std::min(x1, x2);
+    e.y1 = std::min(y1, y2);
+    e.x2 = std::max(x1, x2);
+    e.y2 = std::max(y1, y2);
+    Add(e);
+}
 
 // ---- Scroll areas -----------------------------------------------------------------------------
 
@@ -455,32 +1137,43 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int
     e.y1 = y1;
     e.x2 = x2;
     e.y2 = y2;
+    e.extent_w = x2 - x1 + 1;
+    e.extent_h = y2 - y1 + 1;
     e.callback = callback;
     e.data = data;
     return Add(e);
 }
 
-int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) {
+namespace {
+
+int Add_Slider(int area, bool vertical) {
+    if (!Find_Element(area)) return 0;
     Element e;
     e.kind = ElemKind::Slider;
     e.parent = area;
+    e.vertical = vertical;
     return Add(e);
 }
 
-int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) {
-    Element e;
-    e.kind = ElemKind::Slider;
-    e.parent = area;
-    return Add(e);
-}
+}  // namespace
 
-void Set_VSlider_Speed(int, double) {}
-void Set_HSlider_Speed(int, double) {}
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(area, true); }
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(area, false); }
+
+void Set_VSlider_Speed(int slider, double speed) {
+    if (Element *e = Find_Element(slider); e && speed > 0) e->speed = speed;
+}
+void Set_HSlider_Speed(int slider, double speed) { Set_VSlider_Speed(slider, speed); }
 
 void Set_Scrollable_Area_PS(int area, int ox, int oy) {
-    if (Element *e = Find_Element(area)) {
-        e->ox = std::max(0, ox);
-        e->oy = std::max(0, oy);
+    Sheet *owner = nullptr;
+    if (Element *e = Find_Element(area, &owner)) {
+        e->ox = ox;
+        e->oy = oy;
+        Clamp_Origin(*e);
+        if (owner->active)
+            for (Element &s : owner->elements)
+                if (s.kind == ElemKind::Slider && s.parent == area) Draw_Element(*owner, s);
     }
 }
 
@@ -490,7 +1183,13 @@ void Inquire_Scrollable_Area_PS(int area, int *ox, int *oy) {
     if (oy) *oy = e ? e->oy : 0;
 }
 
-void Resize_Origin_of_Scrollable_Area_PS(int, int, int) {}
+void Resize_Origin_of_Scrollable_Area_PS(int area, int w, int h) {
+    if (Element *e = Find_Element(area)) {
+        e->extent_w = std::max(0, w);
+        e->extent_h = std::max(0, h);
+        Clamp_Origin(*e);
+    }
+}
 
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int) {
     if (Element *e = Find_Element(area)) {
@@ -498,7 +1197,10 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, i
         e->y1 = y1;
         e->x2 = x2;
         e->y2 = y2;
+        Clamp_Origin(*e);
     }
 }
 
-void Set_Scrollable_Area_PS_Frameflag(int, int) {}
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    if (Element *e = Find_Element(area)) e->framed = flag != 0;
+}

@@ -1,15 +1,22 @@
 // Test API of the host layer: a Session resets the layer, selects virtual time and lets a test
-// script the input that the sheets, boxes and choosers will meet, then read what was shown.
+// script the input that sheets, boxes, edits, menus and choosers will meet, then read what was
+// shown: the transcript, the boxes, the sheets, the texts and pixels on screen.
 //
 //   zqhost::test::Session s;
+//   s.click_element(zqhost::Elem::Ok);          // resolved at the wait point that takes it
+//   EXPECT_EQ(Edit_Prop_Sheet(), 2);
 //   s.answer(false);                            // the next box is answered "no"
 //   EXPECT_EQ(Answer_is_Yes(1), 0);
-//   EXPECT_EQ(s.boxes().back().answer, "Nein");
+//   EXPECT_EQ(s.pixel(10, 10), zqhost::test::rgb(236, 233, 216));
 //
-// Under Unattended::Fail a modal wait the script does not answer is a test failure (reported to
-// GoogleTest when the test includes it), and is answered as the unattended policy says.
+// The builders queue input in order; a click moves the pointer like a hand would (three motions
+// on the way, a rest at the target, press, release). Selectors (click_element, click_text,
+// drag_title) are resolved when a wait point reaches them. Under Unattended::Fail a modal wait the
+// queue does not answer is a test failure (reported to GoogleTest when the test includes it), and
+// is answered as the unattended policy says.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -30,20 +37,43 @@ enum class Unattended {
     Fail   // the same, and record a test failure naming the wait
 };
 
-// Elements a script can click on the top sheet.
+// Elements a script can click on the top sheet: the OK, break and "more" pictures (or a box's
+// "OK"/"Ja" and "Nein"), the "?" box, the window's close button, the element yielding a code,
+// the K-th tab of the register.
 enum class Elem { Ok, Break, More, Help, Close, Code, Register };
 
-enum class ItemKind { Answer, ClickElement };
+enum class ItemKind {
+    // modal answers
+    Answer, ChooseFile, PickChar, Menu,
+    // input
+    Move, Press, Release, Click, Drag, Wheel, Hover, Idle, Wait, Key, ClickElement, ClickText,
+    DragTitle, Close,
+    // checks and actions at the next wait point
+    Expect, Screenshot, SetTime, ExpectExit
+};
+
+enum class Check { Sheet, Title, Text, NoText, Box, View, Help, Printed, File };
 
 struct Item {
     ItemKind kind = ItemKind::Answer;
-    int answer = 0;          // Answer: 1 yes/ok, 0 no
+    int answer = 0;          // Answer: 1 yes/ok, 0 no; ChooseFile: 0 cancel; PickChar: the byte
     Elem elem = Elem::Ok;    // ClickElement
-    int value = 0;           // code for Elem::Code, register member number (1...) for Elem::Register
+    int value = 0;           // code for Elem::Code, register member (1...) for Elem::Register;
+                             // Wheel steps; Idle/Hover rests; Wait and SetTime ms; ExpectExit status
+    int x = 0, y = 0, x2 = 0, y2 = 0;  // Move/Press/Click/Hover at x, y; Drag to x2, y2;
+                                       // ClickText and DragTitle offsets in x, y
+    int button = 1;          // 1 left, 2 right
+    std::vector<int> keys;   // Key
+    std::string text;        // ClickText text, ChooseFile path, Menu path "A/B", Expect text,
+                             // Screenshot name (code page 850)
+    std::string text2;       // Expect File: the text the file must contain
+    int nth = 1;             // ClickText: the N-th matching text
+    Check check = Check::Sheet;
+    int line = 0;            // script line (0: the C++ API)
 };
 
 struct BoxRecord {
-    std::string kind;                 // "message", "question", "note", "table", "help"
+    std::string kind;                 // "message", "question", "note", "table", "help", "shown"
     std::string title;                // code page 850 bytes, as given
     std::vector<std::string> lines;
     std::string answer;               // "OK", "Ja", "Nein"
@@ -55,10 +85,20 @@ struct SheetRecord {
     std::string title;
 };
 
+// A text as drawn on screen (code page 850), its box and baseline.
+struct ScreenTextRecord {
+    std::string text;
+    int x1, y1, x2, y2, baseline;
+};
+
 struct Options {
     std::pair<int, int> screen = {1280, 1024};
     Unattended unattended = Unattended::Auto;
 };
+
+constexpr uint32_t rgb(int r, int g, int b) {
+    return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
+}
 
 class Session {
 public:
@@ -73,16 +113,51 @@ public:
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    // Scripted input, taken in order by the modal waits.
-    Session &answer(bool yes);
+    // ---- Input, taken in order by the wait points ----
+    Session &move(int x, int y);
+    Session &click(int x, int y, bool right = false);
+    Session &press(int x, int y, int button = 1);
+    Session &release();
+    Session &drag(int x1, int y1, int x2, int y2);
+    Session &wheel(int steps);             // positive: away from the user
+    Session &hover(int x, int y, int rests = 1);
+    Session &idle(int rests = 1);
+    Session &wait(int ms);                 // a timed wait times out, the clock moves on
+    Session &key(int code);                // key codes of records.h (KEY_ENTER ...) or bytes
+    Session &key(std::initializer_list<int> codes);
+    Session &key(const char *name);        // "Enter", "Esc", "F1", "Ctrl-V" ... as in scripts
+    // Text as keys: UTF-8 becomes code page 850; bytes that are no UTF-8 pass unchanged.
+    Session &type(const std::string &text);
     Session &click_element(Elem elem, int value = 0);
+    // The nth text on screen equal to (else containing) text, at dx, dy from its left end on
+    // the baseline.
+    Session &click_text(const std::string &text, int dx = 0, int dy = 0, int nth = 1);
+    Session &drag_title(int dx, int dy);
+    Session &close_window();
 
-    // Test overrides of environment values (null removes the value for the session).
+    // ---- Modal answers ----
+    Session &answer(bool yes);
+    Session &choose_file(const std::string &path);  // "" cancels
+    Session &pick_char(int byte);                   // negative: the picker is left without one
+    Session &menu(const std::string &path);         // "Entry/Sub entry"
+
+    // ---- Checks and settings ----
+    // Script lines (the language of *.zqs files) appended to the queue; parse errors are
+    // failures naming the line.
+    Session &script(const std::string &text);
     Session &set_env(const char *name, const char *value);
+    Session &set_time(long ms);
 
+    // ---- What was shown ----
     const std::vector<std::string> &transcript() const;
     const std::vector<BoxRecord> &boxes() const;
     const std::vector<SheetRecord> &sheets_defined() const;
+    std::vector<ScreenTextRecord> text_on_screen() const;
+    // True when a text on screen contains text.
+    bool shows_text(const std::string &text) const;
+    uint32_t pixel(int x, int y) const;    // 0xRRGGBB
+    // PNG of the screen into the output folder; answers its path.
+    std::string screenshot(const std::string &name) const;
     // Text rendering of the last Quick_OLI_View.
     const std::string &last_view_text() const;
     bool queue_empty() const;
@@ -91,6 +166,7 @@ public:
 
 private:
     void Start(const Options &options, std::function<void(const std::string &)> on_failure);
+    Session &push(Item item);
     std::vector<std::string> failures_;
 };
 

@@ -1,0 +1,432 @@
+// The script language of scripted sessions (*.zqs): one command a line, "#" starts a comment,
+// texts in double quotes (UTF-8, turned into code page 850), coordinates as numbers or sums with
+// W and H (the screen's width and height). Also the checks a script runs at a wait point.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gui/gui.h"
+#include "platform/layer.h"
+#include "zqhost/glyphmap.h"
+
+using zqhost::test::Check;
+using zqhost::test::Elem;
+using zqhost::test::Item;
+using zqhost::test::ItemKind;
+
+namespace zqhost::detail {
+
+std::string Utf8_To_Cp850(const std::string &text) {
+    std::string out;
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        char32_t cp = 0;
+        size_t len = 0;
+        if (c < 0x80) {
+            cp = c;
+            len = 1;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            cp = ((c & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
+            len = 2;
+        } else if ((c & 0xF0) == 0xE0 && i + 2 < n && (p[i + 1] & 0xC0) == 0x80 && (p[i + 2] & 0xC0) == 0x80) {
+            cp = ((c & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu);
+            len = 3;
+        }
+        if (len == 0 || (len > 1 && cp < 0x80)) {  // no UTF-8: the byte as it is
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        i += len;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        int byte = -1;
+        for (int b = 0x80; b < 256 && byte < 0; ++b)
+            if (kFontToUnicode[b] == cp) byte = b;
+        for (int b = 0x80; b < 256 && byte < 0; ++b)
+            if (kCp850ToUnicode[b] == cp) byte = b;
+        out += byte >= 0 ? static_cast<char>(byte) : '?';
+    }
+    return out;
+}
+
+int Key_Code(const std::string &name) {
+    static const struct {
+        const char *name;
+        int code;
+    } kKeys[] = {
+        {"Enter", KEY_ENTER}, {"Esc", KEY_ESC}, {"Tab", KEY_TAB}, {"BS", KEY_BACKSPACE},
+        {"Del", KEY_DEL}, {"Ins", KEY_INS}, {"Up", KEY_UP}, {"Down", KEY_DOWN}, {"Left", KEY_LEFT},
+        {"Right", KEY_RIGHT}, {"Home", KEY_HOME}, {"End", KEY_END}, {"PgUp", KEY_PGUP},
+        {"PgDn", KEY_PGDN}, {"Ctrl-A", KEY_CTRL_A}, {"Ctrl-C", KEY_CTRL_C}, {"Ctrl-V", KEY_CTRL_V},
+        {"Ctrl-X", KEY_CTRL_X}, {"Ctrl-Home", KEY_CTRL_HOME}, {"Ctrl-End", KEY_CTRL_END},
+        {"Shift-Tab", KEY_SHIFT_TAB}, {"F11", KEY_F11}, {"F12", KEY_F12},
+    };
+    for (const auto &k : kKeys)
+        if (name == k.name) return k.code;
+    if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+        const int f = std::atoi(name.c_str() + 1);
+        if (f >= 1 && f <= 10) return KEY_F1 + f - 1;
+    }
+    if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) {
+        char *end = nullptr;
+        const long v = std::strtol(name.c_str(), &end, 0);
+        if (end && *end == '\0' && v >= 0 && v < 1024) return static_cast<int>(v);
+    }
+    return -1;
+}
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words and quoted texts; an unquoted "#" ends the line. False on an
+// unterminated quote.
+bool Tokenise(const std::string &line, std::vector<Token> &out) {
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#' && (i + 1 >= line.size() || !std::isdigit(static_cast<unsigned char>(line[i + 1])))) break;
+        Token t;
+        if (c == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    t.text += line[i + 1];
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                t.text += line[i++];
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
+        }
+        out.push_back(t);
+    }
+    return true;
+}
+
+// A coordinate: terms of numbers, W and H joined by + and -.
+bool Coordinate(const std::string &s, int w, int h, int &out) {
+    if (s.empty()) return false;
+    long v = 0;
+    int sign = 1;
+    size_t i = 0;
+    bool term = false;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c == '+' || c == '-') {
+            if (term) {
+                term = false;
+            } else if (i != 0) {
+                return false;
+            }
+            sign = c == '-' ? -1 : 1;
+            ++i;
+            continue;
+        }
+        if (term) return false;
+        if (c == 'W' || c == 'H') {
+            v += sign * (c == 'W' ? w : h);
+            ++i;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            long n = 0;
+            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) n = n * 10 + (s[i++] - '0');
+            v += sign * n;
+        } else {
+            return false;
+        }
+        term = true;
+        sign = 1;
+    }
+    if (!term) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool Number(const std::string &s, int &out) {
+    if (s.empty()) return false;
+    char *end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 0);
+    if (!end || *end) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_out, int *h_out) {
+    std::vector<Item> items;
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    int line_no = first_line - 1;
+    size_t pos = 0;
+    bool any = false;
+    bool ended = false;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++line_no;
+        std::vector<Token> tk;
+        auto error = [&](const std::string &what) { Script_Failure(what, line_no); };
+        if (!Tokenise(line, tk)) {
+            error("unterminated text");
+            continue;
+        }
+        if (tk.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        if (ended) {
+            error("expect-exit must be the last line");
+            continue;
+        }
+        const std::string cmd = tk[0].text;
+        const size_t nargs = tk.size() - 1;
+        auto arg = [&tk](size_t k) -> const std::string & { return tk[k].text; };
+        Item it;
+        it.line = line_no;
+        bool ok = true;
+        auto coords = [&](size_t from, int &x, int &y) {
+            return nargs >= from + 1 && Coordinate(arg(from), w, h, x) && Coordinate(arg(from + 1), w, h, y);
+        };
+        if (cmd == "screen") {
+            int sw = 0, sh = 0;
+            if (any || nargs != 1 || std::sscanf(arg(1).c_str(), "%dx%d", &sw, &sh) != 2 || sw < 320 || sh < 200) {
+                error(any ? "screen belongs on the first line" : "screen WxH expected");
+            } else {
+                w = sw;
+                h = sh;
+                if (w_out) *w_out = sw;
+                if (h_out) *h_out = sh;
+            }
+            any = true;
+            continue;
+        }
+        any = true;
+        if (cmd == "move" || cmd == "press" || cmd == "click") {
+            it.kind = cmd == "move" ? ItemKind::Move : cmd == "press" ? ItemKind::Press : ItemKind::Click;
+            ok = coords(1, it.x, it.y) && (nargs == 2 || (nargs == 3 && arg(3) == "right" && cmd != "move"));
+            if (nargs == 3) it.button = 2;
+        } else if (cmd == "release") {
+            it.kind = ItemKind::Release;
+            ok = nargs == 0;
+        } else if (cmd == "drag") {
+            it.kind = ItemKind::Drag;
+            ok = nargs == 4 && coords(1, it.x, it.y) && coords(3, it.x2, it.y2);
+        } else if (cmd == "wheel") {
+            it.kind = ItemKind::Wheel;
+            ok = nargs == 1 && Number(arg(1), it.value);
+        } else if (cmd == "hover") {
+            it.kind = ItemKind::Hover;
+            it.value = 1;
+            ok = (nargs == 2 || nargs == 3) && coords(1, it.x, it.y) && (nargs == 2 || Number(arg(3), it.value));
+        } else if (cmd == "idle") {
+            it.kind = ItemKind::Idle;
+            it.value = 1;
+            ok = nargs == 0 || (nargs == 1 && Number(arg(1), it.value) && it.value > 0);
+        } else if (cmd == "wait") {
+            it.kind = ItemKind::Wait;
+            ok = nargs == 1 && Number(arg(1), it.value) && it.value >= 0;
+        } else if (cmd == "key") {
+            it.kind = ItemKind::Key;
+            ok = nargs >= 1;
+            for (size_t k = 1; k <= nargs && ok; ++k) {
+                const int code = Key_Code(arg(k));
+                if (code < 0) {
+                    error("unknown key " + arg(k));
+                    ok = false;
+                    it.line = -1;
+                }
+                it.keys.push_back(code);
+            }
+        } else if (cmd == "type") {
+            it.kind = ItemKind::Key;
+            ok = nargs == 1 && tk[1].quoted;
+            if (ok)
+                for (unsigned char c : Utf8_To_Cp850(arg(1))) it.keys.push_back(c);
+        } else if (cmd == "click-element") {
+            it.kind = ItemKind::ClickElement;
+            ok = nargs == 1;
+            if (ok) {
+                const std::string &a = arg(1);
+                if (a == "ok") it.elem = Elem::Ok;
+                else if (a == "break") it.elem = Elem::Break;
+                else if (a == "more") it.elem = Elem::More;
+                else if (a == "help") it.elem = Elem::Help;
+                else if (a == "close") it.elem = Elem::Close;
+                else if (a.rfind("code=", 0) == 0) { it.elem = Elem::Code; ok = Number(a.substr(5), it.value); }
+                else if (a.rfind("register=", 0) == 0) { it.elem = Elem::Register; ok = Number(a.substr(9), it.value); }
+                else ok = false;
+            }
+        } else if (cmd == "drag-title") {
+            it.kind = ItemKind::DragTitle;
+            ok = nargs == 2 && Number(arg(1), it.x) && Number(arg(2), it.y);
+        } else if (cmd == "click-text") {
+            it.kind = ItemKind::ClickText;
+            ok = nargs >= 1 && tk[1].quoted;
+            if (ok) it.text = Utf8_To_Cp850(arg(1));
+            size_t k = 2;
+            if (ok && nargs >= 3 && arg(2)[0] != '#') {
+                ok = Number(arg(2), it.x) && Number(arg(3), it.y);
+                k = 4;
+            }
+            if (ok && k <= nargs) ok = k == nargs && arg(k).size() > 1 && arg(k)[0] == '#' && Number(arg(k).substr(1), it.nth) && it.nth > 0;
+        } else if (cmd == "answer") {
+            it.kind = ItemKind::Answer;
+            ok = nargs == 1 && (arg(1) == "yes" || arg(1) == "no" || arg(1) == "ok");
+            it.answer = ok && arg(1) != "no" ? 1 : 0;
+        } else if (cmd == "choose-file") {
+            it.kind = ItemKind::ChooseFile;
+            ok = nargs == 1;
+            if (ok && !tk[1].quoted && arg(1) == "cancel") it.answer = 0;
+            else if (ok) { it.answer = 1; it.text = Utf8_To_Cp850(arg(1)); }
+        } else if (cmd == "pick-char") {
+            it.kind = ItemKind::PickChar;
+            ok = nargs == 1 && Number(arg(1), it.answer) && it.answer >= 0 && it.answer < 256;
+        } else if (cmd == "menu") {
+            it.kind = ItemKind::Menu;
+            ok = nargs == 1 && tk[1].quoted;
+            if (ok) it.text = Utf8_To_Cp850(arg(1));
+        } else if (cmd == "expect-sheet" || cmd == "expect-title" || cmd == "expect-text" ||
+                   cmd == "expect-no-text" || cmd == "expect-box" || cmd == "expect-view") {
+            it.kind = ItemKind::Expect;
+            it.check = cmd == "expect-sheet" ? Check::Sheet : cmd == "expect-title" ? Check::Title
+                     : cmd == "expect-text" ? Check::Text : cmd == "expect-no-text" ? Check::NoText
+                     : cmd == "expect-box" ? Check::Box : Check::View;
+            ok = nargs == 1 && tk[1].quoted;
+            if (ok) it.text = Utf8_To_Cp850(arg(1));
+        } else if (cmd == "expect-help") {
+            it.kind = ItemKind::Expect;
+            it.check = Check::Help;
+            ok = nargs == 1;
+            if (ok) it.text = arg(1);
+        } else if (cmd == "expect-printed") {
+            it.kind = ItemKind::Expect;
+            it.check = Check::Printed;
+            ok = nargs == 0;
+        } else if (cmd == "expect-file") {
+            it.kind = ItemKind::Expect;
+            it.check = Check::File;
+            ok = nargs == 1 || (nargs == 3 && arg(2) == "contains" && tk[3].quoted);
+            if (ok) it.text = arg(1);
+            if (ok && nargs == 3) it.text2 = Utf8_To_Cp850(arg(3));
+        } else if (cmd == "screenshot") {
+            it.kind = ItemKind::Screenshot;
+            ok = nargs == 1;
+            if (ok) it.text = arg(1);
+        } else if (cmd == "close-window") {
+            it.kind = ItemKind::Close;
+            ok = nargs == 0;
+        } else if (cmd == "set-time") {
+            it.kind = ItemKind::SetTime;
+            ok = nargs == 1 && Number(arg(1), it.value) && it.value >= 0;
+        } else if (cmd == "expect-exit") {
+            it.kind = ItemKind::ExpectExit;
+            ok = nargs == 1 && Number(arg(1), it.value);
+            ended = ok;
+        } else {
+            error("unknown command " + cmd);
+            continue;
+        }
+        if (!ok) {
+            if (it.line >= 0) error("cannot read \"" + line + "\"");
+            continue;
+        }
+        items.push_back(it);
+        if (end == text.size()) break;
+    }
+    return items;
+}
+
+bool Run_Check(const Item &it, std::string &why) {
+    GuiState &g = Gui();
+    auto shown = [](const std::string &t) {
+        for (const ScreenText &s : Scr().texts)
+            if (s.text.find(t) != std::string::npos) return true;
+        return false;
+    };
+    switch (it.check) {
+        case Check::Sheet: {
+            const Sheet *s = Top_Sheet();
+            if (s && s->title == it.text) return true;
+            why = "expected sheet \"" + it.text + "\", the top sheet is " + (s ? "\"" + s->title + "\"" : "none");
+            return false;
+        }
+        case Check::Title:
+            if (g.frame_title == it.text) return true;
+            why = "expected title \"" + it.text + "\", it is \"" + g.frame_title + "\"";
+            return false;
+        case Check::Text:
+            if (shown(it.text)) return true;
+            why = "text \"" + it.text + "\" is not on screen";
+            return false;
+        case Check::NoText:
+            if (!shown(it.text)) return true;
+            why = "text \"" + it.text + "\" is on screen";
+            return false;
+        case Check::Box: {
+            if (!g.boxes.empty()) {
+                const test::BoxRecord &b = g.boxes.back();
+                if (b.title.find(it.text) != std::string::npos) return true;
+                for (const std::string &l : b.lines)
+                    if (l.find(it.text) != std::string::npos) return true;
+            }
+            why = "the last box does not say \"" + it.text + "\"";
+            return false;
+        }
+        case Check::View:
+            if (g.last_view_text.find(it.text) != std::string::npos) return true;
+            why = "the last view does not contain \"" + it.text + "\"";
+            return false;
+        case Check::Help:
+            if (g.last_help == it.text) return true;
+            why = "expected help \"" + it.text + "\", the last help shown is \"" + g.last_help + "\"";
+            return false;
+        case Check::Printed:
+            if (g.prints > 0) return true;
+            why = "nothing was printed";
+            return false;
+        case Check::File: {
+            FILE *f = Plat_Fopen(it.text.c_str(), "rb");
+            if (!f) {
+                why = "file " + it.text + " does not exist";
+                return false;
+            }
+            std::string content;
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
+            std::fclose(f);
+            if (it.text2.empty() || content.find(it.text2) != std::string::npos) return true;
+            why = "file " + it.text + " does not contain \"" + it.text2 + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zqhost::detail

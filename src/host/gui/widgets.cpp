@@ -1,0 +1,583 @@
+// Modal widgets of the layer: the in-place edit of a text or number (caret, Backspace, Delete,
+// Home, End, Left, Right, characters, clipboard), the popup menu at the mouse with sub-menus to the
+// right, the character picker (a 16 x 8 grid of the bytes 0x80-0xFF) and the file chooser
+// ("Dateiname": a text field and the directory's list).
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gui/fonts.h"
+#include "gui/gui.h"
+#include "gui/screen.h"
+#include "platform/layer.h"
+
+using namespace zqhost::detail;
+using zqhost::Event;
+using zqhost::EventKind;
+using zqhost::test::ItemKind;
+
+namespace {
+
+int g_next_text_capacity = 0;  // Set_Short_Edit_Text_Scrollmode for the next text edit
+
+// Width of the printf field of a format ("%8.2f" -> 8); 0 when it has none.
+int Format_Width(const char *format) {
+    const char *p = format ? std::strchr(format, '%') : nullptr;
+    if (!p) return 0;
+    ++p;
+    while (*p == '-' || *p == '+' || *p == ' ' || *p == '0' || *p == '#') ++p;
+    return std::atoi(p);
+}
+
+std::string Trimmed(const std::string &s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    const size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+namespace zqhost::detail {
+
+int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const std::string &who) {
+    GuiState &g = Gui();
+    const int font = RFONT_SANS;
+    const FontLine line = Font_Line(font);
+    const int bx1 = x - 3, by1 = y - line.ascent - 3, bx2 = x + std::max(20, width_px) + 2, by2 = y + line.descent + 2;
+    const Saved under = Save_Pixels(bx1, by1, bx2, by2);
+    const std::string original = text;
+    capacity = std::max(1, capacity);
+    if (static_cast<int>(text.size()) > capacity) text.resize(static_cast<size_t>(capacity));
+    size_t caret = text.size();
+    bool all_selected = false;
+    auto draw = [&]() {
+        Fill_Rect(bx1, by1, bx2, by2, kFieldBg);
+        Frame_Rect(bx1, by1, bx2, by2, kHighlight);
+        // Scroll so that the caret stays visible.
+        size_t from = 0;
+        while (from < caret && Text_Width(font, text.c_str() + from, static_cast<int>(caret - from)) > bx2 - x - 2) ++from;
+        std::string shown = text.substr(from);
+        while (!shown.empty() && Text_Width(font, shown.c_str(), static_cast<int>(shown.size())) > bx2 - x - 2) shown.pop_back();
+        if (all_selected && !shown.empty())
+            Fill_Rect(x, by1 + 2, x + Text_Width(font, shown.c_str(), static_cast<int>(shown.size())) - 1, by2 - 2, Rgb(178, 203, 240));
+        Draw_Text(x, y, shown, font, kText);
+        const int cx = x + Text_Width(font, text.c_str() + from, static_cast<int>(caret - from));
+        Fill_Rect(cx, y - line.ascent, cx, y + line.descent - 1, kText);
+    };
+    auto finish = [&](int result, int key) {
+        LAST_SHEET_EDIT_KEY = key;
+        Restore_Pixels(under);
+        Present(false);
+        Note(who + " -> \"" + text + "\" key " + std::to_string(key));
+        return result;
+    };
+    auto insert = [&](const std::string &s) {
+        if (all_selected) {
+            text.clear();
+            caret = 0;
+            all_selected = false;
+        }
+        for (char c : s) {
+            if (static_cast<int>(text.size()) >= capacity) break;
+            text.insert(text.begin() + static_cast<long>(caret), c);
+            ++caret;
+        }
+    };
+    draw();
+    for (;;) {
+        if (!g.keys.empty()) {
+            const int k = g.keys.front().code;
+            g.keys.pop_front();
+            switch (k) {
+                case KEY_ENTER:
+                case KEY_TAB: return finish(1, k);
+                case KEY_UP:
+                case KEY_DOWN:
+                case KEY_SHIFT_TAB: return finish(0, k);
+                case KEY_ESC:
+                    text = original;
+                    return finish(0, k);
+                case KEY_BACKSPACE:
+                    if (all_selected) {
+                        text.clear();
+                        caret = 0;
+                        all_selected = false;
+                    } else if (caret > 0) {
+                        text.erase(--caret, 1);
+                    }
+                    break;
+                case KEY_DEL:
+                    if (all_selected) {
+                        text.clear();
+                        caret = 0;
+                        all_selected = false;
+                    } else if (caret < text.size()) {
+                        text.erase(caret, 1);
+                    }
+                    break;
+                case KEY_LEFT: if (caret > 0) --caret; all_selected = false; break;
+                case KEY_RIGHT: if (caret < text.size()) ++caret; all_selected = false; break;
+                case KEY_HOME: caret = 0; all_selected = false; break;
+                case KEY_END: caret = text.size(); all_selected = false; break;
+                case KEY_CTRL_A: all_selected = true; caret = text.size(); break;
+                case KEY_CTRL_C: KVESetClipboardText(text.c_str()); break;
+                case KEY_CTRL_X:
+                    KVESetClipboardText(text.c_str());
+                    text.clear();
+                    caret = 0;
+                    all_selected = false;
+                    break;
+                case KEY_CTRL_V: {
+                    char buf[5000];
+                    const int n = KVEGetClipboardText(buf, sizeof buf);
+                    std::string s(buf, static_cast<size_t>(std::max(n, 0)));
+                    std::erase_if(s, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+                    insert(s);
+                    break;
+                }
+                default:
+                    if (k >= 32 && k < 256 && k != 127 && k != 0xCE) insert(std::string(1, static_cast<char>(k)));
+                    break;
+            }
+            draw();
+            continue;
+        }
+        Event ev;
+        const Got got = Take_Input(ev, who);
+        if (got == Got::Idle) continue;
+        if (got == Got::Answer) {
+            zqhost::test::Item it;
+            if (!Take_Answer(ItemKind::Answer, it, who)) continue;
+            if (it.answer) return finish(1, KEY_ENTER);
+            text = original;
+            return finish(0, KEY_ESC);
+        }
+        if (got == Got::Empty) {
+            Unattended_Default(who + " -> unchanged");
+            text = original;
+            return finish(0, KEY_ESC);
+        }
+        if (ev.kind == EventKind::Press) {
+            if (ev.x >= bx1 && ev.x <= bx2 && ev.y >= by1 && ev.y <= by2) {
+                caret = 0;
+                while (caret < text.size() && x + Text_Width(font, text.c_str(), static_cast<int>(caret) + 1) <= ev.x) ++caret;
+                all_selected = false;
+                draw();
+                continue;
+            }
+            // A press outside ends the edit; the press stays for the next wait point.
+            Unread_Event(ev);
+            return finish(0, 0);
+        }
+        if (ev.kind == EventKind::Close) {
+            Unread_Event(ev);
+            g.close_pending = false;
+            return finish(0, 0);
+        }
+    }
+}
+
+}  // namespace zqhost::detail
+
+int Short_Edit_Float(int x, int y, const char *format, double *value) {
+    Ensure_Init();
+    if (!value) return 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format && *format ? format : "%g", *value);
+    std::string text = Trimmed(buf);
+    const int chars = std::max(8, Format_Width(format));
+    const int r = Edit_Line(x, y, chars * 7, text, 40, "in-place number edit");
+    if (LAST_SHEET_EDIT_KEY != KEY_ESC) {
+        std::string t = Trimmed(text);
+        std::replace(t.begin(), t.end(), ',', '.');
+        char *end = nullptr;
+        const double v = std::strtod(t.c_str(), &end);
+        if (end && end != t.c_str() && Trimmed(end).empty()) *value = v;
+    }
+    return r;
+}
+
+int Short_Edit_Text(int x, int y, char *buffer, int visible, int /*flags*/) {
+    Ensure_Init();
+    if (!buffer) return 0;
+    const int capacity = g_next_text_capacity > 0 ? g_next_text_capacity : std::max(1, visible);
+    g_next_text_capacity = 0;
+    std::string text = buffer;
+    const int r = Edit_Line(x, y, std::max(1, visible) * 7, text, capacity, "in-place text edit");
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return r;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int capacity) { g_next_text_capacity = std::clamp(capacity, 0, 511); }
+
+// ---- Menus ------------------------------------------------------------------------------------
+
+namespace {
+
+struct MenuEntry {
+    std::string text, shortcut;
+    bool active = true;
+    KveWord *submenu = nullptr;
+    void (*handler)(void) = nullptr;
+};
+
+std::vector<MenuEntry> Entries(KveWord *menu) {
+    std::vector<MenuEntry> out;
+    if (!menu) return out;
+    const long count = static_cast<long>(menu[KVE_MENU_COUNT]);
+    auto *entries = reinterpret_cast<KveWord *>(menu[KVE_MENU_ENTRIES]);
+    if (!entries || count <= 0 || count > 200) return out;
+    for (long i = 0; i < count; ++i) {
+        const KveWord *e = entries + i * KVE_MENU_WORDS;
+        MenuEntry m;
+        if (const auto *t = reinterpret_cast<const char *>(e[KVE_ENTRY_TEXT])) m.text = t;
+        if (const auto *t = reinterpret_cast<const char *>(e[KVE_ENTRY_SHORTCUT])) m.shortcut = t;
+        m.active = e[KVE_ENTRY_ACTIVE] != 0;
+        m.submenu = reinterpret_cast<KveWord *>(e[KVE_ENTRY_SUBMENU]);
+        m.handler = reinterpret_cast<void (*)(void)>(e[KVE_ENTRY_HANDLER]);
+        out.push_back(m);
+    }
+    return out;
+}
+
+constexpr int kMenuRow = 18;
+
+struct Chosen {
+    int index = -1;
+    void (*handler)(void) = nullptr;
+};
+
+// One level of the menu, drawn at x, y; answers the entry chosen (in this menu or a sub-menu).
+Chosen Run_Menu(KveWord *menu, int x, int y, int depth) {
+    GuiState &g = Gui();
+    const std::vector<MenuEntry> entries = Entries(menu);
+    Chosen none;
+    if (entries.empty()) return none;
+    const int font = RFONT_SANS;
+    int w = static_cast<int>(menu[KVE_MENU_WIDTH]) * 7;
+    for (const MenuEntry &e : entries)
+        w = std::max(w, Text_Width(font, e.text.c_str(), static_cast<int>(e.text.size())) +
+                            (e.shortcut.empty() ? 0 : 24 + Text_Width(font, e.shortcut.c_str(), static_cast<int>(e.shortcut.size()))));
+    w += 30;
+    const int h = static_cast<int>(entries.size()) * kMenuRow + 6;
+    x = std::clamp(x, 0, std::max(0, NPIXEL_X - w));
+    y = std::clamp(y, 0, std::max(0, NPIXEL_Y - h));
+    const int x2 = x + w - 1, y2 = y + h - 1;
+    const Saved under = Save_Pixels(x, y, x2, y2);
+    int hot = -1;
+    auto draw = [&]() {
+        Fill_Rect(x, y, x2, y2, kSheetBg);
+        Bevel(x, y, x2, y2, true);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const int top = y + 3 + static_cast<int>(i) * kMenuRow;
+            const bool lit = static_cast<int>(i) == hot && entries[i].active;
+            if (lit) Fill_Rect(x + 3, top, x2 - 3, top + kMenuRow - 1, kHighlight);
+            const uint32_t c = !entries[i].active ? kDisabled : lit ? kFieldBg : kText;
+            Draw_Text(x + 10, top + 13, entries[i].text, font, c);
+            if (!entries[i].shortcut.empty()) {
+                const int sw = Text_Width(font, entries[i].shortcut.c_str(), static_cast<int>(entries[i].shortcut.size()));
+                Draw_Text(x2 - 10 - sw, top + 13, entries[i].shortcut, font, c);
+            }
+            if (entries[i].submenu)
+                for (int k = 0; k < 4; ++k) Fill_Rect(x2 - 9 + k, top + 5 + k, x2 - 9 + k, top + 12 - k, c);
+        }
+    };
+    auto row_at = [&](int px, int py) {
+        if (px < x || px > x2 || py < y + 3 || py > y2 - 3) return -1;
+        const int r = (py - y - 3) / kMenuRow;
+        return r < static_cast<int>(entries.size()) ? r : -1;
+    };
+    auto close = [&](Chosen c) {
+        Restore_Pixels(under);
+        Present(false);
+        return c;
+    };
+    auto choose = [&](int i) -> Chosen {
+        if (i < 0 || !entries[static_cast<size_t>(i)].active) return {};
+        const MenuEntry &e = entries[static_cast<size_t>(i)];
+        if (e.submenu) return Run_Menu(e.submenu, x2 - 4, y + 3 + i * kMenuRow, depth + 1);
+        Note("menu -> \"" + e.text + "\"");
+        return {i, e.handler};
+    };
+    draw();
+    bool pressed = false;
+    for (;;) {
+        Event ev;
+        const Got got = Take_Input(ev, "menu");
+        if (got == Got::Idle) continue;
+        if (got == Got::Empty) {
+            Unattended_Default("menu of " + std::to_string(entries.size()) + " entries -> nothing");
+            return close(none);
+        }
+        if (got == Got::Answer) {
+            zqhost::test::Item it;
+            if (!Take_Answer(ItemKind::Menu, it, "menu")) continue;
+            // "A/B": the entry A, then B of its sub-menu.
+            KveWord *m = menu;
+            Chosen c;
+            std::string path = it.text;
+            while (m) {
+                const size_t slash = path.find('/');
+                const std::string part = path.substr(0, slash);
+                const std::vector<MenuEntry> es = Entries(m);
+                int found = -1;
+                for (size_t i = 0; i < es.size() && found < 0; ++i)
+                    if (es[i].text == part && es[i].active) found = static_cast<int>(i);
+                if (found < 0) {
+                    Script_Failure("no active menu entry \"" + part + "\"", it.line);
+                    return close(none);
+                }
+                if (slash == std::string::npos || !es[static_cast<size_t>(found)].submenu) {
+                    c = {found, es[static_cast<size_t>(found)].handler};
+                    Note("menu -> \"" + es[static_cast<size_t>(found)].text + "\"");
+                    break;
+                }
+                m = es[static_cast<size_t>(found)].submenu;
+                path = path.substr(slash + 1);
+            }
+            return close(c);
+        }
+        switch (ev.kind) {
+            case EventKind::Motion: {
+                const int r = row_at(ev.x, ev.y);
+                if (r != hot) {
+                    hot = r;
+                    draw();
+                }
+                break;
+            }
+            case EventKind::Press:
+                if (row_at(ev.x, ev.y) < 0) return close(none);  // a press outside closes it
+                pressed = true;
+                break;
+            case EventKind::Release: {
+                if (!pressed) break;
+                pressed = false;
+                const int r = row_at(ev.x, ev.y);
+                if (r < 0) break;
+                const Chosen c = choose(r);
+                if (c.index >= 0 || entries[static_cast<size_t>(r)].submenu) return close(c);
+                break;
+            }
+            case EventKind::Key: {
+                const int k = g.keys.empty() ? ev.key : g.keys.back().code;
+                if (!g.keys.empty()) g.keys.pop_back();
+                if (k == KEY_ESC) return close(none);
+                if (k == KEY_UP || k == KEY_DOWN) {
+                    const int n = static_cast<int>(entries.size());
+                    hot = hot < 0 ? (k == KEY_DOWN ? 0 : n - 1) : (hot + (k == KEY_DOWN ? 1 : n - 1)) % n;
+                    draw();
+                }
+                if (k == KEY_ENTER && hot >= 0) {
+                    const Chosen c = choose(hot);
+                    if (c.index >= 0 || entries[static_cast<size_t>(hot)].submenu) return close(c);
+                }
+                break;
+            }
+            case EventKind::Close: return close(none);
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+int Menue_Manager(KveWord *menu) {
+    Ensure_Init();
+    const GuiState &g = Gui();
+    const Chosen c = Run_Menu(menu, g.dev_x, g.dev_y, 0);
+    if (c.handler) c.handler();
+    return c.index;
+}
+
+// ---- Character picker ----------------------------------------------------------------------------
+
+int Get_UserSelected_SpecialCharacter(void) {
+    Ensure_Init();
+    GuiState &g = Gui();
+    constexpr int kCell = 26, kCols = 16, kRows = 8;
+    const int w = kCols * kCell + 24, h = kTitleHeight + kRows * kCell + 24 + 40;
+    Sheet s;
+    s.handle = g.next_handle++;
+    s.title = "Sonderzeichen";
+    s.x1 = std::max(0, (NPIXEL_X - w) / 2);
+    s.y1 = std::max(0, (NPIXEL_Y - h) / 2);
+    s.x2 = s.x1 + w - 1;
+    s.y2 = s.y1 + h - 1;
+    s.answer_kind = ItemKind::PickChar;
+    s.describe = "character picker";
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        Element e;
+        e.kind = ElemKind::Button;
+        e.handle = g.next_handle++;
+        e.text = std::string(1, static_cast<char>(b == 0xCE ? ' ' : b));
+        e.code = b;
+        e.active = b == 0xCE ? 0 : 1;  // the markup escape is no sign
+        const int i = b - 0x80;
+        e.x1 = s.x1 + 12 + (i % kCols) * kCell;
+        e.y1 = s.y1 + kTitleHeight + 10 + (i / kCols) * kCell;
+        e.x2 = e.x1 + kCell - 2;
+        e.y2 = e.y1 + kCell - 2;
+        s.elements.push_back(e);
+    }
+    Element cancel;
+    cancel.kind = ElemKind::Button;
+    cancel.handle = g.next_handle++;
+    cancel.raster = SYMBOLIC_BREAK_RASTER;
+    cancel.code = -1;
+    cancel.role = Role::Break;
+    cancel.x1 = s.x1 + 12;
+    cancel.y1 = s.y2 - 34;
+    cancel.x2 = cancel.x1 + 27;
+    cancel.y2 = cancel.y1 + 23;
+    s.elements.push_back(cancel);
+    s.break_code = -1;
+    g.sheets.push_back(std::move(s));
+    Activate_Prop_Sheet();
+    int code = Run_Sheet("character picker");
+    if (code == kAnswerTaken) code = g.taken.answer >= 0x80 && g.taken.answer <= 0xFF ? g.taken.answer : -1;
+    Undefine_Prop_Sheet();
+    Note("character picker -> " + std::to_string(code));
+    return code;
+}
+
+// ---- File chooser ---------------------------------------------------------------------------------
+
+namespace {
+
+// The 261-byte path buffer of a chooser record, owned by the layer for the record's lifetime,
+// and what the record was set up with.
+struct ChooserBuffer {
+    char path[261];
+    std::string title, dir, filter;
+};
+
+std::vector<ChooserBuffer *> &Owned() {
+    static auto *owned = new std::vector<ChooserBuffer *>;
+    return *owned;
+}
+
+ChooserBuffer *Buffer_Of(const KveWord *state) {
+    auto *buf = reinterpret_cast<ChooserBuffer *>(state[KVE_CHOOSER_PATH]);
+    for (ChooserBuffer *b : Owned())
+        if (b == buf) return b;
+    return nullptr;
+}
+
+// Names in dir: folders first (with a trailing "/"), then files, each in byte order.
+std::vector<std::string> Listing(const std::string &dir) {
+    std::vector<std::string> dirs, files;
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.empty() ? "." : dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        (entry.is_directory(ec) ? dirs : files).push_back(entry.is_directory(ec) ? name + "/" : name);
+    }
+    std::sort(dirs.begin(), dirs.end());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> out{"../"};
+    out.insert(out.end(), dirs.begin(), dirs.end());
+    out.insert(out.end(), files.begin(), files.end());
+    return out;
+}
+
+}  // namespace
+
+void InitKVEGetFileNameEx(KveWord *state, int mode, const char *title, const char *dir,
+                          const char *filter, int, int, int, int) {
+    if (!state) return;
+    // A record set up again keeps its buffer; the word of a record set up for the first time may
+    // hold anything and is trusted only when it is one of ours. Records live for the run.
+    ChooserBuffer *buf = Buffer_Of(state);
+    if (!buf) {
+        for (int i = 0; i < KVE_CHOOSER_WORDS; ++i) state[i] = 0;
+        buf = new ChooserBuffer{};
+        Owned().push_back(buf);
+    }
+    buf->path[0] = '\0';
+    buf->title = title ? title : "";
+    buf->dir = dir ? Normalise(dir) : "";
+    buf->filter = filter ? filter : "";
+    state[KVE_CHOOSER_MODE] = mode;
+    state[KVE_CHOOSER_PATH] = reinterpret_cast<KveWord>(buf);
+    Note(std::string("chooser set up \"") + buf->title + "\" " + (dir ? dir : "") + " " + buf->filter);
+}
+
+int KVEGetFileNameEx(KveWord *state) {
+    Ensure_Init();
+    if (!state) return 1;
+    ChooserBuffer *buf = Buffer_Of(state);
+    if (!buf) return 1;
+    GuiState &g = Gui();
+    // The folder shown: the record's, unless it does not exist here (a drive letter).
+    std::string dir = buf->dir;
+    struct stat st{};
+    if (dir.empty() || ::stat(Resolve_Existing(dir.c_str()).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) dir = ".";
+    char field[261] = "";
+    std::snprintf(field, sizeof field, "%s", buf->path);
+    int selected = -1;
+    const int w = 460, h = 380;
+    Define_Prop_Sheet((NPIXEL_X - w) / 2, (NPIXEL_Y - h) / 2, (NPIXEL_X + w) / 2 - 1, (NPIXEL_Y + h) / 2 - 1, 1, 1,
+                      "Dateiname", 5, 1);
+    Sheet *s = Top_Sheet();
+    s->answer_kind = ItemKind::ChooseFile;
+    s->describe = "file chooser \"" + buf->title + "\"";
+    const int x1 = s->x1, y1 = s->y1;
+    Draw_Funny_Text_to_PS(x1 + 14, y1 + kTitleHeight + 22, buf->title.empty() ? "Dateiname" : buf->title.c_str(), RFONT_SANS, 2);
+    Add_Text_to_PS(x1 + 14, y1 + kTitleHeight + 30, field, 60, sizeof field, 4);
+    const int list = Add_Stringlist_to_PS(x1 + 14, y1 + kTitleHeight + 60, s->x2 - 14, s->y2 - 46, 3, &selected);
+    Add_Single_Button_to_PS(x1 + 14, s->y2 - 36, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(s->x2 - 42, s->y2 - 36, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Windows_Break_Button(2);
+    std::vector<std::string> names;
+    auto fill = [&]() {
+        names = Listing(dir);
+        Truncate_Stringlist_of_PS(list, 0);
+        for (const std::string &n : names) Fill_Stringlist_of_PS(list, n.c_str());
+        selected = -1;
+    };
+    fill();
+    Activate_Prop_Sheet();
+    int result = 1;
+    for (;;) {
+        const int code = Run_Sheet("file chooser");
+        if (code == kAnswerTaken) {
+            if (g.taken.answer) {
+                std::snprintf(buf->path, sizeof buf->path, "%s", g.taken.text.c_str());
+                result = 0;
+            }
+            break;
+        }
+        if (code == 2) break;
+        if (code == 1) {
+            if (field[0]) {
+                const std::string path = field[0] == '/' || dir == "." ? std::string(field) : dir + "/" + field;
+                std::snprintf(buf->path, sizeof buf->path, "%s", path.c_str());
+                result = 0;
+                break;
+            }
+            continue;
+        }
+        if (code == 3 && selected >= 0 && selected < static_cast<int>(names.size())) {
+            const std::string &n = names[static_cast<size_t>(selected)];
+            if (n.back() == '/') {
+                dir = n == "../" ? (dir == "." ? ".." : dir + "/..") : (dir == "." ? n.substr(0, n.size() - 1) : dir + "/" + n.substr(0, n.size() - 1));
+                fill();
+            } else {
+                std::snprintf(field, sizeof field, "%s", n.c_str());
+                for (Element &e : Top_Sheet()->elements)
+                    if (e.kind == ElemKind::Text) Draw_Element(*Top_Sheet(), e);
+            }
+        }
+    }
+    Undefine_Prop_Sheet();
+    Note(std::string("chooser -> ") + (result == 0 ? buf->path : "cancelled"));
+    return result;
+}
