@@ -372,8 +372,8 @@ bool Take_Answer(ItemKind kind, Item &out, const std::string &who) {
     }
     out = it;
     g.queue.pop_front();
-    if (it.kind == kind) return true;
-    Script_Failure("script answer does not fit " + who, it.line);
+    if (out.kind == kind) return true;
+    Script_Failure("script answer does not fit " + who, out.line);
     return false;
 }
 

@@ -91,8 +91,12 @@ struct Painter {
             cy2 = std::min(cy2, p.vy2);
         }
     }
-    ~Painter() {
+    ~Painter() { flush(); }
+    // What was drawn becomes due for presenting.
+    void flush() {
         if (bx2 >= bx1) Mark_Dirty(bx1, by1, bx2, by2);
+        bx1 = by1 = 1 << 30;
+        bx2 = by2 = -(1 << 30);
     }
     void put(int x, int y) {
         if (x < cx1 || x > cx2 || y < cy1 || y > cy2) return;
@@ -323,6 +327,7 @@ void pxLine(int x1, int y1, int x2, int y2) {
     ScreenGuard g;
     Painter pt(Fg_Rgb());
     Line_To(pt, x1, y1, x2, y2, Line_Bits());
+    pt.flush();
     Present(false);
 }
 
@@ -333,6 +338,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
     Painter pt(Fg_Rgb());
     if (px().raster_op != 3 && px().fill_style == 0) Forget_Texts(x1, y1, x2, y2);
     for (int y = y1; y <= y2; ++y) pt.span(x1, x2, y);
+    pt.flush();
     Present(false);
 }
 
@@ -341,6 +347,7 @@ void pxFill(int n, const int *x, const int *y) {
     ScreenGuard g;
     Painter pt(Fg_Rgb());
     Fill_Polygon(pt, n, x, y, true);
+    pt.flush();
     Present(false);
 }
 
@@ -360,6 +367,7 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
         ScreenGuard g;
         Painter pt(Fg_Rgb());
         for (int y = y1 - h; y <= y1 - h + width - 1; ++y) pt.span(x1 - h, x1 - h + width - 1, y);
+        pt.flush();
         Present(false);
         return;
     }
@@ -403,6 +411,7 @@ void pxArc(int x, int y, int r, double a1, double a2, int mode) {
     } else {
         for (size_t i = 0; i + 1 < xs.size(); ++i) Line_To(pt, xs[i], ys[i], xs[i + 1], ys[i + 1], 0xFFFFFFFFu);
     }
+    pt.flush();
     Present(false);
 }
 
@@ -423,6 +432,7 @@ void pxCrcl(int x, int y, int r) {
             err += 2 * (dy - dx) + 1;
         }
     }
+    pt.flush();
     Present(false);
 }
 
@@ -430,6 +440,7 @@ void pxDot(int x, int y) {
     ScreenGuard g;
     Painter pt(Fg_Rgb());
     pt.put(x, y);
+    pt.flush();
     Present(false);
 }
 
@@ -443,6 +454,7 @@ void pxMask(int x1, int y1, int x2, int y2, const void *bits, int bytes_per_row)
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col)
             if (b[row * bytes_per_row + col / 8] & (0x80 >> (col % 8))) pt.put(ox + col, oy + row);
+    pt.flush();
     Present(false);
 }
 
@@ -490,6 +502,7 @@ void Text_At(int x, int y, const char *text, int n, int turns) {
         s.texts.push_back({std::string(text, static_cast<size_t>(n)), x, y - line.ascent, x + std::max(w, 1) - 1,
                            y + line.descent, y, font});
     }
+    pt.flush();
     Present(false);
 }
 

@@ -34,6 +34,10 @@ public:
 
 Screen *g_screen = nullptr;
 thread_local int t_guard_depth = 0;
+// A present asked for while this thread holds the framebuffer waits until it lets go: a
+// backend reads the framebuffer under the same lock.
+thread_local bool t_present_pending = false;
+thread_local bool t_present_force = false;
 
 void Release_Screen() {
     delete g_screen;
@@ -82,13 +86,23 @@ bool Open_Window(std::string &error) {
     if (b && *b) want = std::strcmp(b, "x11") == 0;
     else want = display && *display && !(script && *script) && !Gui().session;
     if (!want) return false;
-#ifdef ZQHOST_HAVE_X11
     std::unique_ptr<Backend> w = Make_X11_Backend(s.w, s.h, error);
-#else
-    std::unique_ptr<Backend> w;
-    error = "this build has no window backend";
-#endif
     if (!w) return false;
+    // A display smaller than the screen asked for: the screen takes the window's size.
+    int ww = 0, wh = 0;
+    w->screen_size(ww, wh);
+    if (ww > 0 && wh > 0 && (ww != s.w || wh != s.h)) {
+        ScreenGuard g;
+        s.w = ww;
+        s.h = wh;
+        s.pixels.assign(static_cast<size_t>(ww) * static_cast<size_t>(wh), kWindowBg);
+        s.texts.clear();
+        NPIXEL_X = ww;
+        NPIXEL_Y = wh;
+        GuiState &gs = Gui();
+        gs.base_x2 = std::min(gs.base_x2, ww - 1);
+        gs.base_y2 = std::min(gs.base_y2, wh - 1);
+    }
     s.backend = std::move(w);
     s.window = true;
     Attach(s);
@@ -96,6 +110,12 @@ bool Open_Window(std::string &error) {
     s.dirty = {0, 0, s.w - 1, s.h - 1};
     Present(true);
     return true;
+}
+
+void Set_Backend(std::unique_ptr<Backend> backend) {
+    Screen &s = Scr();
+    s.backend = std::move(backend);
+    Attach(s);
 }
 
 ScreenGuard::ScreenGuard() {
@@ -108,7 +128,12 @@ ScreenGuard::ScreenGuard() {
 
 ScreenGuard::~ScreenGuard() {
     --t_guard_depth;
-    if (owner_) g_screen->lock.unlock();
+    if (!owner_) return;
+    g_screen->lock.unlock();
+    if (t_present_pending) {
+        t_present_pending = false;
+        Present(t_present_force);
+    }
 }
 
 // ---- Presenting -----------------------------------------------------------------------------
@@ -138,6 +163,11 @@ void Mark_Dirty(int x1, int y1, int x2, int y2) {
 void Present(bool force) {
     Screen &s = Scr();
     if (!force && Buffer_Mode() < 0) return;
+    if (t_guard_depth > 0) {
+        t_present_force = t_present_pending ? t_present_force || force : force;
+        t_present_pending = true;
+        return;
+    }
     Rect d;
     {
         ScreenGuard g;

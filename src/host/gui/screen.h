@@ -42,6 +42,8 @@ void Drop_Screen();
 // or when DISPLAY is set and no script drives the run. False with a reason when a window was
 // wanted but cannot be opened.
 bool Open_Window(std::string &error);
+// Puts another backend behind the screen (tests watch presents with one).
+void Set_Backend(std::unique_ptr<Backend> backend);
 bool Window_Open();
 
 // Guard of the framebuffer: pixel calls may come from a second thread (busy animation). Nested

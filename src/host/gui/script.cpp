@@ -47,11 +47,7 @@ std::string Utf8_To_Cp850(const std::string &text) {
             out += static_cast<char>(cp);
             continue;
         }
-        int byte = -1;
-        for (int b = 0x80; b < 256 && byte < 0; ++b)
-            if (kFontToUnicode[b] == cp) byte = b;
-        for (int b = 0x80; b < 256 && byte < 0; ++b)
-            if (kCp850ToUnicode[b] == cp) byte = b;
+        const int byte = Font_Byte_Of(cp);
         out += byte >= 0 ? static_cast<char>(byte) : '?';
     }
     return out;
