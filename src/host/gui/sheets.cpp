@@ -102,10 +102,15 @@ Element *Area_Of(Element &slider) {
     return Find_Element(slider.parent, &owner);
 }
 
-void Clamp_Origin(Element &a) {
+// The origin never goes below 0; the user's scrolling stops at the end of the content, while
+// an origin the program sets is its own business (the screen kit keeps its own range).
+void Clamp_Origin(Element &a, bool to_content = false) {
+    a.ox = std::max(0, a.ox);
+    a.oy = std::max(0, a.oy);
+    if (!to_content) return;
     const int vw = a.x2 - a.x1 + 1, vh = a.y2 - a.y1 + 1;
-    a.ox = std::clamp(a.ox, 0, std::max(0, a.extent_w - vw));
-    a.oy = std::clamp(a.oy, 0, std::max(0, a.extent_h - vh));
+    a.ox = std::min(a.ox, std::max(0, a.extent_w - vw));
+    a.oy = std::min(a.oy, std::max(0, a.extent_h - vh));
 }
 
 void Redraw_Area(Sheet &s, Element &a) {
@@ -124,7 +129,7 @@ void Scroll(Sheet &s, Element &a, bool vertical, int steps) {
     const int step = std::max(1, static_cast<int>(std::lround(view * speed)));
     const int ox = a.ox, oy = a.oy;
     (vertical ? a.oy : a.ox) += steps * step;
-    Clamp_Origin(a);
+    Clamp_Origin(a, true);
     if (a.ox != ox || a.oy != oy) Redraw_Area(s, a);
 }
 
@@ -580,7 +585,7 @@ int Run_Sheet(const std::string &who_in) {
                         const int view = e->vertical ? a->y2 - a->y1 + 1 : a->x2 - a->x1 + 1;
                         const int ox = a->ox, oy = a->oy;
                         (e->vertical ? a->oy : a->ox) = len > 0 ? (extent - view) * at / len : 0;
-                        Clamp_Origin(*a);
+                        Clamp_Origin(*a, true);
                         if (a->ox != ox || a->oy != oy) Redraw_Area(*s, *a);
                         break;
                     }

@@ -24,9 +24,27 @@ constexpr int kScriptStatus = 71;
 namespace {
 
 // Script lines left when the run ends: named on standard output and in the script's status file.
+std::string g_script_failure;  // the first error or failed check of a scripted run
+
 void Script_End_Report() {
     GuiState &g = Gui();
     if (!g.scripted) return;
+    // Checks and screenshots after the last wait point run at the end of the run.
+    while (g.events.empty() && !g.queue.empty() && g_script_failure.empty()) {
+        const test::Item it = g.queue.front();
+        if (it.kind == test::ItemKind::Expect) {
+            std::string why;
+            if (!Run_Check(it, why)) {
+                g_script_failure = "script line " + std::to_string(it.line) + ": " + why;
+                std::printf("zqhost: %s\n", g_script_failure.c_str());
+            }
+        } else if (it.kind == test::ItemKind::Screenshot) {
+            Screenshot(it.text);
+        } else {
+            break;
+        }
+        g.queue.pop_front();
+    }
     std::string status = "complete";
     for (const test::Item &it : g.queue) {
         if (it.kind == test::ItemKind::ExpectExit) continue;
@@ -34,6 +52,8 @@ void Script_End_Report() {
         std::printf("zqhost: Skriptzeile %d wurde nicht erreicht\n", it.line);
         break;
     }
+    if (!g.events.empty()) status = "incomplete: input left";
+    if (!g_script_failure.empty()) status = "failed: " + g_script_failure;
     const std::string dir = Out_Dir();
     if (dir.empty()) return;
     if (FILE *f = std::fopen((dir + "/script-status.txt").c_str(), "w")) {
@@ -166,6 +186,7 @@ void Script_Failure(const std::string &message, int line) {
         return;
     }
     std::printf("zqhost: %s\n", msg.c_str());
+    if (g_script_failure.empty()) g_script_failure = msg;
     const std::string shot = Screenshot("failed-line-" + std::to_string(line));
     if (!shot.empty()) std::printf("zqhost: Bildschirmfoto %s\n", shot.c_str());
     Print_Transcript_Tail();

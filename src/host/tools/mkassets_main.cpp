@@ -1,0 +1,362 @@
+// zq-mkassets <dir>: writes every bitmap the program, the screen kit and the annex sheets name,
+// with the sizes and sprite positions their callers use. Pictures that carry information say it in
+// words or symbols: the button bar's sprites their action, the register header its pages, the
+// load table's header its columns and units, the section pictures the sign convention of N, M
+// and V, the stress-strain pictures their law.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gui/fonts.h"
+#include "zqhost/cp850.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t Rgb(int r, int g, int b) { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+constexpr uint32_t kWhite = Rgb(255, 255, 255), kBlack = Rgb(0, 0, 0), kGrey = Rgb(128, 128, 128);
+constexpr uint32_t kBlue = Rgb(30, 70, 160), kRed = Rgb(200, 30, 30);
+
+struct Picture {
+    int w, h;
+    std::vector<uint32_t> px;
+    Picture(int width, int height, uint32_t bg) : w(width), h(height), px(size_t(width) * height, bg) {}
+    void put(int x, int y, uint32_t c) {
+        if (x >= 0 && y >= 0 && x < w && y < h) px[size_t(y) * w + x] = c;
+    }
+    void fill(int x1, int y1, int x2, int y2, uint32_t c) {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) put(x, y, c);
+    }
+    void frame(int x1, int y1, int x2, int y2, uint32_t c) {
+        for (int x = x1; x <= x2; ++x) put(x, y1, c), put(x, y2, c);
+        for (int y = y1; y <= y2; ++y) put(x1, y, c), put(x2, y, c);
+    }
+    void line(int x1, int y1, int x2, int y2, uint32_t c) {
+        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1), sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            put(x1, y1, c);
+            if (x1 == x2 && y1 == y2) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) err += dy, x1 += sx;
+            if (e2 <= dx) err += dx, y1 += sy;
+        }
+    }
+    // A rounded box: the short German label centred in it.
+    void box(int x1, int y1, int x2, int y2, uint32_t fillc, uint32_t edge) {
+        fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, fillc);
+        for (int x = x1 + 2; x <= x2 - 2; ++x) put(x, y1, edge), put(x, y2, edge);
+        for (int y = y1 + 2; y <= y2 - 2; ++y) put(x1, y, edge), put(x2, y, edge);
+        put(x1 + 1, y1 + 1, edge), put(x2 - 1, y1 + 1, edge), put(x1 + 1, y2 - 1, edge), put(x2 - 1, y2 - 1, edge);
+    }
+    int text(int x, int base, const std::string &t, int font, uint32_t c) {
+        return zqhost::detail::Render_Text(x, base, t.c_str(), int(t.size()), font, 0, [&](int a, int b) { put(a, b, c); });
+    }
+    static int width(const std::string &t, int font) { return zqhost::detail::Text_Width(font, t.c_str(), int(t.size())); }
+    // Lines of text centred in the rectangle.
+    void centred(int x1, int y1, int x2, int y2, const std::vector<std::string> &lines, int font, uint32_t c) {
+        const zqhost::detail::FontLine fl = zqhost::detail::Font_Line(font);
+        const int lh = fl.ascent + fl.descent;
+        int base = (y1 + y2 + 1 - int(lines.size()) * lh) / 2 + fl.ascent;
+        for (const std::string &l : lines) {
+            text((x1 + x2 + 1 - width(l, font)) / 2, base, l, font, c);
+            base += lh;
+        }
+    }
+    void arrow(int x1, int y1, int x2, int y2, uint32_t c) {
+        line(x1, y1, x2, y2, c);
+        const double a = std::atan2(y2 - y1, x2 - x1);
+        for (double d : {2.6, -2.6})
+            line(x2, y2, x2 + int(std::lround(7 * std::cos(a + d))), y2 + int(std::lround(7 * std::sin(a + d))), c);
+    }
+    bool save(const fs::path &p) const {
+        const int stride = (w * 3 + 3) / 4 * 4;
+        const uint32_t size = 54 + uint32_t(stride) * h;
+        std::vector<uint8_t> d(size, 0);
+        auto u32 = [&d](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) d[at + i] = uint8_t(v >> (8 * i)); };
+        d[0] = 'B', d[1] = 'M';
+        u32(2, size), u32(10, 54), u32(14, 40), u32(18, uint32_t(w)), u32(22, uint32_t(h));
+        d[26] = 1, d[28] = 24;
+        u32(34, uint32_t(stride) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t c = px[size_t(y) * w + x];
+                uint8_t *o = &d[54 + size_t(h - 1 - y) * stride + size_t(x) * 3];
+                o[0] = uint8_t(c), o[1] = uint8_t(c >> 8), o[2] = uint8_t(c >> 16);
+            }
+        fs::create_directories(p.parent_path());
+        FILE *f = std::fopen(p.c_str(), "wb");
+        if (!f) return false;
+        const bool ok = std::fwrite(d.data(), 1, d.size(), f) == d.size();
+        return std::fclose(f) == 0 && ok;
+    }
+};
+
+constexpr int kSmall = 4098, kSans = 4096, kBold = 4096 | 0x10000;
+
+// A labelled picture of the given size (pictures whose contents only the environment knows).
+Picture Labelled(int w, int h, const std::vector<std::string> &lines, uint32_t fillc = Rgb(232, 240, 250)) {
+    Picture p(w, h, kWhite);
+    p.box(0, 0, w - 1, h - 1, fillc, kBlue);
+    p.centred(2, 2, w - 3, h - 3, lines, h < 16 ? kSmall : kSans, kBlack);
+    return p;
+}
+
+// Sprites in a column: states normal, highlighted, inactive, pressed.
+void Sprite(Picture &p, int x, int y, int w, int h, const std::vector<std::string> &label, int state) {
+    const uint32_t fills[4] = {Rgb(236, 233, 216), Rgb(255, 244, 190), Rgb(220, 220, 220), Rgb(190, 200, 220)};
+    p.box(x, y, x + w - 1, y + h - 1, fills[state], state == 2 ? kGrey : kBlue);
+    const int o = state == 3 ? 1 : 0;
+    p.centred(x + 1 + o, y + 1 + o, x + w - 2 + o, y + h - 2 + o, label, kSmall, state == 2 ? kGrey : kBlack);
+}
+
+Picture Buttons() {
+    // 636 x 202, drawn over the main sheet with (219, 213, 203) transparent: the register header
+    // in rows 0-47, the bar's sprites in rows 51, 89, 127, 165.
+    const uint32_t key = Rgb(219, 213, 203);
+    Picture p(636, 202, key);
+    const char *tabs[3] = {"Eingabe", "Lasten", "Bewehrung"};
+    for (int k = 0; k < 3; ++k) {
+        const int x1 = k * 71, x2 = x1 + 69;
+        p.box(x1, 4, x2, 46, Rgb(236, 233, 216), kBlue);
+        p.centred(x1, 6, x2, 44, {std::to_string(k + 1), tabs[k]}, kSans, kBlack);
+    }
+    p.text(240, 32, "ZQ-EC2 Aussparung", kBold, kBlue);
+    const struct {
+        int x, w;
+        std::vector<std::string> label;
+    } sprites[] = {{1, 45, {"drucken"}}, {130, 42, {"Hilfe", "?"}}, {173, 42, {"Ende"}}, {216, 42, {"Vor-", "schau"}},
+                   {259, 42, {"Druck-", "einst."}}, {302, 42, {"Anhang", "NA"}}, {345, 42, {"Online", "an"}},
+                   {391, 42, {"Online", "aus"}}};
+    const int rows[4] = {51, 89, 127, 165};
+    for (const auto &s : sprites)
+        for (int st = 0; st < 4; ++st) Sprite(p, s.x, rows[st], s.w, 37, s.label, st);
+    return p;
+}
+
+// The load table's header: the columns and their units.
+Picture Load_Header(int w, const std::string &force, const std::string &moment, bool slab) {
+    Picture p(w, 65, kWhite);
+    p.fill(0, 0, w - 1, 64, Rgb(225, 235, 245));
+    p.frame(0, 0, w - 1, 64, kBlue);
+    const std::string per = slab ? "/m" : "";
+    const struct {
+        int x;
+        std::vector<std::string> t;
+    } cols[] = {{5, {"Nr."}}, {47, {"N", "[" + force + per + "]"}}, {129, {"M", "[" + moment + per + "]"}},
+                {211, {"V", "[" + force + per + "]"}}, {293, {"Bezeichnung der", "Lastkombination"}}};
+    for (size_t i = 0; i < std::size(cols); ++i) {
+        const int x2 = i + 1 < std::size(cols) ? cols[i + 1].x - 2 : std::min(w - 2, 620);
+        p.line(cols[i].x - 2, 2, cols[i].x - 2, 62, kGrey);
+        p.centred(cols[i].x, 4, x2, 60, cols[i].t, kSans, kBlack);
+    }
+    return p;
+}
+
+// A section with the positive internal forces: N pulling, M sagging (tension below), V downwards
+// on the right face.
+Picture Sign_Convention(bool slab) {
+    Picture p(150, 130, kWhite);
+    p.text(4, 12, slab ? "Platte (je m)" : "Balken", kBold, kBlack);
+    p.fill(40, 50, 100, 80, Rgb(210, 210, 210));
+    p.frame(40, 50, 100, 80, kBlack);
+    p.arrow(100, 65, 140, 65, kRed);
+    p.text(112, 60, "N", kBold, kRed);
+    p.arrow(100, 50, 100, 30, kBlue);  // the moment's top fibre pushed
+    p.arrow(120, 80, 120, 110, kRed);
+    p.text(126, 102, "V", kBold, kRed);
+    p.text(62, 45, "M", kBold, kBlue);
+    p.text(4, 98, "N > 0: Zug", kSmall, kBlack);
+    p.text(4, 110, "M > 0: unten Zug", kSmall, kBlack);
+    p.text(4, 122, "V > 0: nach unten", kSmall, kBlack);
+    return p;
+}
+
+// Stress-strain law: concrete parabola-rectangle or steel bilinear, with the axis names.
+Picture Material(bool concrete, bool design) {
+    Picture p(264, 111, kWhite);
+    p.arrow(20, 100, 250, 100, kBlack);
+    p.arrow(20, 100, 20, 5, kBlack);
+    p.text(252 - 10, 96, "\xBE", kSans, kBlack);  // epsilon
+    p.text(26, 14, "\xCC", kSans, kBlack);        // sigma
+    if (concrete) {
+        for (int x = 0; x <= 120; ++x) {
+            const double e = x / 120.0;
+            p.put(20 + x, 100 - int(std::lround(80 * (1 - (1 - e) * (1 - e)))), kBlue);
+        }
+        p.line(140, 20, 220, 20, kBlue);
+        p.text(120, 40, design ? "Parabel-Rechteck" : "nichtlinear", kSmall, kBlack);
+    } else {
+        p.line(20, 100, 90, 25, kBlue);
+        p.line(90, 25, 230, design ? 25 : 15, kBlue);
+        p.text(120, 45, design ? "bilinear" : "mit Verfestigung", kSmall, kBlack);
+    }
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::printf("usage: zq-mkassets <data/privat folder>\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    struct Item {
+        std::string name;
+        Picture pic;
+    };
+    std::vector<Item> items;
+    items.push_back({"Buttons.bmp", Buttons()});
+    {
+        // Glory3.bmp: 36 x 36 sprites in rows 0 (cancel), 36 (help), 72 (confirm), four states.
+        Picture p(144, 108, kWhite);
+        const std::vector<std::string> labels[3] = {{"X", "abbr."}, {"?", "Hilfe"}, {"OK"}};
+        for (int r = 0; r < 3; ++r)
+            for (int st = 0; st < 4; ++st) Sprite(p, st * 36, r * 36, 36, 36, labels[r], st);
+        items.push_back({"Glory3.bmp", p});
+    }
+    {
+        // NAD\Buttons.bmp: the annex sheets' sprites.
+        Picture p(120, 620, kWhite);
+        Sprite(p, 0, 435, 20, 20, {"X"}, 0);
+        Sprite(p, 0, 458, 20, 21, {"OK"}, 0);
+        p.box(0, 577, 41, 584, Rgb(220, 220, 220), kGrey);
+        Sprite(p, 0, 587, 9, 7, {""}, 0);
+        p.text(1, 593, "+", kSmall, kBlack);
+        Sprite(p, 0, 598, 42, 14, {"Editor"}, 0);
+        items.push_back({"NAD/Buttons.bmp", p});
+    }
+    {
+        // NAD\EuroFlags.bmp: flags 0-19 (and one more row) of 26 x 19, stacked.
+        Picture p(26, 19 * 21, Rgb(255, 251, 240));
+        const uint32_t colours[4] = {Rgb(0, 51, 153), Rgb(200, 16, 46), Rgb(0, 122, 61), Rgb(255, 204, 0)};
+        for (int f = 0; f < 21; ++f) {
+            p.fill(1, 19 * f + 2, 24, 19 * f + 16, colours[f % 4]);
+            p.centred(1, 19 * f + 2, 24, 19 * f + 16, {std::to_string(f)}, kSmall, kWhite);
+        }
+        items.push_back({"NAD/EuroFlags.bmp", p});
+    }
+    {
+        Picture p(12 * 85, 84, Rgb(192, 192, 192));  // Anima2.bmp: 12 frames, a turning hand
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6;
+            p.box(k * 85, 0, k * 85 + 83, 83, Rgb(236, 233, 216), kBlue);
+            p.arrow(k * 85 + 42, 42, k * 85 + 42 + int(30 * std::sin(a)), 42 - int(30 * std::cos(a)), kBlue);
+        }
+        items.push_back({"Anima2.bmp", p});
+    }
+    {
+        Picture p(12 * 31, 62, Rgb(192, 192, 192));  // animsandclock.bmp: 12 frames of 31 x 62
+        for (int k = 0; k < 12; ++k) {
+            const int x = k * 31;
+            p.line(x + 3, 2, x + 27, 2, kBlack), p.line(x + 3, 59, x + 27, 59, kBlack);
+            p.line(x + 3, 2, x + 15, 30, kBlack), p.line(x + 27, 2, x + 15, 30, kBlack);
+            p.line(x + 15, 31, x + 3, 59, kBlack), p.line(x + 15, 31, x + 27, 59, kBlack);
+            const int sand = 2 * k;  // the upper half empties, the lower one fills
+            p.fill(x + 8 + sand / 3, 6 + sand, x + 22 - sand / 3, 12 + sand / 2, Rgb(220, 180, 80));
+            p.fill(x + 10, 56 - sand, x + 20, 57, Rgb(220, 180, 80));
+        }
+        items.push_back({"animsandclock.bmp", p});
+    }
+    items.push_back({"EC2_auslasten0.bmp", Load_Header(925, "kN", "kNm", false)});
+    {
+        Picture p(84, 65, kWhite);
+        p.fill(0, 0, 83, 64, Rgb(225, 235, 245));
+        p.frame(0, 0, 83, 64, kBlue);
+        p.centred(2, 2, 81, 62, {"Ausnutzung", "[%]"}, kSans, kBlack);
+        items.push_back({"EC2_auslasten0a.bmp", p});
+    }
+    const struct {
+        const char *name;
+        const char *force, *moment;
+        bool slab;
+    } units[] = {{"EC2_auslasten0_1.bmp", "kN", "kNm", false}, {"EC2_auslasten0_1p.bmp", "kN", "kNm", true},
+                 {"EC2_auslasten0_2.bmp", "kN", "kNcm", false}, {"EC2_auslasten0_2p.bmp", "kN", "kNcm", true},
+                 {"EC2_auslasten0_3.bmp", "N", "Nm", false},    {"EC2_auslasten0_3p.bmp", "N", "Nm", true}};
+    for (const auto &u : units) items.push_back({u.name, Load_Header(890, u.force, u.moment, u.slab)});
+    {
+        Picture p = Sign_Convention(false);
+        Picture big(301, 261, kWhite);
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) big.put(x * 2, y * 2, p.px[size_t(y) * p.w + x]), big.put(x * 2 + 1, y * 2, p.px[size_t(y) * p.w + x]),
+                                          big.put(x * 2, y * 2 + 1, p.px[size_t(y) * p.w + x]), big.put(x * 2 + 1, y * 2 + 1, p.px[size_t(y) * p.w + x]);
+        items.push_back({"EC2_auslasten0_pic.bmp", big});
+    }
+    items.push_back({"ec2_quer1i.bmp", Sign_Convention(false)});
+    items.push_back({"ec2_quer1j.bmp", Sign_Convention(true)});
+    items.push_back({"SniZQ.bmp", Labelled(56, 15, {"ZQ"})});
+    {
+        Picture p(51, 112, kWhite);  // rows 0 (component import), 36 (delete), 76 (text file)
+        Sprite(p, 0, 0, 51, 33, {"Import", "Bauteil"}, 0);
+        Sprite(p, 0, 36, 51, 36, {"alle", "l\x94schen"}, 0);
+        Sprite(p, 0, 76, 51, 36, {"Import", "Text"}, 0);
+        items.push_back({"VarAdUrivadIvodid.bmp", p});
+    }
+    {
+        Picture p(38, 288, Rgb(255, 251, 240));
+        Sprite(p, 0, 250, 38, 38, {"Datei", "suchen"}, 0);
+        items.push_back({"deskbuts.bmp", p});
+    }
+    items.push_back({"UComment.bmp", Labelled(62, 66, {"Kom-", "mentar"})});
+    items.push_back({"expl_but.bmp", Labelled(18, 18, {"..."})});
+    items.push_back({"act_but.bmp", Labelled(14, 14, {">"})});
+    items.push_back({"work_but.bmp", Labelled(14, 14, {"*"})});
+    {
+        Picture p(16, 18, kWhite);
+        p.box(0, 0, 15, 8, Rgb(236, 233, 216), kBlue);
+        p.box(0, 9, 15, 17, Rgb(236, 233, 216), kBlue);
+        for (int k = 0; k < 4; ++k) p.line(8 - k, 2 + k, 8 + k, 2 + k, kBlack), p.line(8 - k, 15 - k, 8 + k, 15 - k, kBlack);
+        items.push_back({"updown_but.bmp", p});
+    }
+    for (const char *n : {"TextButtonBg.bmp", "TextButtonBg_ro.bmp", "TextButtonBgInaktive.bmp", "TextButtonBgInaktive_ro.bmp", "textbuttonbg.bmp"}) {
+        const std::string s = n;
+        const bool ro = s.find("_ro") != std::string::npos, off = s.find("Inaktive") != std::string::npos;
+        Picture p(240, 24, kWhite);
+        p.box(0, 0, 239, 23, off ? Rgb(225, 225, 225) : ro ? Rgb(255, 244, 190) : Rgb(236, 233, 216), off ? kGrey : kBlue);
+        items.push_back({n, p});
+    }
+    items.push_back({"but_hinweise_reaktivieren.bmp", Labelled(212, 21, {"Hinweise wieder aktivieren"})});
+    items.push_back({"btn_mat1.bmp", Material(true, true)});
+    items.push_back({"btn_mat2.bmp", Material(false, true)});
+    items.push_back({"btn_mat3.bmp", Material(true, false)});
+    items.push_back({"btn_mat4.bmp", Material(false, false)});
+    items.push_back({"tools/bemop_fcd.bmp", Labelled(221, 193, {"Beton:", "f_ck, f_cd, \xBE_c2, \xBE_cu2"})});
+    items.push_back({"tools/bemop_fyk.bmp", Labelled(217, 142, {"Betonstahl:", "f_yk, f_tk, \xBE_su, E_s"})});
+    for (const char *n : {"NAD_Func1", "NAD_Func2a", "NAD_Func2b", "NAD_Func2c", "NAD_Func2d", "NAD_Func3a", "NAD_Func3b",
+                          "NAD_Func4", "NAD_Func5", "NAD_Func6", "NAD_Func7a", "NAD_Func7b", "NAD_Func8"})
+        items.push_back({std::string("NAD/") + n + ".bmp", Labelled(177, 51, {"Funktion nach Norm", n + 4})});
+    const struct {
+        const char *name;
+        int h;
+        const char *what;
+    } tables[] = {{"NAD/NAD-Kbws.bmp", 1501, "Teilsicherheitsbeiwerte Hochbau"},
+                  {"NAD/NAD_bridge_str_b.bmp", 376, "Br\x81""cken: st\x84ndig/vor\x81""bergehend"},
+                  {"NAD/NAD_bridge_ausser.bmp", 401, "Br\x81""cken: au\xE1""ergew\x94hnlich"},
+                  {"NAD/NAD_bridge_erdbeben.bmp", 401, "Br\x81""cken: Erdbeben"},
+                  {"NAD/NAD_bridge_gebrauch.bmp", 376, "Br\x81""cken: Gebrauchstauglichkeit"},
+                  {"NAD/NAD_bridge_str_psi.bmp", 401, "Stra\xE1""enbr\x81""cken: Kombinationsbeiwerte"},
+                  {"NAD/NAD_bridge_fuss_psi.bmp", 242, "Fu\xE1""g\x84ngerbr\x81""cken: Kombinationsbeiwerte"},
+                  {"NAD/NAD_bridge_bahn_psi.bmp", 865, "Eisenbahnbr\x81""cken: Kombinationsbeiwerte"}};
+    for (const auto &t : tables) {
+        Picture p(520, t.h, kWhite);
+        p.frame(0, 0, 519, t.h - 1, kBlue);
+        p.text(8, 18, t.what, kBold, kBlack);
+        p.text(262, 18, "sup", kSans, kBlack), p.text(321, 18, "inf", kSans, kBlack);
+        for (int y = 30; y < t.h; y += 22) p.line(4, y, 515, y, Rgb(210, 210, 210));
+        items.push_back({t.name, p});
+    }
+    int failed = 0;
+    for (const Item &it : items)
+        if (!it.pic.save(out / it.name)) {
+            std::printf("zq-mkassets: %s cannot be written\n", (out / it.name).c_str());
+            ++failed;
+        }
+    return failed ? 1 : 0;
+}
