@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/gui.h"
+#include "gui/screen.h"
 #include "platform/layer.h"
 #include "render/oli_model.h"
 #include "render/oli_pages.h"
@@ -138,8 +139,26 @@ int Run_Print_Command(const std::string &pdf) {
 
 }  // namespace
 
+namespace zqhost::detail {
+std::string View_In_Window(const zqhost::oli::Document &doc, const std::string &head, const char *component,
+                           const char *path);
+}
+
 int Quick_OLI_View(const char *component, const char *path) {
     Ensure_Init();
+    if (Window_Open()) {
+        // A person looks at the pages in the window.
+        zqhost::oli::Document doc;
+        if (!zqhost::oli::Read_File(path, doc)) {
+            for (const std::string &n : doc.notes) Note("print list: " + n);
+            Note(std::string("view ") + (component ? component : "") + " " + (path ? path : "") + " -> (nicht lesbar)");
+            return -1;
+        }
+        Gui().last_view_text = zqhost::oli::Render_Text(doc);
+        const std::string seen = View_In_Window(doc, Head(component), component, path);
+        Note(std::string("view ") + (component ? component : "") + " " + (path ? path : "") + " in the window: " + seen);
+        return 0;
+    }
     const Rendering r = Render_To(Out_Dir(), "view", path, Head(component));
     Note(std::string("view ") + (component ? component : "") + " " + (path ? path : "") + " -> " +
          (r.txt_path.empty() ? "(nicht geschrieben)" : r.txt_path) + (r.pdf_path.empty() ? "" : ", " + r.pdf_path));
@@ -156,5 +175,7 @@ int Quick_OLI_Print(const char *component, const char *path) {
     // Printing means the PDF: without it nothing was printed, and a failing print command is a
     // failure too.
     if (r.pdf_path.empty()) return -1;
-    return Run_Print_Command(r.pdf_path) == 0 ? 0 : -1;
+    const int status = Run_Print_Command(r.pdf_path);
+    if (Window_Open()) PrintMessage((std::string("Druckliste als PDF gespeichert: ") + r.pdf_path).c_str());
+    return status == 0 ? 0 : -1;
 }

@@ -503,11 +503,23 @@ struct PngSink : RasterSink {
 
 struct ImageSink : RasterSink {
     std::vector<PageImage> &pages;
-    ImageSink(double d, std::vector<PageImage> &p) : RasterSink(d), pages(p) {}
-    void Take(int, cairo_surface_t *s) override {
+    int first, last;
+    ImageSink(double d, int f, int l, std::vector<PageImage> &p) : RasterSink(d), pages(p), first(f), last(l) {}
+    cairo_t *Begin(int page) override {
+        if (page >= first && page <= last) return RasterSink::Begin(page);
+        // A page not wanted is laid out on a surface of one pixel, which costs next to nothing.
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        return cairo_create(surface);
+    }
+    void Take(int page, cairo_surface_t *s) override {
         PageImage img;
-        img.width = cairo_image_surface_get_width(s);
-        img.height = cairo_image_surface_get_height(s);
+        const double px_per_cm = dpi / 2.54;
+        img.width = static_cast<int>(std::lround(kPageW * px_per_cm));
+        img.height = static_cast<int>(std::lround(kPageH * px_per_cm));
+        if (page < first || page > last) {
+            pages.push_back(std::move(img));
+            return;
+        }
         img.pixels.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height));
         const unsigned char *data = cairo_image_surface_get_data(s);
         const int stride = cairo_image_surface_get_stride(s);
@@ -594,13 +606,13 @@ int Render_Png(const Document &doc, const char *prefix, const PageOptions &optio
     return sink.failed ? -1 : layout.Pages();
 }
 
-int Render_Images(const Document &doc, const PageOptions &options, std::vector<PageImage> &pages,
-                  std::vector<std::string> &notes) {
+int Render_Images(const Document &doc, const PageOptions &options, int first, int last,
+                  std::vector<PageImage> &pages, std::vector<std::string> &notes) {
     cairo_font_face_t *faces[paint::kFaceCount];
     pages.clear();
     if (!paint::Load_Faces(faces, notes)) return -1;
     const double dpi = options.dpi >= 10 && options.dpi <= 1200 ? options.dpi : 150.0;
-    ImageSink sink(dpi, pages);
+    ImageSink sink(dpi, first, last, pages);
     Layout layout(sink, options, faces, notes);
     layout.Run(doc);
     return layout.Pages();

@@ -34,9 +34,10 @@ struct PageImage {
     std::vector<uint32_t> pixels;
 };
 
-// Draws the pages into images at options.dpi (the viewer shows them). Answers the number of pages
-// or -1 when the faces cannot be loaded.
-int Render_Images(const Document &doc, const PageOptions &options, std::vector<PageImage> &pages,
-                  std::vector<std::string> &notes);
+// Draws the pages first..last (from 1) into images at options.dpi, for the viewer. Every page gets
+// an entry with its size; pages outside the range have no pixels. Answers the number of pages or
+// -1 when the faces cannot be loaded.
+int Render_Images(const Document &doc, const PageOptions &options, int first, int last,
+                  std::vector<PageImage> &pages, std::vector<std::string> &notes);
 
 }  // namespace zqhost::oli

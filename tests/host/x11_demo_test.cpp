@@ -1,0 +1,139 @@
+// zq-host-demo in a real X window under its own Xvfb, played by XTest as a person with a German
+// keyboard: the sheet reaches the screen, a click into the empty text field, the key "ä" and Enter
+// leave byte 0x84 in the field, and the window's close button reaches the program's close
+// callback, which ends the run with status 0.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tools/host_demo_layout.h"
+#include "xvfb.h"
+
+// Xlib defines None, True, False and Bool as macros: after every other header.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zqhost::demo;
+
+Window Find_Demo_Window(Display *d) {
+    Window root_ret, parent;
+    Window *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    XQueryTree(d, DefaultRootWindow(d), &root_ret, &parent, &children, &n);
+    for (unsigned i = 0; i < n && !found; ++i) {
+        XClassHint hint{};
+        if (XGetClassHint(d, children[i], &hint)) {
+            if (hint.res_name && std::string(hint.res_name) == "zqhost") found = children[i];
+            if (hint.res_name) XFree(hint.res_name);
+            if (hint.res_class) XFree(hint.res_class);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+uint32_t Screen_Pixel(Display *d, int x, int y) {
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return 0xFFFFFFFF;
+    const uint32_t p = static_cast<uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFF;
+    XDestroyImage(img);
+    return p;
+}
+
+template <typename F>
+bool Within_Seconds(int seconds, F condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+TEST(DemoInAWindow, GermanKeyIntoATextFieldAndTheCloseButton) {
+    zqtest::Xvfb xvfb;
+    ZQ_NEED_XVFB(xvfb);
+    ASSERT_EQ(std::system(("setxkbmap -display " + xvfb.display() + " de").c_str()), 0);
+
+    const fs::path dir = fs::path(::testing::TempDir()) / "x11-demo";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string out = (dir / "stdout.txt").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", xvfb.display().c_str(), 1);
+        setenv("ZQHOST_OUT", dir.c_str(), 1);
+        unsetenv("ZQHOST_SCRIPT");
+        unsetenv("ZQHOST_BACKEND");
+        if (!freopen(out.c_str(), "w", stdout)) _exit(126);
+        execl(ZQ_HOST_DEMO, "zq-host-demo", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    int status = -1;
+    auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
+
+    Display *d = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_TRUE(d);
+    Window win = 0;
+    EXPECT_TRUE(Within_Seconds(20, [&] { return (win = Find_Demo_Window(d)) != 0; }));
+    // The presented sheet reads back from the server: its background where nothing else lies.
+    EXPECT_TRUE(Within_Seconds(20, [&] { return Screen_Pixel(d, kBackgroundX, kBackgroundY) == 0xECE9D8; }))
+        << std::hex << Screen_Pixel(d, kBackgroundX, kBackgroundY);
+
+    if (win) {
+        // Click into the empty field, "ä" on the German layout, Enter.
+        XTestFakeMotionEvent(d, DefaultScreen(d), kTextX + 40, kTextY + 9, 0);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        const KeyCode ae = XKeysymToKeycode(d, XK_adiaeresis);
+        ASSERT_NE(ae, 0) << "no key for ä: the layout is not German";
+        XTestFakeKeyEvent(d, ae, True, 0);
+        XTestFakeKeyEvent(d, ae, False, 0);
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Return), True, 0);
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Return), False, 0);
+        XSync(d, False);
+
+        // The close button of a window manager: WM_DELETE_WINDOW.
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = win;
+        close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, win, False, NoEventMask, &close);
+        XSync(d, False);
+    }
+    const bool done = Within_Seconds(30, ended);
+    if (!done) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    XCloseDisplay(d);
+    ASSERT_TRUE(done) << "the demo did not end after the close request";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    std::ifstream f(out);
+    std::stringstream text;
+    text << f.rdbuf();
+    EXPECT_NE(text.str().find("Ende: Fenster geschlossen\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("Bezeichnung: 84\n"), std::string::npos) << text.str();
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The print-list viewer in a real X window under its own Xvfb: the pages appear as the PDF
+// renderer draws them, page keys and zoom move through them, "Drucken" writes the PDF and says
+// so, Esc gives the screen back as it was.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "gui/screen.h"
+#include "platform/layer.h"
+#include "xvfb.h"
+#include "zqhost/host.h"
+
+// Xlib defines None, True, False and Bool as macros: after every other header.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Para(int from, int to) {
+    std::string s = "\n#SHOWPARA\n0x0\n7\n-1\n";
+    for (int k = from; k <= to; ++k) s += " Zeile " + std::to_string(k) + "\n";
+    return s + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+uint32_t Screen_Pixel(Display *d, int x, int y) {
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return 0xFFFFFFFF;
+    const uint32_t p = static_cast<uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFF;
+    XDestroyImage(img);
+    return p;
+}
+
+template <typename F>
+bool Within_Seconds(int seconds, F condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+void Tap(Display *d, KeySym sym) {
+    const KeyCode k = XKeysymToKeycode(d, sym);
+    XTestFakeKeyEvent(d, k, True, 0);
+    XTestFakeKeyEvent(d, k, False, 0);
+    XSync(d, False);
+}
+
+TEST(ViewerInAWindow, PagesZoomPrintAndTheScreenGivenBack) {
+    zqtest::Xvfb xvfb;
+    ZQ_NEED_XVFB(xvfb);
+    const fs::path dir = fs::path(::testing::TempDir()) / "x11-viewer";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    using zqhost::detail::Set_Env_Override;
+    Set_Env_Override("DISPLAY", xvfb.display().c_str());
+    Set_Env_Override("ZQHOST_BACKEND", "x11");
+    Set_Env_Override("ZQHOST_OUT", dir.c_str());
+    Set_Env_Override("ZQHOST_PRINT_CMD", nullptr);
+    // Three pages: two page breaks.
+    const std::string list = (dir / "liste.oli").string();
+    std::ofstream(list) << Para(1, 3) + "#NEWPAGE\n" + Para(4, 6) + "#NEWPAGE\n" + Para(7, 9);
+
+    Init_Grafik_Mode();
+    ASSERT_EQ(NPIXEL_X, 1280);
+    Display *d = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_TRUE(d);
+    const uint32_t before = Screen_Pixel(d, 640, 500);
+
+    // The person: waits for the first page (white in the middle of the screen), then the next
+    // page, zoom in, the last page, print (and the note's OK), close.
+    std::thread person([&] {
+        if (!Within_Seconds(20, [&] { return Screen_Pixel(d, 640, 500) == 0xFFFFFF; })) return;
+        XTestFakeMotionEvent(d, DefaultScreen(d), 640, 500, 0);
+        Tap(d, XK_Next);
+        Tap(d, XK_KP_Add);
+        Tap(d, XK_F12);  // a screenshot for people to look at
+        Tap(d, XK_End);
+        Tap(d, XK_p);
+        // The note is a box of the layer: Enter takes its OK.
+        Within_Seconds(20, [&] { return fs::exists(dir / "print"); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Tap(d, XK_Return);
+        Tap(d, XK_Escape);
+    });
+    EXPECT_EQ(Quick_OLI_View("B001", list.c_str()), 0);
+    person.join();
+
+    const std::vector<std::string> &t = zqhost::detail::Transcript();
+    bool seen = false, noted = false;
+    for (const std::string &line : t) {
+        seen = seen || line.find("in the window: page 3 of 3, zoom 125 %") != std::string::npos;
+        noted = noted || line.find("Druckliste als PDF gespeichert") != std::string::npos;
+    }
+    EXPECT_TRUE(seen) << "transcript tail: " << (t.empty() ? "" : t.back());
+    EXPECT_TRUE(noted);
+    bool pdf = false;
+    if (fs::exists(dir / "print"))
+        for (const auto &e : fs::directory_iterator(dir / "print")) pdf = pdf || e.path().extension() == ".pdf";
+    EXPECT_TRUE(pdf);
+    // The screen as it was before the view.
+    EXPECT_TRUE(Within_Seconds(5, [&] { return Screen_Pixel(d, 640, 500) == before; }))
+        << std::hex << Screen_Pixel(d, 640, 500) << " " << before;
+    XCloseDisplay(d);
+    Exit_Grafik_Mode();
+    zqhost::detail::Drop_Screen();  // closes the window
+    zqhost::detail::Clear_Env_Overrides();
+}
+
+}  // namespace
