@@ -168,12 +168,10 @@ void Present(bool force) {
         t_present_pending = true;
         return;
     }
-    Rect d;
-    {
-        ScreenGuard g;
-        d = s.dirty;
-        s.dirty = Rect{};
-    }
+    // The backend reads the pixels while the guard holds them (a busy animation may draw).
+    ScreenGuard g;
+    const Rect d = s.dirty;
+    s.dirty = Rect{};
     if (d.empty()) return;
     s.backend->present(d);
 }
