@@ -378,23 +378,26 @@ TEST_F(Areas, ScrollFractionsMoveOnlyAxesWithASlider) {
 }
 
 TEST_F(Areas, AScrollStepPastTheEndIsShortened) {
-    const int area = Scrolled_Area();
     struct Case {
-        int dx, dy, taken_x, taken_y, x, y;
+        int x0, y0;  // scroll origin before
+        int dx, dy, taken_x, taken_y;
     };
     const Case cases[] = {
-        {100, 50, 100, 50, 100, 50},
-        {800, 500, 700, 350, 800, 400},
-        {-900, -10, -800, -10, 0, 390},
+        {0, 0, 100, 50, 100, 50},
+        {100, 50, 800, 500, 700, 350},   // the content ends at 800, 400
+        {300, 200, -900, -10, -300, -10},
     };
     for (const Case &c : cases) {
+        const int area = Scrolled_Area();
+        ScrollViewArea *s = SVA_Slot(area);
+        Set_Scrollable_Area_PS(s->handle, c.x0, c.y0);
         int dx = c.dx, dy = c.dy;
         Scroll_SVA_By(area, &dx, &dy);
         EXPECT_EQ(dx, c.taken_x);
         EXPECT_EQ(dy, c.taken_y);
-        EXPECT_EQ(SVA_Slot(area)->scroll_x, c.x);
-        EXPECT_EQ(SVA_Slot(area)->scroll_y, c.y);
-        Show_SVA(area);
+        EXPECT_EQ(s->scroll_x, c.x0 + c.taken_x);
+        EXPECT_EQ(s->scroll_y, c.y0 + c.taken_y);
+        Undefine_SVA(area);
     }
 }
 

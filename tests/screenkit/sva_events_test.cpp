@@ -1,0 +1,507 @@
+// Clicks and keys in a scrollable view area, driven through a sheet loop as the program runs it:
+// an escape area over the view hands every event to Edit_SVA. Hit tests are placed with the
+// measured widths of the texts.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "screenkit/sva.h"
+#include "zqhost/host.h"
+#include "zqhost/test_api.h"
+
+namespace {
+
+// The view on the screen: sheet pixels are screen pixels (no displacement).
+constexpr int kX1 = 100, kY1 = 100, kX2 = 600, kY2 = 400;  // asked; the sliders take 17
+constexpr int kCodeArea = 100, kCodeOk = 1;
+constexpr int kViewX2 = kX2 - 17, kViewY2 = kY2 - 17;
+
+class Page : public ::testing::Test {
+protected:
+    zqhost::test::Session s{{.screen = {1024, 768}, .unattended = zqhost::Unattended::Fail}};
+    int area = -1;
+    std::vector<int> results;  // what each Edit_SVA answered
+    int on = 1, off = 0;
+
+    void SetUp() override {
+        Set_NoFrameFlag_to_Next_PropSheet();
+        Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, 1);
+        Add_Single_Button_to_PS(900, 700, 1, kCodeOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+        area = Define_Scrollable_View_Area(kX1, kY1, kX2, kY2, 1, 1);
+        const int escape = Add_Escape_Area_to_PS(kX1, kY1, kViewX2, kViewY2, 1, kCodeArea);
+        Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    }
+    void TearDown() override { Undefine_All_SVAs(); }
+
+    // Shows the page, then runs the sheet loop until the OK button ends it (queued last).
+    void Run() {
+        Activate_Prop_Sheet();
+        Show_SVA(area);
+        s.click_element(zqhost::Elem::Ok);
+        for (;;) {
+            const int code = Edit_Prop_Sheet();
+            if (code != kCodeArea) break;
+            results.push_back(Edit_SVA(area));
+        }
+    }
+    // The screen position of a content point at scroll origin 0.
+    static int SX(int x) { return kX1 + x; }
+    static int SY(int y) { return kY1 + y; }
+    // Edit_SVA answered 1 exactly `n` times.
+    int Ones() const {
+        int n = 0;
+        for (int r : results) n += r;
+        return n;
+    }
+};
+
+TEST_F(Page, CheckAndRadioButtonsReactOnTheirGlyphAndLabel) {
+    struct Case {
+        const char *what;
+        bool label;
+        bool active;
+        int dx;  // click from the item's x (the glyph is x - 20 .. x - 8)
+        bool toggles;
+    };
+    const int w = Text_Width_in_Font("Haken", 4096);
+    const Case cases[] = {
+        {"label", true, true, w / 2, true},
+        {"label's right end", true, true, w, true},
+        {"glyph", true, true, -14, true},
+        {"10 pixels left of the glyph", true, true, -30, false},
+        {"right of the label", true, true, w + 2, false},
+        {"inactive", true, false, w / 2, false},
+        {"no label: the glyph", false, true, -12, true},
+        {"no label: where a label would be", false, true, 3, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int check = 0;
+        Clear_SVA(area);
+        Add_Check_Button_to_SVA(area, 60, 40, c.label ? "Haken" : nullptr, 4096, 0, &check, c.active ? &on : &off);
+        results.clear();
+        s.click(SX(60) + c.dx, SY(40) - 4);
+        Run();
+        EXPECT_EQ(check, c.toggles ? 1 : 0);
+        EXPECT_EQ(Ones(), c.toggles ? 1 : 0);
+    }
+}
+
+int changed_to = -1;
+
+TEST_F(Page, ARadioButtonStoresItsValueAndCallsBack) {
+    int variable = 1;
+    Add_Radio_Button_to_SVA(area, 60, 40, "eins", 4096, 0, 1, &variable, &on);
+    Add_Radio_Button_to_SVA(area, 60, 70, "zwei", 4096, 0, 2, &variable, &on);
+    Set_Item_Callback_of_SVA(area, [](intptr_t v) { changed_to = static_cast<int>(v); });
+    s.click(SX(62), SY(66));
+    Run();
+    EXPECT_EQ(variable, 2);
+    EXPECT_EQ(changed_to, 2);
+}
+
+TEST_F(Page, TextButtonsAreReleasedByTheNextClick) {
+    struct Case {
+        const char *what;
+        int start;       // target before
+        bool on_button;  // click on the button (else on empty space)
+        int target, ones;
+    };
+    const Case cases[] = {
+        {"a click stores the value", 0, true, 7, 1},
+        {"a pressed button is released and pressed again", 7, true, 7, 1},
+        {"a click elsewhere releases a pressed button", 7, false, 0, 1},
+        {"a click on nothing", 0, false, 0, 0},
+    };
+    const int w = Text_Width_in_Font("Knopf", 4096);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int target = c.start;
+        Clear_SVA(area);
+        Add_Text_Button_to_SVA(area, 60, 40, "Knopf", 4096, 0, 0, 5, 7, &target);
+        results.clear();
+        s.click(c.on_button ? SX(60) + w + 2 : SX(300), SY(40) - 3);
+        Run();
+        EXPECT_EQ(target, c.target);
+        EXPECT_EQ(Ones(), c.ones);
+    }
+}
+
+TEST_F(Page, HotAreasAndSpriteButtonsStoreTheirValue) {
+    int hot = 0, sprite = 0;
+    Add_Hot_Area_to_SVA(area, 20, 20, 80, 60, 4, &hot);
+    Add_Sprite_Button_to_SVA(area, 200, 20, 42, 37, "Buttons.bmp", 51, 0, 0, nullptr, 9, &sprite, &on);
+    s.click(SX(80), SY(60));
+    // Pressed on the sprite button, released outside it: it fires all the same.
+    s.move(SX(210), SY(30)).press(SX(210), SY(30)).move(SX(400), SY(200)).release();
+    Run();
+    EXPECT_EQ(hot, 4);
+    EXPECT_EQ(sprite, 9);
+    EXPECT_EQ(Ones(), 2);
+}
+
+// The sheet's short keys, switched by the user settings the first area of the run reads.
+// key_left: the key still waiting afterwards (-2: not looked at).
+void Short_Key_Case(zqhost::test::Session &s, const char *settings, bool with_target, int key, int expect_target,
+                    int expect_result, int key_left) {
+    const std::string file = ::testing::TempDir() + "/sva_settings_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    FILE *f = std::fopen(file.c_str(), "w");
+    std::fputs(settings, f);
+    std::fclose(f);
+    s.set_env("ZQHOST_USERSETTINGS", file.c_str());
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, 1);
+    Add_Single_Button_to_PS(900, 700, 1, kCodeOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+    const int area = Define_Scrollable_View_Area(kX1, kY1, kX2, kY2, 1, 1);
+    const int escape = Add_Escape_Area_to_PS(kX1, kY1, kViewX2, kViewY2, 1, kCodeArea);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    int target = 0;
+    Set_SVA_Break_Key(area, 11, with_target ? &target : nullptr);
+    Set_SVA_Ok_Key(area, 12, &target);
+    Set_SVA_Help_Key(area, 13, &target);
+    Add_Text_to_SVA(area, 10, 20, "Seite", 4096, 0, 0);
+    Activate_Prop_Sheet();
+    Show_SVA(area);
+    s.move(300, 200).key(key).move(310, 210);
+    int result = 0;
+    while (Edit_Prop_Sheet() == kCodeArea) {
+        result |= Edit_SVA(area);
+        if (s.queue_empty()) {
+            if (key_left != -2) {
+                EXPECT_EQ(hitkey(), key_left);
+            }
+            s.click_element(zqhost::Elem::Ok);
+        }
+    }
+    EXPECT_EQ(target, expect_target);
+    EXPECT_EQ(result, expect_result);
+    Undefine_All_SVAs();
+}
+
+TEST(ShortKeys, EscWithTheBreakSwitchStoresItsValue) {
+    zqhost::test::Session s{{.screen = {1024, 768}}};
+    Short_Key_Case(s, "UseSheetBreakShortKey=1\n", true, KEY_ESC, 11, 1, -1);
+}
+
+TEST(ShortKeys, EnterWithTheOkSwitchAndF1WithTheHelpSwitch) {
+    zqhost::test::Session s{{.screen = {1024, 768}}};
+    Short_Key_Case(s, "UseSheetOkShortKey=1\nUseSheetHelpShortKey=1\n", true, KEY_ENTER, 12, 1, -1);
+}
+
+TEST(ShortKeys, EscWithoutTheBreakSwitchIsLeftForTheHost) {
+    zqhost::test::Session s{{.screen = {1024, 768}}};
+    Short_Key_Case(s, "UseSheetOkShortKey=1\n", true, KEY_ESC, 0, 0, -2);
+}
+
+TEST(ShortKeys, AllSwitchesOffLeaveEveryKey) {
+    zqhost::test::Session s{{.screen = {1024, 768}}};
+    Short_Key_Case(s, "UseSheetBreakShortKey=0\nUseSheetJumpShortKey=x\n", true, KEY_ESC, 0, 0, KEY_ESC);
+}
+
+TEST(ShortKeys, AShortKeyWithoutTargetStoresNothing) {
+    zqhost::test::Session s{{.screen = {1024, 768}}};
+    Short_Key_Case(s, "UseSheetBreakShortKey=1\n", false, KEY_ESC, 0, 0, -2);
+}
+
+// Enter moves the edit on through every later active field; a field below the view is scrolled
+// into it before it is edited.
+TEST_F(Page, TheEditChainWalksThroughTheActiveFieldsAndScrollsThemIntoView) {
+    double a = 1, b = 2, skipped = 3, far = 4;
+    static const SvaChoiceEntry grades[] = {{0, "C20/25"}, {0, "C25/30"}, {0, "C30/37"}};
+    int grade = 0;
+    char name[] = "alt       ";
+    Add_Float_to_SVA(area, 60, 40, &a, "%8.3f", 0x1000, 0, &on);
+    Add_Text_Field_to_SVA(area, 60, 70, name, 0x1000, 0, &on);
+    Add_Float_to_SVA(area, 60, 100, &skipped, "%8.3f", 0x1000, 0, &off);
+    Add_Float_to_SVA(area, 60, 130, &b, "%8.3f", 0x1000, 0, &on);
+    Add_Choice_to_SVA(area, 60, 160, grades, 4096, 10, 3, &grade, &on);
+    Add_Float_to_SVA(area, 60, 600, &far, "%8.3f", 0x1000, 0, &on);
+    s.click(SX(70), SY(40) - 4).idle();
+    s.key({KEY_CTRL_A}).type("2,5").key(KEY_ENTER);             // a
+    s.key({KEY_CTRL_A}).type("neu").key(KEY_ENTER);             // the text field
+    s.key("End").type("0").key(KEY_ENTER);                       // b: 2.000 -> 2.0000
+    s.key(KEY_DOWN).key(KEY_ENTER);                               // the choice list
+    s.key("End").key(KEY_BACKSPACE).type("7").key(KEY_ENTER);    // far: 4.000 -> 4.007
+    Run();
+    EXPECT_DOUBLE_EQ(a, 2.5);
+    EXPECT_EQ(std::string(name).substr(0, 3), "neu");
+    EXPECT_EQ(skipped, 3.0);
+    EXPECT_EQ(grade, 1);
+    EXPECT_NEAR(far, 4.007, 1e-12);
+    EXPECT_EQ(Ones(), 1);
+    int ox, oy;
+    Inquire_SVA_Scroll(area, &ox, &oy);
+    // The field's baseline 600 lies 5 pixels above the view's bottom edge.
+    EXPECT_EQ(oy, kY1 + 600 + 5 - kViewY2);
+}
+
+TEST_F(Page, AFieldCutByTheViewsTopEdgeDoesNotReact) {
+    struct Case {
+        int y;        // baseline of the field in the content
+        bool reacts;  // its top (y - 12) must lie inside the view
+    };
+    for (const Case c : {Case{11, false}, Case{12, true}}) {
+        SCOPED_TRACE(c.y);
+        double value = 1;
+        Clear_SVA(area);
+        Add_Float_to_SVA(area, 60, c.y, &value, "%6.2f", 0x1000, 0, &on);
+        results.clear();
+        s.click(SX(70), SY(c.y) - 2);
+        if (c.reacts) s.idle().key({KEY_CTRL_A}).type("9").key(KEY_ENTER);
+        Run();
+        EXPECT_EQ(value, c.reacts ? 9.0 : 1.0);
+        EXPECT_EQ(Ones(), c.reacts ? 1 : 0);
+    }
+}
+
+TEST_F(Page, ATextFieldLongerThanTheEditScratchKeepsItsTail) {
+    std::string text(600, 'a');
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back(0);
+    Add_Text_Field_to_SVA(area, 60, 40, buffer.data(), 0x1000, 0, &on);
+    Set_Text_Field_Width_of_SVA(area, 30);
+    s.click(SX(70), SY(40) - 4).idle().key("Home").key("Del").key(KEY_ENTER);
+    Run();
+    EXPECT_EQ(std::string(buffer.data()), text.substr(1));
+}
+
+// ---- Popups -------------------------------------------------------------------------------------
+
+class Popups : public Page {
+protected:
+    std::vector<SvaChoiceEntry> entries;
+    std::vector<std::string> names;
+    int index = 0;
+    void List(int n, int at) {
+        names.clear();
+        for (int i = 0; i < n; ++i) names.push_back("Eintrag " + std::to_string(i));
+        entries.clear();
+        for (const std::string &t : names) entries.push_back({0, t.c_str()});
+        index = at;
+        Add_Choice_to_SVA(area, 60, 40, entries.data(), 4096, 12, n, &index, &on);
+    }
+    void Open() { s.click(SX(70), SY(40) - 4); }
+};
+
+TEST_F(Popups, KeysChooseAndCloseTheList) {
+    struct Case {
+        const char *what;
+        int n, at;
+        std::vector<int> keys;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"Down and Enter", 3, 0, {KEY_DOWN, KEY_ENTER}, 1},
+        {"Esc leaves the index", 3, 1, {KEY_DOWN, KEY_ESC}, 1},
+        {"Up on the first entry keeps it", 3, 0, {KEY_UP, KEY_ENTER}, 0},
+        {"Down on the last entry keeps it", 3, 2, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 2},
+        {"an index outside the list stays until the user chooses", 3, 7, {KEY_ESC}, 7},
+        {"an index outside the list: Enter chooses the first entry", 3, 7, {KEY_ENTER}, 0},
+        {"long list: down past the visible rows", 200, 190, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 192},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear_SVA(area);
+        List(c.n, c.at);
+        results.clear();
+        Open();
+        s.idle();
+        for (int k : c.keys) s.key(k);
+        Run();
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(Ones(), 1);
+    }
+}
+
+TEST_F(Popups, AClickInsideChoosesAClickOutsideStoresNothing) {
+    List(3, 0);
+    const SvaPopupPlace p = Choice_Popup_Place(SY(40), 3);
+    Open();
+    s.click(SX(70), p.top + 13 + 13 * 2 - 4);  // third row
+    Open();
+    s.click(SX(900), SY(300));                 // outside (the pointer stays on the popup's edge)
+    Run();
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(Ones(), 2);
+}
+
+TEST_F(Popups, ALongListOpensWithTheCurrentEntryInTheMiddle) {
+    List(200, 100);
+    const SvaPopupPlace p = Choice_Popup_Place(SY(40), 200);
+    ASSERT_LT(p.rows, 200);
+    Open();
+    s.click(SX(70), p.top + 13 - 4);  // the first visible row
+    Run();
+    EXPECT_EQ(index, 100 - p.rows / 2);
+}
+
+TEST_F(Popups, TheWheelAndTheSliderScrollTheList) {
+    List(200, 0);
+    const SvaPopupPlace p = Choice_Popup_Place(SY(40), 200);
+    const int a = SVA_Slot(area)->last->aux;
+    const int right = SX(60) - 7 + a + 32 + (a & 1);
+    Open();
+    s.idle().wheel(-1).wheel(-1);                         // two rows down
+    s.click(SX(70), p.top + 13 - 4);                      // the first visible row
+    Run();
+    EXPECT_EQ(index, 2);
+    Open();
+    s.idle().click(right - 9, p.top + p.height - 30);     // the track below the thumb: the end
+    s.click(SX(70), p.top + 13 - 4);
+    Run();
+    EXPECT_EQ(index, 200 - p.rows);
+}
+
+// On a screen so low that the popup gets one row, the slider has no travel: a press on its thumb
+// must not divide by the step.
+TEST(PopupsSmallScreen, AThumbWithoutTravelIsNotDragged) {
+    zqhost::test::Session s{{.screen = {640, 120}, .unattended = zqhost::Unattended::Fail}};
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, 639, 119, 0, 0, "", 120, 1);
+    Add_Single_Button_to_PS(600, 90, 1, kCodeOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+    const int area = Define_Scrollable_View_Area(10, 10, 400, 100, 0, 0);
+    const int escape = Add_Escape_Area_to_PS(10, 10, 400, 100, 1, kCodeArea);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    std::vector<std::string> names;
+    std::vector<SvaChoiceEntry> entries;
+    for (int i = 0; i < 20; ++i) names.push_back("E" + std::to_string(i));
+    for (const std::string &t : names) entries.push_back({0, t.c_str()});
+    int index = 5;
+    Add_Choice_to_SVA(area, 20, 50, entries.data(), 4096, 10, 20, &index, nullptr);
+    Activate_Prop_Sheet();
+    Show_SVA(area);
+    const SvaPopupPlace p = Choice_Popup_Place(60, 20);
+    ASSERT_EQ(p.rows, 1);
+    const int right = 30 - 7 + SVA_Slot(area)->last->aux + 32;
+    s.click(40, 56).idle();
+    s.drag(right - 9, p.top + 17, right - 9, p.top + 5);
+    s.key(KEY_ESC);
+    s.click_element(zqhost::Elem::Ok);
+    while (Edit_Prop_Sheet() == kCodeArea) Edit_SVA(area);
+    EXPECT_EQ(index, 5);
+    Undefine_All_SVAs();
+}
+
+TEST_F(Popups, AnImageDropDownChoosesByKeyAndClick) {
+    int flag = 1;
+    Add_Drop_Down_to_SVA(area, 60, 40, "NAD\\EuroFlags.bmp", 25, 19, 8, 0, &flag, &on);
+    s.click(SX(65), SY(45)).idle().key({KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    Run();
+    EXPECT_EQ(flag, 3);
+    const SvaPopupPlace p = Drop_Down_Popup_Place(kY1, kViewY2, SY(40), 19, 8);
+    s.click(SX(65), SY(45)).idle().click(SX(70), p.top + 23 * 5 + 10);  // sixth row
+    Run();
+    EXPECT_EQ(flag, 5);
+}
+
+// ---- Hover and tooltips -------------------------------------------------------------------------
+
+std::vector<zqhost::test::ScreenTextRecord> seen;
+zqhost::test::Session *watched = nullptr;
+
+// Runs at every wait point: keeps the tooltip texts shown then.
+void Watch() {
+    if (!watched) return;
+    for (const auto &t : watched->text_on_screen())
+        if (t.text.rfind("Tipp", 0) == 0) seen.push_back(t);
+}
+
+TEST_F(Page, HotAreasShowTheirTooltipAndCursorWhileTheMouseRests) {
+    int hot = 0;
+    Add_Hot_Area_to_SVA(area, 20, 20, 80, 60, 4, &hot);
+    Set_Hot_Area_Style_of_SVA(area, 18);
+    Set_Hot_Area_Tooltip_of_SVA(area, "Tipp eins\nTipp zwei", 4097, 3, 1);
+    Add_Hot_Area_to_SVA(area, 120, 20, 180, 60, 5, &hot);  // neither cursor nor tooltip
+    watched = &s;
+    seen.clear();
+    Set_CallSometimesFunc_to_PS(Watch);
+    s.hover(SX(40), SY(30), 2);
+    s.hover(SX(150), SY(30), 2);
+    Run();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    watched = nullptr;
+    ASSERT_FALSE(seen.empty());
+    // Below the pointer by 20, the lines 5 pixels in, one line height apart.
+    EXPECT_EQ(seen.front().text, "Tipp eins");
+    EXPECT_EQ(seen.front().x1, SX(40) + 5);
+    EXPECT_EQ(hot, 0);
+    const std::vector<std::string> &t = s.transcript();
+    int cursors = 0;
+    for (const std::string &line : t) cursors += line.find("cursor 18") != std::string::npos;
+    EXPECT_EQ(cursors, 1);
+    EXPECT_FALSE(s.shows_text("Tipp eins"));  // removed when the mouse moved on
+}
+
+TEST(Tooltip, NearTheScreensEdgesItIsShiftedInside) {
+    zqhost::test::Session s{{.screen = {800, 600}}};
+    Init_Grafik_Mode();
+    struct Case {
+        int mx, my;
+        bool right, bottom;  // shifted
+    };
+    for (const Case c : {Case{100, 100, false, false}, Case{790, 100, true, false}, Case{100, 590, false, true}}) {
+        M_XPOS = c.mx;
+        M_YPOS = c.my;
+        Show_Tooltip("Tipp am Rand", 1);
+        const auto texts = s.text_on_screen();
+        ASSERT_FALSE(texts.empty());
+        const auto &t = texts.back();
+        Pop_RFont(4096);
+        const int w = Text_Width("Tipp am Rand") + 10, h = RFONT_HEIGHT + 5;
+        const int line = RFONT_HEIGHT;
+        Push_RFont();
+        const int left = c.right ? 800 - 9 - w : c.mx;
+        const int top = c.bottom ? 600 - 9 - h : c.my + 20;
+        EXPECT_EQ(t.x1, left + 5);
+        EXPECT_EQ(t.baseline, top + line);
+        EXPECT_EQ(s.pixel(left + 2, top + 2), zqhost::test::rgb(255, 255, 255));
+        Show_Tooltip(nullptr, 0);
+    }
+}
+
+// ---- The text editor in the loop ----------------------------------------------------------------
+
+TEST_F(Page, AClickOutsideTheEditorEndsItsLoopWithTheEditsKept) {
+    std::vector<char> text(201, 0);
+    std::strcpy(text.data(), "Zeile\n");
+    Add_Text_Editor_to_SVA(area, 20, 20, 300, 200, text.data(), 200, 0, 1, 1, nullptr);
+    s.click(SX(100), SY(150));                 // below the text: before its last character
+    s.type("neu");
+    s.click(SX(400), SY(250));                 // outside: the loop ends
+    Run();
+    EXPECT_STREQ(text.data(), "Zeileneu\n");
+    for (int r : results) EXPECT_EQ(r, 0);
+    EXPECT_EQ(Current_Text_Editor(), nullptr);
+}
+
+TEST_F(Page, TheEditorsWheelStopsAtTheLastLineWithText) {
+    std::vector<char> text(401, 0);
+    std::string lines;
+    for (int i = 0; i < 30; ++i) lines += "L" + std::to_string(i) + "\n";
+    std::strcpy(text.data(), lines.c_str());
+    Add_Text_Editor_to_SVA(area, 20, 20, 300, 160, text.data(), 400, 0, 1, 1, nullptr);
+    SvaTextEditor *ed = SVA_Slot(area)->last->data2.editor;
+    int first_seen = -1;
+    static SvaTextEditor *probe;
+    static int *max_first;
+    probe = ed;
+    max_first = &first_seen;
+    Set_CallSometimesFunc_to_PS([] {
+        if (probe && probe->first_line > *max_first) *max_first = probe->first_line;
+    });
+    s.click(SX(100), SY(30));
+    for (int i = 0; i < 40; ++i) s.wheel(-1);
+    s.click(SX(400), SY(250));
+    Run();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    // 31 line starts (the last the empty line at the end): the view stops when the line after
+    // the shown ones is the last with text.
+    EXPECT_EQ(first_seen, 31 - 2 - ed->visible_lines);
+}
+
+}  // namespace
