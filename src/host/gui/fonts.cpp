@@ -30,15 +30,15 @@ const char *const kFaceFiles[kFaceCount] = {"DejaVuSans.ttf", "DejaVuSans-Bold.t
                                             "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
 
 // Face and pixel size of a font code (the bold variant is chosen by the 0x10000 bit).
-struct FontSpec {
+struct FontChoice {
     Face face;
     int px;
 };
 
-FontSpec Spec_Of(int code) {
+FontChoice Choice_Of(int code) {
     const bool bold = (code & 0x10000) != 0;
     const int base = code & 0xFFFF;  // 0x20000 and 0x40000 carry nothing for the screen
-    FontSpec s{kSans, 11};
+    FontChoice s{kSans, 11};
     switch (base) {
         case 0: s = {kMono, 11}; break;
         case 4096: s = {kSans, 11}; break;
@@ -123,7 +123,7 @@ FT_Face Load_Face(Face f) {
     return s.faces[f];
 }
 
-const Metrics &Metrics_Of(const FontSpec &font) {
+const Metrics &Metrics_Of(const FontChoice &font) {
     FontState &s = fonts();
     const auto key = std::make_pair(static_cast<int>(font.face), font.px);
     auto it = s.metrics.find(key);
@@ -156,7 +156,7 @@ const Metrics &Metrics_Of(const FontSpec &font) {
 void Select(int code) {
     FontState &s = fonts();
     s.current = code;
-    RFONT_HEIGHT = Metrics_Of(Spec_Of(code)).height;
+    RFONT_HEIGHT = Metrics_Of(Choice_Of(code)).height;
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ int Current_Font() { return fonts().current; }
 
 int Text_Width(int font, const char *text, int n) {
     if (!text || n <= 0) return 0;
-    const Metrics &m = Metrics_Of(Spec_Of(font));
+    const Metrics &m = Metrics_Of(Choice_Of(font));
     int w = 0;
     for (int i = 0; i < n && text[i]; ++i) w += m.advance[static_cast<unsigned char>(text[i])];
     return w;
@@ -180,13 +180,13 @@ bool Font_Has_Glyph(int face_index, char32_t cp) {
 }
 
 FontLine Font_Line(int font) {
-    const Metrics &m = Metrics_Of(Spec_Of(font));
+    const Metrics &m = Metrics_Of(Choice_Of(font));
     return {m.ascent, m.descent, m.height};
 }
 
 namespace {
 
-const Glyph &Glyph_Of(const FontSpec &font, unsigned char byte) {
+const Glyph &Glyph_Of(const FontChoice &font, unsigned char byte) {
     FontState &s = fonts();
     const auto key = std::make_tuple(static_cast<int>(font.face), font.px, static_cast<int>(byte));
     if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return it->second;
@@ -215,13 +215,13 @@ const Glyph &Glyph_Of(const FontSpec &font, unsigned char byte) {
 int Render_Text(int x, int y, const char *text, int n, int font, int quarter_turns,
                 const std::function<void(int, int)> &plot) {
     if (!text || n <= 0) return 0;
-    const FontSpec spec = Spec_Of(font);
-    const Metrics &m = Metrics_Of(spec);
+    const FontChoice chosen = Choice_Of(font);
+    const Metrics &m = Metrics_Of(chosen);
     const int turns = ((quarter_turns % 4) + 4) % 4;
     int pen = 0;
     for (int i = 0; i < n && text[i]; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const Glyph &g = Glyph_Of(spec, byte);
+        const Glyph &g = Glyph_Of(chosen, byte);
         for (int r = 0; r < g.rows; ++r)
             for (int c = 0; c < g.width; ++c) {
                 if (!(g.bits[static_cast<size_t>(r) * g.pitch + c / 8] & (0x80 >> (c % 8)))) continue;
@@ -251,7 +251,7 @@ void Reset_Fonts() {
 
 void Init_RFont(void) {
     zqhost::detail::Ensure_Init();
-    const Metrics &mono = Metrics_Of(Spec_Of(0));
+    const Metrics &mono = Metrics_Of(Choice_Of(0));
     RFONT_WIDTH = mono.advance['M'];
     RFONT_SPACE = RFONT_WIDTH >= 8 ? 0 : 8 - RFONT_WIDTH;  // the kit's cells are 8 px
     fonts().stack.clear();
@@ -277,7 +277,7 @@ void pxSFnt(int font) { Select(font); }
 
 void pxQTxX(const char *text, int n, int *x1, int *y1, int *x2, int *y2) {
     FontState &s = fonts();
-    const Metrics &m = Metrics_Of(Spec_Of(s.current));
+    const Metrics &m = Metrics_Of(Choice_Of(s.current));
     if (x1) *x1 = 0;
     if (y1) *y1 = -m.ascent;
     if (x2) *x2 = zqhost::detail::Text_Width(s.current, text, n);
