@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/layer.h"
+#include "render/oli_model.h"
 #include "zqhost/backend.h"
 #include "zqhost/glyphmap.h"
 
@@ -38,30 +39,14 @@ namespace {
 
 // ---- Text between the program's bytes and the desktop's UTF-8 -------------------------------
 
-void Append_Utf8(std::string &out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+using oli::Put_Utf8;
 
 // The program's bytes as the font shows them; the markup escape is never shown.
 std::string Cp850_To_Utf8(const std::string &cp850) {
     std::string out;
     for (unsigned char b : cp850) {
         const char32_t cp = kFontToUnicode[b];
-        if (cp != 0) Append_Utf8(out, cp);
+        if (cp != 0) Put_Utf8(out, cp);
     }
     return out;
 }
@@ -109,7 +94,7 @@ std::string Cp850_To_Latin1(const std::string &cp850) {
 // Latin-1 text (the old STRING selection target) as UTF-8.
 std::string Latin1_To_Utf8(const std::string &latin1) {
     std::string out;
-    for (unsigned char c : latin1) Append_Utf8(out, c);
+    for (unsigned char c : latin1) Put_Utf8(out, c);
     return out;
 }
 
