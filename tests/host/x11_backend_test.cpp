@@ -22,6 +22,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include "x11_peer.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <cairo.h>
@@ -61,7 +62,7 @@ protected:
         ASSERT_TRUE(backend_) << error;
         peer_ = XOpenDisplay(xvfb_.display().c_str());
         ASSERT_TRUE(peer_);
-        win_ = Find_Window();
+        win_ = zqtest::Find_Layer_Window(peer_);
         ASSERT_NE(win_, 0u);
         // No window manager: the window lies at the root's origin.
         XWindowAttributes attr;
@@ -75,32 +76,8 @@ protected:
         zqhost::detail::Clear_Env_Overrides();
     }
 
-    Window Find_Window() {
-        Window root_ret, parent;
-        Window *children = nullptr;
-        unsigned n = 0;
-        Window found = 0;
-        XQueryTree(peer_, DefaultRootWindow(peer_), &root_ret, &parent, &children, &n);
-        for (unsigned i = 0; i < n && !found; ++i) {
-            XClassHint hint{};
-            if (XGetClassHint(peer_, children[i], &hint)) {
-                if (hint.res_name && std::string(hint.res_name) == "zqhost") found = children[i];
-                if (hint.res_name) XFree(hint.res_name);
-                if (hint.res_class) XFree(hint.res_class);
-            }
-        }
-        if (children) XFree(children);
-        return found;
-    }
-
     // What the screen shows at (x, y) of the window (which lies at the root's origin).
-    uint32_t Pixel_On_Server(int x, int y) {
-        XImage *img = XGetImage(peer_, DefaultRootWindow(peer_), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!img) return 0xFFFFFFFF;
-        const uint32_t p = static_cast<uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFF;
-        XDestroyImage(img);
-        return p;
-    }
+    uint32_t Pixel_On_Server(int x, int y) { return zqtest::Screen_Pixel(peer_, x, y); }
 
     // The next event that is not a motion (motions of the path to a target come first).
     bool Next_Non_Motion(Event &e) {

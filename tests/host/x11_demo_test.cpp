@@ -19,8 +19,7 @@
 #include "xvfb.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "x11_peer.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -29,41 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zqhost::demo;
 
-Window Find_Demo_Window(Display *d) {
-    Window root_ret, parent;
-    Window *children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    XQueryTree(d, DefaultRootWindow(d), &root_ret, &parent, &children, &n);
-    for (unsigned i = 0; i < n && !found; ++i) {
-        XClassHint hint{};
-        if (XGetClassHint(d, children[i], &hint)) {
-            if (hint.res_name && std::string(hint.res_name) == "zqhost") found = children[i];
-            if (hint.res_name) XFree(hint.res_name);
-            if (hint.res_class) XFree(hint.res_class);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-uint32_t Screen_Pixel(Display *d, int x, int y) {
-    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!img) return 0xFFFFFFFF;
-    const uint32_t p = static_cast<uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFF;
-    XDestroyImage(img);
-    return p;
-}
-
-template <typename F>
-bool Within_Seconds(int seconds, F condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return condition();
-}
+using zqtest::Screen_Pixel;
+using zqtest::Within_Seconds;
 
 TEST(DemoInAWindow, GermanKeyIntoATextFieldAndTheCloseButton) {
     zqtest::Xvfb xvfb;
@@ -91,7 +57,7 @@ TEST(DemoInAWindow, GermanKeyIntoATextFieldAndTheCloseButton) {
     Display *d = XOpenDisplay(xvfb.display().c_str());
     ASSERT_TRUE(d);
     Window win = 0;
-    EXPECT_TRUE(Within_Seconds(20, [&] { return (win = Find_Demo_Window(d)) != 0; }));
+    EXPECT_TRUE(Within_Seconds(20, [&] { return (win = zqtest::Find_Layer_Window(d)) != 0; }));
     // The presented sheet reads back from the server: its background where nothing else lies.
     EXPECT_TRUE(Within_Seconds(20, [&] { return Screen_Pixel(d, kBackgroundX, kBackgroundY) == 0xECE9D8; }))
         << std::hex << Screen_Pixel(d, kBackgroundX, kBackgroundY);

@@ -15,8 +15,7 @@
 #include "zqhost/host.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "x11_peer.h"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -30,23 +29,8 @@ std::string Para(int from, int to) {
     return s + "#END_OF_TEXT\n0x0\n-1\n";
 }
 
-uint32_t Screen_Pixel(Display *d, int x, int y) {
-    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!img) return 0xFFFFFFFF;
-    const uint32_t p = static_cast<uint32_t>(XGetPixel(img, 0, 0)) & 0xFFFFFF;
-    XDestroyImage(img);
-    return p;
-}
-
-template <typename F>
-bool Within_Seconds(int seconds, F condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return condition();
-}
+using zqtest::Screen_Pixel;
+using zqtest::Within_Seconds;
 
 void Tap(Display *d, KeySym sym) {
     const KeyCode k = XKeysymToKeycode(d, sym);
