@@ -413,6 +413,12 @@ Session &Session::set_env(const char *name, const char *value) {
     return *this;
 }
 
+Session &Session::on_spawn(const std::string &program,
+                           std::function<int(const std::vector<std::string> &argv)> fn) {
+    Set_Spawn_Handler(program, std::move(fn));
+    return *this;
+}
+
 Session &Session::set_time(long ms) {
     Set_Virtual_Time(true, ms);
     return *this;

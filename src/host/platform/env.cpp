@@ -215,4 +215,5 @@ void zqhost::detail::Reset_Platform() {
     Clear_Env_Overrides();
     Clear_Transcript();
     Reap_Children();
+    Clear_Spawn_Handlers();
 }

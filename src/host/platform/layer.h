@@ -2,6 +2,7 @@
 // path resolution, the output folder, the transcript and the unattended policy switches.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ void Advance_Virtual_Time(long ms);
 bool Children_Running();
 // Reaps every finished child and forgets it.
 void Reap_Children();
+// In-process stand-in of a program for tests: KVESpawnv and Plat_Run call it with the argument
+// vector in place of starting a program of that base name (any case). Its answer is the exit
+// status; a negative one is a start that failed. An empty fn removes the stand-in.
+using Spawn_Handler = std::function<int(const std::vector<std::string> &argv)>;
+void Set_Spawn_Handler(const std::string &name, Spawn_Handler fn);
+void Clear_Spawn_Handlers();
 
 // ---- Layer reset for tests ---------------------------------------------------------------------
 

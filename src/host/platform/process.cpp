@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -100,6 +101,39 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
     return rc == 0 ? pid : -1;
 }
 
+// Programs that tests run in-process in place of a child (zqhost::test::on_spawn): by base name,
+// any case.
+struct Spawn_Handlers {
+    std::vector<std::pair<std::string, zqhost::detail::Spawn_Handler>> list;
+    std::mutex lock;
+};
+
+Spawn_Handlers &spawn_handlers() {
+    static Spawn_Handlers *h = new Spawn_Handlers;
+    return *h;
+}
+
+// The handler for program's base name, or an empty function.
+zqhost::detail::Spawn_Handler Handler_For(const std::string &program) {
+    Spawn_Handlers &h = spawn_handlers();
+    std::lock_guard<std::mutex> g(h.lock);
+    const std::string base = Base_Name(zqhost::detail::Normalise(program.c_str()));
+    for (const auto &[name, fn] : h.list)
+        if (zqhost::detail::Same_Name_Ignoring_Case(name, base)) return fn;
+    return {};
+}
+
+std::vector<std::string> Arg_Texts(const char *path, const char *const argv[]) {
+    std::vector<std::string> v;
+    if (argv)
+        for (size_t i = 0; argv[i]; ++i) v.emplace_back(argv[i]);
+    if (v.empty()) v.emplace_back(path);
+    return v;
+}
+
+// Process ids handed out for in-process programs started with mode 2: never a real process.
+int g_fake_pid = 0x7ff00000;
+
 bool Pid_Alive(pid_t pid) {
     if (pid <= 0) return false;
     return ::kill(pid, 0) == 0 || errno == EPERM;
@@ -116,6 +150,24 @@ bool Title_Starts_With(const std::string &title, const char *want, int n) {
 }  // namespace
 
 namespace zqhost::detail {
+
+void Set_Spawn_Handler(const std::string &name, Spawn_Handler fn) {
+    Spawn_Handlers &h = spawn_handlers();
+    std::lock_guard<std::mutex> g(h.lock);
+    for (auto it = h.list.begin(); it != h.list.end(); ++it) {
+        if (Same_Name_Ignoring_Case(it->first, name)) {
+            h.list.erase(it);
+            break;
+        }
+    }
+    if (fn) h.list.emplace_back(name, std::move(fn));
+}
+
+void Clear_Spawn_Handlers() {
+    Spawn_Handlers &h = spawn_handlers();
+    std::lock_guard<std::mutex> g(h.lock);
+    h.list.clear();
+}
 
 void Reap_Children() {
     Children &c = children();
@@ -139,6 +191,10 @@ bool Children_Running() {
 
 int Plat_Run(const char *const argv[], const char *log_path) {
     if (!argv || !argv[0] || !*argv[0]) return -1;
+    if (const auto fn = Handler_For(argv[0])) {
+        zqhost::detail::Note(std::string("run (in-process) ") + argv[0]);
+        return fn(Arg_Texts(argv[0], argv));
+    }
     const std::string program = zqhost::detail::Resolve_Existing(argv[0]);
     const pid_t pid = Spawn(program, argv, log_path);
     if (pid < 0) return -1;
@@ -147,6 +203,13 @@ int Plat_Run(const char *const argv[], const char *log_path) {
 
 int KVESpawnv(int mode, const char *path, const char *const argv[]) {
     if (!path || !*path) return -1;
+    if (const auto fn = Handler_For(path)) {
+        // A test's stand-in runs to its end here; a negative answer is a start that failed.
+        zqhost::detail::Note("spawn (in-process) " + Base_Name(zqhost::detail::Normalise(path)));
+        const int status = fn(Arg_Texts(path, argv));
+        if (status < 0) return -1;
+        return mode == 0 ? status : mode == 2 ? g_fake_pid++ : 0;
+    }
     const std::string program = zqhost::detail::Resolve_Existing(path);
     zqhost::detail::Note("spawn " + std::string(mode == 0 ? "wait " : mode == 1 ? "nowait " : "pid ") +
                          program);

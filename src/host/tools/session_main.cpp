@@ -1,13 +1,13 @@
 // zq-session: runs the program in a copy of a fixture project under a script (or as a batch run)
 // and checks how it ended.
 //
-//   zq-session --name N --program P --fixture DIR [--overlay DIR] [--project SUB] --out BASE
-//              [--script FILE] [--exit STATUS] [--backend null|x11] -- ARGS...
+//   zq-session --name N --program P --fixture DIR [--overlay DIR] [--exec DIR] [--project SUB]
+//              --out BASE [--script FILE] [--exit STATUS] [--backend null|x11] -- ARGS...
 //
 // The fixture (EXEC, DATA, DRAM, TEMP, the project folder) is copied into BASE/N, the overlay
-// copied over it; the program runs in the project folder with those variables, the headless
-// screen, ZQHOST_UNATTENDED=fail, the script, ZQHOST_OUT=BASE/N/out and a fixed clock, under a
-// limit of 60 s. The expected status is --exit, else the script's last line "expect-exit N".
+// copied over it, the tools of --exec (links stay links) into its EXEC; the program runs in the
+// project folder with those variables, the headless screen, ZQHOST_UNATTENDED=fail, the script,
+// ZQHOST_OUT=BASE/N/out and a fixed clock, under a limit of 60 s. The expected status is --exit, else the script's last line "expect-exit N".
 // Everything stays in BASE/N for a person to look at. Exit status 0 when the run ended as
 // expected and the script was played to its end.
 #include <signal.h>
@@ -40,7 +40,7 @@ std::string Read(const fs::path &p) {
 }
 
 int Usage() {
-    std::printf("usage: zq-session --name N --program P --fixture DIR [--overlay DIR] [--project SUB] --out BASE "
+    std::printf("usage: zq-session --name N --program P --fixture DIR [--overlay DIR] [--exec DIR] [--project SUB] --out BASE "
                 "[--script FILE] [--exit STATUS] [--backend null|x11] -- ARGS...\n");
     return 2;
 }
@@ -63,7 +63,7 @@ int Expected_From_Script(const std::string &script) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    std::string name, program, fixture, overlay, project = "projekt", out, script, backend = "null";
+    std::string name, program, fixture, overlay, exec, project = "projekt", out, script, backend = "null";
     int expected = -1;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
@@ -78,6 +78,7 @@ int main(int argc, char **argv) {
         else if (a == "--program") program = v;
         else if (a == "--fixture") fixture = v;
         else if (a == "--overlay") overlay = v;
+        else if (a == "--exec") exec = v;
         else if (a == "--project") project = v;
         else if (a == "--out") out = v;
         else if (a == "--script") script = fs::absolute(v).string();
@@ -108,6 +109,14 @@ int main(int argc, char **argv) {
         }
     }
     for (const char *d : {"EXEC", "DATA", "DRAM", "TEMP"}) fs::create_directories(dir / d);
+    if (!exec.empty()) {
+        // The overlay's own fixtures of the tool stub win over the ones the folder brings.
+        fs::copy(exec, dir / "EXEC", fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::skip_existing, ec);
+        if (ec) {
+            std::printf("zq-session %s: tools %s cannot be copied: %s\n", name.c_str(), exec.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
     const fs::path work = fs::exists(dir / project) ? dir / project : dir;
     const fs::path result = dir / "out";
     fs::create_directories(result);

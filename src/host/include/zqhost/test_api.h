@@ -147,6 +147,10 @@ public:
     Session &script(const std::string &text);
     Session &set_env(const char *name, const char *value);
     Session &set_time(long ms);
+    // A stand-in for the program of that base name (any case): KVESpawnv and Plat_Run call fn with
+    // the argument vector instead of starting a process. fn answers the exit status; a negative
+    // answer is a start that failed. Mode 1 answers 0, mode 2 a process id that is never running.
+    Session &on_spawn(const std::string &program, std::function<int(const std::vector<std::string> &argv)> fn);
 
     // ---- What was shown ----
     const std::vector<std::string> &transcript() const;
