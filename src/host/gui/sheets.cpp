@@ -949,7 +949,9 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height) {
     e.y1 = y1;
     e.x2 = x2;
     e.y2 = y2;
-    e.int_value = height;  // height of the tab row
+    // The last word is the bottom of the tab row on the screen (the dialogs pass their bar's
+    // bottom, the main sheet 50 for its bar at the top); a value up to y1 is read as a height.
+    e.int_value = height > y1 ? height - y1 + 1 : height;
     return Add(e);
 }
 

@@ -72,7 +72,8 @@ void Reset_Button_Frame(int button);
 void Snap_Colored_Layout_of_Single_Button(int button, int colour);
 void Set_Comment_to_Button_PS(int button, const char *text);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
-int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height);
+// Tab row from y1 down to bottom (a screen y; a value up to y1 is taken as the row's height).
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int bottom);
 int Add_Member_to_Register(int reg, int x1, int x2, int activity, int id);
 void Set_Selected_Register_Member(int member);
 // Radio button: when chosen, *variable becomes value and the sheet yields code.
