@@ -1,0 +1,565 @@
+// Single-page and register dialogs of the widget kit: a host property sheet placed where the last
+// dialog was left, the buttons of the dialog type, one scrollable view area per page that the
+// page's content callback rebuilds on every pass, the register bar, and the loop that hands each
+// event to the page and ends with the edited values written back.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "extras/widgetkit/widget_internal.h"
+#include "extras/widgetkit/widgetkit.h"
+#include "screenkit/sva.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+
+namespace {
+
+constexpr int kLevelSlots = 16;   // per-level arrays; the value registries allow 5 levels
+constexpr int kSlider = 17;       // a slider takes this much of the area's rectangle
+constexpr int kRowHeight = 20;
+
+struct Level {
+    DialogSpec *spec = nullptr;
+    DialogPage *pages = nullptr;
+    int count = 0;
+    int selected = 0;
+    std::vector<int> members;     // host member numbers per page; empty without a register
+    std::vector<int> tables;      // row table per page, -1 none
+    std::vector<int> table_drawing;
+};
+Level levels[kLevelSlots];
+int level = 0;   // dialogs open now
+
+int centre_x = 0, centre_y = 0;
+bool centre_set = false;
+int origin_x = 0, origin_y = 0;
+int leave_cancelled = 0, leave_confirmed = 0, rebuild = 0;
+int mouse_jump = 1;
+
+WidgetScreenKitLinks links{};
+
+Level *Inner() { return level >= 1 ? &levels[level - 1] : nullptr; }
+
+// The rectangle and bands of one open dialog, and the per-call handles of its pages.
+struct Sheet {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int start_x = 0, start_y = 0;
+    int T = 33, B = 27;
+    int m = 0, R = 0;             // margin around the page areas, register bar height
+    int bar_x1 = 0, bar_y1 = 0, bar_x2 = 0, bar_y2 = 0;
+    int tab = 0;                  // tab width
+    int help_x = 0;
+    int default_button = 0;
+    int dx = 0, dy = 0;           // the user's displacement, kept up to date by the host
+    int carried_x = 0, carried_y = 0;   // the part of it the remembered centre holds already
+    std::vector<int> escapes, areas;
+};
+
+bool Full_Screen(unsigned type) { return type == 4 || type == 8; }
+bool Unregistered(unsigned type) { return type == 1 || type == 3; }   // no hover for these
+
+int Visible_Index(const DialogPage *pages, int k) {
+    int i = 0;
+    for (int p = 0; p < k; ++p)
+        if (pages[p].state != -2) ++i;
+    return i;
+}
+
+// The caption of page k on its tab (upper caption small), as sheet labels or drawn directly in
+// the current colour.
+void Draw_Caption(const Sheet &s, const DialogPage *pages, int k, bool funny) {
+    const DialogPage &p = pages[k];
+    const int x = s.bar_x1 + 8 + (s.tab + 1) * Visible_Index(pages, k);
+    auto text = [&](int y, const char *t, int font) {
+        if (funny) {
+            Draw_Funny_Text_to_PS(x, y, t, font, 2);
+        } else {
+            Pop_RFont(font);
+            pxText(x, y, t, static_cast<int>(std::strlen(t)));
+            Push_RFont();
+        }
+    };
+    if (p.upper_caption[0]) {
+        text(s.bar_y2 - 18, p.upper_caption, 0x1002);
+        text(s.bar_y2 - 6, p.caption, 0x1000);
+    } else {
+        text(s.bar_y2 - 10, p.caption, 0x1000);
+    }
+}
+
+void Draw_Captions(const Sheet &s, const DialogPage *pages, int n, bool funny) {
+    for (int k = 0; k < n; ++k)
+        if (pages[k].state != -2) Draw_Caption(s, pages, k, funny);
+}
+
+void Draw_Bar(const Sheet &s, const DialogSpec *spec, const DialogPage *pages, int n, bool funny) {
+    pxFgc(GetKVEColor(-1));
+    pxRect(s.bar_x1, s.bar_y1, s.bar_x2, s.bar_y2);
+    if (spec->bar_bitmap[0]) {
+        pxDrawTransparentDIB(spec->bar_bitmap, s.bar_x1, s.bar_y1, s.bar_x2, s.bar_y2, 201, -1, 192,
+                             192, 192);
+    } else {
+        if (!funny) pxFgc(BLACK_CI);
+        Draw_Captions(s, pages, n, funny);
+    }
+}
+
+// The caption of a page that cannot be selected, drawn over in the page's disabled colour.
+void Draw_Disabled_Caption(const Sheet &s, const DialogPage *pages, int k) {
+    const int colour = pxQFgc();
+    pxFgc(pages[k].disabled_colour);
+    Draw_Caption(s, pages, k, false);
+    pxFgc(colour);
+}
+
+void Select_Member(Level &L, int page) {
+    if (!L.members.empty() && page >= 0 && page < L.count) Set_Selected_Register_Member(L.members[page]);
+}
+
+// Buttons of the dialog type; answers the default button (0 none).
+int Place_Buttons(Sheet &s, const DialogSpec *spec) {
+    const unsigned type = spec->type;
+    const int by = s.y2 - 29;
+    const int mid = (s.x1 + s.x2) / 2;
+    int cancel = 0, confirm = 0, next = 0;
+    auto add_cancel = [&] {
+        cancel = Add_Single_Button_to_PS(s.x1 + spec->left - 3, by, 1, DIALOG_CANCEL, nullptr,
+                                         SYMBOLIC_BREAK_RASTER, 0);
+        Set_Comment_to_Button_PS(cancel, "abbrechen");
+    };
+    auto add_help = [&] {
+        s.help_x = spec->info ? s.x1 + spec->left + 32 : mid - 23;
+        if (!spec->help_key[0]) return;
+        const int help = Add_Help_to_PS(s.help_x, by, 1, 0, 0, spec->help_key);
+        Set_Comment_to_Button_PS(help, "Hilfe");
+    };
+    auto add_confirm = [&] {
+        confirm = Add_Single_Button_to_PS(s.x2 - spec->right - 23, by, 1, DIALOG_CONFIRM, nullptr,
+                                          SYMBOLIC_OK_RASTER, 0);
+        Set_Comment_to_Button_PS(confirm, "bestätigen"_cp);
+    };
+    auto add_next = [&](int code, int y) {
+        next = Add_Single_Button_to_PS(mid - 50, y, 1, code, "Weiter      ", nullptr, 0);
+    };
+    s.help_x = spec->info ? s.x1 + spec->left + 32 : mid - 23;
+    switch (type) {
+        case 1: add_next(DIALOG_CANCEL, by); return next;
+        case 2: case 4: return 0;
+        case 3: add_next(DIALOG_CONFIRM, by); return next;
+        case 5: add_cancel(); add_help(); add_confirm(); return confirm;
+        case 6: add_confirm(); return confirm;
+        case 7: add_cancel(); add_help(); return cancel;
+        case 8: add_next(DIALOG_CONFIRM, s.y2 - 37); return next;
+        case 9: add_help(); add_confirm(); return confirm;
+        default: add_cancel(); add_help(); add_confirm(); return cancel;   // 0 and 10 or more
+    }
+}
+
+void Define_Page_Area(Sheet &s, Level &L, int k, int x1, int y1, int x2, int y2) {
+    DialogPage &p = L.pages[k];
+    if (p.x_offset >= 0) {
+        x1 += p.x_offset;
+        if (p.area_width > 0) x2 = std::min(x1 + p.area_width, x2);
+    }
+    if (p.y_offset >= 0) {
+        y1 += p.y_offset;
+        if (p.area_height > 0) y2 = std::min(y1 + p.area_height, y2);
+    }
+    const int esc = Add_Escape_Area_to_PS(x1, y1, x2 - (p.vslider ? kSlider : 0),
+                                          y2 - (p.hslider ? kSlider : 0), 1, DIALOG_AREA + k);
+    Set_Escape_Area_to_MouseMoveEvent(esc, 1);
+    const int area = Define_Scrollable_View_Area(x1, y1, x2, y2, p.hslider ? 1 : 0, p.vslider ? 1 : 0);
+    s.escapes[k] = esc;
+    s.areas[k] = area;
+    if (area < 0) return;
+    if (!Unregistered(L.spec->type)) Widget_Hover_Register_Area(esc, area, x1, y1, x2, y2, &s.dx, &s.dy);
+    const int right = p.table_width >= 1 ? p.table_x + p.table_width
+                                         : (x2 - x1) - 10 - (p.vslider ? kSlider : 0);
+    L.tables[k] = links.define_row_table
+                      ? links.define_row_table(area, p.table_y, p.table_x, right, kRowHeight,
+                                               p.row_size, p.draw_row)
+                      : -1;
+}
+
+void Build_Page(Sheet &s, Level &L, int k) {
+    const int area = s.areas[k];
+    DialogPage &p = L.pages[k];
+    if (area < 0 || !p.content) return;
+    for (int build = 0; build < 2; ++build) {   // never more than twice in a pass
+        Clear_SVA(area);
+        Select_Widget_Area(area);
+        p.content(area, L.tables[k]);
+        if (L.table_drawing[k] && L.tables[k] >= 0 && links.draw_row_table)
+            links.draw_row_table(L.tables[k]);
+        if (p.saved_scroll_x > 0 || p.saved_scroll_y > 0) {
+            if (ScrollViewArea *slot = SVA_Slot(area)) {
+                slot->scroll_x = std::max(p.saved_scroll_x, 0);
+                slot->scroll_y = std::max(p.saved_scroll_y, 0);
+            }
+            p.saved_scroll_x = p.saved_scroll_y = -1;
+        }
+        Set_SVA_Activity(area, 1);
+        Show_SVA(area);
+        Change_Activity_PS(s.escapes[k], 1);
+        if (!rebuild) break;
+        rebuild = 0;
+    }
+    rebuild = 0;
+}
+
+void Leave_Page(Sheet &s, int k) {
+    if (k < 0 || k >= static_cast<int>(s.areas.size()) || s.areas[k] < 0) return;
+    Set_SVA_Activity(s.areas[k], 0);
+    Change_Activity_PS(s.escapes[k], 0);
+}
+
+void Info_Panel(const Sheet &s, const DialogSpec *spec) {
+    if (!spec->info) return;
+    char text[201] = {};
+    spec->info(text);
+    text[200] = '\0';
+    if (!links.draw_text_panel) return;
+    const unsigned t = spec->type;
+    const bool short_panel = t == 1 || t == 2 || t == 3 || t == 4 || t == 8;
+    const int x2 = short_panel ? (s.x1 + s.x2) / 2 - 20 : s.x2 - spec->right - 43;
+    links.draw_text_panel(s.help_x + 30 + s.dx, s.y2 - 26 + s.dy, x2 + s.dx, s.y2 - 9 + s.dy, text, 209,
+                          1, WIDGET_FONT, BLACK_CI, BUTTON_CI);
+}
+
+// The next dialog opens where the user left this one; a refused end and a second try count the
+// displacement once.
+void Carry_Displacement(Sheet &s) {
+    centre_x += s.dx - s.carried_x;
+    centre_y += s.dy - s.carried_y;
+    s.carried_x = s.dx;
+    s.carried_y = s.dy;
+}
+
+void Hook_Off_For_Callback() { Activate_Call_Allways_Function(0); }
+void Hook_Back_After_Callback() { Activate_Call_Allways_Function(Widget_Hover_On() ? 1 : 0); }
+
+// The one dialog engine: n == 1 is the single-page dialog, more pages get the register bar.
+int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
+    if (!spec || !pages || n < 1) return 0;
+    // Dialogs nest at most five deep: the value registries keep their entries per level.
+    if (level >= WIDGET_MAX_LEVELS) return 0;
+    Widget_Hover_Handler();   // put back a box or image left from the page below
+    if (!centre_set) {
+        centre_x = NPIXEL_X / 2;
+        centre_y = NPIXEL_Y / 2;
+        centre_set = true;
+    }
+    const int buffering = pxBuff(-1);
+    const unsigned type = spec->type;
+    const bool multi = n > 1;
+    Sheet s;
+    s.T = Full_Screen(type) ? 0 : 33;
+    s.B = Full_Screen(type) || type == 2 ? 0 : 27;
+    s.m = multi ? 10 : 0;
+    s.R = multi ? (spec->bar_height > 0 ? spec->bar_height : 30) : 0;
+    const int number = multi ? spec->sheet_number + 100 + 5 * n : spec->sheet_number + 105;
+    int content_w = 0;
+    if (Full_Screen(type)) {
+        Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+        if (type == 8) KVESetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+        s.x1 = 0;
+        s.y1 = 0;
+        s.x2 = NPIXEL_X - 1;
+        s.y2 = NPIXEL_Y - 1;
+        content_w = s.x2 - s.x1 + 1 - spec->left - spec->right;
+        Set_NoFrameFlag_to_Next_PropSheet();
+        if (type == 8) {
+            pxBgc(MENUE_CI);
+            pxCls();
+        }
+        Define_Prop_Sheet(s.x1, s.y1, s.x2, s.y2, 0, 0, "", number, 1);
+    } else {
+        int w, h, sw, sh;
+        if (!multi) {
+            w = std::min(spec->width, NPIXEL_X - spec->left - spec->right - 15);
+            h = std::min(spec->height,
+                         NPIXEL_Y - s.T - spec->top - spec->bottom - s.B - 30);
+            sw = spec->left + w + spec->right;
+            sh = s.T + spec->top + h + spec->bottom + s.B;
+        } else {
+            w = std::min(spec->width, NPIXEL_X - 2 * s.m - spec->left - spec->right - 15) + 2 * s.m;
+            h = std::min(spec->height, NPIXEL_Y - 2 * s.m - s.R - s.T - spec->top - spec->bottom -
+                                           s.B - 30);
+            sw = spec->left + w + spec->right;
+            sh = h + (s.R + 10) + s.m + s.T + spec->top + spec->bottom + s.B;
+        }
+        content_w = w;
+        s.x1 = centre_x - sw / 2;
+        s.y1 = centre_y - sh / 2;
+        s.x2 = s.x1 + sw - 1;
+        s.y2 = s.y1 + sh - 1;
+        Check_Prop_Sheet_Frames(&s.x1, &s.y1, &s.x2, &s.y2);
+        Define_Prop_Sheet(s.x1, s.y1, s.x2, s.y2, 1, 0, spec->title, number, 1);
+    }
+    s.start_x = s.x1;
+    s.start_y = s.y1;
+    origin_x = s.x1;
+    origin_y = s.y1;
+
+    ++level;
+    Level &L = levels[level - 1];
+    L = Level{};
+    L.spec = spec;
+    L.pages = pages;
+    L.count = n;
+    L.selected = 0;
+    L.tables.assign(static_cast<std::size_t>(n), -1);
+    L.table_drawing.assign(static_cast<std::size_t>(n), 1);
+    s.escapes.assign(static_cast<std::size_t>(n), -1);
+    s.areas.assign(static_cast<std::size_t>(n), -1);
+
+    int shown = 0;   // the page shown in the previous pass
+    if (multi) {
+        s.bar_x1 = s.x1 + spec->left;
+        s.bar_y1 = s.y1 + s.T + spec->top;
+        s.bar_x2 = s.x2 - spec->right;
+        s.bar_y2 = s.bar_y1 + s.R;
+        int visible = 0;
+        for (int k = 0; k < n; ++k)
+            if (pages[k].state != -2) ++visible;
+        const bool shared = spec->tab_width < 1;
+        s.tab = !shared ? spec->tab_width : visible > 0 ? (content_w - (visible - 1)) / visible : content_w;
+        Draw_Bar(s, spec, pages, n, true);
+        const int reg = Add_Register_to_PS(s.bar_x1, s.bar_y1, s.x2 - spec->right,
+                                           s.y2 - spec->bottom - s.B, s.bar_y2);
+        L.members.assign(static_cast<std::size_t>(n), 0);
+        int last_visible = -1;
+        for (int k = 0; k < n; ++k)
+            if (pages[k].state != -2) last_visible = k;
+        for (int k = 0; k < n; ++k) {
+            if (pages[k].state == -2) {
+                L.members[k] = Add_Member_to_Register(reg, s.x2 - spec->right, s.x2 - spec->right, 0,
+                                                      DIALOG_REGISTER + k);
+                continue;
+            }
+            const int left = s.bar_x1 + Visible_Index(pages, k) * (s.tab + 1);
+            const int right = shared && k == last_visible ? s.x2 - spec->right : left + s.tab;
+            L.members[k] = Add_Member_to_Register(reg, left, right, 1, DIALOG_REGISTER + k);
+        }
+        // Start page: where the dialog was left, or the last visible page before a hidden one.
+        int p0 = spec->last_page >= 0 ? std::min(spec->last_page, n - 1) : 0;
+        if (Full_Screen(type)) {
+            L.selected = 0;
+            shown = p0;
+        } else {
+            if (pages[p0].state == -2 && last_visible >= 0) p0 = last_visible;
+            Select_Member(L, p0);
+            L.selected = p0;
+            shown = p0;
+        }
+        for (int k = 0; k < n; ++k) {
+            if (pages[k].state == -2 || !pages[k].content) continue;
+            Define_Page_Area(s, L, k, s.x1 + s.m + spec->left, s.y1 + s.m + s.T + spec->top + s.R,
+                             s.x2 - s.m - spec->right, s.y2 - s.m - spec->bottom - s.B);
+        }
+    } else if (pages[0].state != -2 && pages[0].content) {
+        Define_Page_Area(s, L, 0, s.x1 + spec->left, s.y1 + s.T + spec->top, s.x2 - spec->right,
+                         s.y2 - spec->bottom - s.B);
+    }
+
+    s.default_button = Place_Buttons(s, spec);
+    if (spec->frame) spec->frame(s.x1, s.y1, s.x2, s.y2);
+    for (int k = 0; k < n; ++k)
+        if (pages[k].table && s.areas[k] >= 0) pages[k].table(L.tables[k]);
+    if (mouse_jump && s.default_button) Move_Mouse_Cursor_to_Button_of_PS(s.default_button, 0, 0);
+    Activate_Prop_Sheet();
+    // The layer paints the sheet when it is activated: the bar is drawn again on top.
+    if (multi) Draw_Bar(s, spec, pages, n, false);
+    pxBuff(buffering);
+    Prop_Sheet_Displacement(&s.dx, &s.dy);
+
+    int result = 0;
+    for (;;) {
+        Info_Panel(s, spec);
+        if (s.default_button) Change_Activity_PS(s.default_button, 1);
+        const int pass_buffering = pxBuff(-1);
+        if (spec->pass) spec->pass(L.selected);
+        // Page change, subject to the caller's check.
+        if (L.selected != shown) {
+            Leave_Page(s, shown);
+            if (spec->page_change_check && spec->page_change_check(shown, L.selected) != 0)
+                L.selected = shown;
+        }
+        if (multi && L.selected >= 0 && L.selected < n && pages[L.selected].state == 0) {
+            int to = shown;
+            if (L.selected == shown) {
+                to = L.selected;
+                for (int k = 0; k < n; ++k)
+                    if (pages[k].state != 0 && pages[k].state != -2) {
+                        to = k;
+                        break;
+                    }
+            }
+            L.selected = to;
+            Select_Member(L, to);
+        } else if (multi) {
+            Select_Member(L, L.selected);   // a refused change puts the old tab back
+        }
+        if (multi && !spec->bar_bitmap[0])
+            for (int k = 0; k < n; ++k)
+                if (pages[k].state == 0 && k != L.selected) Draw_Disabled_Caption(s, pages, k);
+        shown = L.selected;
+        if (shown >= 0 && shown < n) Build_Page(s, L, shown);
+        pxBuff(pass_buffering);
+
+        int code;
+        if (spec->preset_event >= 0) {
+            code = spec->preset_event;
+            spec->preset_event = -1;
+        } else {
+            code = Edit_Prop_Sheet();
+        }
+        origin_x = s.start_x + s.dx;
+        origin_y = s.start_y + s.dy;
+
+        bool handled_leave = false;
+        for (;;) {
+            if (code == DIALOG_CANCEL) {
+                Carry_Displacement(s);
+                if (spec->cancel_check && spec->cancel_check() != 0) {
+                    leave_cancelled = leave_confirmed = 0;
+                    break;
+                }
+                result = 0;
+                handled_leave = true;
+                break;
+            }
+            if (code == DIALOG_CONFIRM) {
+                Carry_Displacement(s);
+                if (Commit_Register_Values(level - 1) != 0 ||
+                    (spec->confirm_check && spec->confirm_check() != 0)) {
+                    leave_cancelled = leave_confirmed = 0;
+                    break;
+                }
+                result = 1;
+                handled_leave = true;
+                break;
+            }
+            int handled = 0;
+            if (spec->event) {
+                Hook_Off_For_Callback();
+                handled = spec->event(code);
+                Hook_Back_After_Callback();
+            }
+            if (!handled) {
+                if (multi && code >= DIALOG_REGISTER && code < DIALOG_REGISTER + 1000) {
+                    const int k = code - DIALOG_REGISTER;
+                    if (k < n) L.selected = k;   // taken in the next pass
+                } else if (code >= DIALOG_AREA && code < DIALOG_AREA + 1000) {
+                    const int k = code - DIALOG_AREA;
+                    if (k < n && s.areas[k] >= 0) {
+                        int r = 0;
+                        if (L.tables[k] >= 0 && links.edit_row_table) r = links.edit_row_table(L.tables[k]);
+                        if (r == 0) Edit_SVA(s.areas[k]);
+                    }
+                }
+            }
+            if (leave_cancelled) {
+                leave_cancelled = 0;
+                code = DIALOG_CANCEL;
+                continue;
+            }
+            if (leave_confirmed) {
+                leave_confirmed = 0;
+                code = DIALOG_CONFIRM;
+                continue;
+            }
+            break;
+        }
+        if (handled_leave) break;
+    }
+
+    // Ending: the level's values written back, the page areas removed.
+    Widget_End_Level_Values(level - 1);
+    for (int k = 0; k < n; ++k) {
+        const int area = s.areas[k];
+        if (area < 0) continue;
+        Inquire_SVA_Scroll(area, &pages[k].saved_scroll_x, &pages[k].saved_scroll_y);
+        if (links.free_row_tables_of_area) links.free_row_tables_of_area(area);
+        Undefine_SVA(area);
+        if (!Unregistered(type)) Widget_Hover_Unregister_Area();
+    }
+    if (spec->end) spec->end();
+    spec->last_page = shown;
+    Undefine_Prop_Sheet();
+    L = Level{};
+    --level;
+    leave_cancelled = leave_confirmed = 0;
+    return result;
+}
+
+}  // namespace
+
+int Edit_Dialog(DialogSpec *spec, DialogPage *page) { return Run_Dialog(spec, 1, page); }
+
+int Edit_Register_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
+    return Run_Dialog(spec, n, pages);
+}
+
+// ---- The innermost open dialog ----------------------------------------------------------------
+
+int Dialog_Level(void) { return level; }
+
+void Set_Page_State(int page, int state) {
+    Level *L = Inner();
+    if (L && page >= 0 && page < L->count) L->pages[page].state = state;
+}
+
+int Page_State(int page) {
+    Level *L = Inner();
+    return L && page >= 0 && page < L->count ? L->pages[page].state : -2;
+}
+
+void Select_Dialog_Page(int page) {
+    Level *L = Inner();
+    if (!L || page < 0 || page >= L->count || page == L->selected) return;
+    const int old = L->selected;
+    L->selected = page;
+    Select_Member(*L, page);
+    if (L->spec && L->spec->page_change_check && L->spec->page_change_check(old, page) != 0)
+        L->selected = old;
+}
+
+int Current_Dialog_Page(void) {
+    Level *L = Inner();
+    return L ? L->selected : 0;
+}
+
+void Set_Page_Table_Drawing(int page, int flag) {
+    Level *L = Inner();
+    if (L && page >= 0 && page < L->count) L->table_drawing[page] = flag;
+}
+
+void Dialog_Sheet_Origin(int *x, int *y) {
+    if (x) *x = origin_x;
+    if (y) *y = origin_y;
+}
+
+void Leave_Dialog_Cancelled(void) { leave_cancelled = 1; }
+void Leave_Dialog_Confirmed(void) { leave_confirmed = 1; }
+void Rebuild_Dialog_Page(void) { rebuild = 1; }
+void Set_Dialog_Mouse_Jump(int flag) { mouse_jump = flag; }
+void Dialog_Mouse_Jump_On(void) { mouse_jump = 1; }
+void Dialog_Mouse_Jump_Off(void) { mouse_jump = 0; }
+
+void Set_Widget_Screen_Kit_Links(const WidgetScreenKitLinks *l) { links = l ? *l : WidgetScreenKitLinks{}; }
+
+int Widget_Dialog_Page_Count(int li) {
+    return li >= 0 && li < level ? levels[li].count : 0;
+}
+
+DialogPage *Widget_Dialog_Page(int li, int page) {
+    if (li < 0 || li >= level || page < 0 || page >= levels[li].count) return nullptr;
+    return &levels[li].pages[page];
+}
+
+int Widget_Dialog_Row_Table(int li, int page) {
+    if (li < 0 || li >= level || page < 0 || page >= levels[li].count) return -1;
+    return levels[li].tables[static_cast<std::size_t>(page)];
+}
