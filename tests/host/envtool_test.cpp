@@ -13,35 +13,15 @@
 #include <vector>
 
 #include "zqhost/host.h"
+#include "scratch_dir.h"
 #include "zqhost/test_api.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "zq-envtool-XXXXXX").string();
-        std::vector<char> buf(t.begin(), t.end());
-        buf.push_back('\0');
-        path_ = ::mkdtemp(buf.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string operator/(const std::string &rel) const { return path_ + "/" + rel; }
-    const std::string &str() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-std::string Slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using zq_test::Slurp;
+using zq_test::TempDir;
 
 const std::string kExec = ZQ_EXEC_DIR;
 const std::string kFixtures = std::string(ZQ_TEST_SOURCE_DIR) + "/envtool_fixtures";

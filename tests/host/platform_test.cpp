@@ -16,41 +16,16 @@
 #include <vector>
 
 #include "zqhost/host.h"
+#include "scratch_dir.h"
 #include "zqhost/test_api.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh folder per test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "zqhost-test-XXXXXX").string();
-        std::vector<char> buf(t.begin(), t.end());
-        buf.push_back('\0');
-        path_ = ::mkdtemp(buf.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string operator/(const std::string &rel) const { return path_ + "/" + rel; }
-    const std::string &str() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-void Write(const std::string &path, const std::string &text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string Slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using zq_test::Slurp;
+using zq_test::TempDir;
+using zq_test::Write;
 
 // ---- Paths ---------------------------------------------------------------------------------
 

@@ -3,10 +3,13 @@
 #include "beton_ec2/aussparung/import_log.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "beton_ec2/aussparung/startup.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
+#include "screenkit/sva.h"
+#include "zqhost/cp850.h"
 
 namespace {
 
@@ -38,4 +41,26 @@ int Count_Import_Info_Lines(void) {
     while (std::fgets(line, sizeof line, log) != nullptr) ++reads;
     std::fclose(log);
     return reads;
+}
+
+int Draw_Import_Info(int area, int x, int *y, void *) {
+    FILE *log = Open_Import_Info_File(0, 1);
+    if (log == nullptr || y == nullptr) {
+        if (log) std::fclose(log);
+        return 0;
+    }
+    const ScreenColors &c = Screen_Colors;
+    Add_Text_to_SVA(area, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp, c.font_normal,
+                    c.black, 0);
+    *y += 22;
+    char line[kReadSize];
+    while (std::fgets(line, sizeof line, log) != nullptr) {
+        // Only a line end is cut: a piece of a longer line keeps its last character.
+        size_t n = std::strlen(line);
+        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = '\0';
+        if (n > 0) Add_Text_to_SVA(area, x, *y, line, c.font_normal, c.black, 0);
+        *y += 18;
+    }
+    std::fclose(log);
+    return 0;
 }

@@ -9,3 +9,7 @@
 FILE *Open_Import_Info_File(int remove, int read);
 // Reads of up to 199 characters (a longer line counts more than once); 0 without a log.
 int Count_Import_Info_Lines(void);
+// Draw callback of the inquiry dialog that shows the log: its title, then every read of the log
+// from (x, *y) downwards, 18 pixels apart; *y is handed back below it. Without a log nothing is
+// drawn. data is not used.
+int Draw_Import_Info(int area, int x, int *y, void *data);

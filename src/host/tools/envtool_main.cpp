@@ -116,7 +116,10 @@ int main(int argc, char **argv) {
     if (!window_dir.empty()) {
         fs::create_directories(window_dir, ec);
         window_file = window_dir / (std::to_string(::getpid()) + ".win");
-        std::ofstream(window_file, std::ios::binary) << role->title << "\n";
+        // Written aside and renamed into place: a reader never sees the file without its title.
+        const fs::path part = window_dir / (std::to_string(::getpid()) + ".part");
+        std::ofstream(part, std::ios::binary) << role->title << "\n";
+        fs::rename(part, window_file, ec);
     }
 
     if (!temp.empty()) {

@@ -1,0 +1,191 @@
+// The file dialog of the keyword number files: a small sheet with the path field, a browse button
+// that opens the host's file chooser, break and OK; the reader behind it and the ring-section
+// template written through it.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "itools/textfile.h"
+#include "screenkit/keyword_file.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+
+namespace {
+
+// Elements of the sheet, as the loop tells them apart.
+enum { kField = 14, kCancel = 15, kOk = 16, kBrowse = 17 };
+constexpr int kHalfWidth = 215;    // the sheet is 430 x 123 pixels around its centre
+constexpr int kHalfHeightUp = 62;
+constexpr int kHalfHeightDown = 61;
+constexpr int kChooserWrite = 8196;  // the host chooser's modes for saving and for opening
+constexpr int kChooserRead = 4105;
+constexpr int kFontDialog = 4096;
+
+struct DialogState {
+    bool placed = false;
+    int cx = 0, cy = 0;                       // centre, following where the user left the sheet
+    char name[FILE_DIALOG_NAME_MAX + 1] = {};  // the last name, blank-filled to 260 characters
+    std::string start_dir = "C:\\";
+    bool chooser_ready = false;
+    KveWord chooser[KVE_CHOOSER_WORDS] = {};
+};
+
+DialogState d;
+
+void Pad_Name(char *name) {
+    const size_t n = std::strlen(name);
+    for (size_t i = n; i < FILE_DIALOG_NAME_MAX; ++i) name[i] = ' ';
+    name[FILE_DIALOG_NAME_MAX] = '\0';
+}
+
+void Set_Name(const char *text) {
+    std::snprintf(d.name, sizeof d.name, "%s", text ? text : "");
+    Pad_Name(d.name);
+}
+
+void Chooser_Setup(int mode) {
+    InitKVEGetFileNameEx(d.chooser, mode, "Dateiname", d.start_dir.c_str(), "alle Dateien (*.*)", 0, 0, 0, 261);
+    d.chooser_ready = true;
+}
+
+// The host's chooser; true when the user chose a file (it is then the dialog's name).
+bool Browse(int mode) {
+    if (!d.chooser_ready) Chooser_Setup(mode);
+    d.chooser[KVE_CHOOSER_MODE] = mode;
+    if (KVEGetFileNameEx(d.chooser) != 0) return false;
+    const char *chosen = reinterpret_cast<const char *>(d.chooser[KVE_CHOOSER_PATH]);
+    if (!chosen) return false;
+    const std::string path = chosen;
+    Set_Name(path.c_str());
+    // The chooser starts next time in the folder of this file.
+    char dir[FILE_DIALOG_NAME_MAX + 1] = "";
+    Plat_Split_Path(path.c_str(), dir, sizeof dir, nullptr, 0, nullptr, 0);
+    if (dir[0]) d.start_dir = dir;
+    Chooser_Setup(mode);
+    return true;
+}
+
+void Write_Circle(FILE *f, double radius, int points) {
+    const double pi = std::acos(-1.0);
+    for (int k = 0; k < points; ++k) {
+        const double a = k * 2.0 * pi / points;
+        std::fprintf(f, " %f %f\n", radius * std::cos(a), radius * std::sin(a));
+    }
+}
+
+}  // namespace
+
+FILE *Open_File_Dialog(int write) {
+    if (!d.placed) {
+        d.cx = NPIXEL_X / 2;
+        d.cy = NPIXEL_Y / 2;
+        d.placed = true;
+        Pad_Name(d.name);
+    }
+    int left = d.cx - kHalfWidth, top = d.cy - kHalfHeightUp;
+    int right = d.cx + kHalfWidth, bottom = d.cy + kHalfHeightDown;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    d.cx = left + kHalfWidth;
+    d.cy = top + kHalfHeightUp;
+    const char *title = Format_Short("DATEI ÖFFNEN ZUM %s"_cp, write ? "SCHREIBEN" : "LESEN");
+    Define_Prop_Sheet(left, top, right, bottom, 1, 1, title, 5, 1);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Draw_Funny_Text_to_PS(left + 11, top + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", kFontDialog, 2);
+    char field[FILE_DIALOG_NAME_MAX + 1];
+    std::memcpy(field, d.name, sizeof field);
+    const int text = Add_Text_to_PS(left + 12, top + 59, field, 45, FILE_DIALOG_NAME_MAX + 1, kField);
+    Set_Text_Button_to_ScrollMode(text);
+    const int cancel = Add_Single_Button_to_PS(left + 12, top + 95, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(left + 394, top + 95, 1, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Escape_Area_to_PS(left + 394, top + 59, left + 417, top + 80, 1, kBrowse);
+    Set_Windows_Break_Button(kCancel);  // the window's close box breaks off, as the cross does
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    Activate_Prop_Sheet();
+    const auto draw_browse = [&] {
+        pxDrawTransparentDIB("expl_but.bmp", left + dx + 397, top + dy + 61, left + dx + 414, top + dy + 78, 201, -1,
+                             255, 255, 255);
+    };
+    draw_browse();
+    const int mode = write ? kChooserWrite : kChooserRead;
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == kField) {
+            Set_Name(field);
+        } else if (code == kCancel) {
+            d.cx += dx;
+            d.cy += dy;
+            Undefine_Prop_Sheet();
+            return nullptr;
+        } else if (code == kOk) {
+            break;
+        } else if (code == kBrowse) {
+            if (Browse(mode)) {
+                std::memcpy(field, d.name, sizeof field);
+                Change_Activity_PS(text, 0);  // redrawn with the chosen name
+                Change_Activity_PS(text, 1);
+            }
+            draw_browse();
+        }
+    }
+    d.cx += dx;
+    d.cy += dy;
+    Set_Name(field);
+    std::string name = d.name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    FILE *f = name.empty() ? nullptr : Plat_Fopen(name.c_str(), write ? "w" : "r");
+    if (!f) {
+        char note[FILE_DIALOG_NAME_MAX + 64];
+        std::snprintf(note, sizeof note, "Die Datei: %s kann nicht geöffnet werden."_cp, name.c_str());
+        PrintMessage(note);
+    }
+    Undefine_Prop_Sheet();
+    return f;
+}
+
+int Read_Values_From_Chosen_File(double values[], int *rows, int per_row, int stride, int max_rows,
+                                 char texts[], int text_len, char key) {
+    FILE *f = Open_File_Dialog(0);
+    if (!f) return 1;
+    const long capacity = static_cast<long>(per_row) * (max_rows > 0 ? max_rows : 0);
+    const int result = Read_Keyword_Value_Block(f, values, per_row, stride, static_cast<int>(capacity), texts,
+                                                text_len, key, rows);
+    std::fclose(f);
+    return result;
+}
+
+int Write_Ring_Section_Template(double outer_radius, double inner_radius, double outer_distance,
+                                double inner_distance, int line_flag, int points) {
+    FILE *f = Open_File_Dialog(1);
+    if (!f) return 0;
+    if (points < 1) points = 32;
+    // The two lines with umlauts are kept in the Windows code page, as the section programs that
+    // read these files expect.
+    std::fputs("#Kommentar\n", f);
+    std::fputs(" Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am Anfang einer Zeile\n", f);
+    std::fputs(" eingeleitet. Der Text im Anschluss an das Steuerwort wird ignoriert.\n", f);
+    std::fputs(" In den folgenden Zeilen k\xF6nnen bis zu 6 verschiedene Argumente folgen, die mittels eines Leerzeichens,\n", f);
+    std::fputs(" Semikolons oder Zeilenumbruchs getrennt sind. Es wird bis zum n\xE4" "chsten Steuerwort gelesen.\n", f);
+    std::fputs("\n", f);
+    std::fputs("#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n", f);
+    Write_Circle(f, outer_radius, points);
+    std::fputs("\n", f);
+    const char *group = line_flag ? "#Linienbewehrungszug" : "#Einzelbewehrungsgruppe";
+    std::fprintf(f, "%s 1 (je 2 Argumente: y-,z-Koordinate in cm)\n", group);
+    Write_Circle(f, outer_radius - outer_distance, points);
+    std::fputs("\n", f);
+    if (inner_radius > 0.01) {
+        std::fputs("#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)\n", f);
+        Write_Circle(f, inner_radius, points);
+        std::fputs("\n", f);
+        std::fprintf(f, "%s 2 (je 2 Argumente: y-,z-Koordinate in cm)\n", group);
+        Write_Circle(f, inner_radius + inner_distance, points);
+        std::fputs("\n", f);
+    }
+    std::fclose(f);
+    return 1;
+}
+
+void Show_Read_Unavailable(void) { PrintMessage("Lesen z.Zt. nicht möglich"_cp); }
+
+void File_Dialog_Reset(void) { d = DialogState{}; }

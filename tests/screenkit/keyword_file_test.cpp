@@ -1,0 +1,260 @@
+// Keyword number files: the block reader as a table of files, the column reader and writer, the
+// static line reader, and the file dialog driven by script (choose, cancel, a file that cannot be
+// opened) with the ring-section template written through it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "screenkit/keyword_file.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+#include "zqhost/test_api.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A stream over text (a real file, so positions and seeks behave as on disk).
+FILE *Stream(const std::string &text) {
+    FILE *f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+std::string Rest(FILE *f) {
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+std::string Slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
+    struct Case {
+        const char *what;
+        std::string file;
+        int per_row, capacity;
+        bool texts;
+        char key;
+        int result, rows;
+        std::vector<double> values;      // row after row
+        std::vector<std::string> names;
+        std::string rest;                // what the stream holds afterwards
+        bool truncated;
+    } cases[] = {
+        {"comma and semicolon", "#S Lasten\n100;50,5 20 Lk Nord\n", 3, 30, true, 'S', 1, 1, {100, 50.5, 20}, {"Lk Nord"}, "", false},
+        {"a row over two lines", "#S\n1 2\n3 Lk A\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk A"}, "", false},
+        {"name after semicolons", "#S\n12.345;3;4;Lk A\n", 3, 30, true, 'S', 1, 1, {12.345f, 3, 4}, {"Lk A"}, "", false},
+        {"no name", "#S\n1 2 3\n4 5 6   \n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"", ""}, "", false},
+        {"next block stops", "#S\n1 2 3\n#T\n4 5 6\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "#T\n4 5 6\n", false},
+        {"other block first", "#T\n9 9 9\n#S x\n1 2 3\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "", false},
+        {"bad token ends", "#S\n1 2 3\nabc 4 5 6\n7 8 9\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "7 8 9\n", false},
+        // a tab separates nothing: "1<tab>2" is read as 1
+        {"tab", "#S\n1\t2 3 4\n", 3, 30, false, 'S', 1, 1, {1, 3, 4}, {}, "", false},
+        {"rows on one line", "#S\n1 2 3 4 5 6\n", 3, 30, false, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {}, "", false},
+        {"before the first block", "1 2 3\n#S\n4 5 6\n", 3, 30, false, 0, 1, 1, {1, 2, 3}, {}, "#S\n4 5 6\n", false},
+        {"windows line ends", "#S\r\n1 2 3 Lk\r\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk"}, "", false},
+        {"single precision", "#S\n0.1 0.2 0.3\n", 3, 30, false, 'S', 1, 1, {0.1f, 0.2f, 0.3f}, {}, "", false},
+        {"no block", "#T\n1 2 3\n", 3, 30, true, 'S', 0, 0, {}, {}, "", false},
+        // capacity 9 holds three rows of three; a fourth is left out and said so
+        {"capacity holds every row", "#S\n1 1 1\n2 2 2\n3 3 3\n", 3, 9, true, 'S', 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "", false},
+        {"beyond the capacity", "#S\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n", 3, 9, true, 'S', 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "4 4 4\n", true},
+        {"per row above capacity", "#S\n1 2 3\n", 3, 2, true, 'S', 0, 0, {}, {}, "#S\n1 2 3\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE *f = Stream(c.file);
+        std::vector<double> values(static_cast<size_t>(c.capacity) + 3, -7);
+        std::vector<char> texts(10 * 41, 'x');
+        int rows = -1;
+        EXPECT_EQ(Read_Keyword_Value_Block(f, values.data(), c.per_row, c.per_row, c.capacity, c.texts ? texts.data() : nullptr, 41, c.key, &rows),
+                  c.result);
+        EXPECT_EQ(rows, c.rows);
+        for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(values[i], c.values[i]) << i;
+        EXPECT_EQ(values[static_cast<size_t>(c.capacity)], -7);  // never past the capacity
+        for (size_t r = 0; r < c.names.size(); ++r) EXPECT_EQ(std::string(&texts[r * 41]), c.names[r]);
+        EXPECT_EQ(Rest(f), c.rest);
+        EXPECT_EQ(Keyword_Block_Truncated(), c.truncated ? 1 : 0);
+        std::fclose(f);
+    }
+}
+
+TEST(KeywordReader, ArgumentsThatReadNothing) {
+    FILE *f = Stream("#S\n1 2 3\n");
+    double v[60];
+    int rows = 5;
+    EXPECT_EQ(Read_Keyword_Value_Block(f, v, 0, 0, 60, nullptr, 0, 'S', &rows), 0);
+    EXPECT_EQ(Read_Keyword_Value_Block(f, v, 21, 21, 60, nullptr, 0, 'S', &rows), 0);
+    EXPECT_EQ(Read_Keyword_Value_Block(nullptr, v, 3, 3, 60, nullptr, 0, 'S', &rows), 0);
+    EXPECT_EQ(rows, 5);  // left alone
+    std::fclose(f);
+}
+
+// A long name is cut to its field; the next row is still read from the next line.
+TEST(KeywordReader, ANameLongerThanItsFieldIsCut) {
+    FILE *f = Stream("#S\n1 2 3 " + std::string(100, 'N') + "\n4 5 6 B\n");
+    double v[30];
+    char texts[3 * 41];
+    int rows = 0;
+    ASSERT_EQ(Read_Keyword_Value_Block(f, v, 3, 3, 30, texts, 41, 'S', &rows), 1);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(std::string(texts), std::string(40, 'N'));
+    EXPECT_STREQ(texts + 41, "B");
+    std::fclose(f);
+}
+
+TEST(KeywordColumns, WrittenAndReadBack) {
+    const double y[] = {1, 3.5}, z[] = {2, -4};
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Write_Keyword_Columns(f, y, z, nullptr, 2, 2, "P Punkte"), 1);
+    std::rewind(f);
+    EXPECT_EQ(Rest(f), "#P Punkte\n 1.000000 2.000000\n 3.500000 -4.000000\n\n");
+    std::rewind(f);
+    double a[4] = {}, b[4] = {};
+    int rows = 0;
+    EXPECT_EQ(Read_Keyword_Columns(f, a, b, nullptr, 2, &rows, 4, 'P'), 1);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(a[1], 3.5);
+    EXPECT_EQ(b[1], -4);
+    std::fclose(f);
+
+    f = std::tmpfile();
+    EXPECT_EQ(Write_Keyword_Columns(f, y, z, nullptr, 2, 0, "S"), 1);
+    std::rewind(f);
+    EXPECT_EQ(Rest(f), "#S\n\n");
+    EXPECT_EQ(Write_Keyword_Columns(f, y, z, nullptr, 0, 2, "S"), 0);
+    EXPECT_EQ(Write_Keyword_Columns(nullptr, y, z, nullptr, 2, 2, "S"), 0);
+    std::fclose(f);
+}
+
+TEST(ReadLineStatic, CutsTrailingBlanksAndStopsAtTheLimit) {
+    FILE *f = Stream("abc   \r\nxyz\nlast");
+    EXPECT_STREQ(Read_Line_Static(f, 80), "abc");
+    EXPECT_STREQ(Read_Line_Static(f, 2), "xy");
+    EXPECT_STREQ(Read_Line_Static(f, 80), "z");
+    EXPECT_STREQ(Read_Line_Static(f, 80), "last");
+    EXPECT_STREQ(Read_Line_Static(f, 80), "");
+    std::fclose(f);
+}
+
+// ---- The file dialog ---------------------------------------------------------------------------
+
+namespace {
+
+struct DialogRun {
+    std::string dir;
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    DialogRun() {
+        char t[] = "/tmp/zq-fdlg-XXXXXX";
+        dir = ::mkdtemp(t);
+        File_Dialog_Reset();
+    }
+    ~DialogRun() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+}  // namespace
+
+TEST(FileDialog, ChooseCancelAndAFileThatCannotBeOpened) {
+    DialogRun d;
+    const std::string file = d.dir + "/Lasten mit Blank.txt";
+    std::ofstream(file) << "#S\n1 2 3 Lk 1\n";
+
+    // Browse, choose, OK: the stream of the chosen file.
+    d.s.script("screenshot file_dialog").click_element(zqhost::Elem::Code, 17);
+    d.s.script("screenshot file_chooser").choose_file(file);
+    d.s.script("screenshot file_dialog_chosen").click_element(zqhost::Elem::Ok);
+    FILE *f = Open_File_Dialog(0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Rest(f), "#S\n1 2 3 Lk 1\n");
+    std::fclose(f);
+    ASSERT_FALSE(d.s.sheets_defined().empty());
+    EXPECT_EQ(d.s.sheets_defined().front().title, "DATEI " + std::string("Ö"_cp) + "FFNEN ZUM LESEN");
+    EXPECT_TRUE(d.s.queue_empty());
+
+    // The name is kept: OK at once opens it again.
+    d.s.click_element(zqhost::Elem::Ok);
+    f = Open_File_Dialog(0);
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+
+    // Break: no stream, no note.
+    const size_t boxes = d.s.boxes().size();
+    d.s.click_element(zqhost::Elem::Break);
+    EXPECT_EQ(Open_File_Dialog(0), nullptr);
+    EXPECT_EQ(d.s.boxes().size(), boxes);
+
+    // A file that is not there: the note names it.
+    const std::string missing = d.dir + "/fehlt.txt";
+    d.s.click_element(zqhost::Elem::Code, 17).choose_file(missing).click_element(zqhost::Elem::Ok).answer(true);
+    EXPECT_EQ(Open_File_Dialog(0), nullptr);
+    ASSERT_GT(d.s.boxes().size(), boxes);
+    EXPECT_EQ(d.s.boxes().back().lines, (std::vector<std::string>{"Die Datei: " + missing + " kann nicht ge" + "ö"_cp + "ffnet werden."}));
+    EXPECT_TRUE(d.s.queue_empty());
+}
+
+// The reader behind the dialog: a cancelled dialog reads nothing and says 1.
+TEST(FileDialog, ValuesFromTheChosenFile) {
+    DialogRun d;
+    const std::string file = d.dir + "/l.txt";
+    std::ofstream(file) << "#S\n1 2 3 A\n4;5;6;B\n";
+    double v[30];
+    char names[10 * 41];
+    int rows = 0;
+    d.s.click_element(zqhost::Elem::Code, 17).choose_file(file).click_element(zqhost::Elem::Ok);
+    EXPECT_EQ(Read_Values_From_Chosen_File(v, &rows, 3, 3, 10, names, 41, 'S'), 1);
+    EXPECT_EQ(rows, 2);
+    EXPECT_STREQ(names + 41, "B");
+    rows = 0;
+    d.s.click_element(zqhost::Elem::Break);
+    EXPECT_EQ(Read_Values_From_Chosen_File(v, &rows, 3, 3, 10, names, 41, 'S'), 1);
+    EXPECT_EQ(rows, 0);
+}
+
+// The ring template with four points a circle: written by hand from the rule point k at angle
+// k * 2 pi / 4, " %f %f" of r cos, r sin (cos 90 deg and sin 180 deg are tiny positive, cos 270
+// deg tiny negative, hence the signed zeros).
+TEST(FileDialog, RingSectionTemplate) {
+    DialogRun d;
+    const std::string file = d.dir + "/ring.txt";
+    d.s.click_element(zqhost::Elem::Code, 17).choose_file(file).click_element(zqhost::Elem::Ok);
+    ASSERT_EQ(Write_Ring_Section_Template(10, 0, 2, 0, 0, 4), 1);
+    const std::string expected =
+        "#Kommentar\n"
+        " Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am Anfang einer Zeile\n"
+        " eingeleitet. Der Text im Anschluss an das Steuerwort wird ignoriert.\n"
+        " In den folgenden Zeilen k\xF6nnen bis zu 6 verschiedene Argumente folgen, die mittels eines Leerzeichens,\n"
+        " Semikolons oder Zeilenumbruchs getrennt sind. Es wird bis zum n\xE4" "chsten Steuerwort gelesen.\n"
+        "\n"
+        "#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n"
+        " 10.000000 0.000000\n 0.000000 10.000000\n -10.000000 0.000000\n -0.000000 -10.000000\n"
+        "\n"
+        "#Einzelbewehrungsgruppe 1 (je 2 Argumente: y-,z-Koordinate in cm)\n"
+        " 8.000000 0.000000\n 0.000000 8.000000\n -8.000000 0.000000\n -0.000000 -8.000000\n"
+        "\n";
+    EXPECT_EQ(Slurp(file), expected);
+
+    // With an opening: its outline and the second group (a line of bars here) follow.
+    d.s.click_element(zqhost::Elem::Ok);
+    ASSERT_EQ(Write_Ring_Section_Template(10, 5, 2, 1, 1, 4), 1);
+    const std::string text = Slurp(file);
+    EXPECT_NE(text.find("#Linienbewehrungszug 1 (je 2"), std::string::npos);
+    EXPECT_NE(text.find("#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)\n 5.000000 0.000000\n"), std::string::npos);
+    EXPECT_NE(text.find("#Linienbewehrungszug 2 (je 2 Argumente: y-,z-Koordinate in cm)\n 6.000000 0.000000\n"), std::string::npos);
+
+    d.s.click_element(zqhost::Elem::Break);
+    EXPECT_EQ(Write_Ring_Section_Template(10, 0, 2, 0, 0, 4), 0);
+}
