@@ -408,6 +408,9 @@ Element *Hit(Sheet &s, int x, int y) {
             if (e.kind == ElemKind::Label || e.kind == ElemKind::Rule || e.kind == ElemKind::Panel ||
                 e.kind == ElemKind::Register || e.kind == ElemKind::Area)
                 continue;
+            // An inactive escape area is invisible and takes nothing: it does not hide the
+            // areas below it (the pages of a register dialog lie on one another).
+            if (e.kind == ElemKind::Escape && e.active <= 0) continue;
             if ((pass == 0) != area_like) return &e;
         }
     }
