@@ -104,12 +104,17 @@ void Draw_Bar(const Sheet &s, const DialogSpec *spec, const DialogPage *pages, i
     }
 }
 
-// The caption of a page that cannot be selected, drawn over in the page's disabled colour.
-void Draw_Disabled_Caption(const Sheet &s, const DialogPage *pages, int k) {
-    const int colour = pxQFgc();
-    pxFgc(pages[k].disabled_colour);
-    Draw_Caption(s, pages, k, false);
+// The caption of a page drawn over in a colour (the disabled colour of a page that cannot be
+// selected); the previous colour is kept.
+void Draw_Caption_In(const Sheet &s, const DialogPage *pages, int k, int colour) {
+    const int kept = pxQFgc();
     pxFgc(colour);
+    Draw_Caption(s, pages, k, false);
+    pxFgc(kept);
+}
+
+void Draw_Disabled_Caption(const Sheet &s, const DialogPage *pages, int k) {
+    Draw_Caption_In(s, pages, k, pages[k].disabled_colour);
 }
 
 void Select_Member(Level &L, int page) {
@@ -155,7 +160,7 @@ int Place_Buttons(Sheet &s, const DialogSpec *spec) {
     }
 }
 
-void Define_Page_Area(Sheet &s, Level &L, int k, int x1, int y1, int x2, int y2) {
+void Define_Page_Area(Sheet &s, Level &L, int k, int x1, int y1, int x2, int y2, bool hover) {
     DialogPage &p = L.pages[k];
     if (p.x_offset >= 0) {
         x1 += p.x_offset;
@@ -172,7 +177,7 @@ void Define_Page_Area(Sheet &s, Level &L, int k, int x1, int y1, int x2, int y2)
     s.escapes[k] = esc;
     s.areas[k] = area;
     if (area < 0) return;
-    if (!Unregistered(L.spec->type)) Widget_Hover_Register_Area(esc, area, x1, y1, x2, y2, &s.dx, &s.dy);
+    if (hover) Widget_Hover_Register_Area(esc, area, x1, y1, x2, y2, &s.dx, &s.dy);
     const int right = p.table_width >= 1 ? p.table_x + p.table_width
                                          : (x2 - x1) - 10 - (p.vslider ? kSlider : 0);
     L.tables[k] = links.define_row_table
@@ -356,13 +361,17 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         for (int k = 0; k < n; ++k) {
             if (pages[k].state == -2 || !pages[k].content) continue;
             Define_Page_Area(s, L, k, s.x1 + s.m + spec->left, s.y1 + s.m + s.T + spec->top + s.R,
-                             s.x2 - s.m - spec->right, s.y2 - s.m - spec->bottom - s.B);
+                             s.x2 - s.m - spec->right, s.y2 - s.m - spec->bottom - s.B,
+                             !Unregistered(type));
         }
     } else if (pages[0].state != -2 && pages[0].content) {
         Define_Page_Area(s, L, 0, s.x1 + spec->left, s.y1 + s.T + spec->top, s.x2 - spec->right,
-                         s.y2 - spec->bottom - s.B);
+                         s.y2 - spec->bottom - s.B, !Unregistered(type));
     }
 
+    // The page areas lie on one another: only the page shown takes the events.
+    for (int k = 0; k < n; ++k)
+        if (k != L.selected) Leave_Page(s, k);
     s.default_button = Place_Buttons(s, spec);
     if (spec->frame) spec->frame(s.x1, s.y1, s.x2, s.y2);
     for (int k = 0; k < n; ++k)
@@ -562,4 +571,188 @@ DialogPage *Widget_Dialog_Page(int li, int page) {
 int Widget_Dialog_Row_Table(int li, int page) {
     if (li < 0 || li >= level || page < 0 || page >= levels[li].count) return -1;
     return levels[li].tables[static_cast<std::size_t>(page)];
+}
+
+// ---- The register dialog with help ----------------------------------------------------------------
+
+namespace {
+
+int help_centre_x = 0, help_centre_y = 0;
+bool help_centre_set = false;
+int help_selected[kLevelSlots] = {};   // the page each nesting depth left selected last
+
+
+}  // namespace
+
+int Edit_Register_Dialog_Help(int height, int width, const char *title, int n, DialogPage *pages,
+                              void (*info)(char *text), const char *help_key) {
+    if (n < 1 || !pages) return 0;
+    if (level >= WIDGET_MAX_LEVELS) return 0;
+    for (int k = 0; k < n; ++k)
+        if (!pages[k].content) return 0;   // every page of this form needs its content
+    Widget_Hover_Handler();
+    if (!help_centre_set) {
+        help_centre_x = NPIXEL_X / 2;
+        help_centre_y = NPIXEL_Y / 2;
+        help_centre_set = true;
+    }
+    const int buffering = pxBuff(-1);
+    const bool multi = n > 1;
+    const int m = multi ? 10 : 7;
+    const int title_h = multi ? 40 : 35;
+    const int button_h = multi ? 35 : 30;
+    const int bar = multi ? 30 : 0;
+    const int side = multi ? 20 : 14;
+    int w, h, sw, sh;
+    if (multi) {
+        w = std::min(width, NPIXEL_X - 20 - 30);
+        h = std::min(height, NPIXEL_Y - 40 - 35 - 30 - 45);
+        sh = h + 40 + 10 + 40 + 35;
+        sw = w + 40;
+    } else {
+        w = std::min(width, NPIXEL_X - 14 - 30);
+        h = std::min(height, NPIXEL_Y - 35 - 30 - 45);
+        sh = h + 7 + 7 + 35 + 30;
+        sw = w + 28;
+    }
+    Sheet s;
+    s.x1 = help_centre_x - sw / 2;
+    s.y1 = help_centre_y - sh / 2;
+    s.x2 = s.x1 + sw - 1;
+    s.y2 = s.y1 + sh - 1;
+    Check_Prop_Sheet_Frames(&s.x1, &s.y1, &s.x2, &s.y2);
+    help_centre_x = (s.x1 + s.x2) / 2;
+    help_centre_y = (s.y1 + s.y2) / 2;
+    Define_Prop_Sheet(s.x1, s.y1, s.x2, s.y2, 1, 0, title ? title : "", 140, 1);
+    s.start_x = origin_x = s.x1;
+    s.start_y = origin_y = s.y1;
+
+    ++level;
+    Level &L = levels[level - 1];
+    L = Level{};
+    L.pages = pages;
+    L.count = n;
+    L.selected = std::min(help_selected[level - 1], n - 1);
+    L.tables.assign(static_cast<std::size_t>(n), -1);
+    L.table_drawing.assign(static_cast<std::size_t>(n), 1);
+    s.escapes.assign(static_cast<std::size_t>(n), -1);
+    s.areas.assign(static_cast<std::size_t>(n), -1);
+    std::vector<int> last_state(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) last_state[k] = pages[k].state;
+
+    const int bar_y1 = s.y1 + title_h;
+    const int bar_y2 = bar_y1 + bar;
+    const int tab = (w + 2 * m - (n - 1)) / n;
+    auto tab_x = [&](int k) { return s.x1 + m + k * (tab + 1); };
+    s.bar_x1 = s.x1 + m;   // captions at bar x1 + 8 + k (t + 1): every page has a tab here
+    s.bar_y1 = bar_y1;
+    s.bar_y2 = bar_y2;
+    s.tab = tab;
+    if (multi) {
+        pxFgc(GetKVEColor(-1));
+        pxRect(s.x1 + m, bar_y1, s.x2 - m, bar_y2);
+        const int reg = Add_Register_to_PS(s.x1 + m, s.y1 + 40, s.x2 - m, s.y2 - 35, bar_y2);
+        L.members.assign(static_cast<std::size_t>(n), 0);
+        for (int k = 0; k < n; ++k)
+            L.members[k] = Add_Member_to_Register(reg, tab_x(k), k == n - 1 ? s.x2 - m : tab_x(k) + tab,
+                                                  pages[k].state == 0 ? -1 : 1, DIALOG_REGISTER + k);
+        Select_Member(L, L.selected);
+    }
+    for (int k = 0; k < n; ++k)   // every page of this form has its area, always registered
+        Define_Page_Area(s, L, k, s.x1 + side, s.y1 + m + title_h + bar, s.x2 - side,
+                         s.y2 - button_h - m, true);
+    const int by = s.y2 - 29;
+    const int cancel = Add_Single_Button_to_PS(s.x1 + m - 3, by, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Comment_to_Button_PS(cancel, "abbrechen");
+    s.help_x = info ? s.x1 + m + 30 : (s.x1 + s.x2) / 2;
+    const int help = Add_Help_to_PS(s.help_x, by, 1, 0, 0, help_key ? help_key : "");
+    Set_Comment_to_Button_PS(help, "Hilfe");
+    const int confirm = Add_Single_Button_to_PS(s.x2 - m - 20, by, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(confirm, "bestätigen"_cp);
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);   // this form always offers cancel first
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+    Prop_Sheet_Displacement(&s.dx, &s.dy);
+
+    // Tabs follow the page states: members (in)active, the selection off a disabled page, the
+    // captions of the other tabs in their colours.
+    auto follow_states = [&] {
+        if (!multi) return;
+        for (int k = 0; k < n; ++k)
+            if (pages[k].state != last_state[k]) {
+                Change_Activity_PS(L.members[k], pages[k].state == 0 ? -1 : 1);
+                last_state[k] = pages[k].state;
+            }
+        if (pages[L.selected].state == 0) {
+            L.selected = L.selected == 0 ? 1 : L.selected - 1;
+            Select_Member(L, L.selected);
+        }
+        pxFgc(GetKVEColor(-1));
+        pxRect(s.x1 + m, bar_y1, s.x2 - m, bar_y2);
+        for (int k = 0; k < n; ++k)
+            Draw_Caption_In(s, pages, k,
+                            pages[k].state == 0 && k != L.selected ? pages[k].disabled_colour
+                                                                   : pages[k].caption_colour);
+    };
+
+    int result = 0;
+    for (;;) {
+        if (info && links.draw_text_panel) {
+            char text[201] = {};
+            info(text);
+            text[200] = '\0';
+            links.draw_text_panel(s.help_x + 30 + s.dx, s.y2 - 26 + s.dy, s.x2 - m - 40 + s.dx,
+                                  s.y2 - 9 + s.dy, text, 209, 1, WIDGET_FONT, BLACK_CI, BUTTON_CI);
+        }
+        const int pass_buffering = pxBuff(-1);
+        follow_states();
+        const int k = L.selected;
+        // The areas of the pages left stay active, but on this host the escape areas lie on one
+        // another and the latest defined would take every event: only the page shown reports.
+        for (int j = 0; j < n; ++j)
+            if (j != k && s.escapes[j] > 0) Change_Activity_PS(s.escapes[j], 0);
+        for (int build = 0; build < 2 && k >= 0 && k < n; ++build) {
+            Build_Page(s, L, k);
+            bool changed = false;
+            for (int j = 0; j < n; ++j) changed = changed || pages[j].state != last_state[j];
+            if (!changed) break;
+            follow_states();   // a content callback changed a state: tabs and the page again
+        }
+        pxBuff(pass_buffering);
+        const int code = Edit_Prop_Sheet();
+        origin_x = s.start_x + s.dx;
+        origin_y = s.start_y + s.dy;
+        if (code == 1) {
+            result = 0;
+            break;
+        }
+        if (code == 2) {
+            if (Commit_Register_Values(level - 1) != 0) continue;
+            result = 1;
+            break;
+        }
+        if (multi && code >= DIALOG_REGISTER && code < DIALOG_REGISTER + 1000) {
+            if (code - DIALOG_REGISTER < n) L.selected = code - DIALOG_REGISTER;
+        } else if (code >= DIALOG_AREA && code < DIALOG_AREA + 1000) {
+            const int j = code - DIALOG_AREA;
+            if (j < n && s.areas[j] >= 0) {
+                int r = 0;
+                if (L.tables[j] >= 0 && links.edit_row_table) r = links.edit_row_table(L.tables[j]);
+                if (r == 0) Edit_SVA(s.areas[j]);
+            }
+        }
+    }
+    Widget_End_Level_Values(level - 1);
+    for (int k = 0; k < n; ++k) {
+        if (s.areas[k] < 0) continue;
+        Inquire_SVA_Scroll(s.areas[k], &pages[k].saved_scroll_x, &pages[k].saved_scroll_y);
+        if (links.free_row_tables_of_area) links.free_row_tables_of_area(s.areas[k]);
+        Undefine_SVA(s.areas[k]);
+        Widget_Hover_Unregister_Area();
+    }
+    help_selected[level - 1] = L.selected;
+    Undefine_Prop_Sheet();
+    L = Level{};
+    --level;
+    return result;
 }

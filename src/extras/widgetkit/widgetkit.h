@@ -253,3 +253,145 @@ const WidgetTooltip *Widget_Tooltip_At(int i);
 int Hover_Item_Count(void);
 const HoverItem *Hover_Item_At(int i);
 void Forget_Widget_Hover_Records(void);
+
+// ---- Hover buttons and tooltips (widget_hover_buttons.cpp) --------------------------------------
+
+// Non-zero when a hover item was added; nothing is placed while hover handling is off.
+int Hover_Bitmap_Button(int area, double x, double y, double h, double w, int vmode, int hmode,
+                        const char *active_bmp, const char *inactive_bmp, const char *active_hover,
+                        const char *inactive_hover, int colour, int value, int *target,
+                        int *active);
+int Hover_Frame_Button(int area, double x, double y, double w, int vmode, int hmode, int text_colour,
+                       int frame_colour, int ignored, const char *text, int value, int *target,
+                       int *active);
+const HoverItem *Hover_Text_Button(int area, double x, double y, double w, int vmode, int hmode,
+                                   const char *text, int value, int *target, int *active);
+void Set_Last_Item_Tooltip(const char *text, int placement, int alignment);
+
+// ---- Bitmap and import buttons (widget_bitmap_buttons.cpp) --------------------------------------
+
+// Rectangle of w x h anchored at (x, y): horizontal mode 1 right edge, 4 centre, else left edge;
+// vertical mode 2 bottom, 4 centre, else top.
+void Anchor_Rect(double x, double y, double h, double w, int vmode, int hmode, int *x1, int *y1,
+                 int *x2, int *y2);
+void Bitmap_Hot_Button(int area, double x, double y, double h, double w, int vmode, int hmode,
+                       const char *active_bmp, const char *inactive_bmp, int colour, int value,
+                       int *target, int *active);
+void Radio_Bitmap_Button(int area, double x, double y, int value, int *variable,
+                         const char *sel_active, const char *unsel_active, const char *sel_inactive,
+                         const char *unsel_inactive, int *active);
+void Check_Bitmap_Button(int area, double x, double y, int *variable, const char *on_active,
+                         const char *off_active, const char *on_inactive, const char *off_inactive,
+                         int *active);
+int Delete_Load_Cases_Button(int x, int y, const char *tooltip, int value, int *target, int *active);
+int Import_From_Component_Button(int x, int y, const char *label, int value, int *target,
+                                 int *active);
+int Import_From_Ascii_Button(int x, int y, const char *label, int value, int *target, int *active);
+void Explorer_Button(int x, int y, int value, int *target, int *active);
+
+// ---- Number fields and labels (widget_number_fields.cpp) ----------------------------------------
+
+int Number_Field(int x, int y, double *value, int width, int decimals, int *state);
+int Number_Field_Coloured(int x, int y, double *value, int width, int decimals, int colour,
+                          int *state);
+int Scaled_Number_Field(int x, int y, double *value, double factor, int width, int decimals,
+                        int *state);
+int Int_Number_Field(int x, int y, int *value, int width, int *state);
+int Int_Number_Field_Clamped(int x, int y, int *value, int width, int min, int max, int *state);
+int Limited_Number_Field(int x, int y, double *value, double factor, int width, int decimals,
+                         double min, double max, const char *name, int *state);
+int Labelled_Number_Field(int x, int y, const char *label, double *value, int width, int decimals,
+                          const char *unit, int *state);
+// The state is the int that the holder's first field points to.
+int Symbol_Scaled_Field(int x, int y, const char *symbol, const char *subscript, double *value,
+                        double factor, int width, int decimals, const char *unit,
+                        int *const *state_holder);
+int Check_Button_Widget(int x, int y, const char *text, int *variable, int *state);
+int Underlined_Label(int x, int y, const char *text, int *state);
+int Highlighted_Label(int x, int y, const char *text, int *state);
+int Framed_Label(int x, int y, const char *text, int *state);
+
+// ---- Grade lists and material pages (widget_grades.cpp) -----------------------------------------
+
+struct ConcreteRecord;
+struct ReinfSteelRecord;
+
+// Entry flags of a grade list.
+enum GradeFlags : int {
+    GRADE_WITHDRAWN_CONCRETE = 1, GRADE_LIGHTWEIGHT = 2, GRADE_FREE_CONCRETE = 4,
+    GRADE_WITHDRAWN_STEEL = 0x10, GRADE_FREE_STEEL = 0x20, GRADE_SEPARATOR = 0x1000
+};
+constexpr int GRADE_FREE_CONCRETE_ID = 20;
+constexpr int GRADE_FREE_STEEL_ID = 5;
+
+struct GradeList {
+    int mode;       // the argument the list was built with (0 short list)
+    int alpha;      // the concrete selector offers the alpha field
+    int count;
+    int stride;     // 9 for concrete, 13 for steel
+    char *names;    // count names, stride bytes apart
+    int *colours;
+    int *flags;
+    int *ids;       // concrete: withdrawn 0-4, grades 5 + grade index, free 20; steel 0-5
+};
+
+GradeList *GradeList_Concrete(int full, int flags);
+GradeList *GradeList_Steel(int mode);
+int GradeList_Find(const GradeList *list, int id, int mask);
+void GradeList_Id_At(const GradeList *list, int index, int *id, int *flags);
+void GradeList_Free(GradeList *list);
+int Choice_List_Widget(int x, int y, const char *texts, const int *colours, int stride, int count,
+                       int *index, int *state);
+int Grade_Choice_Widget(int x, int y, GradeList *list, int *index, int *state);
+int Concrete_Grade_Row(int x, int y, GradeList *list, int *index);
+int Steel_Grade_Row(int x, int y, GradeList *list, int *index);
+void Set_Material_Page_Link_Mode(int flag);
+int Concrete_Grade_Selector(int area, int x, int y, ConcreteRecord *r, GradeList *list, int *index);
+int Concrete_Grade_Selector_Labeled(int area, int x, int y, ConcreteRecord *r, GradeList *list,
+                                    int *index);
+int Steel_Grade_Selector(int area, int x, int y, ReinfSteelRecord *r, GradeList *list, int *index);
+int Free_Concrete_Dialog(ConcreteRecord *r);
+int Free_Steel_Dialog(ReinfSteelRecord *r);
+int Concrete_Parameter_Page(int area, int x, int y, ConcreteRecord *r);
+int Steel_Parameter_Page(int area, int x, int y, ReinfSteelRecord *r);
+void Concrete_Page_Callback(int area, int row_table);
+void Steel_Page_Callback(int area, int row_table);
+
+// ---- Column header lists (widget_column_headers.cpp) --------------------------------------------
+
+struct ColumnHeader {
+    char legend[101];    // explanation in the legend
+    char caption[51];    // the column's symbol
+    char index[11];      // drawn small behind the symbol
+    char unit[21];
+    int x;               // left edge, relative to the list's origin
+    int kind;            // kept for the caller
+    int width;
+    int gap;             // space to the next column
+};
+
+struct ColumnHeaderList {
+    int setting0;
+    int origin_x;        // the first column starts at origin x + 8
+    int setting1, setting2, setting3, setting4, setting5;
+    int count;
+    ColumnHeader *columns;
+    int rule_end;        // above 0: the heading rule reaches at least to this x
+    int capacity;        // columns the list was initialised for
+};
+
+void Init_Column_Header_List(ColumnHeaderList *list, int n);
+void Init_Column_Headers(ColumnHeaderList *list, int n, ColumnHeader **array);
+void Clear_Column_Header_List(ColumnHeaderList *list);
+int Column_Header_List_End(const ColumnHeaderList *list);
+ColumnHeader *Add_Column_Header(ColumnHeaderList *list, const char *legend, const char *caption,
+                                const char *index, const char *unit, int kind, int width, int gap);
+void Draw_Column_Headings(int x, int y, int unused, int n, const ColumnHeader *columns);
+void Draw_Column_Header_List(int x, int y, const ColumnHeaderList *list);
+int Draw_Column_Legend(int x, int y, int n, const ColumnHeader *columns);
+
+// ---- Hint page and remark editor (widget_hints_remark.cpp) --------------------------------------
+
+void Draw_Hint_Page(int area, int *hints, int width);
+int Edit_Remark_Text(char **text);
+void Draw_Remark_Editor_Page(int area, int row_table);

@@ -14,41 +14,11 @@
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
+#include "widget_test_page.h"
 
 namespace {
 
-std::function<void(int area)> page_body;
-void Page_Body(int area, int) {
-    if (page_body) page_body(area);
-}
-
-// Runs a one-page dialog without input: the page is built once (the body runs with the dialog
-// open at level 1) and the preset event ends it (200 confirm, 100 cancel).
-int Run_Page(const std::function<void(int area)> &body, int preset = DIALOG_CONFIRM) {
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
-    spec.preset_event = preset;
-    DialogPage page;
-    Init_Dialog_Pages(1, &page);
-    page.content = Page_Body;
-    page_body = body;
-    const int r = Edit_Dialog(&spec, &page);
-    page_body = nullptr;
-    return r;
-}
-
-int Plain(const char *text, int font = WIDGET_FONT) {
-    Pop_RFont(font);
-    const int w = Text_Width(text);
-    Push_RFont();
-    return w;
-}
-
-std::vector<const SvaItem *> Items(int area) {
-    std::vector<const SvaItem *> v;
-    for (const SvaItem *it = SVA_Slot(area)->first; it; it = it->next) v.push_back(it);
-    return v;
-}
+using namespace widget_test;
 
 class Kit : public ::testing::Test {
 protected:

@@ -358,6 +358,22 @@ TEST_F(Registers, ANestedDialogWritesBackItsOwnLevelOnly) {
     EXPECT_EQ(Widget_Area_Count(), 0);
 }
 
+// The page areas lie on one another; the first page's fields take the input although later
+// pages' areas were defined over them.
+TEST_F(Registers, TheFirstPageTakesItsInputUnderTheLaterPages) {
+    RegisterSample d;
+    d.spec.page_change_check = nullptr;
+    // The page areas start at (200, 218); the count at content (100, 20), the ratio in percent at
+    // (100, 45).
+    s.click(200 + 110, 218 + 16).idle();
+    s.key({KEY_CTRL_A}).type("6").key(KEY_ENTER);
+    s.key({KEY_CTRL_A}).type("12,5").key(KEY_ENTER);
+    s.click_element(zqhost::Elem::Ok);
+    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 4, d.pages), 1);
+    EXPECT_EQ(v.count, 6);
+    EXPECT_DOUBLE_EQ(ratio, 0.125);   // 12.5 % back as a fraction
+}
+
 int preset_events_seen = 0;
 int Count_Events(int code) {
     if (code >= DIALOG_REGISTER && code < DIALOG_AREA) ++preset_events_seen;
@@ -412,6 +428,85 @@ TEST_F(Registers, OnePageIsTheSingleDialog) {
     EXPECT_EQ(sheet.y1, kSheetY1);
     EXPECT_EQ(Edit_Register_Dialog(&d.spec, 0, d.pages), 0);
     EXPECT_EQ(s.sheets_defined().size(), 1u);
+}
+
+}  // namespace
+
+// ---- The register dialog with help --------------------------------------------------------------
+
+namespace {
+
+std::vector<int> help_builds;   // the page of every build
+void Help_Page_0(int area, int) {
+    help_builds.push_back(0);
+    Add_Float_to_SVA(area, 100, 20, Register_Int_As_Double(&v.count), "%8.0f", 0, 0, &on);
+}
+void Help_Page_1(int, int) {
+    help_builds.push_back(1);
+    Put_Label(10, 20, "Zweite Seite", 1);
+}
+
+struct HelpSample {
+    DialogPage pages[2];
+    HelpSample() {
+        Init_Dialog_Pages(2, pages);
+        std::strcpy(pages[0].caption, "Eins");
+        std::strcpy(pages[1].caption, "Zwei");
+        pages[0].content = Help_Page_0;
+        pages[1].content = Help_Page_1;
+    }
+};
+
+class HelpDialog : public Dialog {
+protected:
+    void SetUp() override {
+        Dialog::SetUp();
+        help_builds.clear();
+    }
+};
+
+// Screen 800 x 600, content 300 x 200: the sheet is 300 + 40 = 340 wide and 200 + 40 + 10 + 40
+// + 35 = 325 high, centred: (400 - 170, 300 - 162) = (230, 138). Two tabs of
+// (300 + 20 - 1) / 2 = 159 pixels.
+TEST_F(HelpDialog, StartsWhereTheLastOneAtThisDepthWasLeft) {
+    HelpSample d;
+    s.click_element(zqhost::Elem::Register, 2);
+    s.click_element(zqhost::Elem::Ok);
+    EXPECT_EQ(Edit_Register_Dialog_Help(200, 300, "Hilfe-Register", 2, d.pages, nullptr, "KEY"), 1);
+    const auto &sheet = s.sheets_defined()[0];
+    EXPECT_EQ(sheet.x1, 230);
+    EXPECT_EQ(sheet.y1, 138);
+    EXPECT_EQ(sheet.x2 - sheet.x1 + 1, 340);
+    EXPECT_EQ(sheet.y2 - sheet.y1 + 1, 325);
+    EXPECT_EQ(help_builds.front(), 0);
+    EXPECT_EQ(help_builds.back(), 1);
+    help_builds.clear();
+    s.click_element(zqhost::Elem::Break);
+    EXPECT_EQ(Edit_Register_Dialog_Help(200, 300, "Hilfe-Register", 2, d.pages, nullptr, "KEY"), 0);
+    ASSERT_FALSE(help_builds.empty());
+    EXPECT_EQ(help_builds.front(), 1);
+    EXPECT_EQ(Dialog_Level(), 0);
+    EXPECT_EQ(Widget_Area_Count(), 0);
+}
+
+TEST_F(HelpDialog, ADisabledPageHasAnInactiveTab) {
+    HelpSample d;
+    d.pages[1].state = 0;
+    s.script("screenshot help_register");
+    s.click_element(zqhost::Elem::Ok);
+    EXPECT_EQ(Edit_Register_Dialog_Help(200, 300, "Hilfe-Register", 2, d.pages, nullptr, "KEY"), 1);
+    for (int p : help_builds) EXPECT_EQ(p, 0);
+    EXPECT_EQ(Edit_Register_Dialog_Help(200, 300, "leer", 0, d.pages, nullptr, "KEY"), 0);
+}
+
+TEST_F(HelpDialog, ConfirmWritesTheIntegersBack) {
+    HelpSample d;
+    // The page areas start at (230 + 20, 138 + 10 + 40 + 30) = (250, 218); the field at (100, 20).
+    s.click(250 + 110, 218 + 16).idle();
+    s.key({KEY_CTRL_A}).type("4,5").key(KEY_ENTER);
+    s.click_element(zqhost::Elem::Ok);
+    EXPECT_EQ(Edit_Register_Dialog_Help(200, 300, "Hilfe-Register", 2, d.pages, nullptr, "KEY"), 1);
+    EXPECT_EQ(v.count, 5);   // 4.5 rounded half away from zero
 }
 
 }  // namespace
