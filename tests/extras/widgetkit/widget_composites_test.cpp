@@ -346,6 +346,35 @@ TEST_F(Composites, TooltipsKeepFiveLinesOfNinetyNineCharacters) {
     });
 }
 
+TEST_F(Composites, HoverButtonsRecordTheirPicturesByState) {
+    int on = 1, target = 0;
+    Run_Page([&](int area) {
+        EXPECT_EQ(Hover_Bitmap_Button(area, 10, 10, 20, 30, 0, 0, "a.bmp", "i.bmp", nullptr, nullptr, 0,
+                                      1, &target, &on),
+                  0);   // no picture under the mouse: no hover item
+        EXPECT_NE(Hover_Bitmap_Button(area, 10, 10, 20, 30, 0, 0, "a.bmp", "i.bmp", "a_ro.bmp", "i_ro.bmp",
+                                      0, 1, &target, &on),
+                  0);
+        ASSERT_EQ(Hover_Item_Count(), 1);
+        EXPECT_STREQ(Hover_Item_At(0)->normal, "a.bmp");
+        EXPECT_STREQ(Hover_Item_At(0)->hover, "a_ro.bmp");
+        EXPECT_EQ(Last_Of(area, SVA_HOT_AREA)->x2, 40);
+        const HoverItem *active = Hover_Text_Button(area, 100, 60, 81, 2, 4, "Weiter", 2, &target, &on);
+        ASSERT_NE(active, nullptr);
+        EXPECT_STREQ(active->hover, "TextButtonBg_ro.bmp");
+        EXPECT_EQ(active->font, WIDGET_BOLD);
+        EXPECT_EQ(active->x1, 60);   // mode 4: 100 - (81 - 1) / 2
+        EXPECT_EQ(active->y1, 42);   // mode 2: 60 - 18
+        const HoverItem *inactive = Hover_Text_Button(area, 100, 90, 81, 0, 0, "Weiter", 2, &target, nullptr);
+        ASSERT_NE(inactive, nullptr);
+        EXPECT_STREQ(inactive->normal, "TextButtonBgInaktive.bmp");
+        EXPECT_EQ(inactive->font, 0);
+        EXPECT_EQ(inactive->text_colour, Nearest_RGB_Color(198, 195, 198));
+        Set_Last_Item_Tooltip("nicht aktiv", 0, 0);   // after an inactive composite: none
+        EXPECT_EQ(Widget_Tooltip_Count(), 0);
+    });
+}
+
 // The handler draws a tooltip box next to the widget under the mouse and puts the screen back
 // when the mouse leaves; alignment 3 ends the box at the widget's centre.
 TEST_F(Composites, TheHandlerDrawsTheTooltipBoxAndPutsTheScreenBack) {
