@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include "gui/fonts.h"
 #include "gui/gui.h"
+#include "gui/screen.h"
 #include "platform/layer.h"
 #include "zqhost/glyphmap.h"
 
@@ -161,6 +163,132 @@ void Select(int code) {
 
 }  // namespace
 
+namespace {
+
+// ---- Scalable text ---------------------------------------------------------------------------
+//
+// pxChH sets the em height in pixels (0: the pixel size of the current font code), pxExpF the
+// width factor of the glyphs, pxSpac the gap after each character in em heights, pxOrnt the
+// orientation. The orientation angle a (radians) turns the text counter-clockwise on screen by
+// pi - a: the start value pi is upright, 0 upside down, so that a caller turning text along a
+// line of world angle w (y upwards) passes pi - w. The slant is kept only. Glyphs are rendered
+// unhinted through a FreeType transform, 1 bit a pixel.
+
+struct ScalableSettings {
+    double height = 0.0;
+    double expansion = 1.0;
+    double spacing = 0.0;
+    double angle = M_PI;
+};
+
+ScalableSettings &scalable() {
+    static ScalableSettings s;
+    return s;
+}
+
+struct Extent {
+    double width = 0.0;  // along the baseline, spacing included
+    int ascent = 0, descent = 0;
+    double height = 0.0;
+};
+
+// The face of the current font code at the scalable height; null without the font.
+FT_Face Scalable_Face(double &height) {
+    const FontChoice chosen = Choice_Of(fonts().current);
+    const ScalableSettings &st = scalable();
+    height = st.height > 0 ? st.height : chosen.px;
+    FT_Face face = Load_Face(chosen.face);
+    if (!face) return nullptr;
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(height * 64.0)), 72, 72) != 0) return nullptr;
+    return face;
+}
+
+Extent Scalable_Extent(const char *text, int n) {
+    Extent e;
+    FT_Face face = Scalable_Face(e.height);
+    if (!face || !text) return e;
+    FT_Set_Transform(face, nullptr, nullptr);
+    e.ascent = static_cast<int>(std::lround(face->size->metrics.ascender / 64.0));
+    e.descent = static_cast<int>(std::lround(-face->size->metrics.descender / 64.0));
+    const ScalableSettings &st = scalable();
+    int count = 0;
+    for (int i = 0; (n < 0 || i < n) && text[i]; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const char32_t cp = zqhost::kFontToUnicode[byte];
+        if (byte < 0x20 || cp == 0) continue;  // control bytes and the markup escape
+        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_NO_HINTING) == 0)
+            e.width += face->glyph->metrics.horiAdvance / 64.0 * st.expansion;
+        ++count;
+    }
+    if (count > 1) e.width += st.spacing * e.height * (count - 1);
+    return e;
+}
+
+}  // namespace
+
+namespace zqhost::detail {
+
+void Reset_Scalable_Text() { scalable() = ScalableSettings{}; }
+
+void Render_Scalable_Text(int x1, int y1, int x2, int y2, const char *text, int n, int code,
+                          const std::function<void(int, int)> &plot) {
+    if (!text || n <= 0) return;
+    const Extent ext = Scalable_Extent(text, n);
+    double height = 0;
+    FT_Face face = Scalable_Face(height);
+    if (!face) return;
+    const ScalableSettings &st = scalable();
+    const double turn = M_PI - st.angle;
+    const double c = std::cos(turn), s = std::sin(turn);
+    // Reading direction u and up direction v on screen (y downwards).
+    const double ux = c, uy = -s, vx = -s, vy = -c;
+    int k = code & 0xFF;
+    if (k >= 200) k -= 200;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    double px = x1, ax = 0.0;
+    if (k & 2) px = (x1 + x2) / 2.0, ax = ext.width / 2.0;
+    else if (k & 4) px = x2, ax = ext.width;
+    double py = y1, ay = ext.ascent;
+    switch (k & 24) {
+        case 8: py = (y1 + y2) / 2.0; ay = (ext.ascent - ext.descent) / 2.0; break;
+        case 16: py = y2; ay = 0.0; break;
+        case 24: py = y2; ay = -ext.descent; break;
+        default: break;
+    }
+    // The pen starts on the baseline at the text's left end.
+    double pen_x = px - ax * ux - ay * vx, pen_y = py - ax * uy - ay * vy;
+    FT_Matrix m;
+    m.xx = static_cast<FT_Fixed>(std::lround(st.expansion * c * 65536.0));
+    m.xy = static_cast<FT_Fixed>(std::lround(-s * 65536.0));
+    m.yx = static_cast<FT_Fixed>(std::lround(st.expansion * s * 65536.0));
+    m.yy = static_cast<FT_Fixed>(std::lround(c * 65536.0));
+    FT_Set_Transform(face, &m, nullptr);
+    for (int i = 0; i < n && text[i]; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const char32_t cp = zqhost::kFontToUnicode[byte];
+        if (byte < 0x20 || cp == 0) continue;
+        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_TARGET_MONO) != 0)
+            continue;
+        const FT_GlyphSlot g = face->glyph;
+        const double advance = g->metrics.horiAdvance / 64.0 * st.expansion + st.spacing * height;
+        if (g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+            const int ox = static_cast<int>(std::lround(pen_x)) + g->bitmap_left;
+            const int oy = static_cast<int>(std::lround(pen_y)) - g->bitmap_top;
+            const int pitch = g->bitmap.pitch < 0 ? -g->bitmap.pitch : g->bitmap.pitch;
+            for (unsigned r = 0; r < g->bitmap.rows; ++r)
+                for (unsigned col = 0; col < g->bitmap.width; ++col)
+                    if (g->bitmap.buffer[r * pitch + col / 8] & (0x80 >> (col % 8)))
+                        plot(ox + static_cast<int>(col), oy + static_cast<int>(r));
+        }
+        pen_x += advance * ux;
+        pen_y += advance * uy;
+    }
+    FT_Set_Transform(face, nullptr, nullptr);  // the screen fonts' glyphs stay untransformed
+}
+
+}  // namespace zqhost::detail
+
 namespace zqhost::detail {
 
 int Current_Font() { return fonts().current; }
@@ -245,6 +373,7 @@ void Reset_Fonts() {
     s.lib_failed = false;
     s.stack.clear();
     Select(4096);
+    Reset_Scalable_Text();
 }
 
 }  // namespace zqhost::detail
@@ -273,7 +402,10 @@ void Push_RFont(void) {
 }
 
 void Set_RFont(int font) { Select(font); }
-void pxSFnt(int font) { Select(font); }
+void pxSFnt(int font) {
+    zqhost::detail::PixelCall rec("pxSFnt", "%d", font);
+    Select(font);
+}
 
 void pxQTxX(const char *text, int n, int *x1, int *y1, int *x2, int *y2) {
     FontState &s = fonts();
@@ -285,10 +417,31 @@ void pxQTxX(const char *text, int n, int *x1, int *y1, int *x2, int *y2) {
 }
 
 void pxQGTX(const char *text, int n, int *x1, int *y1, int *x2, int *y2) {
-    pxQTxX(text, n, x1, y1, x2, y2);
+    zqhost::detail::PixelCall rec("pxQGTX");
+    rec.text(text, n < 0 ? 0 : n);
+    const Extent e = Scalable_Extent(text, n);
+    if (x1) *x1 = 0;
+    if (y1) *y1 = -e.ascent;
+    if (x2) *x2 = static_cast<int>(std::lround(e.width));
+    if (y2) *y2 = e.descent;
 }
 
-void pxExpF(double) {}
-void pxSpac(double) {}
-void pxChH(double) {}
-void pxOrnt(double, double) {}
+void pxExpF(double factor) {
+    zqhost::detail::PixelCall rec("pxExpF", "%g", factor);
+    scalable().expansion = factor > 0 ? factor : 1.0;
+}
+
+void pxSpac(double spacing) {
+    zqhost::detail::PixelCall rec("pxSpac", "%g", spacing);
+    scalable().spacing = spacing;
+}
+
+void pxChH(double height) {
+    zqhost::detail::PixelCall rec("pxChH", "%g", height);
+    scalable().height = height > 0 ? height : 0.0;
+}
+
+void pxOrnt(double angle, double slant) {
+    zqhost::detail::PixelCall rec("pxOrnt", "%g %g", angle, slant);
+    scalable().angle = angle;
+}

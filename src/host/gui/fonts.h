@@ -23,4 +23,12 @@ FontLine Font_Line(int font);
 int Render_Text(int x, int y, const char *text, int n, int font, int quarter_turns,
                 const std::function<void(int, int)> &plot);
 
+// Scalable text (pxGBTt) in the settings of pxChH, pxExpF, pxSpac and pxOrnt: the anchor of the
+// placement code (pxBTxt's codes) on the box x1..x2, y1..y2 lies on the text's own box turned by
+// the orientation. plot receives each set pixel.
+void Render_Scalable_Text(int x1, int y1, int x2, int y2, const char *text, int n, int code,
+                          const std::function<void(int, int)> &plot);
+// The scalable settings back to the start (height of the font, expansion 1, no spacing, upright).
+void Reset_Scalable_Text();
+
 }  // namespace zqhost::detail

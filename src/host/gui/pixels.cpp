@@ -5,7 +5,10 @@
 // and the fill pattern apply to every call. The palette gives every RGB triple asked for an index
 // of its own (equal RGB, equal index), so colour checks mean something.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -233,6 +236,75 @@ void Reset_Pixels() {
     PixelState &s = px();
     s = PixelState{};
     Buffer_Mode() = 0;
+    Record_Pixel_Calls(false);
+    Clear_Pixel_Calls();
+}
+
+// ---- The record of the program's pixel calls -----------------------------------------------------
+
+namespace {
+
+struct CallRecord {
+    std::atomic<bool> on{false};
+    std::mutex lock;  // the busy animation records from its own thread
+    std::vector<std::string> lines;
+};
+
+CallRecord &calls() {
+    static CallRecord r;
+    return r;
+}
+
+thread_local int t_call_depth = 0;  // pixel calls of this thread now running
+
+}  // namespace
+
+void Record_Pixel_Calls(bool on) { calls().on = on; }
+
+std::vector<std::string> Pixel_Calls() {
+    CallRecord &r = calls();
+    std::lock_guard<std::mutex> g(r.lock);
+    return r.lines;
+}
+
+void Clear_Pixel_Calls() {
+    CallRecord &r = calls();
+    std::lock_guard<std::mutex> g(r.lock);
+    r.lines.clear();
+}
+
+PixelCall::PixelCall(const char *name) : outer_(t_call_depth++ == 0 && calls().on), line_(outer_ ? name : "") {}
+
+PixelCall::PixelCall(const char *name, const char *format, ...) : PixelCall(name) {
+    if (!outer_) return;
+    char buf[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    line_ += ' ';
+    line_ += buf;
+}
+
+void PixelCall::arg(const char *word) {
+    if (!outer_) return;
+    line_ += ' ';
+    line_ += word;
+}
+
+void PixelCall::text(const char *text, int n) {
+    if (!outer_) return;
+    line_ += " \"";
+    if (text) line_.append(text, static_cast<size_t>(std::max(n, 0)));
+    line_ += '"';
+}
+
+PixelCall::~PixelCall() {
+    --t_call_depth;
+    if (!outer_) return;
+    CallRecord &r = calls();
+    std::lock_guard<std::mutex> g(r.lock);
+    r.lines.push_back(std::move(line_));
 }
 
 }  // namespace zqhost::detail
@@ -271,8 +343,14 @@ int GetKVEColor(int code) {
     return code >= 0 ? code : 0;
 }
 
-void pxFgc(int colour) { px().fg = Colour_Index(colour); }
-void pxBgc(int colour) { px().bg = Colour_Index(colour); }
+void pxFgc(int colour) {
+    PixelCall rec("pxFgc", "%d", colour);
+    px().fg = Colour_Index(colour);
+}
+void pxBgc(int colour) {
+    PixelCall rec("pxBgc", "%d", colour);
+    px().bg = Colour_Index(colour);
+}
 int pxQFgc(void) { return px().fg; }
 
 void pxQCR(int colour, int *r, int *g, int *b) {
@@ -283,6 +361,7 @@ void pxQCR(int colour, int *r, int *g, int *b) {
 }
 
 void pxCls(void) {
+    PixelCall rec("pxCls");
     ScreenGuard g;
     // The view (the whole screen without one) in the background colour.
     int x1, y1, x2, y2;
@@ -295,6 +374,7 @@ void pxCls(void) {
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
+    PixelCall rec("pxView", "%d %d %d %d", x1, y1, x2, y2);
     PixelState &s = px();
     s.vx1 = std::min(x1, x2);
     s.vy1 = std::min(y1, y2);
@@ -321,9 +401,13 @@ int pxBuff(int mode) {
     return prev;
 }
 
-void pxFlsh(void) { Present(true); }
+void pxFlsh(void) {
+    PixelCall rec("pxFlsh");
+    Present(true);
+}
 
 void pxLine(int x1, int y1, int x2, int y2) {
+    PixelCall rec("pxLine", "%d %d %d %d", x1, y1, x2, y2);
     ScreenGuard g;
     Painter pt(Fg_Rgb());
     Line_To(pt, x1, y1, x2, y2, Line_Bits());
@@ -332,6 +416,7 @@ void pxLine(int x1, int y1, int x2, int y2) {
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
+    PixelCall rec("pxRect", "%d %d %d %d", x1, y1, x2, y2);
     ScreenGuard g;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -343,7 +428,14 @@ void pxRect(int x1, int y1, int x2, int y2) {
 }
 
 void pxFill(int n, const int *x, const int *y) {
+    PixelCall rec("pxFill", "%d", n);
     if (n < 1 || !x || !y) return;
+    if (rec.recording())
+        for (int i = 0; i < n; ++i) {
+            char p[32];
+            std::snprintf(p, sizeof p, "%d,%d", x[i], y[i]);
+            rec.arg(p);
+        }
     ScreenGuard g;
     Painter pt(Fg_Rgb());
     Fill_Polygon(pt, n, x, y, true);
@@ -352,11 +444,13 @@ void pxFill(int n, const int *x, const int *y) {
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+    PixelCall rec("pxTri", "%d %d %d %d %d %d", x1, y1, x2, y2, x3, y3);
     const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     pxFill(3, xs, ys);
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    PixelCall rec("pxTkLn", "%d %d %d %d %d", x1, y1, x2, y2, width);
     if (width <= 1) {
         pxLine(x1, y1, x2, y2);
         return;
@@ -398,6 +492,7 @@ void Arc_Points(int x, int y, int r, double a1, double a2, std::vector<int> &xs,
 }  // namespace
 
 void pxArc(int x, int y, int r, double a1, double a2, int mode) {
+    PixelCall rec("pxArc", "%d %d %d %g %g %d", x, y, r, a1, a2, mode);
     if (r < 0) return;
     std::vector<int> xs, ys;
     Arc_Points(x, y, r, a1, a2, xs, ys);
@@ -416,6 +511,7 @@ void pxArc(int x, int y, int r, double a1, double a2, int mode) {
 }
 
 void pxCrcl(int x, int y, int r) {
+    PixelCall rec("pxCrcl", "%d %d %d", x, y, r);
     // The outline of the circle (midpoint algorithm).
     if (r < 0) return;
     ScreenGuard g;
@@ -437,6 +533,7 @@ void pxCrcl(int x, int y, int r) {
 }
 
 void pxDot(int x, int y) {
+    PixelCall rec("pxDot", "%d %d", x, y);
     ScreenGuard g;
     Painter pt(Fg_Rgb());
     pt.put(x, y);
@@ -458,23 +555,44 @@ void pxMask(int x1, int y1, int x2, int y2, const void *bits, int bytes_per_row)
     Present(false);
 }
 
-void pxSLn(int style) { px().line_style = style; }
+void pxSLn(int style) {
+    PixelCall rec("pxSLn", "%d", style);
+    px().line_style = style;
+}
 void pxSULn(unsigned pattern) {
+    PixelCall rec("pxSULn", "%08x", pattern);
     px().line_pattern = pattern;
     px().line_style = pattern == 0xFFFFFFFFu ? 0 : 1;
 }
-void pxSFA(int style) { px().fill_style = style; }
+void pxSFA(int style) {
+    PixelCall rec("pxSFA", "%d", style);
+    px().fill_style = style;
+}
+// The user fill pattern: 16 ints, one a row from the top, whose low 16 bits are the row's pixels
+// (most significant of them leftmost); fills use it from now on until pxSFA (0).
 void pxSUFA(const void *pattern) {
+    PixelCall rec("pxSUFA");
     PixelState &s = px();
     if (!pattern) {
         s.fill_pattern_set = false;
         return;
     }
-    std::memcpy(s.fill_pattern, pattern, sizeof s.fill_pattern);
+    const int *rows = static_cast<const int *>(pattern);
+    for (int r = 0; r < 16; ++r) {
+        const unsigned bits = static_cast<unsigned>(rows[r]) & 0xFFFFu;
+        s.fill_pattern[r * 2] = static_cast<uint8_t>(bits >> 8);
+        s.fill_pattern[r * 2 + 1] = static_cast<uint8_t>(bits & 0xFFu);
+        char word[8];
+        std::snprintf(word, sizeof word, "%04x", bits);
+        rec.arg(word);
+    }
     s.fill_pattern_set = true;
     s.fill_style = 1;
 }
-void pxSBop(int op) { px().raster_op = op; }
+void pxSBop(int op) {
+    PixelCall rec("pxSBop", "%d", op);
+    px().raster_op = op;
+}
 
 // ---- Text ----------------------------------------------------------------------------------
 
@@ -506,14 +624,28 @@ void Text_At(int x, int y, const char *text, int n, int turns) {
     Present(false);
 }
 
+// The text and the placement code of a placed text, for the record.
+void Record_Placed_Text(PixelCall &rec, const char *text, int n, int code) {
+    rec.text(text, Text_Length(text, n));
+    char word[16];
+    std::snprintf(word, sizeof word, "%d", code);
+    rec.arg(word);
+}
+
 }  // namespace
 
-void pxText(int x, int y, const char *text, int n) { Text_At(x, y, text, n, 0); }
+void pxText(int x, int y, const char *text, int n) {
+    PixelCall rec("pxText", "%d %d", x, y);
+    rec.text(text, Text_Length(text, n));
+    Text_At(x, y, text, n, 0);
+}
 
 // Placed text: code c >= 200 counts as c - 200; c & 7 is 1 left, 2 centre, 4 right; c & 24 is
 // 0 top, 8 centre, 16 baseline, 24 bottom, in the box x1..x2, y1..y2 (a point when they are
 // equal); 0x100, 0x200, 0x400 turn the text by 90, 180, 270 degrees counter-clockwise.
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
+    PixelCall rec("pxBTxt", "%d %d %d %d", x1, y1, x2, y2);
+    Record_Placed_Text(rec, text, n, code);
     n = Text_Length(text, n);
     if (n <= 0) return;
     const int turns = code & 0x100 ? 1 : code & 0x200 ? 2 : code & 0x400 ? 3 : 0;
@@ -549,9 +681,19 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
     Text_At(px0, py0, text, n, turns);
 }
 
-// Scalable text: drawn with the screen font of the current code in the same placement.
+// Scalable text: the face of the current font code in the height, expansion, spacing and
+// orientation of pxChH, pxExpF, pxSpac and pxOrnt, placed on the box or point by the code as
+// pxBTxt places (the turns of 0x100 ... are the orientation's business here).
 void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code) {
-    pxBTxt(x1, y1, x2, y2, text, n, code);
+    PixelCall rec("pxGBTt", "%d %d %d %d", x1, y1, x2, y2);
+    Record_Placed_Text(rec, text, n, code);
+    n = Text_Length(text, n);
+    if (n <= 0) return;
+    ScreenGuard g;
+    Painter pt(Fg_Rgb());
+    Render_Scalable_Text(x1, y1, x2, y2, text, n, code, [&pt](int a, int b) { pt.put(a, b); });
+    pt.flush();
+    Present(false);
 }
 
 // ---- Saved rectangles ---------------------------------------------------------------------------

@@ -117,6 +117,32 @@ void Restore_Pixels(const Saved &saved);
 void Forget_Texts(int x1, int y1, int x2, int y2);
 void Move_Texts(int x1, int y1, int x2, int y2, int dx, int dy);
 
+// ---- The record of the program's pixel calls (test API) -----------------------------------------
+
+// While on, every pixel call the program makes is kept as one line ("pxLine 1 2 3 4"); calls a
+// pixel call makes itself (pxTri's pxFill) are not. Either thread may record.
+void Record_Pixel_Calls(bool on);
+std::vector<std::string> Pixel_Calls();
+void Clear_Pixel_Calls();
+// One recorded call: the guard notes line when it is the outermost pixel call of its thread.
+class PixelCall {
+public:
+    explicit PixelCall(const char *name);
+    PixelCall(const char *name, const char *format, ...) __attribute__((format(printf, 3, 4)));
+    ~PixelCall();
+    PixelCall(const PixelCall &) = delete;
+    PixelCall &operator=(const PixelCall &) = delete;
+    // Appends one more word to the recorded line.
+    void arg(const char *word);
+    // Appends a quoted text (code page 850 bytes) to the recorded line.
+    void text(const char *text, int n);
+    bool recording() const { return outer_; }
+
+private:
+    bool outer_ = false;
+    std::string line_;
+};
+
 // ---- Reading the screen -------------------------------------------------------------------
 
 uint32_t Pixel_At(int x, int y);

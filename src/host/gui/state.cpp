@@ -443,6 +443,13 @@ bool Session::shows_text(const std::string &text) const {
 
 uint32_t Session::pixel(int x, int y) const { return Pixel_At(x, y); }
 
+Session &Session::record_pixel_calls(bool on) {
+    Record_Pixel_Calls(on);
+    return *this;
+}
+std::vector<std::string> Session::pixel_calls() const { return Pixel_Calls(); }
+void Session::clear_pixel_calls() { Clear_Pixel_Calls(); }
+
 std::string Session::screenshot(const std::string &name) const { return Screenshot(name); }
 
 const std::string &Session::last_view_text() const { return Gui().last_view_text; }

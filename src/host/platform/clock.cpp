@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/layer.h"
@@ -160,3 +163,45 @@ int Plat_Begin_Thread(void (*body)(void *), unsigned /*stack_size*/, void *arg) 
 }
 
 void Plat_End_Thread(void) { ::pthread_exit(nullptr); }
+
+namespace {
+
+struct JoinableThreads {
+    std::mutex lock;
+    int next = 1;
+    std::map<int, std::thread> running;
+};
+
+JoinableThreads &joinable() {
+    static JoinableThreads j;
+    return j;
+}
+
+}  // namespace
+
+int Plat_Start_Joinable_Thread(void (*body)(void *), void *arg) {
+    if (!body) return 0;
+    JoinableThreads &j = joinable();
+    std::lock_guard<std::mutex> g(j.lock);
+    try {
+        const int handle = j.next++;
+        j.running.emplace(handle, std::thread(body, arg));
+        return handle;
+    } catch (const std::system_error &) {
+        return 0;
+    }
+}
+
+int Plat_Join_Thread(int handle) {
+    std::thread t;
+    {
+        JoinableThreads &j = joinable();
+        std::lock_guard<std::mutex> g(j.lock);
+        auto it = j.running.find(handle);
+        if (it == j.running.end() || it->second.get_id() == std::this_thread::get_id()) return -1;
+        t = std::move(it->second);
+        j.running.erase(it);
+    }
+    t.join();  // outside the lock: the body may start or join threads of its own
+    return 0;
+}

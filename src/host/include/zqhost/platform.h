@@ -150,3 +150,9 @@ int Plat_Local_Time(struct tm *out);
 int Plat_Begin_Thread(void (*body)(void *), unsigned stack_size, void *arg);
 // Ends the calling thread.
 [[noreturn]] void Plat_End_Thread(void);
+// Starts body(arg) on a thread that its starter ends by joining it (the busy animation); a
+// positive handle, 0 when no thread could be started.
+int Plat_Start_Joinable_Thread(void (*body)(void *), void *arg);
+// Waits until the thread has returned from its body and forgets the handle; 0, or -1 for a handle
+// that is unknown (never started, already joined) or is the calling thread's own.
+int Plat_Join_Thread(int handle);

@@ -162,6 +162,12 @@ public:
     uint32_t pixel(int x, int y) const;    // 0xRRGGBB
     // PNG of the screen into the output folder; answers its path.
     std::string screenshot(const std::string &name) const;
+    // The program's pixel calls, one line each ("pxLine 1 2 3 4", "pxText 5 6 \"abc\"",
+    // "pxFill 3 0,0 4,0 4,4"), kept from record_pixel_calls() on; calls made inside a pixel call
+    // are not listed.
+    Session &record_pixel_calls(bool on = true);
+    std::vector<std::string> pixel_calls() const;
+    void clear_pixel_calls();
     // Text rendering of the last Quick_OLI_View.
     const std::string &last_view_text() const;
     bool queue_empty() const;
