@@ -71,7 +71,10 @@ void emphasised(FILE *stream, const char *format, double value, bool emphasis) {
 
 FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, double reserve_cm,
                     int heading_mode) {
-    FILE *stream = Open_Position_File(Position_File_Names()->print_list_suffix, "w");
+    // The list is written beside its place and takes it only when whole (Close_Oli_File): a run
+    // that breaks off leaves the previous list as it was.
+    const char *path = Position_Path(Position_File_Names()->print_list_suffix);
+    FILE *stream = path != nullptr ? Plat_Safe_Open(path, "w") : nullptr;
     const int app = CurOb_Application_Number();
     if (!stream) return nullptr;
 
@@ -104,10 +107,10 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
     return stream;
 }
 
-void Close_Oli_File(FILE *stream) {
-    if (!stream) return;
+int Close_Oli_File(FILE *stream) {
+    if (!stream) return 1;
     Oli_End_Text(stream);
-    std::fclose(stream);
+    return Plat_Safe_Commit(stream) == 0 ? 0 : 1;
 }
 
 int Copy_Text_File(const char *source, const char *target) {

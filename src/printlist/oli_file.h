@@ -5,14 +5,17 @@
 
 #include <cstdio>
 
-// Opens the print list (position base path + print-list suffix) for writing and writes its head:
+// Opens the print list (position base path + print-list suffix) for writing, as a new file beside
+// the old list, and writes its head:
 // heading set-up, optional page break, reserved space, "#CONTENTS" with " POS. number: title",
 // and, when the module has a VERSION file, the version line as a one-line table at 12.5 cm.
 // Null when the file cannot be opened.
 FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, double reserve_cm,
                     int heading_mode);
-// Ends the open text block and closes the file; nothing for a null stream.
-void Close_Oli_File(FILE *stream);
+// Ends the open text block and closes the file, which then replaces the previous print list in one
+// step. 0 when the list was written whole and stands in its place; 1 otherwise (a null stream, a
+// failed write or close), and then the previous list is untouched.
+int Close_Oli_File(FILE *stream);
 
 // 0 copied, 1 when the source is missing or a file cannot be opened.
 int Copy_Text_File(const char *source, const char *target);

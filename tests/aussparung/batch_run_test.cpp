@@ -2,11 +2,16 @@
 // position's files, the batch run of every example position against its reviewed print list, the
 // clean-up of the temporary files, and the runs that cannot read their input or write their list.
 // Each test starts the real program as a process in a copy of the example environment.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,12 +106,30 @@ TEST_F(BatchRun, UnusableArgumentsAreRefusedWithoutTouchingAFile) {
         {"UZ01", "0", "-1", "1", "-refresh"},                        // negative file id
         {"UZ01", "0", "1", "x", "-refresh"},                         // position id not a number
         {"UZ01_mit_einer_zu_langen_Kennung", "0", "1", "1", "-refresh"},  // 24 characters and more
+        // Only whole decimal numbers: "0x10" would be read as 0 and write the position's _00 files.
+        {"UZ01", "0", "0x10", "1", "-refresh"},
+        {"UZ01", "0", "1x", "1", "-refresh"},
+        {"UZ01", "0", "1e3", "1", "-refresh"},
+        {"UZ01", "0", " 1", "1", "-refresh"},
+        {"UZ01", "0", "", "1", "-refresh"},
+        {"UZ01", "0", "1", "2147483648", "-refresh"},
+        {"UZ01", "1.5", "1", "1", "-refresh"},
+        // An identifier that would reach outside the position folder.
+        {"../UZ01", "0", "1", "1", "-refresh"},
+        {"x/UZ01", "0", "1", "1", "-refresh"},
+        {"..\\UZ01", "0", "1", "1", "-refresh"},
+        {"UZ01..", "0", "1", "1", "-refresh"},
     };
     for (const auto &args : cases) {
-        EXPECT_EQ(Run(args), 0) << args[0] << " " << args[2];
+        EXPECT_EQ(Run(args), 0) << args[0] << " " << args[1] << " " << args[2] << " " << args[3];
         EXPECT_FALSE(output_.empty());
         EXPECT_FALSE(Exists("UZ01_01.OLI"));
+        EXPECT_FALSE(Exists("UZ01_00.OLI"));
+        EXPECT_FALSE(fs::exists(root_ / "UZ01_01.OLI"));
     }
+    // Leading zeros are still whole numbers.
+    EXPECT_EQ(Run({"UZ01", "0", "01", "0001", "-refresh"}), 1);
+    EXPECT_TRUE(Exists("UZ01_01.OLI"));
 }
 
 TEST_F(BatchRun, WithoutExecNothingIsWritten) {
@@ -258,6 +281,124 @@ TEST_F(BatchRun, EveryExamplePositionWritesItsReviewedPrintList) {
         }
         EXPECT_EQ(oli.find("Endergebnis") != std::string::npos, c.final_result);
     }
+}
+
+// ---- Runs that break off, fill the disk or meet another run of the same position ----------------
+
+// Starts the program without waiting; its output goes to log.
+pid_t Spawn(const std::vector<std::string> &args, const fs::path &log) {
+    std::vector<char *> argv{const_cast<char *>(ZQ_PROGRAM)};
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, ZQ_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Exit status, or 128 + the signal that ended the process.
+int Wait_For(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+const std::vector<std::string> kBatchUZ01 = {"UZ01", "0", "1", "1", "-refresh"};
+
+// Files in the project folder whose name holds text.
+int Files_With(const fs::path &dir, const std::string &text) {
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(text) != std::string::npos) ++n;
+    return n;
+}
+
+// A full disk while the list is written: the old list stays, nothing is left beside it, and the
+// run says that its list could not be written.
+TEST_F(BatchRun, AFullDiskLeavesTheOldPrintList) {
+    Write("UZ01_01.OLI", "alte Druckliste\n");
+    for (const char *fault : {"0", "3000", "20000"}) {
+        SCOPED_TRACE(fault);
+        setenv("ZQHOST_WRITE_FAULT", fault, 1);
+        EXPECT_EQ(Batch("UZ01"), 1);
+        unsetenv("ZQHOST_WRITE_FAULT");
+        EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+        EXPECT_NE(output_.find("nicht vollstaendig geschrieben"), std::string::npos) << output_;
+        EXPECT_EQ(Files_With(project_, ".tmp"), 0);
+    }
+}
+
+// A second run of the position waits while the first holds the position, says so, and runs when
+// the first has ended; two runs started at once leave one whole list.
+TEST_F(BatchRun, TwoRunsOfOnePositionOneAfterTheOther) {
+    ASSERT_EQ(Batch("UZ01"), 1);
+    const std::string whole = Read(project_ / "UZ01_01.OLI");
+    ASSERT_FALSE(whole.empty());
+
+    Write("UZ01_01.OLI", "alte Druckliste\n");
+    const int lock = Plat_Lock_File((project_ / "UZ01_01.LCK").c_str(), 0);
+    ASSERT_GE(lock, 0);
+    const pid_t second = Spawn(kBatchUZ01, root_ / "second.log");
+    ASSERT_GT(second, 0);
+    usleep(700 * 1000);
+    EXPECT_EQ(waitpid(second, nullptr, WNOHANG), 0);  // still waiting
+    EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+    Plat_Unlock_File(lock);
+    EXPECT_EQ(Wait_For(second), 1);
+    EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), whole);
+    EXPECT_NE(Read(root_ / "second.log").find("warte auf sein Ende"), std::string::npos);
+
+    Write("UZ01_01.OLI", "alte Druckliste\n");
+    const pid_t a = Spawn(kBatchUZ01, root_ / "a.log"), b = Spawn(kBatchUZ01, root_ / "b.log");
+    EXPECT_EQ(Wait_For(a), 1);
+    EXPECT_EQ(Wait_For(b), 1);
+    EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), whole);
+    EXPECT_EQ(Files_With(project_, ".tmp"), 0);
+    EXPECT_FALSE(Exists("UZ01_01.LCK"));
+}
+
+// A run of 10,000 combinations killed at several moments: the list is the old one or the whole
+// new one, never a cut one.
+TEST_F(BatchRun, AKilledRunLeavesTheOldListOrTheWholeNewOne) {
+    std::string input = Read(project_ / "UZ01_01.INP");
+    const size_t loads = input.find(" 0\n 0 2\n");
+    const size_t annex = input.find("\n\nACTIV_NADNAME");
+    ASSERT_NE(loads, std::string::npos);
+    ASSERT_NE(annex, std::string::npos);
+    std::string table = " 0\n 0 10000\n";
+    for (int i = 0; i < 10000; ++i)
+        table += " Lk~" + std::to_string(i + 1) + "\n 0.0 " + std::to_string(50000 + 7 * i) + ".0 " +
+                 std::to_string(90000000 + 3000 * i) + ".0\n";
+    input.replace(loads, annex - loads, table);
+    Write(project_ / "UZ01_01.INP", input);
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Batch("UZ01"), 1);
+    const long full_ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - start)
+                                               .count());
+    const std::string whole = Read(project_ / "UZ01_01.OLI");
+    ASSERT_NE(whole.find("Lk 10000"), std::string::npos);
+
+    int old_seen = 0;
+    for (int k = 1; k <= 4; ++k) {
+        Write("UZ01_01.OLI", "alte Druckliste\n");
+        const pid_t pid = Spawn(kBatchUZ01, root_ / "killed.log");
+        ASSERT_GT(pid, 0);
+        usleep(static_cast<useconds_t>(full_ms * 1000 * k / 5));
+        kill(pid, SIGKILL);
+        Wait_For(pid);
+        const std::string list = Read(project_ / "UZ01_01.OLI");
+        EXPECT_TRUE(list == "alte Druckliste\n" || list == whole) << "killed after " << k << "/5";
+        old_seen += list == "alte Druckliste\n";
+        for (const auto &e : fs::directory_iterator(project_))
+            if (e.path().filename().string().find(".tmp") != std::string::npos) fs::remove(e.path());
+    }
+    EXPECT_GT(old_seen, 0);  // at least one kill came before the end
 }
 
 }  // namespace

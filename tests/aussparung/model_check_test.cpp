@@ -117,6 +117,44 @@ TEST_F(ModelCheck, ErrorsAreCollectedInOneRun) {
     EXPECT_EQ(Notes().size(), 4u);
 }
 
+// Counts and lengths beyond what a beam can have: each field gets its own error line, at the bound
+// the check passes.
+TEST_F(ModelCheck, CountsAndLengthsWithinWhatABeamCanHave) {
+    struct Case {
+        const char *what;
+        void (*set)(OpeningModel &, bool beyond);
+        const char *line;  // the error line beyond the bound
+    } cases[] = {
+        {"h", [](OpeningModel &m, bool x) { m.h = x ? 1e308 : 10000.0; }, "Eingabe: h = 1e+308 cm"},
+        {"b", [](OpeningModel &m, bool x) { m.b = x ? 10000.5 : 10000.0; }, "Eingabe: b = 10000.5 cm"},
+        {"l_A", [](OpeningModel &m, bool x) { m.l_A = x ? -1e9 : 40.0; }, "Eingabe: l_A = -1e+09 cm"},
+        {"bars", [](OpeningModel &m, bool x) { m.reinf.chord[CHORD_LOWER].bars[FACE_BOTTOM][0] = x ? 101 : 100; },
+         "Eingabe: St\x84" "be Untergurt unten Lage 1 = 101 au\xE1" "erhalb von 0 bis 100"},
+        {"stirrup legs", [](OpeningModel &m, bool x) { m.reinf.chord[CHORD_UPPER].stirrup_legs = x ? 13 : 12; },
+         "Eingabe: B\x81" "gelschenkel Obergurt = 13"},
+        {"hanger legs", [](OpeningModel &m, bool x) { m.reinf.hanger_legs[SIDE_RIGHT] = x ? 2000000 : 12; },
+         "Eingabe: Aufh\x84" "ngeschenkel rechts = 2000000"},
+        {"hangers", [](OpeningModel &m, bool x) { m.reinf.hanger_count[SIDE_LEFT] = x ? 101 : 100; },
+         "Eingabe: Aufh\x84" "ngeb\x81" "gel links = 101"},
+        {"hanger width", [](OpeningModel &m, bool x) { m.reinf.hanger_width[SIDE_LEFT] = x ? INFINITY : 25.0; },
+         "Eingabe: Verteilungsbreite links = inf cm"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Model_Defaults(&model_);
+        model_.choose_reinforcement = 1;
+        model_.reinf.layer_count[CHORD_LOWER][FACE_BOTTOM] = 1;
+        c.set(model_, false);
+        Capture at;
+        Check_Model(&model_, at.f, 0, 0);
+        EXPECT_EQ(at.text().find("Eingabe:"), std::string::npos) << Shown(at.text());
+        c.set(model_, true);
+        Capture beyond;
+        EXPECT_EQ(Check_Model(&model_, beyond.f, 0, 0), 1);
+        EXPECT_NE(beyond.text().find(c.line), std::string::npos) << Shown(beyond.text());
+    }
+}
+
 TEST_F(ModelCheck, BridgeRules) {
     struct Case {
         const char *what;

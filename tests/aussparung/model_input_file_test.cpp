@@ -224,6 +224,16 @@ TEST_F(InputFile, DamagedFilesAreReadErrors) {
         {"situation 4", " 4 0 0 1\n", " 4 0 4 1\n"},
         {"height not a number", " 90 35 0", " nan 35 0"},
         {"remark longer than the file", "0 1\n 0\n 0\n 0 2", "0 1\n 99999999 x\n 0\n 0 2"},
+        {"load N nan", " 120000.000000 80000", " nan 80000"},
+        {"load V inf", " 120000.000000 80000.000000", " 120000.000000 inf"},
+        {"load M -inf", " -20000000.000000\n", " -inf\n"},
+        {"detailed combination INT_MIN", " 1 1 0 1\n", " 1 -2147483648 0 1\n"},
+        {"101 bars in a layer", " 1 2\n 3 5 15\n", " 1 2\n 101 5 15\n"},
+        {"negative bars in a layer", " 1 2\n 3 5 15\n", " 1 2\n -1 5 15\n"},
+        {"13 hanger legs", " 4 2 5 5 2.5", " 4 13 5 5 2.5"},
+        {"101 hangers", " 4 2 5 5 2.5", " 4 2 101 5 2.5"},
+        {"13 stirrup legs", " 4 2 0 2 15 20", " 4 13 0 2 15 20"},
+        {"13 stirrup legs below", " 4 2 0 2 15 20", " 4 2 0 13 15 20"},
     };
     for (const Case &c : cases) {
         std::string bytes = good;
@@ -231,6 +241,14 @@ TEST_F(InputFile, DamagedFilesAreReadErrors) {
         ASSERT_NE(at, std::string::npos) << c.what;
         bytes.replace(at, std::strlen(c.from), c.to);
         EXPECT_EQ(Read_Text(bytes, &model_), INPUT_READ_ERROR) << c.what;
+    }
+    // The largest counts a beam can have still read.
+    for (const Case &c : std::vector<Case>{{"100 bars", " 1 2\n 3 5 15\n", " 1 2\n 100 5 15\n"},
+                                           {"12 legs, 100 hangers", " 4 2 5 5 2.5", " 4 12 100 5 2.5"},
+                                           {"12 stirrup legs", " 4 2 0 2 15 20", " 4 12 0 12 15 20"}}) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(c.from), std::strlen(c.from), c.to);
+        EXPECT_EQ(Read_Text(bytes, &model_), INPUT_READ_OK) << c.what;
     }
     // 10000 combinations are a full load table, not an error.
     std::string full = good;

@@ -2,6 +2,8 @@
 // the print list and the plot file, and sections that cannot be drawn.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <unistd.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
 #include "beton_ec2/aussparung/section_drawing.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
@@ -160,6 +163,35 @@ TEST_F(SectionDrawing, TBeamInTheInputProtocol) {
     EXPECT_GT(n, 0);
     EXPECT_EQ(List_Text(), Golden("section_t_beam.oli"));
     EXPECT_EQ(Plot_Text(), Golden("section_t_beam.spf"));
+}
+
+// The largest counts a beam can have, in every layer, stirrup and hanger group: drawn in well
+// under a second; counts beyond them (a model the check refuses) draw no more than those.
+TEST_F(SectionDrawing, LargestCountsDrawQuickly) {
+    for (int beyond : {0, 1}) {
+        OpeningModel m = Rectangle_Beam_With_Bars();
+        ChosenReinforcement &r = m.reinf;
+        for (int c = 0; c < 2; ++c) {
+            for (int f = 0; f < 2; ++f) {
+                r.layer_count[c][f] = CHORD_LAYERS_MAX;
+                for (int j = 0; j < CHORD_LAYERS_MAX; ++j) {
+                    r.chord[c].bars[f][j] = beyond ? 2000000000 : MODEL_BARS_PER_LAYER_MAX;
+                    r.chord[c].bar_size[f][j] = D12;
+                }
+            }
+            r.chord[c].stirrup_legs = beyond ? 2000000000 : MODEL_LEGS_MAX;
+        }
+        for (int s = 0; s < 2; ++s) {
+            r.hanger_legs[s] = beyond ? 2000000000 : MODEL_LEGS_MAX;
+            r.hanger_count[s] = beyond ? 2000000000 : MODEL_HANGERS_MAX;
+            r.hanger_spacing[s] = beyond ? 0.0 : 10.0;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Print_Reinforcement_Drawing(&m, list, 1, 1);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 0.5) << (beyond ? "beyond" : "at the bounds");
+    }
 }
 
 TEST_F(SectionDrawing, SectionsThatCannotBeDrawn) {

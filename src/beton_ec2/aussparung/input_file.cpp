@@ -63,7 +63,8 @@ struct Tokens {
 bool read_layers(Tokens &t, OpeningModel &m, int chord, int face) {
     ChordBars &c = m.reinf.chord[chord];
     for (int j = 0; j < m.reinf.layer_count[chord][face]; ++j)
-        t(c.bars[face][j])(c.bar_size[face][j])(m.reinf.layer_spacing[chord][face][j]);
+        t.in(c.bars[face][j], 0, MODEL_BARS_PER_LAYER_MAX)(c.bar_size[face][j])(
+            m.reinf.layer_spacing[chord][face][j]);
     return t.ok;
 }
 
@@ -241,22 +242,25 @@ int Read_Position_Input(FILE *f, OpeningModel *model) {
     if (!t.ok) return failed();
 
     for (int k : {0, 1}) {
-        // A layer count beyond the arrays is a damaged file.
+        // A layer count beyond the arrays, and counts of bars, legs and hangers beyond what a
+        // beam can have, are a damaged file.
         t.in(r.layer_count[CHORD_UPPER][k], 0, CHORD_LAYERS_MAX)
             .in(r.layer_count[CHORD_LOWER][k], 0, CHORD_LAYERS_MAX);
         if (!t.ok || !read_layers(t, m, CHORD_UPPER, k) || !read_layers(t, m, CHORD_LOWER, k))
             return failed();
         double &cover = k == 0 ? r.c_vu : r.c_vo;
-        t(r.hanger_size[k])(r.hanger_legs[k])(r.hanger_count[k])(r.hanger_spacing[k])(cover)(
+        t(r.hanger_size[k]).in(r.hanger_legs[k], 0, MODEL_LEGS_MAX).in(r.hanger_count[k], 0,
+                                                                       MODEL_HANGERS_MAX);
+        t(r.hanger_spacing[k])(cover)(
             r.layer_distance[CHORD_UPPER][k])(r.layer_distance[CHORD_LOWER][k]);
         if (v >= 1) t(r.hanger_width[k]);
         else r.hanger_width[k] = 20.0;
         if (v >= 4) t(m.anchorage_length[CHORD_UPPER][k])(m.anchorage_length[CHORD_LOWER][k]);
         if (!t.ok) return failed();
     }
-    t(r.chord[CHORD_UPPER].stirrup_size)(r.chord[CHORD_UPPER].stirrup_legs)(
-        r.chord[CHORD_LOWER].stirrup_size)(r.chord[CHORD_LOWER].stirrup_legs)(
-        r.stirrup_spacing[CHORD_UPPER])(r.stirrup_spacing[CHORD_LOWER])(r.c_vr)(r.c_vi);
+    t(r.chord[CHORD_UPPER].stirrup_size).in(r.chord[CHORD_UPPER].stirrup_legs, 0, MODEL_LEGS_MAX);
+    t(r.chord[CHORD_LOWER].stirrup_size).in(r.chord[CHORD_LOWER].stirrup_legs, 0, MODEL_LEGS_MAX);
+    t(r.stirrup_spacing[CHORD_UPPER])(r.stirrup_spacing[CHORD_LOWER])(r.c_vr)(r.c_vi);
     if (v >= 1) {
         t(r.slab_stirrup_spacing[CHORD_UPPER])(r.slab_stirrup_spacing[CHORD_LOWER]);
     } else {

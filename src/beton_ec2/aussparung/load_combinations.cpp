@@ -32,7 +32,11 @@ constexpr double kZeroMoment = 1000.0;
 constexpr int kTableFrom = 5;
 
 int read_int(FILE *stream, int *value) { return std::fscanf(stream, "%d", value) == 1; }
-int read_double(FILE *stream, double *value) { return std::fscanf(stream, "%lf", value) == 1; }
+// A force or moment that is not a finite number ("nan", "inf") is a damaged file, as everywhere else
+// in the input file.
+int read_double(FILE *stream, double *value) {
+    return std::fscanf(stream, "%lf", value) == 1 && std::isfinite(*value);
+}
 
 // One whitespace-free token into name (at most LC_NAME_SIZE - 1 characters kept; the rest of a
 // longer token is skipped so that the numbers after it still read). 0 when no token is left.

@@ -8,6 +8,15 @@
 
 struct OpeningModel;
 
+// What a beam can have. A count or length beyond these comes from a damaged file or a slip of the
+// hand: the reader refuses the counts, and the check reports every field beyond its bound.
+enum {
+    MODEL_BARS_PER_LAYER_MAX = 100,  // bars of one layer of a chord face
+    MODEL_LEGS_MAX = 12,             // legs of a stirrup or of a hanger
+    MODEL_HANGERS_MAX = 100,         // hangers of one side of the opening
+};
+inline constexpr double MODEL_LENGTH_MAX_CM = 10000.0;  // any length, width, spacing or cover
+
 // 0 no input error, 1 at least one. Each error goes to the print list as an error line (with a
 // stream) and to a note (with messages non-zero). The detail level is not used.
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages);

@@ -10,6 +10,7 @@
 #include "annex/nad_set.h"
 #include "beton_ec2/aussparung/chord_layers.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "material/bar_diameters.h"
@@ -156,6 +157,9 @@ static void dimension(double x1, double y1, double x2, double y2, int placement)
 static std::vector<double> symmetric(int k, double c, double p) {
     std::vector<double> x;
     if (k < 1) return x;
+    // More bars or legs than a beam can have are not drawn beyond that number (the check reports
+    // the count).
+    k = std::min(k, static_cast<int>(MODEL_BARS_PER_LAYER_MAX));
     if (k % 2 == 1) {
         x.push_back(c);
         for (int j = 1; j <= k / 2; ++j) {
@@ -502,6 +506,7 @@ struct Elevation {
 static double hanger_group(double x0, int dir, int count, double d, double spacing, double y1,
                            double y2, double L, bool labels, double *first_x, int *drawn) {
     std::vector<double> xs;
+    count = std::min(count, static_cast<int>(MODEL_HANGERS_MAX));
     for (int i = 0; i < count; ++i) {
         const double x = x0 + dir * i * spacing;
         if (x < 0 || x > L) break;

@@ -70,10 +70,42 @@ const char *position_file(const char *suffix) {
 
 // A whole non-negative number within the limit, read as the environment writes it ("%d").
 bool read_id(const char *text, int limit, int *value) {
-    int v = 0;
-    if (text == nullptr || std::sscanf(text, "%d", &v) != 1 || v < 0 || v > limit) return false;
-    *value = v;
+    if (text == nullptr || *text == '\0') return false;
+    // Digits only: "1x", "1e3", "0x10" or " 1" are no numbers the environment writes.
+    long long v = 0;
+    for (const char *p = text; *p != '\0'; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        v = v * 10 + (*p - '0');
+        if (v > limit) return false;
+    }
+    *value = static_cast<int>(v);
     return true;
+}
+
+// The identifier names files in the position folder: a separator or ".." would reach outside it.
+bool identifier_stays_in_folder(const char *id) {
+    return std::strchr(id, '/') == nullptr && std::strchr(id, '\\') == nullptr &&
+           std::strstr(id, "..") == nullptr;
+}
+
+// Two batch runs of one position at once would write the same files: the second waits for the
+// first and says so; when the first does not end in time it leaves the position alone. A lock file
+// that cannot be made (a folder without write access) does not stop the run.
+constexpr long kLockWaitMs = 300000;
+
+int lock_position(const char *component_id) {
+    char path[POSITION_PATH_SIZE];
+    const std::string suffix = std::string(Position_Suffix()) + ".LCK";
+    if (Compose_Position_Path(path, suffix.c_str(), sizeof path) == nullptr) return -2;
+    int lock = Plat_Lock_File(path, 0);
+    if (lock != -1) return lock;
+    std::printf("Position %s wird gerade von einem anderen Lauf berechnet: warte auf sein Ende\n",
+                component_id);
+    std::fflush(stdout);
+    lock = Plat_Lock_File(path, kLockWaitMs);
+    if (lock == -1)
+        std::printf("Position %s: der andere Lauf endet nicht, keine Druckliste\n", component_id);
+    return lock;
 }
 
 // Why an input file did not read, for the diagnostic line of a batch run.
@@ -177,10 +209,8 @@ int Write_Print_List(void) {
         return 1;
     }
     Output_Opening_Design(model, stream, Position_Context()->BatchRefreshFlag ? 0 : 1);
-    // A list cut short (a full disk) must not pass for a complete one.
-    const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
-    Close_Oli_File(stream);
-    if (failed) {
+    // A list cut short (a full disk) must not pass for a complete one: the previous list stays.
+    if (Close_Oli_File(stream) != 0) {
         std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden\n",
                     position_file(list_suffix));
         return 1;
@@ -227,6 +257,10 @@ int Aussparung_Main(int argc, char **argv) {
                     static_cast<int>(sizeof context->component_id) - 1);
         return EXIT_USAGE;
     }
+    if (!identifier_stays_in_folder(argv[1])) {
+        std::printf("Bauteilkennung %s darf weder \"/\" noch \"\\\" noch \"..\" enthalten\n", argv[1]);
+        return EXIT_USAGE;
+    }
     if (!read_id(argv[2], 0x7fffffff, &icon_id) ||
         !read_id(argv[3], kMaxFileId, &context->file_id) ||
         !read_id(argv[4], 0x7fffffff, &context->position_id)) {
@@ -260,10 +294,14 @@ int Aussparung_Main(int argc, char **argv) {
     Init_RFont();
 
     if (context->BatchRefreshFlag) {
-        if (Load_Position_Input() == POSITION_READ_FAILED) return EXIT_BATCH_DONE;
-        Write_Print_List();
-        Exit_Cleanup();
-        Release_Model(Opening_Model());
+        const int lock = lock_position(context->component_id);
+        if (lock == -1) return EXIT_BATCH_DONE;
+        if (Load_Position_Input() != POSITION_READ_FAILED) {
+            Write_Print_List();
+            Exit_Cleanup();
+            Release_Model(Opening_Model());
+        }
+        if (lock >= 0) Plat_Unlock_File(lock);
         return EXIT_BATCH_DONE;
     }
     const int result = interactive_run();

@@ -116,6 +116,12 @@ int Plat_Rename(const char *from, const char *to);
 FILE *Plat_Safe_Open(const char *path, const char *mode);
 int Plat_Safe_Commit(FILE *stream);
 void Plat_Safe_Abort(FILE *stream);
+// Lock of a lock file among processes (made when missing, removed when let go): waits up to
+// wait_ms (0: one attempt) while another process holds it. A handle >= 0 when taken; -1 when
+// another process still holds it; -2 when the file cannot be made. The system lets go of the lock
+// of a process that ended in any way, a killed one too.
+int Plat_Lock_File(const char *path, long wait_ms);
+void Plat_Unlock_File(int handle);
 // _mkdir: creates one directory (its parent must exist): 0 when created, -1 otherwise (also when it
 // already exists, as on Windows).
 int Plat_Mkdir(const char *path);

@@ -1,0 +1,75 @@
+// Lock files: one process at a time for work that must not run twice at once (a position's batch
+// run). The lock is an flock on a file; the system drops it when its holder ends in any way, so a
+// killed run never leaves a stale lock behind.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/layer.h"
+#include "zqhost/platform.h"
+
+namespace {
+
+std::mutex lock_mutex;
+std::map<int, std::string> &Held() {
+    static std::map<int, std::string> held;
+    return held;
+}
+
+// One attempt: the descriptor of the locked file, -1 while another holds it, -2 when the file
+// cannot be made. A holder removes the file when it lets go; a lock taken on a file that was
+// removed meanwhile is given up and tried again on the new one.
+int Try_Lock(const std::string &path) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return -2;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return errno == EWOULDBLOCK ? -1 : -2;
+        }
+        struct stat held, now;
+        if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &now) == 0 && held.st_ino == now.st_ino &&
+            held.st_dev == now.st_dev)
+            return fd;
+        ::close(fd);  // removed by the holder before: lock the file that stands there now
+    }
+}
+
+}  // namespace
+
+int Plat_Lock_File(const char *path, long wait_ms) {
+    if (!path || !*path) return -2;
+    const std::string p = zqhost::detail::Resolve_For_Write(path);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    for (;;) {
+        const int fd = Try_Lock(p);
+        if (fd >= 0) {
+            std::lock_guard<std::mutex> lock(lock_mutex);
+            Held()[fd] = p;
+            return fd;
+        }
+        if (fd == -2 || std::chrono::steady_clock::now() >= deadline) return fd;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void Plat_Unlock_File(int handle) {
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(lock_mutex);
+        auto it = Held().find(handle);
+        if (it == Held().end()) return;
+        path = it->second;
+        Held().erase(it);
+    }
+    ::unlink(path.c_str());
+    ::close(handle);
+}
