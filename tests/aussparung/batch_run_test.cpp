@@ -344,13 +344,16 @@ TEST_F(BatchRun, TwoRunsOfOnePositionOneAfterTheOther) {
     ASSERT_GE(lock, 0);
     const pid_t second = Spawn(kBatchUZ01, root_ / "second.log");
     ASSERT_GT(second, 0);
-    usleep(700 * 1000);
+    // The second run says that it waits (a slow start may take a while), and keeps waiting.
+    const auto said_so = [&] { return Read(root_ / "second.log").find("warte auf sein Ende") != std::string::npos; };
+    for (int i = 0; i < 600 && !said_so(); ++i) usleep(100 * 1000);
+    EXPECT_TRUE(said_so()) << Read(root_ / "second.log");
+    usleep(300 * 1000);
     EXPECT_EQ(waitpid(second, nullptr, WNOHANG), 0);  // still waiting
     EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
     Plat_Unlock_File(lock);
     EXPECT_EQ(Wait_For(second), 1);
     EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), whole);
-    EXPECT_NE(Read(root_ / "second.log").find("warte auf sein Ende"), std::string::npos);
 
     Write("UZ01_01.OLI", "alte Druckliste\n");
     const pid_t a = Spawn(kBatchUZ01, root_ / "a.log"), b = Spawn(kBatchUZ01, root_ / "b.log");
@@ -361,8 +364,9 @@ TEST_F(BatchRun, TwoRunsOfOnePositionOneAfterTheOther) {
     EXPECT_FALSE(Exists("UZ01_01.LCK"));
 }
 
-// A run of 10,000 combinations killed at several moments: the list is the old one or the whole
-// new one, never a cut one.
+// A run of 10,000 combinations killed at several moments while it writes its list (when the new
+// list beside the old one has grown to one, two and three fifths of its whole size): the old
+// list stays as it was, never a cut one; a run that is not killed leaves the whole new list.
 TEST_F(BatchRun, AKilledRunLeavesTheOldListOrTheWholeNewOne) {
     std::string input = Read(project_ / "UZ01_01.INP");
     const size_t loads = input.find(" 0\n 0 2\n");
@@ -376,29 +380,40 @@ TEST_F(BatchRun, AKilledRunLeavesTheOldListOrTheWholeNewOne) {
     input.replace(loads, annex - loads, table);
     Write(project_ / "UZ01_01.INP", input);
 
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(Batch("UZ01"), 1);
-    const long full_ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::steady_clock::now() - start)
-                                               .count());
     const std::string whole = Read(project_ / "UZ01_01.OLI");
     ASSERT_NE(whole.find("Lk 10000"), std::string::npos);
 
-    int old_seen = 0;
-    for (int k = 1; k <= 4; ++k) {
+    // The size of the list being written beside the old one; -1 while there is none.
+    const auto growing = [&]() -> long {
+        std::error_code ec;
+        for (const auto &e : fs::directory_iterator(project_, ec))
+            if (e.path().filename().string().rfind("UZ01_01.OLI.tmp", 0) == 0) {
+                const auto size = fs::file_size(e.path(), ec);
+                return ec ? 0 : static_cast<long>(size);
+            }
+        return -1;
+    };
+    for (const int fifths : {1, 2, 3}) {
+        SCOPED_TRACE(fifths);
         Write("UZ01_01.OLI", "alte Druckliste\n");
         const pid_t pid = Spawn(kBatchUZ01, root_ / "killed.log");
         ASSERT_GT(pid, 0);
-        usleep(static_cast<useconds_t>(full_ms * 1000 * k / 5));
-        kill(pid, SIGKILL);
-        Wait_For(pid);
-        const std::string list = Read(project_ / "UZ01_01.OLI");
-        EXPECT_TRUE(list == "alte Druckliste\n" || list == whole) << "killed after " << k << "/5";
-        old_seen += list == "alte Druckliste\n";
+        const long at = static_cast<long>(whole.size()) * fifths / 5;
+        bool killed = false;
+        while (!killed && waitpid(pid, nullptr, WNOHANG) == 0) {
+            if (growing() >= at) killed = kill(pid, SIGKILL) == 0;
+            else usleep(2000);
+        }
+        if (killed) {
+            EXPECT_EQ(Wait_For(pid), 128 + SIGKILL);
+        }
+        EXPECT_TRUE(killed) << "the run ended before its list had grown so far";
+        EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+        // What a killed run leaves beside the list is its unfinished new list, never the list.
         for (const auto &e : fs::directory_iterator(project_))
             if (e.path().filename().string().find(".tmp") != std::string::npos) fs::remove(e.path());
     }
-    EXPECT_GT(old_seen, 0);  // at least one kill came before the end
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the print list and the plot file, and sections that cannot be drawn.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <time.h>
 
 #include <unistd.h>
 
@@ -165,6 +165,12 @@ TEST_F(SectionDrawing, TBeamInTheInputProtocol) {
     EXPECT_EQ(Plot_Text(), Golden("section_t_beam.spf"));
 }
 
+double Cpu_Seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // The largest counts a beam can have, in every layer, stirrup and hanger group: drawn in well
 // under a second; counts beyond them (a model the check refuses) draw no more than those.
 TEST_F(SectionDrawing, LargestCountsDrawQuickly) {
@@ -186,10 +192,10 @@ TEST_F(SectionDrawing, LargestCountsDrawQuickly) {
             r.hanger_count[s] = beyond ? 2000000000 : MODEL_HANGERS_MAX;
             r.hanger_spacing[s] = beyond ? 0.0 : 10.0;
         }
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time of this process, so that a busy machine does not count.
+        const double start = Cpu_Seconds();
         Print_Reinforcement_Drawing(&m, list, 1, 1);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = Cpu_Seconds() - start;
         EXPECT_LT(seconds, 0.5) << (beyond ? "beyond" : "at the bounds");
     }
 }

@@ -288,6 +288,11 @@ static void section_chord(const OpeningModel *m, const Frame &f, int chord, int 
         return;
     }
     auto bar = [&](double x, double y, double d) { Grafik_Circle_Pens(x, y, d / 2, PEN_BAR, PATTERN_SOLID, 1, PEN_BAR); };
+    // Bars of diameter d side by side across the width: more would only be drawn over each other.
+    auto fitting = [&](int count, double d) {
+        const double side_by_side = d > 0.01 ? b / d + 1 : double(MODEL_BARS_PER_LAYER_MAX);
+        return static_cast<int>(std::min<double>(count, std::min<double>(side_by_side, MODEL_BARS_PER_LAYER_MAX)));
+    };
     if (f.slab) {
         // First layer of each face at its spacing across the width; a spacing of (nearly) 0 has
         // no bar count and leaves the face out.
@@ -297,7 +302,7 @@ static void section_chord(const OpeningModel *m, const Frame &f, int chord, int 
             const double d = diameter_cm(r.chord[chord].bar_size[face][0]);
             if (!(s > 0.01)) continue;
             const double y = face == FACE_BOTTOM ? l.y_b : l.y_t;
-            int bars = static_cast<int>(std::lround(b / s));
+            int bars = fitting(static_cast<int>(std::min(b / s + 0.5, 1e9)), d);
             if (bars % 2 == 0) {
                 for (int j = 0; j < bars / 2; ++j) {
                     bar(c - (j + 0.5) * s, y, d);
@@ -317,9 +322,9 @@ static void section_chord(const OpeningModel *m, const Frame &f, int chord, int 
         double y = face == FACE_BOTTOM ? l.y_b : l.y_t;
         bool first = true;
         for (int i = 0; i < layers; ++i) {
-            const int count = r.chord[chord].bars[face][i];
-            if (count < 1) continue;  // a layer without bars does not move the position
             const double d = diameter_cm(r.chord[chord].bar_size[face][i]);
+            const int count = fitting(r.chord[chord].bars[face][i], d);
+            if (count < 1) continue;  // a layer without bars does not move the position
             const double q = count > 1 ? (b - 2 * f.D - 2 * l.a - l.d_ref) / (count - 1) : 0.0;
             for (double x : symmetric(count, c, q)) bar(x, y, d);
             const int next = i + 1 < layers ? i + 1 : i;
