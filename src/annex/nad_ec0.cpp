@@ -221,7 +221,9 @@ int Read_NAD_EC0(FILE *f, NadEC0Params *r, int in_nad_file) {
     for (auto &c : r->building_psi)
         if (!scan_triple(f, c)) return 1;
     r->version = 2;
-    if (!NAD_Scan_Int(f, &r->version)) return 0;  // an older block ends here
+    // An older block of a store ends here; a set file's body always carries its version, so there
+    // the body was cut.
+    if (!NAD_Scan_Int(f, &r->version)) return in_nad_file ? 1 : 0;
     if (r->version > 3) {
         for (int s = 0; s < 4; ++s)
             for (int t = 0; t < 15; ++t)

@@ -32,7 +32,8 @@ void Init_NAD_EC0(NadEC0Params *rec);
 void Write_NAD_EC0(FILE *file, const NadEC0Params *rec);
 // Reads a body over the current values (no defaults first). With in_nad_file 0 (older store or
 // position file) the block is first searched after a line " Lastfaktoren", before the next "#NAD".
-// 0 read (also when an older block ends before its version), 1 short read, 2 block not found.
+// 0 read (also when an older block ends before its version), 1 short read (in a set file also a body
+// without its version), 2 block not found.
 int Read_NAD_EC0(FILE *file, NadEC0Params *rec, int in_nad_file);
 int Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b);
 void Copy_NAD_EC0(NadEC0Params *dst, const NadEC0Params *src);

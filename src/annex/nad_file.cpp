@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "annex/nad_scan.h"
@@ -63,7 +64,12 @@ void Write_NAD_File(FILE *f, const NadSet *set) {
     Write_NAD_EC9(f, &set->ec9);
 }
 
-int Read_NAD_File(FILE *f, NadSet *set) {
+namespace {
+
+// Reads the frame and every section into the set. 0 without the format line; otherwise 1, with
+// *whole telling whether the header and every section were there and read to their end.
+int read_set(FILE *f, NadSet *set, bool *whole) {
+    *whole = false;
     if (!f || !set) return 0;
     char line[512];
     if (!NAD_Read_Line(f, line, sizeof line)) return 0;
@@ -72,21 +78,36 @@ int Read_NAD_File(FILE *f, NadSet *set) {
     char *end = nullptr;
     std::strtol(line + k, &end, 10);
     if (end == line + k) return 0;  // "NAD/Version" without its number
-    NAD_Scan_Int(f, &set->flag_index);
+    bool ok = NAD_Scan_Int(f, &set->flag_index) != 0;
     // Names of up to 99 characters are read; the set keeps at most 27 of them.
     char name[QUOTED_STRING_SIZE] = "";
     Read_Quoted_String(f, name);
     NAD_Copy_Text(set->name, sizeof set->name, name);
-    NAD_Scan_Int(f, &set->rules_indicator);
+    ok = NAD_Scan_Int(f, &set->rules_indicator) != 0 && ok;
     // Each section is searched from the top of the file, so they may stand in any order; a missing
-    // section leaves its record as it was.
-    if (Find_Keyword_in_File("#EC0", f, nullptr) == 1) Read_NAD_EC0(f, &set->ec0, 1);
-    if (Find_Keyword_in_File("#EC2", f, nullptr) == 1) Read_NAD_EC2(f, &set->ec2);
-    if (Find_Keyword_in_File("#EC3", f, nullptr) == 1) Read_NAD_EC3(f, &set->ec3, 1);
-    if (Find_Keyword_in_File("#EC5", f, nullptr) == 1) Read_NAD_EC5(f, &set->ec5, 1);
-    if (Find_Keyword_in_File("#EC6", f, nullptr) == 1) Read_NAD_EC6(f, &set->ec6);
-    if (Find_Keyword_in_File("#EC9", f, nullptr) == 1) Read_NAD_EC9(f, &set->ec9);
+    // section leaves its record as it was. Each reader's own answer for a body read to its end.
+    auto section = [&](const char *key, auto read, int read_whole) {
+        if (Find_Keyword_in_File(key, f, nullptr) != 1) {
+            ok = false;
+            return;
+        }
+        if (read() != read_whole) ok = false;
+    };
+    section("#EC0", [&] { return Read_NAD_EC0(f, &set->ec0, 1); }, 0);
+    section("#EC2", [&] { return Read_NAD_EC2(f, &set->ec2); }, 0);  // no invalid choice field
+    section("#EC3", [&] { return Read_NAD_EC3(f, &set->ec3, 1); }, 0);
+    section("#EC5", [&] { return Read_NAD_EC5(f, &set->ec5, 1); }, 1);
+    section("#EC6", [&] { return Read_NAD_EC6(f, &set->ec6); }, 0);
+    section("#EC9", [&] { return Read_NAD_EC9(f, &set->ec9); }, 0);
+    *whole = ok;
     return 1;
+}
+
+}  // namespace
+
+int Read_NAD_File(FILE *f, NadSet *set) {
+    bool whole = false;
+    return read_set(f, set, &whole);
 }
 
 int Load_NAD_File(int n, const char *stem, NadSet *set) {
@@ -101,10 +122,22 @@ int Load_NAD_File(int n, const char *stem, NadSet *set) {
     if (path.empty()) return 0;
     FILE *f = Plat_Fopen(path.c_str(), "r");
     if (!f) return 0;
-    if (!Read_NAD_File(f, set)) {
-        std::fclose(f);
-        return 0;
-    }
+    // Read into a copy (the EN 1991 tables it shares are not touched by the reading), taken only
+    // when whole and plausible.
+    auto read = std::make_unique<NadSet>(*set);
+    bool whole = false;
+    const int format = read_set(f, read.get(), &whole);
+    std::fclose(f);
+    if (!format || !whole || NAD_Values_Out_Of_Range(read.get(), nullptr, 0) != 0) return 0;
+    set->flag_index = read->flag_index;
+    set->rules_indicator = read->rules_indicator;
+    NAD_Copy_Text(set->name, sizeof set->name, read->name);
+    set->ec0 = read->ec0;
+    set->ec2 = read->ec2;
+    set->ec3 = read->ec3;
+    set->ec5 = read->ec5;
+    set->ec6 = read->ec6;
+    set->ec9 = read->ec9;
     set->user_set = n > 0 ? 1 : 0;
     Read_NAD_EC1_Tables(n, set->name, &set->ec1);
     Set_NAD_EC1_Variant(&set->ec1, set->rules_indicator);
@@ -113,7 +146,6 @@ int Load_NAD_File(int n, const char *stem, NadSet *set) {
     Set_NAD_EC5_RulesFlag(&set->ec5.rules_indicator, set->rules_indicator);
     Set_NAD_EC6_RulesFlag(&set->ec6.rules_indicator, set->rules_indicator);
     Set_NAD_EC9_RulesFlag(&set->ec9.rules_indicator, set->rules_indicator);
-    std::fclose(f);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // of the older combined store "NADs-EC2.DEF".
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "annex/nad_set.h"
@@ -16,7 +17,13 @@ void Write_NAD_File(FILE *file, const NadSet *set);
 // 1 when the format line was read (sections then read), 0 when not.
 int Read_NAD_File(FILE *file, NadSet *set);
 // Opens user file n (n > 0) or the shipped file stem (n = 0) and reads it into the set; 1 on success.
+// A file is used only whole: its header and every section present and read to the end, and every
+// value within its plausible range. Otherwise it counts as unreadable (0) and the set is left as it
+// was, so that a set is never a mix of a damaged file and the values before it.
 int Load_NAD_File(int n, const char *stem, NadSet *set);
+// The number of annex values of the set outside their plausible ranges; the first of them is named
+// in first (size bytes, may be null).
+int NAD_Values_Out_Of_Range(const NadSet *set, char *first, std::size_t size);
 // Writes %DRAM%/NADS/n.NAD; with a null set removes it. 0 when "DRAM" is missing or on failure.
 int Write_NAD_Number_File(int n, const NadSet *set);
 int Write_Active_NAD_Copy(const char *path);

@@ -4,10 +4,32 @@
 #include <cstring>
 #include <string>
 
+#include <memory>
+
+#include "annex/nad_file.h"
 #include "annex/nad_norm.h"
+#include "annex/nad_scan.h"
 #include "annex/nad_set.h"
 #include "annex_test_env.h"
+#include "annex_test_util.h"
 #include "zqhost/test_api.h"
+
+namespace {
+
+// A whole set file of the EC values under the given header.
+std::string Set_File(const char *name, int flag_index, int rules) {
+    auto set = std::make_unique<NadSet>();
+    std::memset(set.get(), 0, sizeof(NadSet));
+    Reset_NAD_Set(set.get());
+    NAD_Copy_Text(set->name, sizeof set->name, name);
+    set->flag_index = flag_index;
+    set->rules_indicator = rules;
+    std::string file = annex_test::Write_To_String([&](FILE *f) { Write_NAD_File(f, set.get()); });
+    Free_NAD_EC1_Tables(&set->ec1);
+    return file;
+}
+
+}  // namespace
 
 TEST(NormNames, FormsDatesAndEditions) {
     EXPECT_EQ(Get_Norm_Edition(), 1);
@@ -52,8 +74,8 @@ TEST(NormLiterature, NationalLinesOnlyWithTheGermanSet) {
     zqhost::test::Session session;
     env.Use("DRAM", "DRAM");
     env.Use("DATA", "DATA");
-    env.Write("DRAM/NADS/1.NAD", "NAD/Version 1\n\n 31 \xAEHamburg\xAF 0\n");
-    env.Write("DATA/NAD/Deutschland.NAD", "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n");
+    env.Write("DRAM/NADS/1.NAD", Set_File("Hamburg", 31, 0));
+    env.Write("DATA/NAD/Deutschland.NAD", Set_File("Deutschland", 18, 1));
     const char *lines[kNormLiteratureMaxLines] = {};
 
     Set_Active_NAD("Deutschland");
@@ -85,7 +107,7 @@ TEST(NormLiterature, NationalLinesOnlyWithTheGermanSet) {
     env.Write("DATA/NAD/Deutschland.NAD", "kaputt\n");
     Set_Active_NAD("Deutschland");
     EXPECT_EQ(Get_Norm_Literature(4, lines), 3);
-    env.Write("DATA/NAD/Deutschland.NAD", "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n");
+    env.Write("DATA/NAD/Deutschland.NAD", Set_File("Deutschland", 18, 1));
 
     // Switches: the 8.08 edition of DIN 1045-1 and the pre-standard of the fire part.
     Set_Norm_Edition(0);

@@ -318,7 +318,9 @@ TEST(NadRecordBodies, CutAtEveryLineBoundary) {
     Init_NAD_EC6(&e6), Init_NAD_EC9(&e9);
     const Record records[] = {
         {"EN 1990", Body0(Ec0()), [&](FILE *f) { return Read_NAD_EC0(f, &r0, 1); },
-         [](size_t cut, size_t n) { return cut == n || cut == 40 ? 0 : 1; }},  // 40: end of an older block
+         // In a set file the body carries its version: a cut at the end of an older block (line 40)
+         // is a short read too (the older store reads it as that block, below).
+         [](size_t cut, size_t n) { return cut == n ? 0 : 1; }},
         {"EN 1993", Body3(Ec3()), [&](FILE *f) { return Read_NAD_EC3(f, &r3, 1); },
          [](size_t cut, size_t n) {
              if (cut == n) return 0;
@@ -338,4 +340,8 @@ TEST(NadRecordBodies, CutAtEveryLineBoundary) {
             EXPECT_EQ(Read_From_String(Join(lines, 0, cut), rec.read), rec.expected(cut, lines.size()))
                 << rec.name << ", cut after line " << cut;
     }
+    // The older store's load-factor block ends before the version: read whole in that form.
+    const auto lines = Split_Lines(Body0(Ec0()));
+    EXPECT_EQ(Read_From_String(" Lastfaktoren\n" + Join(lines, 0, 40), [&](FILE *f) { return Read_NAD_EC0(f, &r0, 0); }), 0);
+    EXPECT_EQ(r0.version, 2);
 }

@@ -156,7 +156,9 @@ TEST_F(NadSets, DisplayNameOfALongUserNameKeepsItsMark) {
     env.Use("DRAM", "DRAM");
     env.Write("DRAM/NADS/.keep", "");
     const std::string long_name(90, 'N');
-    env.Write("DRAM/NADS/1.NAD", "NAD/Version 1\n\n 31 \xAE" + long_name + "\xAF 0\n");
+    std::string file = Set_File(*Ec_Set("Kurz", 31, 0));
+    file.replace(file.find("\xAEKurz\xAF"), 6, "\xAE" + long_name + "\xAF");
+    env.Write("DRAM/NADS/1.NAD", file);
     Set_Active_NAD(long_name.c_str());
     const std::string shown = Get_NAD_DisplayName();
     EXPECT_EQ(shown.size(), 63u);
@@ -194,13 +196,93 @@ TEST_F(NadSets, SetFilesRefusedOrPartial) {
     EXPECT_DOUBLE_EQ(Get_NAD_EC5_Params()->gamma_m_glulam, 1.4);
     EXPECT_STREQ(Get_Active_NAD_Set()->name, "Hamburg");
 
-    // Only the frame and the header: the header is taken, every record keeps its EC defaults.
+    // Only the frame and the header: a set without its sections is no set; the EC defaults serve,
+    // under their own name.
     env.Write("DRAM/NADS/1.NAD", "NAD/Version 1\n\n 33 \xAEHamburg\xAF 1\n");
     Set_Active_NAD("Hamburg");
-    EXPECT_EQ(Get_NAD_RulesFlag(), 1);
+    EXPECT_EQ(Get_NAD_RulesFlag(), 0);
     EXPECT_EQ(Get_NAD_FlagIndex(), 33);
     EXPECT_DOUBLE_EQ(Get_NAD_EC2_Params()->alpha_cc, 1.0);
-    EXPECT_EQ(Get_NAD_EC2_Params()->rules_indicator, 1);
+    EXPECT_EQ(Get_NAD_EC2_Params()->rules_indicator, 0);
+    EXPECT_STREQ(Get_NAD_Used_Name(), "EC-Standardparameter");
+}
+
+// A set file cut after any line, or holding a value outside its plausible range, counts as
+// unreadable: the set keeps no value of it, and the used name is that of the EC defaults.
+TEST_F(NadSets, DamagedSetFilesCountAsUnreadable) {
+    env.Use("DRAM", "DRAM");
+    env.Write("DRAM/NADS/.keep", "");
+    auto full = Ec_Set("Hamburg", 33, 1);
+    full->ec2.alpha_cc = 0.77;  // first section and last section carry a value of their own
+    full->ec0.building_gamma[0][0][0] = 1.4;
+    full->ec9.c_constant = 1.3;
+    const std::string file = Set_File(*full);
+    const auto lines = Split_Lines(file);
+    ASSERT_GT(lines.size(), 100u);
+    NadEC0Params ec0;
+    Init_NAD_EC0(&ec0);
+    // From the header on (before it the set is not even listed under its name).
+    ASSERT_EQ(lines[2], " 33 \xAEHamburg\xAF 1\n");
+    for (size_t cut = 3; cut < lines.size(); ++cut) {
+        env.Write("DRAM/NADS/1.NAD", Join(lines, 0, cut));
+        Set_Active_NAD("Hamburg");
+        EXPECT_STREQ(Get_NAD_Used_Name(), "EC-Standardparameter") << "cut after line " << cut;
+        EXPECT_DOUBLE_EQ(Get_NAD_EC2_Params()->alpha_cc, 1.0) << "cut after line " << cut;
+        EXPECT_DOUBLE_EQ(Get_NAD_EC0_Params()->building_gamma[0][0][0], ec0.building_gamma[0][0][0]) << cut;
+        EXPECT_DOUBLE_EQ(Get_NAD_EC9_Params()->c_constant, 1.2) << "cut after line " << cut;
+        EXPECT_EQ(Get_NAD_RulesFlag(), 0) << "cut after line " << cut;
+    }
+    env.Write("DRAM/NADS/1.NAD", file);
+    Set_Active_NAD("Hamburg");
+    EXPECT_STREQ(Get_NAD_Used_Name(), "Hamburg");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC2_Params()->alpha_cc, 0.77);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9_Params()->c_constant, 1.3);
+    EXPECT_EQ(Get_NAD_RulesFlag(), 1);
+
+    // One value out of its range, and the same field at a plausible value.
+    struct Case {
+        const char *what;
+        void (*set)(NadSet &, bool beyond);
+    } cases[] = {
+        {"C_Rd,c", [](NadSet &s, bool x) { s.ec2.c_rd_c = x ? -1.0 : 0.15; }},
+        {"gamma_c", [](NadSet &s, bool x) { s.ec2.gamma_c[0] = x ? 0.0 : 1.35; }},
+        {"alpha_ct", [](NadSet &s, bool x) { s.ec2.alpha_ct = x ? 85.0 : 0.85; }},
+        {"c_min,dur", [](NadSet &s, bool x) { s.ec2.c_min_dur[3] = x ? -2.5 : 5.5; }},
+        {"cot theta max", [](NadSet &s, bool x) { s.ec2.cot_theta_max = x ? 0.0 : 3.0; }},
+        {"psi_0", [](NadSet &s, bool x) { s.ec0.building_psi[2][0] = x ? 1.5 : 1.0; }},
+        {"gamma_G", [](NadSet &s, bool x) { s.ec0.building_gamma[0][0][0] = x ? 135.0 : 1.5; }},
+        {"EC3 gamma_M0", [](NadSet &s, bool x) { s.ec3.part_1.gamma_m0 = x ? 0.0 : 1.1; }},
+        {"EC5 k_mod", [](NadSet &s, bool x) { s.ec5.kmod[0][0] = x ? -0.6 : 0.6; }},
+        {"EC6 gamma_M", [](NadSet &s, bool x) { s.ec6.gamma_m_masonry[0] = x ? 50.0 : 2.5; }},
+        {"EC9 gamma_M1", [](NadSet &s, bool x) { s.ec9.gamma_m1 = x ? 0.1 : 1.2; }},
+        {"EC2 choice of a form", [](NadSet &s, bool x) { s.ec2.hsc_class_fire = x ? 7 : 2; }},
+    };
+    for (const Case &c : cases) {
+        for (bool beyond : {false, true}) {
+            auto set = Ec_Set("Hamburg", 33, 0);
+            set->ec2.alpha_cc = 0.77;
+            c.set(*set, beyond);
+            env.Write("DRAM/NADS/1.NAD", Set_File(*set));
+            Set_Active_NAD("Hamburg");
+            EXPECT_STREQ(Get_NAD_Used_Name(), beyond ? "EC-Standardparameter" : "Hamburg") << c.what;
+            EXPECT_DOUBLE_EQ(Get_NAD_EC2_Params()->alpha_cc, beyond ? 1.0 : 0.77) << c.what;
+        }
+    }
+    // The range check names the first value outside.
+    auto set = Ec_Set("Hamburg", 33, 0);
+    set->ec2.c_rd_c = -1.0;
+    set->ec9.gamma_m1 = 0.1;
+    char first[120];
+    EXPECT_EQ(NAD_Values_Out_Of_Range(set.get(), first, sizeof first), 2);
+    EXPECT_STREQ(first, "EC2 C_Rd,c = -1 (0.01 bis 1)");
+    // The EC defaults, the national alternatives and the national EN 1992 values are all plausible.
+    set = Ec_Set("Hamburg", 33, 0);
+    EXPECT_EQ(NAD_Values_Out_Of_Range(set.get(), first, sizeof first), 0) << first;
+    Init_NAD_EC2_ByCode(0, &set->ec2);
+    Init_NAD_EC3_Alt(&set->ec3);
+    Init_NAD_EC6_Alt(&set->ec6);
+    Init_NAD_EC9_Alt(&set->ec9);
+    EXPECT_EQ(NAD_Values_Out_Of_Range(set.get(), first, sizeof first), 0) << first;
 }
 
 // A set file cut after every line is read without harm: 0 without the format line, 1 after it.

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -249,11 +249,37 @@ TEST_F(BatchRun, APositionWithoutInputFileGetsTheListOfAClearedModel) {
 TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
     ASSERT_EQ(Batch("UZ01"), 1);
     EXPECT_NE(Read(project_ / "UZ01_01.OLI").find(", NA: Deutschland\n"), std::string::npos);
-    fs::remove(root_ / "DATA" / "NAD" / "Deutschland.NAD");
-    ASSERT_EQ(Batch("UZ01"), 1);
-    const std::string oli = Read(project_ / "UZ01_01.OLI");
-    EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
-    EXPECT_EQ(oli.find("NA: Deutschland"), std::string::npos);
+    EXPECT_NE(Read(project_ / "UZ01_01.OLI").find("EN 1992-1-1/NA"), std::string::npos);
+    // A damaged set file counts as unreadable, as a missing one: the header line alone, a file cut
+    // inside its EN 1992 section, a shear factor C_Rd,c of -1.
+    const fs::path annex = root_ / "DATA" / "NAD" / "Deutschland.NAD";
+    const std::string shipped = Read(annex);
+    const size_t header_end = shipped.find("\n\n\n#EC0"), ec2 = shipped.find("#EC2\n");
+    const char *const c_rd_c = "\n 0.700000 0.850000 0.525000 0.150000 ";
+    ASSERT_NE(header_end, std::string::npos);
+    ASSERT_NE(ec2, std::string::npos);
+    ASSERT_NE(shipped.find(c_rd_c), std::string::npos);
+    std::string negative = shipped;
+    negative.replace(shipped.find(c_rd_c), std::strlen(c_rd_c), "\n 0.700000 0.850000 0.525000 -1.000000 ");
+    const struct {
+        const char *what;
+        std::string file;  // empty: no file
+    } cases[] = {
+        {"missing", ""},
+        {"header only", shipped.substr(0, header_end + 1)},
+        {"cut inside EN 1992", shipped.substr(0, shipped.find('\n', ec2 + 80) + 1)},
+        {"C_Rd,c -1", negative},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(annex);
+        if (!c.file.empty()) Write(annex, c.file);
+        ASSERT_EQ(Batch("UZ01"), 1);
+        const std::string oli = Read(project_ / "UZ01_01.OLI");
+        EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
+        EXPECT_EQ(oli.find("NA: Deutschland"), std::string::npos);
+        EXPECT_EQ(oli.find("EN 1992-1-1/NA"), std::string::npos);  // no German annex document cited
+    }
 }
 
 // Every example position: status 1, and the print list byte for byte as reviewed.
