@@ -70,22 +70,6 @@ double compressed_lever_arm(const ShearSection *s, double h) {
     return 11.780972450961724 * (R * R * R * R - r * r * r * r) / (R * R * R - r * r * r);
 }
 
-// Shear-stress limits of DIN 1045 (7.88) Table 13 by grade B 15 ... B 55: τ011 (beams, zone 1), τ02,
-// τ03, slab limits of zone 1 (two kinds), zone 2 of slabs.
-const double kTauLimits[5][6] = {
-    {0.5, 1.2, 2.0, 0.35, 1.2, 0.25},
-    {0.75, 1.8, 3.0, 0.5, 1.8, 0.35},
-    {1.0, 2.4, 4.0, 0.6, 2.4, 0.4},
-    {1.1, 2.7, 4.5, 0.7, 2.7, 0.5},
-    {1.25, 3.0, 5.0, 0.8, 3.0, 0.55},
-};
-
-int close_old_flags(int flags) {
-    if (flags & (SHEAR_NO_DESIGN | SHEAR_TORSION_FAILED | SHEAR_INTERACTION | SHEAR_FLANGE_STRUT))
-        flags |= SHEAR_FAILED;
-    return flags;
-}
-
 }  // namespace
 
 double Min_Link_Reinforcement(double phi, int large_bars, double b, double c, int shape, double e) {
@@ -310,9 +294,99 @@ void Torsion_Constants_Rect(double b, double d, double *W_t, double *I_t) {
     *W_t = beta * b * b * d;
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Shear and torsion design to DIN 1045 (7.88). The code checks stresses under working loads: the
+// nominal shear stress τ0 = V/(b_w z) is sorted into zones by limits that depend on the concrete
+// grade, the zone decides how much of τ0 the links must cover, and torsion is designed by the shear
+// stress of the thin-walled section (Bredt) with its own limit and an interaction with shear.
+// Stages: steel, working loads, stress limits, shear (lever arm, τ0, flange stresses, then either the
+// principal stresses of a compressed member or the shear zones, then the links), torsion, interaction.
+
 namespace {
 
-// One rectangle of the older torsion design: torsion constants, its share of T and its core.
+// The stress limits hold for working loads. The design forces arrive with the caller's global safety
+// factor γ (global_factor); the code's own factor for bending with axial force is 1.75, so γ/1.75
+// takes them to the level of the limits: 1 for the usual γ = 1.75, and γ = 0 designs nothing.
+constexpr double kCodeGlobalFactor = 1.75;
+constexpr double kWorkingPerFactor = 1.0 / kCodeGlobalFactor;
+// Torsion arrives in kNm and is divided by W_t in cm³ to give MN/m²: 100 kNcm per kNm times
+// 10 MN/m² per kN/cm², on top of the step to working level.
+constexpr double kTorsionWorkingPerFactor = 1000.0 / kCodeGlobalFactor;
+static_assert(kWorkingPerFactor == 0.5714285714285714 && kTorsionWorkingPerFactor == 571.4285714285714);
+// A working shear force below 0.001 kN, or a working torsion term T_w below 0.001, counts as none.
+// The tests compare γ |V| and γ |T| with the thresholds scaled by 1.75 rather than scaling the force.
+constexpr double kNoShear = 0.00175;    // γ |V| of V_w = 0.001 kN
+constexpr double kNoTorsion = 1.75e-6;  // γ |T| of T_w = 1000 γ |T|/1.75 = 0.001
+constexpr double kNoWorkingTerm = 0.001;
+constexpr double kNoFactor = 0.001;     // a global factor below this: the older design is not asked for
+
+// Shear-stress limits (MN/m²) by grade B 15, B 25, B 35, B 45, B 55 (grade index 0 to 4). Columns:
+// τ011, the end of zone 1 in beams (no shear design beyond the minimum); τ02, the end of zone 2 (the
+// links may cover less than τ0); τ03, the end of zone 3 (full coverage; beyond it the concrete struts
+// fail); the zone-1 limit of slabs of kind 1, the end of zone 2 in slabs, the zone-1 limit of slabs of
+// kind 2. Flanges use the first two like a beam.
+enum { kTau011, kTau02, kTau03, kSlabZone1, kSlabZone2, kSlabZone1Kind2, kLimits };
+const double kTauLimits[5][kLimits] = {
+    {0.5, 1.2, 2.0, 0.35, 1.2, 0.25},
+    {0.75, 1.8, 3.0, 0.5, 1.8, 0.35},
+    {1.0, 2.4, 4.0, 0.6, 2.4, 0.4},
+    {1.1, 2.7, 4.5, 0.7, 2.7, 0.5},
+    {1.25, 3.0, 5.0, 0.8, 3.0, 0.55},
+};
+constexpr int kOldGrades = 5;
+
+// At a construction joint the concrete takes less shear without links: each limit moves one step
+// down, and the new first step is 0.7 of the old one.
+constexpr double kJointStep = 0.7;
+
+// Thin slabs carry more shear without links: their zone-1 limit takes a depth factor a + q with
+// q = 20/h (a = 0.33, between 0.5 and 1.0) or, by the other rule, q = 12/h (a = 0.6, between 0.7 and
+// 1.0), h in cm. Each bound on q is taken as (bound - a) in double arithmetic, the q at which a + q
+// meets the bound, so that factor and bound join without a step; in binary that lands one step
+// below the round 0.17, 0.67 and 0.1 (0.4 is exact).
+struct SlabDepthRule {
+    double depth_ref, add, low, high;  // q = depth_ref/h; factor add + q within [low, high]
+};
+constexpr SlabDepthRule kSlabDepthRules[2] = {{20.0, 0.33, 0.5, 1.0}, {12.0, 0.6, 0.7, 1.0}};
+static_assert(0.5 - 0.33 == 0.16999999999999998 && 1.0 - 0.33 == 0.6699999999999999);
+static_assert(0.7 - 0.6 == 0.09999999999999998 && 1.0 - 0.6 == 0.4);
+
+// Shear design.
+constexpr double kLeverRatio = 0.875;   // z = 7/8 d when the bending design left no lever ratio
+constexpr double kOverhangShare = 0.3;  // share of a tension chord force in a flange overhang, unless given
+constexpr double kMinCoverage = 0.4;    // the links cover at least 0.4 τ0 where less than τ0 is allowed
+constexpr double kThinMember = 30.0;    // cm: thinner members have no zone 3 and a stricter interaction
+// A compressed member without a compression-zone boundary is designed by its principal stresses: the
+// strut angle follows tan θ = (1 - 0.6 τ02/τ_max) σ1/τ_max but no flatter than tan θ = 0.4 (21.8°), the
+// strut stress is limited to 0.25 f_ck; without that rule the stress is min(σ sum, 2.9 τ0) against 2 τ03.
+constexpr double kStrutTanFloor = 0.4;
+constexpr double kStrutConcreteShare = 0.6;
+constexpr double kStrutLimitOfFck = 0.25;
+constexpr double kPrincipalCap = 2.9;
+constexpr double kPrincipalLimitOfTau03 = 2.0;
+constexpr double kStressTolerance = 0.01;  // MN/m² a stress may pass its limit and be cut back to it
+// Links A_sw/s = 1.75 τ b/β_s: the steel reaches β_s under 1.75 times the working load; τ b/β_s is
+// in cm²/cm for τ and β_s in the same unit and b in cm, 100 of that per metre.
+constexpr double kLinkFactor = kCodeGlobalFactor * 100.0;
+static_assert(kLinkFactor == 175.0);
+
+// Torsion design.
+// No torsion reinforcement while the web's τ_T is below a quarter of τ02; above τ02 the torsion
+// cannot be designed.
+constexpr double kTorsionNoneOfTau02 = 0.25;
+// Bredt: links a_sw = 1.75 T/(2 A_k β_s); with T_w (10 kNcm) over β_s (0.1 kN/cm²) the tens cancel,
+// and 100 takes cm²/cm to cm²/m.
+constexpr double kTorsionLinkFactor = 100.0 * (kCodeGlobalFactor / 2.0);
+static_assert(kTorsionLinkFactor == 87.5);
+constexpr double kCmPerM = 0.01;  // longitudinal bars A_sl = u_k a_sw: cm times cm²/m over 100 cm/m
+// Shear and torsion together: the sum of their utilisations may reach 1.3; up to 1.31 is taken as 1.3.
+constexpr double kInteractionLimit = 1.3;
+constexpr double kInteractionTolerance = 1.31;
+
+// Parts that carry shear by section type: web; web and top flange; web and both flanges; circle; box.
+constexpr int kShearParts[5] = {1, 2, 3, 1, 1};
+
+// One rectangle of the torsion design: torsion constants, its share of T and its core.
 struct TorsionPart {
     double W_t, I_t, A_k, u_k, T;
 };
@@ -325,310 +399,353 @@ TorsionPart torsion_part(double width, double depth, double core_h, double core_
     return p;
 }
 
-}  // namespace
+// What the stages share: the section, the working loads, the limits and the flag word built so far.
+struct OldDesign {
+    ShearSection *s;
+    const MaterialSet *m;
+    double beta_s;      // yield stress of the links (MN/m²)
+    double gamma;       // the caller's global factor
+    double V_w, T_w;    // working shear force (kN) and torsion term (kNm x 1000/1.75 γ)
+    double k_V;         // unreduced over reduced shear force, on the design stresses
+    int type;           // section type
+    bool slab;          // a rectangle designed as a slab (member_kind 1 or 2)
+    int n_p;            // parts that carry shear
+    double h;           // section depth (cm)
+    double c[kLimits];  // stress limits of the grade, shifted at a joint
+    double f;           // depth factor on the slab limits
+    double w_T;         // width of the torsion section
+    double b_w;         // width that carries the shear
+    int flags;
+};
 
-int Design_Shear_Old_Code(ShearSection *s) {
-    const MaterialSet *m = s->material_set;
-    const int bad = Shear_Bad_Input_Flags(s->V, s->T);
-    if (!m || m->n_concrete < 1 || !m->concrete) return bad;
-    const int grade = m->concrete[0].grade;
-    if (grade < 0 || grade > 4) return bad;  // the grades of this code only
+int close_old_flags(int flags) {
+    if (flags & (SHEAR_NO_DESIGN | SHEAR_TORSION_FAILED | SHEAR_INTERACTION | SHEAR_FLANGE_STRUT))
+        flags |= SHEAR_FAILED;
+    return flags;
+}
 
-    // Steel: β_s of the older steels; the newer table steels count as BSt 500.
-    double beta_s;
+// β_s of the links: the older steels by their table; the newer table steels count as BSt 500; a user
+// steel brings its own. False when the steel cannot be used.
+bool old_link_steel(const ShearSection *s, const MaterialSet *m, double *beta_s) {
     const int idx = s->steel_index;
-    if (idx >= 0 && idx <= 2) beta_s = Steel_Fyk(idx);
-    else if (idx >= 3 && idx <= 12) beta_s = 500.0;
-    else if (idx == Steel_User_Index && m->steel && m->n_steel >= 1) beta_s = m->steel[0].fyd;
-    else return SHEAR_BAD_STEEL;
-    if (!(beta_s > 0.0)) return SHEAR_BAD_STEEL;
+    if (idx >= 0 && idx <= 2) *beta_s = Steel_Fyk(idx);
+    else if (idx >= 3 && idx <= 12) *beta_s = 500.0;
+    else if (idx == Steel_User_Index && m->steel && m->n_steel >= 1) *beta_s = m->steel[0].fyd;
+    else return false;
+    return *beta_s > 0.0;
+}
 
-    // Working loads: the design forces divided by the global factor 1.75.
-    const double gamma = s->global_factor;
-    const double V_w = 0.5714285714285714 * gamma * std::fabs(s->V);
-    const double T_w = 571.4285714285714 * gamma * std::fabs(s->T);  // MN/m² from kNm and cm³
-    double k_V = 1.0;
-    if (gamma * std::fabs(s->V_0) > 0.00175 && V_w > 0.0) k_V = (0.5714285714285714 * gamma * std::fabs(s->V_0)) / V_w;
-    const int type = s->section_type;
-    const bool rect = type == 0;
-    const bool slab = rect && s->member_kind >= 1;
-    static const int kParts[5] = {1, 2, 3, 1, 1};
-    const int n_p = (type >= 0 && type <= 4) ? kParts[type] : 0;
-    const double h = s->height, b_w0 = s->web_width;
+void working_loads(OldDesign *d) {
+    const ShearSection *s = d->s;
+    d->gamma = s->global_factor;
+    d->V_w = kWorkingPerFactor * d->gamma * std::fabs(s->V);
+    d->T_w = kTorsionWorkingPerFactor * d->gamma * std::fabs(s->T);
+    d->k_V = 1.0;
+    if (d->gamma * std::fabs(s->V_0) > kNoShear && d->V_w > 0.0)
+        d->k_V = (kWorkingPerFactor * d->gamma * std::fabs(s->V_0)) / d->V_w;
+}
 
-    // Slab factor on the slab limits.
-    double f = 1.0;
-    if (slab) {
-        const int selector = static_cast<int>(s->strut_angle_given + 0.1);
-        if (selector == 0) {
-            const double q = 20.0 / h;
-            f = q <= 0.16999999999999998 ? 0.5 : (q > 0.6699999999999999 ? 1.0 : q + 0.33);
+// The grade's limits, the slab depth factor and the shift of a joint.
+void stress_limits(OldDesign *d, int grade) {
+    const ShearSection *s = d->s;
+    d->f = 1.0;
+    if (d->slab) {
+        const int selector = static_cast<int>(s->strut_angle_given + 0.1);  // a whole number stored as double
+        const SlabDepthRule &r = kSlabDepthRules[selector == 0 ? 0 : 1];
+        const double q = r.depth_ref / d->h;
+        d->f = q <= r.low - r.add ? r.low : (q > r.high - r.add ? r.high : q + r.add);
+    }
+    double *c = d->c;
+    std::copy(kTauLimits[grade], kTauLimits[grade] + kLimits, c);
+    if (s->joint_switch) {
+        c[kTau03] = c[kTau02];
+        c[kTau02] = kJointStep * c[kTau011];
+        c[kTau011] = 0.0;
+        c[kSlabZone2] = kJointStep * c[kSlabZone1];
+        c[kSlabZone1] = 0.0;
+        c[kSlabZone1Kind2] = 0.0;
+        d->f = 1.0;
+    }
+}
+
+// Results of a design without shear force.
+void clear_shear_results(ShearSection *s) {
+    for (int i = 0; i < 3; ++i) {
+        s->transverse_reinf[i] = s->resistance[i] = s->ratio[i] = 0.0;
+        s->spacing_class[i] = 1;
+    }
+    s->theta = 0.0;
+    s->V_Rd_max = 0.0;
+}
+
+// Where the bending design left the compression zone, and the lever arm z (cm) that follows from it.
+struct CompressionZone {
+    double x;             // depth of the compression zone (cm)
+    bool within;          // the zone ends within the section
+    bool tension_member;  // no compression zone and axial tension
+    double z;
+};
+
+CompressionZone compression_zone(const OldDesign &d) {
+    const ShearSection *s = d.s;
+    const double h = d.h;
+    CompressionZone cz{};
+    double h_b = h;
+    if (s->limit_to_d) h_b = h - (d.type == 3 || s->M >= 0.0 ? s->axis_dist_bottom : s->axis_dist_top);
+    cz.x = s->xd_ratio * s->eff_depth;
+    if (std::fabs(cz.x - h_b) < 0.001) cz.x = h_b;
+    cz.within = cz.x > 0.0 && cz.x < h_b;
+    if (!cz.within && s->N > 0.001) {  // tension: the bars carry it between them
+        cz.tension_member = true;
+        cz.z = d.type == 3 ? s->flange_depth : h - s->axis_dist_top - s->axis_dist_bottom;
+    } else if (!cz.within && s->N < -0.001) {  // all in compression
+        cz.z = d.type == 3 ? compressed_lever_arm(s, h) / 10.0 : 2.0 * h / 3.0;
+    } else {
+        cz.z = (s->lever_ratio >= 0.001 && s->lever_ratio <= 0.999) ? s->lever_ratio * s->eff_depth
+                                                                    : kLeverRatio * s->eff_depth;
+    }
+    return cz;
+}
+
+// Shear stresses in the flanges of T and I sections (MN/m²) into tau_f[1], tau_f[2] and resistance[1],
+// [2]. A flange in compression takes the share of the compression force in its overhang; a flange in
+// tension the share of the tension chord force in it (flange_share_*, 0.3 unless given, stored).
+void flange_stresses(OldDesign *d, const CompressionZone &cz, double tau0, double tau_f[3]) {
+    ShearSection *s = d->s;
+    const double b_w = d->b_w, x = cz.x;
+    const auto flange_stress = [&](bool compression, double h_f, double b_f, double over, double *share) {
+        if (h_f < 0.001) return 0.0;  // no flange to carry a shear stress
+        double factor;
+        if (compression) {
+            if (!(b_f > 0.0)) return 0.0;
+            factor = x < h_f ? over / b_f : over * h_f / (b_f * h_f + (x - h_f) * b_w);
         } else {
-            const double q = 12.0 / h;
-            f = q <= 0.09999999999999998 ? 0.7 : (q > 0.4 ? 1.0 : q + 0.6);
+            if (*share < 0.0) *share = over > 0.001 ? kOverhangShare : 0.0;
+            factor = *share;
         }
-    }
-    double c[6];
-    std::copy(kTauLimits[grade], kTauLimits[grade] + 6, c);
-    if (s->joint_switch) {  // joints: the limits of the grade move one step down
-        c[2] = c[1];
-        c[1] = 0.7 * c[0];
-        c[0] = 0.0;
-        c[4] = 0.7 * c[3];
-        c[3] = 0.0;
-        c[5] = 0.0;
-        f = 1.0;
-    }
-
-    int flags = 0;
-    double w_T = b_w0;
-    bool web_gone = false;
-    if (type == 4) {
-        w_T = Shear_Box_Web_Width(s);
-        if (s->web_width < 0.001) {
-            flags = SHEAR_NO_DESIGN;
-            web_gone = true;
-        }
-    }
-    const double b_w = s->web_width;
-
-    const bool shear = !(gamma * std::fabs(s->V) < 0.00175 || gamma < 0.001);
-    bool tension_member = false;
-    double tau0 = 0.0;
-    if (!web_gone && !shear) {
-        for (int i = 0; i < 3; ++i) {
-            s->transverse_reinf[i] = s->resistance[i] = s->ratio[i] = 0.0;
-            s->spacing_class[i] = 1;
-        }
-        s->theta = 0.0;
-        s->V_Rd_max = 0.0;
-    } else if (!web_gone) {
-        // Lever arm z (cm) from the compression zone of the bending design.
-        double h_b = h;
-        if (s->limit_to_d) h_b = h - (type == 3 || s->M >= 0.0 ? s->axis_dist_bottom : s->axis_dist_top);
-        double x = s->xd_ratio * s->eff_depth;
-        if (std::fabs(x - h_b) < 0.001) x = h_b;
-        const bool within = x > 0.0 && x < h_b;
-        double z;
-        if (!within && s->N > 0.001) {
-            tension_member = true;
-            z = type == 3 ? s->flange_depth : h - s->axis_dist_top - s->axis_dist_bottom;
-        } else if (!within && s->N < -0.001) {
-            z = type == 3 ? compressed_lever_arm(s, h) / 10.0 : 2.0 * h / 3.0;
-        } else {
-            z = (s->lever_ratio >= 0.001 && s->lever_ratio <= 0.999) ? s->lever_ratio * s->eff_depth
-                                                                      : 0.875 * s->eff_depth;
-        }
-        if (!(z >= 0.001)) return SHEAR_BAD_STEEL;  // τ0 divides by the lever arm
-        s->z = z;
-        s->long_reinf = z;
-
-        tau0 = 10.0 * V_w / (b_w * z);
-        s->resistance[0] = tau0;
-        const double slab_lim1 = f * (s->member_kind == 2 ? c[5] : c[3]);
-        // Tension members among slabs: the zone-1 decision takes the principal tensile stress.
-        double tau_zone = tau0;
-        if (tension_member && slab && s->min_reinf_switch) {
-            double s1, s2, tm, sm;
-            Get_Principal_Stresses(0, h, b_w, 0, 0, 0, 0, s->N, s->M, V_w, &s1, &s2, &tm, &sm);
-            if (s1 < slab_lim1) tau_zone = s1;
-        }
-
-        // Flange shear stresses (T and I sections).
-        const double b_a = std::max(0.0, (s->flange_width - b_w) / 2.0);
+        return tau0 * b_w / h_f * factor;
+    };
+    if (d->type != 1 && d->type != 2) return;
+    const double b_a = std::max(0.0, (s->flange_width - b_w) / 2.0);
+    const bool top_comp = !cz.tension_member && s->M >= 0.0;
+    tau_f[1] = flange_stress(top_comp, s->flange_depth, s->flange_width, b_a, &s->flange_share_top);
+    s->resistance[1] = tau_f[1];
+    if (d->type == 2) {
         const double b_au = std::max(0.0, (s->bottom_flange_width - b_w) / 2.0);
-        double tau_f[3] = {0.0, 0.0, 0.0};
-        const auto flange_stress = [&](bool compression, double h_f, double b_f, double over, double *share) {
-            if (h_f < 0.001) return 0.0;  // no flange to carry a shear stress
-            double factor;
-            if (compression) {
-                if (!(b_f > 0.0)) return 0.0;
-                factor = x < h_f ? over / b_f : over * h_f / (b_f * h_f + (x - h_f) * b_w);
-            } else {
-                if (*share < 0.0) *share = over > 0.001 ? 0.3 : 0.0;
-                factor = *share;
-            }
-            return tau0 * b_w / h_f * factor;
-        };
-        if (type == 1 || type == 2) {
-            const bool top_comp = !tension_member && s->M >= 0.0;
-            tau_f[1] = flange_stress(top_comp, s->flange_depth, s->flange_width, b_a, &s->flange_share_top);
-            s->resistance[1] = tau_f[1];
-            if (type == 2) {
-                const bool bottom_comp = !tension_member && s->M < 0.0;
-                tau_f[2] = flange_stress(bottom_comp, s->bottom_flange_depth, s->bottom_flange_width, b_au,
-                                         &s->flange_share_bottom);
-                s->resistance[2] = tau_f[2];
-            }
-        }
+        const bool bottom_comp = !cz.tension_member && s->M < 0.0;
+        tau_f[2] = flange_stress(bottom_comp, s->bottom_flange_depth, s->bottom_flange_width, b_au,
+                                 &s->flange_share_bottom);
+        s->resistance[2] = tau_f[2];
+    }
+}
 
-        if (!within && s->N < -0.001) {
-            // A member under compression without a compression-zone boundary: principal stresses.
-            flags |= SHEAR_MIN_GOVERNS;
-            double s1, s2, tm, sm;
-            Get_Principal_Stresses(type, h, b_w, s->flange_depth, s->flange_width, 0, 0, s->N, s->M, V_w, &s1, &s2,
-                                   &tm, &sm);
-            double design = k_V * std::max(s1, 0.4 * tau0);
-            if (slab && tau0 < slab_lim1) design = 0.0;
-            s->ratio[0] = design;
-            for (int i = 0; i < 3; ++i) s->spacing_class[i] = 0;
-            const auto flange_share = [&](double over, double b_f, double h_f) {
-                return (b_f > 0.0 && h_f > 0.0) ? b_w * over / (b_f * h_f) : 0.0;
-            };
-            if (type == 1 || type == 2) {
-                const double q = flange_share(b_a, s->flange_width, s->flange_depth);
-                s->resistance[1] = tau0 * q;
-                s->ratio[1] = design * q;
-            }
-            if (type == 2) {
-                const double q = flange_share(b_au, s->bottom_flange_width, s->bottom_flange_depth);
-                s->resistance[2] = tau0 * q;
-                s->ratio[2] = design * q;
-            }
-            double theta = 0.0, stress, limit;
-            if (s->special_mode == 1) {
-                // Strut angle from the principal stresses.
-                const double ratio = tm > 0.0 ? std::fabs(s1) / tm : 0.0;
-                double tan_t = tm > 0.001 ? (1.0 - 0.6 * c[1] / tm) * ratio : 0.4;
-                if (tan_t < 0.4) tan_t = (ratio > 0.001 && ratio < 0.4 && tm > 0.001) ? ratio : 0.4;
-                theta = std::atan(tan_t);
-                const double sc = std::sin(theta) * std::cos(theta);
-                if (sc <= 0.001) {
-                    stress = 0.0;
-                    flags |= SHEAR_NO_DESIGN;
-                } else {
-                    stress = k_V * tau0 / sc;
-                }
-                limit = 0.25 * m->concrete[0].fck;
-            } else {
-                stress = k_V * std::min(sm, 2.9 * tau0);
-                limit = 2.0 * c[2];
-            }
-            s->V_Rd_max = limit;
-            s->theta = theta * kDegPerRad;
-            if (stress >= limit + 0.01) flags |= SHEAR_NO_DESIGN;
-            else if (stress > limit) stress = limit;
-            s->delta_Ftd = stress;
+// A member under compression without a compression-zone boundary: the links cover the principal
+// tensile stress (at least 0.4 τ0), the strut stress delta_Ftd is checked against its limit.
+void compressed_member(OldDesign *d, double tau0, double slab_lim1) {
+    ShearSection *s = d->s;
+    const double *c = d->c;
+    const double b_w = d->b_w;
+    d->flags |= SHEAR_MIN_GOVERNS;
+    double s1, s2, tm, sm;
+    Get_Principal_Stresses(d->type, d->h, b_w, s->flange_depth, s->flange_width, 0, 0, s->N, s->M, d->V_w, &s1,
+                           &s2, &tm, &sm);
+    double design = d->k_V * std::max(s1, kMinCoverage * tau0);
+    if (d->slab && tau0 < slab_lim1) design = 0.0;
+    s->ratio[0] = design;
+    for (int i = 0; i < 3; ++i) s->spacing_class[i] = 0;
+    // A flange takes the web's stresses in the share of its overhang.
+    const auto flange_share = [&](double over, double b_f, double h_f) {
+        return (b_f > 0.0 && h_f > 0.0) ? b_w * over / (b_f * h_f) : 0.0;
+    };
+    if (d->type == 1 || d->type == 2) {
+        const double b_a = std::max(0.0, (s->flange_width - b_w) / 2.0);
+        const double q = flange_share(b_a, s->flange_width, s->flange_depth);
+        s->resistance[1] = tau0 * q;
+        s->ratio[1] = design * q;
+    }
+    if (d->type == 2) {
+        const double b_au = std::max(0.0, (s->bottom_flange_width - b_w) / 2.0);
+        const double q = flange_share(b_au, s->bottom_flange_width, s->bottom_flange_depth);
+        s->resistance[2] = tau0 * q;
+        s->ratio[2] = design * q;
+    }
+    double theta = 0.0, stress, limit;
+    if (s->special_mode == 1) {  // strut angle from the principal stresses
+        const double ratio = tm > 0.0 ? std::fabs(s1) / tm : 0.0;
+        double tan_t = tm > 0.001 ? (1.0 - kStrutConcreteShare * c[kTau02] / tm) * ratio : kStrutTanFloor;
+        if (tan_t < kStrutTanFloor)
+            tan_t = (ratio > 0.001 && ratio < kStrutTanFloor && tm > 0.001) ? ratio : kStrutTanFloor;
+        theta = std::atan(tan_t);
+        const double sc = std::sin(theta) * std::cos(theta);
+        if (sc <= 0.001) {
+            stress = 0.0;
+            d->flags |= SHEAR_NO_DESIGN;
         } else {
-            // Shear zones of DIN 1045 (7.88) 17.5.
-            const bool min_r = s->min_reinf_switch != 0;
-            int zone;
-            double design, upper;
-            if (slab) {
-                if (tau_zone < slab_lim1) {
-                    zone = 1;
-                    design = min_r ? 0.0 : tau0;
-                    upper = s->member_kind == 2 ? c[5] : c[3];
-                } else if (tau0 < c[4]) {
-                    zone = 2;
-                    design = min_r ? std::max(tau0 * tau0 / c[4], 0.4 * tau0) : tau0;
-                    upper = c[4];
-                } else if (s->joint_switch && tau0 <= c[2] + 0.001) {
-                    zone = 1;
-                    design = tau0;
-                    upper = c[2];
-                } else {
-                    zone = 3;
-                    design = tau0;
-                    upper = c[4];
-                    flags |= SHEAR_NO_DESIGN;
-                }
-            } else {
-                if (tau0 < c[0]) {
-                    zone = 1;
-                    design = (min_r && !tension_member) ? 0.4 * tau0 : tau0;
-                    upper = c[0];
-                } else if (tau0 < c[1]) {
-                    zone = 2;
-                    design = (min_r && !tension_member) ? std::max(tau0 * tau0 / c[1], 0.4 * tau0) : tau0;
-                    upper = c[1];
-                } else if (tau0 < c[2]) {
-                    zone = 3;
-                    design = tau0;
-                    upper = c[2];
-                    if (h < 30.0 || tension_member) flags |= SHEAR_NO_DESIGN;
-                } else {
-                    zone = 3;
-                    design = tau0;
-                    upper = c[2];
-                    flags |= SHEAR_NO_DESIGN;
-                }
-            }
-            s->spacing_class[0] = s->joint_switch ? zone - 1 : zone;
-            s->ratio[0] = k_V * design;
-            s->V_Rd_max = upper;
-            for (int i = 1; i < n_p && i < 3; ++i) {  // flanges: zones 1 and 2 of the beam limits
-                const double tf = tau_f[i];
-                int fz;
-                double fd;
-                if (tf < c[0]) {
-                    fz = 1;
-                    fd = (min_r && !tension_member) ? 0.4 * tf : tf;
-                } else if (tf < c[1]) {
-                    fz = 2;
-                    fd = (min_r && !tension_member) ? std::max(tf * tf / c[1], 0.4 * tf) : tf;
-                } else {
-                    fz = 2;
-                    fd = tf;
-                    flags |= SHEAR_FLANGE_STRUT;
-                }
-                s->spacing_class[i] = fz;
-                s->ratio[i] = k_V * fd;
-            }
+            stress = d->k_V * tau0 / sc;
         }
+        limit = kStrutLimitOfFck * d->m->concrete[0].fck;
+    } else {
+        stress = d->k_V * std::min(sm, kPrincipalCap * tau0);
+        limit = kPrincipalLimitOfTau03 * c[kTau03];
+    }
+    s->V_Rd_max = limit;
+    s->theta = theta * kDegPerRad;
+    if (stress >= limit + kStressTolerance) d->flags |= SHEAR_NO_DESIGN;
+    else if (stress > limit) stress = limit;
+    s->delta_Ftd = stress;
+}
 
-        // Stirrups: A_sw/s = 1.75 τ b/β_s (cm²/m).
-        if (!(flags & SHEAR_NO_DESIGN)) {
-            s->transverse_reinf[0] = 175.0 * b_w * s->ratio[0] / beta_s;
-            if (type == 1 || type == 2) s->transverse_reinf[1] = 175.0 * s->flange_depth * s->ratio[1] / beta_s;
-            if (type == 2) s->transverse_reinf[2] = 175.0 * s->bottom_flange_depth * s->ratio[2] / beta_s;
-            if (flags & SHEAR_FLANGE_STRUT) {
-                if (type == 1 || type == 2) s->transverse_reinf[1] = -1.0;
-                if (type == 2) s->transverse_reinf[2] = -1.0;
-            }
+// The design stress of a zone where the links may cover less than τ0: τ0²/limit, at least 0.4 τ0.
+double reduced_coverage(double tau, double limit) { return std::max(tau * tau / limit, kMinCoverage * tau); }
+
+// The shear zones: τ0 of the web (or the principal tensile stress tau_zone of a slab in tension)
+// against the limits, the design stress the links cover, the spacing class and the zone's upper limit;
+// the flanges the same way with the beam limits, zone 2 being their last.
+void shear_zones(OldDesign *d, const CompressionZone &cz, double tau0, double tau_zone, double slab_lim1,
+                 const double tau_f[3]) {
+    ShearSection *s = d->s;
+    const double *c = d->c;
+    const bool min_r = s->min_reinf_switch != 0;
+    const bool reduce = min_r && !cz.tension_member;  // a tension member has no reduced coverage
+    int zone;
+    double design, upper;
+    if (d->slab) {
+        if (tau_zone < slab_lim1) {
+            zone = 1;
+            design = min_r ? 0.0 : tau0;
+            upper = s->member_kind == 2 ? c[kSlabZone1Kind2] : c[kSlabZone1];
+        } else if (tau0 < c[kSlabZone2]) {
+            zone = 2;
+            design = min_r ? reduced_coverage(tau0, c[kSlabZone2]) : tau0;
+            upper = c[kSlabZone2];
+        } else if (s->joint_switch && tau0 <= c[kTau03] + 0.001) {
+            zone = 1;
+            design = tau0;
+            upper = c[kTau03];
+        } else {
+            zone = 3;
+            design = tau0;
+            upper = c[kSlabZone2];
+            d->flags |= SHEAR_NO_DESIGN;
         }
+    } else if (tau0 < c[kTau011]) {
+        zone = 1;
+        design = reduce ? kMinCoverage * tau0 : tau0;
+        upper = c[kTau011];
+    } else if (tau0 < c[kTau02]) {
+        zone = 2;
+        design = reduce ? reduced_coverage(tau0, c[kTau02]) : tau0;
+        upper = c[kTau02];
+    } else {
+        zone = 3;
+        design = tau0;
+        upper = c[kTau03];
+        // Beyond τ03 the struts fail; thin members and tension members have no zone 3 at all.
+        if (!(tau0 < c[kTau03]) || d->h < kThinMember || cz.tension_member) d->flags |= SHEAR_NO_DESIGN;
     }
+    s->spacing_class[0] = s->joint_switch ? zone - 1 : zone;
+    s->ratio[0] = d->k_V * design;
+    s->V_Rd_max = upper;
+    for (int i = 1; i < d->n_p && i < 3; ++i) {
+        const double tf = tau_f[i];
+        int fz;
+        double fd;
+        if (tf < c[kTau011]) {
+            fz = 1;
+            fd = reduce ? kMinCoverage * tf : tf;
+        } else if (tf < c[kTau02]) {
+            fz = 2;
+            fd = reduce ? reduced_coverage(tf, c[kTau02]) : tf;
+        } else {
+            fz = 2;
+            fd = tf;
+            d->flags |= SHEAR_FLANGE_STRUT;
+        }
+        s->spacing_class[i] = fz;
+        s->ratio[i] = d->k_V * fd;
+    }
+}
 
-    // Torsion by the shear stress of the thin-walled section.
-    if (!(gamma * std::fabs(s->T) >= 1.75e-6 && gamma >= 0.001)) {
-        for (int i = 0; i < 3; ++i) s->torsion_stirrups[i] = s->V_comb[i] = 0.0;
-        return close_old_flags(flags);
+// Links of the web and the flanges for the design stresses in ratio[]; a flange whose strut fails
+// gets -1.
+void shear_links(OldDesign *d) {
+    ShearSection *s = d->s;
+    if (d->flags & SHEAR_NO_DESIGN) return;
+    const int type = d->type;
+    s->transverse_reinf[0] = kLinkFactor * d->b_w * s->ratio[0] / d->beta_s;
+    if (type == 1 || type == 2) s->transverse_reinf[1] = kLinkFactor * s->flange_depth * s->ratio[1] / d->beta_s;
+    if (type == 2) s->transverse_reinf[2] = kLinkFactor * s->bottom_flange_depth * s->ratio[2] / d->beta_s;
+    if (d->flags & SHEAR_FLANGE_STRUT) {
+        if (type == 1 || type == 2) s->transverse_reinf[1] = -1.0;
+        if (type == 2) s->transverse_reinf[2] = -1.0;
     }
+}
+
+// The shear design of the web and the flanges. False when the lever arm is not positive.
+bool shear_design(OldDesign *d) {
+    ShearSection *s = d->s;
+    const CompressionZone cz = compression_zone(*d);
+    if (!(cz.z >= 0.001)) return false;  // τ0 divides by the lever arm
+    s->z = cz.z;
+    s->long_reinf = cz.z;
+
+    const double tau0 = 10.0 * d->V_w / (d->b_w * cz.z);  // kN/cm² to MN/m²
+    s->resistance[0] = tau0;
+    const double slab_lim1 = d->f * (s->member_kind == 2 ? d->c[kSlabZone1Kind2] : d->c[kSlabZone1]);
+    // A slab in tension with minimum reinforcement decides zone 1 by its principal tensile stress.
+    double tau_zone = tau0;
+    if (cz.tension_member && d->slab && s->min_reinf_switch) {
+        double s1, s2, tm, sm;
+        Get_Principal_Stresses(0, d->h, d->b_w, 0, 0, 0, 0, s->N, s->M, d->V_w, &s1, &s2, &tm, &sm);
+        if (s1 < slab_lim1) tau_zone = s1;
+    }
+    double tau_f[3] = {0.0, 0.0, 0.0};
+    flange_stresses(d, cz, tau0, tau_f);
+
+    if (!cz.within && s->N < -0.001) compressed_member(d, tau0, slab_lim1);
+    else shear_zones(d, cz, tau0, tau_zone, slab_lim1, tau_f);
+    shear_links(d);
+    return true;
+}
+
+// The torsion parts of the section: one rectangle, circle or box, or the web and flanges of T and I
+// sections sharing T_w in proportion to their I_t. Answers the number of parts.
+int torsion_parts(const OldDesign &d, TorsionPart parts[3]) {
+    const ShearSection *s = d.s;
+    const double h = d.h, b_w = d.b_w, w_T = d.w_T;
+    // Wall thickness of the thin-walled section: given, else twice the smaller axis distance.
     const double d1 = s->t_ef >= 0.001 ? s->t_ef : 2.0 * std::min(s->axis_dist_top, s->axis_dist_bottom);
     const double a_t = s->axis_dist_top, a_b = s->axis_dist_bottom;
     const double core_h = h - a_t - a_b;
-    TorsionPart parts[3] = {};
     int n_parts = 1;
-    double tau_T[3] = {0.0, 0.0, 0.0};
-    bool bad_core = false;
-    if (type == 0) {
+    if (d.type == 0) {
         parts[0] = torsion_part(b_w, h, core_h, b_w - d1);
-        parts[0].T = T_w;
-    } else if (type == 1 || type == 2) {
-        const double h_f = s->flange_depth, h_fu = type == 2 ? s->bottom_flange_depth : 0.0;
-        const double web_h = type == 1 ? h - h_f / 2.0 : h - (h_f + h_fu) / 2.0;
+        parts[0].T = d.T_w;
+    } else if (d.type == 1 || d.type == 2) {
+        const double h_f = s->flange_depth, h_fu = d.type == 2 ? s->bottom_flange_depth : 0.0;
+        const double web_h = d.type == 1 ? h - h_f / 2.0 : h - (h_f + h_fu) / 2.0;
         parts[0] = torsion_part(b_w, web_h, web_h - a_t - a_b, b_w - d1);
         parts[1] = torsion_part(h_f, s->flange_width, h_f - 2.0 * a_t, s->flange_width - d1);
         n_parts = 2;
-        if (type == 2) {
+        if (d.type == 2) {
             parts[2] = torsion_part(h_fu, s->bottom_flange_width, h_fu - 2.0 * a_b, s->bottom_flange_width - d1);
             n_parts = 3;
         }
         double sum_I = 0.0;
         for (int i = 0; i < n_parts; ++i) sum_I += parts[i].I_t;
-        for (int i = 0; i < n_parts; ++i) parts[i].T = sum_I > 0.0 ? T_w * parts[i].I_t / sum_I : 0.0;
-    } else if (type == 3) {
+        for (int i = 0; i < n_parts; ++i) parts[i].T = sum_I > 0.0 ? d.T_w * parts[i].I_t / sum_I : 0.0;
+    } else if (d.type == 3) {
         const double R = s->flange_depth;
         const double r = s->bottom_flange_depth >= 0.001 ? s->bottom_flange_depth : 0.0;
-        const double J = (R * R * R * R - r * r * r * r) * kPi / 2.0;
+        const double J = (R * R * R * R - r * r * r * r) * kPi / 2.0;  // polar moment of the ring
         parts[0].W_t = J > 0.0 ? J / R : 0.0;
         parts[0].A_k = kPi * (R - a_b) * (R - a_b);
         parts[0].u_k = 2.0 * kPi * (R - a_b);
-        parts[0].T = T_w;
-    } else {  // box
+        parts[0].T = d.T_w;
+    } else {  // box: Bredt over the thinnest wall, or the solid rectangle of the torsion width
         parts[0].A_k = core_h * (w_T - d1);
         parts[0].u_k = 2.0 * ((w_T - d1) + core_h);
-        parts[0].T = T_w;
+        parts[0].T = d.T_w;
         if (s->web_thickness_1 > 0.0) {
             const double t = std::min({s->web_thickness_1, s->web_thickness_2, s->slab_thickness_top,
                                        s->slab_thickness_bottom, d1, 2.0 * std::min(a_t, a_b)});
@@ -637,40 +754,94 @@ int Design_Shear_Old_Code(ShearSection *s) {
             Torsion_Constants_Rect(std::min(w_T, h), std::max(w_T, h), &parts[0].W_t, &parts[0].I_t);
         }
     }
+    return n_parts;
+}
+
+// The torsion design and the interaction with shear; answers the closed flag word.
+int torsion_design(OldDesign *d) {
+    ShearSection *s = d->s;
+    const double *c = d->c;
+    TorsionPart parts[3] = {};
+    const int n_parts = torsion_parts(*d, parts);
+    double tau_T[3] = {0.0, 0.0, 0.0};
+    bool bad_core = false;
     for (int i = 0; i < n_parts; ++i) {
         tau_T[i] = parts[i].W_t > 0.0 ? parts[i].T / parts[i].W_t : 0.0;
         s->V_comb[i] = tau_T[i];
         // A core that does not close (a flange no thicker than its two bar layers) takes no torsion.
         if (parts[i].A_k < 0.001 || parts[i].u_k < 0.001 || !(parts[i].W_t > 0.0)) bad_core = true;
     }
-    const bool both = gamma * std::fabs(s->V) > 0.00175 && T_w > 0.001;
-    if (bad_core || tau_T[0] > c[1]) {
-        flags |= SHEAR_TORSION_FAILED;
-        if (both) flags |= SHEAR_INTERACTION;
-        return close_old_flags(flags);
+    const bool both = d->gamma * std::fabs(s->V) > kNoShear && d->T_w > kNoWorkingTerm;
+    if (bad_core || tau_T[0] > c[kTau02]) {
+        d->flags |= SHEAR_TORSION_FAILED;
+        if (both) d->flags |= SHEAR_INTERACTION;
+        return close_old_flags(d->flags);
     }
-    if (tau_T[0] < 0.25 * c[1]) {
-        flags |= SHEAR_TORSION_NONE;
+    if (tau_T[0] < kTorsionNoneOfTau02 * c[kTau02]) {
+        d->flags |= SHEAR_TORSION_NONE;
     } else {
         for (int i = 0; i < n_parts; ++i) {
-            s->torsion_stirrups[i] = 100.0 * 0.875 * parts[i].T / (parts[i].A_k * beta_s);
-            s->torsion_long[i] = 0.01 * parts[i].u_k * s->torsion_stirrups[i];
+            s->torsion_stirrups[i] = kTorsionLinkFactor * parts[i].T / (parts[i].A_k * d->beta_s);
+            s->torsion_long[i] = kCmPerM * parts[i].u_k * s->torsion_stirrups[i];
         }
     }
     if (both) {
-        if (flags & (SHEAR_NO_DESIGN | SHEAR_TORSION_FAILED)) {
-            flags |= SHEAR_INTERACTION;
+        if (d->flags & (SHEAR_NO_DESIGN | SHEAR_TORSION_FAILED)) {
+            d->flags |= SHEAR_INTERACTION;
         } else {
-            for (int i = 0; i < n_p; ++i) {
+            // Utilisation of shear and torsion together; thin members take both against τ02.
+            for (int i = 0; i < d->n_p; ++i) {
                 const double t0 = s->resistance[i], tT = s->V_comb[i];
-                double u = h < 30.0 ? (t0 + tT) / c[1] : t0 / c[2] + tT / c[1];
-                if (u > 1.3) {
-                    if (u < 1.31) u = 1.3;
-                    else flags |= SHEAR_INTERACTION;
+                double u = d->h < kThinMember ? (t0 + tT) / c[kTau02] : t0 / c[kTau03] + tT / c[kTau02];
+                if (u > kInteractionLimit) {
+                    if (u < kInteractionTolerance) u = kInteractionLimit;
+                    else d->flags |= SHEAR_INTERACTION;
                 }
                 s->interaction[i] = u;
             }
         }
     }
-    return close_old_flags(flags);
+    return close_old_flags(d->flags);
+}
+
+}  // namespace
+
+int Design_Shear_Old_Code(ShearSection *s) {
+    const MaterialSet *m = s->material_set;
+    const int bad = Shear_Bad_Input_Flags(s->V, s->T);
+    if (!m || m->n_concrete < 1 || !m->concrete) return bad;
+    const int grade = m->concrete[0].grade;
+    if (grade < 0 || grade >= kOldGrades) return bad;  // the grades of this code only
+
+    OldDesign d{};
+    d.s = s;
+    d.m = m;
+    if (!old_link_steel(s, m, &d.beta_s)) return SHEAR_BAD_STEEL;
+    working_loads(&d);
+    d.type = s->section_type;
+    d.slab = d.type == 0 && s->member_kind >= 1;
+    d.n_p = (d.type >= 0 && d.type <= 4) ? kShearParts[d.type] : 0;
+    d.h = s->height;
+    stress_limits(&d, grade);
+
+    d.w_T = s->web_width;
+    bool web_gone = false;
+    if (d.type == 4) {
+        d.w_T = Shear_Box_Web_Width(s);
+        if (s->web_width < 0.001) {
+            d.flags = SHEAR_NO_DESIGN;
+            web_gone = true;
+        }
+    }
+    d.b_w = s->web_width;
+
+    const bool shear = !(d.gamma * std::fabs(s->V) < kNoShear || d.gamma < kNoFactor);
+    if (!web_gone && !shear) clear_shear_results(s);
+    else if (!web_gone && !shear_design(&d)) return SHEAR_BAD_STEEL;
+
+    if (!(d.gamma * std::fabs(s->T) >= kNoTorsion && d.gamma >= kNoFactor)) {
+        for (int i = 0; i < 3; ++i) s->torsion_stirrups[i] = s->V_comb[i] = 0.0;
+        return close_old_flags(d.flags);
+    }
+    return torsion_design(&d);
 }

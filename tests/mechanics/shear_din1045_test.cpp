@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "annex/nad_ec2.h"
 #include "material/material_set.h"
 #include "mechanics/shear_din1045.h"
 #include "mechanics/shear_dispatch.h"
+#include "shear_din1045_unsplit.h"
 
 namespace {
 
@@ -224,6 +226,141 @@ TEST(ShearOldCode, FailuresAndBadInput) {
     mat.concrete.grade = 9;
     EXPECT_EQ(SHEAR_BAD_INPUT_V, Design_Shear_Torsion(0, &s));
     EXPECT_EQ(-1.0, s.resistance[0]);
+}
+
+// The stages of the design, one row each, B 25 and BSt 500 (β_s = 500), beam 30 x 50 with z = 0.9·45 =
+// 40.5 cm unless the row says otherwise; τ0 = 10 V_w/(b z) MN/m², links A_sw/s = 175 b τ/β_s cm²/m.
+//   zone 1: V = 50, τ0 = 500/1215 = 0.411523 < τ011 = 0.75: 0.4 τ0 = 0.164609, A_sw = 1.728395
+//   zone 3: V = 250, τ0 = 2.057613 between τ02 = 1.8 and τ03 = 3.0, h = 50 >= 30: full τ0, 21.604938
+//   beyond τ03: V = 400, τ0 = 3.292181: the struts fail, no links
+//   slab 100 x 40, d = 36, z = 32.4 (kind 1, limit 0.5 times the depth factor):
+//     rule 0: 20/40 + 0.33 = 0.83, limit 0.415; V = 150, τ0 = 1500/3240 = 0.462963 in zone 2:
+//       max(τ0²/1.8, 0.4 τ0) = 0.185185, A_sw = 175·100·0.185185/500 = 6.481481
+//     rule 1: 12/40 + 0.6 = 0.9, limit 0.45; V = 140, τ0 = 0.432099 in zone 1: no links
+//     rule 0 with V = 140: zone 2, τ0²/1.8 = 0.103726 < 0.4 τ0 = 0.172840, A_sw = 6.049383
+//   joint: the limits move down to 0, 0.7·0.75 = 0.525, 1.8; V = 50 lies in zone 2:
+//     τ0²/0.525 = 0.322573 > 0.4 τ0, A_sw = 175·30·0.322573/500 = 3.387018, spacing class one less (1)
+//   γ = 2.1: V_w = 2.1·50/1.75 = 60, τ0 = 0.493827 in zone 1, 0.4 τ0 = 0.197531; V_0 = 60 gives
+//     k_V = (2.1·60/1.75)/60 = 1.2: 0.237037, A_sw = 2.488889
+TEST(ShearOldCode, StagesOfTheDesign) {
+    const struct {
+        const char *what;
+        double V, V_0, gamma;
+        bool slab;
+        double selector;
+        int joint;
+        int flags, spacing;
+        double tau0, design, a_sw, upper;
+    } rows[] = {
+        {"zone 1", 50, 50, 1.75, false, 0, 0, 0, 1, 0.411523, 0.164609, 1.728395, 0.75},
+        {"zone 3", 250, 250, 1.75, false, 0, 0, 0, 3, 2.057613, 2.057613, 21.604938, 3.0},
+        {"beyond", 400, 400, 1.75, false, 0, 0, SHEAR_NO_DESIGN | SHEAR_FAILED, 3, 3.292181, 3.292181, 0.0, 3.0},
+        {"slab rule 0", 150, 150, 1.75, true, 0, 0, 0, 2, 0.462963, 0.185185, 6.481481, 1.8},
+        {"slab rule 1", 140, 140, 1.75, true, 1, 0, 0, 1, 0.432099, 0.0, 0.0, 0.5},
+        {"slab rule 0, V 140", 140, 140, 1.75, true, 0, 0, 0, 2, 0.432099, 0.172840, 6.049383, 1.8},
+        {"joint", 50, 50, 1.75, false, 0, 1, 0, 1, 0.411523, 0.322573, 3.387018, 0.525},
+        {"global factor", 50, 60, 2.1, false, 0, 0, 0, 1, 0.493827, 0.237037, 2.488889, 0.75},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        Materials mat;
+        mat.old_code();
+        ShearSection s = Beam(&mat.set);
+        s.steel_index = 2;
+        if (r.slab) {
+            s.member_kind = 1;
+            s.web_width = 100.0;
+            s.height = 40.0;
+            s.eff_depth = 36.0;
+        }
+        s.strut_angle_given = r.selector;
+        s.joint_switch = r.joint;
+        s.global_factor = r.gamma;
+        s.V = r.V;
+        s.V_0 = r.V_0;
+        EXPECT_EQ(r.flags, Design_Shear_Old_Code(&s));
+        EXPECT_NEAR(r.tau0, s.resistance[0], 1e-6);
+        EXPECT_NEAR(r.design, s.ratio[0], 1e-6);
+        EXPECT_NEAR(r.a_sw, s.transverse_reinf[0], 1e-6);
+        EXPECT_EQ(r.spacing, s.spacing_class[0]);
+        EXPECT_DOUBLE_EQ(r.upper, s.V_Rd_max);
+    }
+}
+
+// The design in stages gives the bits of its unsplit form (kept in the test build, see
+// shear_din1045_unsplit.h) over a grid of every grade, section type and member kind, shear forces in
+// each zone and beyond, torsion none, small and large, axial compression and tension with and without
+// a compression zone, and the switches; every field of the record and the flag word are compared.
+TEST(ShearOldCode, StagesGiveTheBitsOfTheUnsplitDesign) {
+    Materials mat;
+    mat.old_code();
+    unsigned seed = 12345u;
+    // Depths (cm) on both sides of the thin-member limit of 30 cm and across the slab depth factors.
+    const double kHeights[5] = {25.0, 28.0, 40.0, 60.0, 120.0};
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    int cases = 0, seen = 0;
+    for (int grade = 0; grade < 5; ++grade)
+        for (int type = 0; type <= 4; ++type)
+            for (int kind = 0; kind <= 2; ++kind)
+                for (double V : {0.0, 15.0, 30.0, 45.0, 120.0, 260.0, 600.0})
+                    for (double T : {0.0, 2.0, 25.0})
+                        for (double N : {-800.0, 0.0, 400.0})
+                            for (double xd : {0.3, 99.0})
+                                for (int variant = 0; variant < 6; ++variant) {
+                                    mat.concrete.grade = grade;
+                                    mat.concrete.fck = 15.0 + 10.0 * grade;
+                                    ShearSection base;
+                                    std::memset(&base, 0, sizeof base);
+                                    base.section_type = type;
+                                    base.member_kind = kind;
+                                    base.web_width = type == 4 ? 60.0 : 30.0;
+                                    base.height = kHeights[next() % 5];
+                                    base.eff_depth = base.height - 5.0;
+                                    base.flange_width = type == 3 ? 0.0 : 90.0;
+                                    base.bottom_flange_width = 70.0;
+                                    base.flange_depth = type == 3 ? 30.0 : ((next() & 3) == 0 ? 8.0 : 15.0);
+                                    base.bottom_flange_depth = type == 3 ? ((next() & 1) ? 12.0 : 0.0) : 12.0;
+                                    base.axis_dist_top = base.axis_dist_bottom = 4.0;
+                                    if (type == 4 && (next() & 1))
+                                        base.web_thickness_1 = base.web_thickness_2 = base.slab_thickness_top =
+                                            base.slab_thickness_bottom = 12.0;
+                                    base.xd_ratio = xd;
+                                    base.lever_ratio = (next() & 3) == 0 ? 0.0 : 0.85;
+                                    base.flange_share_top = base.flange_share_bottom = (next() & 1) ? -1.0 : 0.2;
+                                    base.t_ef = (next() & 1) ? 0.0 : 8.0;
+                                    base.N = N;
+                                    base.M = (next() & 1) ? 80.0 : -80.0;
+                                    base.V = V;
+                                    base.V_0 = (next() & 1) ? V : 1.2 * V;
+                                    base.T = T;
+                                    base.global_factor = (next() & 7) == 0 ? 2.1 : 1.75;
+                                    base.steel_index = (next() & 3) == 0 ? Steel_User_Index : (next() & 1) ? 2 : 5;
+                                    base.min_reinf_switch = next() & 1;
+                                    base.special_mode = next() & 1;
+                                    base.limit_to_d = next() & 1;
+                                    base.joint_switch = (next() & 3) == 0;
+                                    base.strut_angle_given = next() & 1;
+                                    base.material_set = &mat.set;
+                                    ShearSection staged, unsplit_s;
+                                    std::memcpy(&staged, &base, sizeof base);
+                                    std::memcpy(&unsplit_s, &base, sizeof base);
+                                    const int got = Design_Shear_Old_Code(&staged);
+                                    const int want = unsplit::Design_Shear_Old_Code(&unsplit_s);
+                                    ++cases;
+                                    seen |= want;
+                                    if (got != want || std::memcmp(&staged, &unsplit_s, sizeof base) != 0) {
+                                        ADD_FAILURE() << "grade " << grade << " type " << type << " kind " << kind
+                                                      << " V " << V << " T " << T << " N " << N << " x/d " << xd
+                                                      << " variant " << variant << ": flags " << got << " / "
+                                                      << want;
+                                        return;
+                                    }
+                                }
+    // The grid reaches every outcome of the design.
+    for (int flag : {SHEAR_FAILED, SHEAR_MIN_GOVERNS, SHEAR_NO_DESIGN, SHEAR_TORSION_NONE, SHEAR_TORSION_FAILED,
+                     SHEAR_INTERACTION, SHEAR_FLANGE_STRUT})
+        EXPECT_TRUE(seen & flag) << flag;
+    EXPECT_EQ(5 * 5 * 3 * 7 * 3 * 3 * 2 * 6, cases);
 }
 
 }  // namespace
