@@ -48,6 +48,27 @@ constexpr int kManyCombinations = 20;
 // Drawing area of the section drawing beside the design of a combination (paper cm).
 constexpr double kDesignDrawingCm = 8.0;
 
+// Vertical moves of the print list (setYPositionCM): a move relative to the current position, or
+// the line below everything set so far on the page (below a drawing beside the text).
+constexpr int kMoveRelative = 1;
+constexpr int kMoveBelowAll = 4;
+constexpr float kCloseUpCm = -0.5f;       // after a drawing or a table: close up what follows
+constexpr float kBeforeTableCm = 0.3f;    // between the heading and the results table
+
+// Rule positions (characters) of the results table: a double rule after the combination number,
+// then one after the force columns (10 characters each), after the eight reinforcement columns
+// (8 each) and after the ratio column.
+constexpr double kRuleAfterNumber[2] = {4.4, 4.6};
+constexpr double kForceColumnChars = 10.0;
+constexpr double kRuleAfterForces = 4.5;
+constexpr double kRuleAfterAreas = kRuleAfterForces + 8 * 8.0;
+constexpr double kRuleAfterRatio = kRuleAfterAreas + 8.0;
+
+// Standards whose lists close the print list (design-code numbers of the standards' names): EN 1990
+// and EN 1992-1-1, which is cited for concrete bridges as well.
+constexpr int kStandardEN1990 = 11;
+constexpr int kStandardEN1992_1_1 = DESIGN_CODE_BUILDINGS;
+
 // Ratio and area values below this are errors (-1 marks no design).
 constexpr double kErrorBelow = -0.1;
 // Converted forces above this magnitude are printed.
@@ -189,7 +210,7 @@ const double *result_columns(const OpeningResult &r, double out[8]) {
 
 void results_table(const OpeningModel &m, FILE *f) {
     heading(f, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
-    OLI_setYPositionCM(f, 1, 0.3f);
+    OLI_setYPositionCM(f, kMoveRelative, kBeforeTableCm);
 
     const TableUnits u = table_units(m.lc_units);
     bool show[3] = {false, false, false};  // N, M, V
@@ -228,8 +249,9 @@ void results_table(const OpeningModel &m, FILE *f) {
     Oli_Put(f, "#SHOWTABLE\n0 0 0\n");
     Oli_Put(f, "1 1 -1 -1 5");
     if (columns == 3 || m.lc_count > kManyCombinations) Oli_Put_Format(f, " 0 0 0 0 0 0 0 %d", 2);
-    Oli_Put_Format(f, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 10.0 * columns + 4.5,
-                   10.0 * columns + 68.5, 10.0 * columns + 76.5);
+    Oli_Put_Format(f, "\n%.1lf %.1lf %.1lf %.1lf %.1lf\n", kRuleAfterNumber[0], kRuleAfterNumber[1],
+                   kForceColumnChars * columns + kRuleAfterForces, kForceColumnChars * columns + kRuleAfterAreas,
+                   kForceColumnChars * columns + kRuleAfterRatio);
 
     const bool heft459 = m.method == METHOD_HEFT_459;
     Oli_Put(f, " Lk  ");
@@ -267,7 +289,7 @@ void results_table(const OpeningModel &m, FILE *f) {
         Oli_Put(f, "\n");
     }
     Oli_Put(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5f);
+    OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);
     OLI_setFlags(f, kFlagsList);
 
     // Legend of the symbols.
@@ -324,8 +346,8 @@ void closing_parts(const OpeningModel &m, FILE *f) {
     if (m.print.regulations) {
         heading(f, OLI_BOOKMARK_PLAIN, "Vorschriften");
         space(f);
-        literature_group(f, 11);  // EN 1990
-        literature_group(f, 4);   // EN 1992-1-1, also for concrete bridges
+        literature_group(f, kStandardEN1990);
+        literature_group(f, kStandardEN1992_1_1);
         const MethodLiterature &lit =
             kMethodLiterature[std::clamp<int>(m.method, METHOD_LEONHARDT, METHOD_HEFT_599)];
         Oli_Printf(f, "%s%s\n", OliLinePrefix, lit.title);
@@ -420,7 +442,7 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
             m.design_error = 1;
             return;
         }
-        Get_NAD_RulesFlag();
+        Ensure_Active_NAD();  // the design reads the active annex set
         Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
     } else {
         if (m.print.drawing || m.print.input_parameters) {
@@ -428,8 +450,8 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
             space(f);
             if (m.print.drawing) {
                 Print_Reinforcement_Drawing(model, f, m.choose_reinforcement ? 0 : 1, 0);
-                OLI_setYPositionCM(f, 4, 0.0f);
-                OLI_setYPositionCM(f, 1, -0.5f);
+                OLI_setYPositionCM(f, kMoveBelowAll, 0.0f);
+                OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);
             }
             if (m.print.input_parameters) {
                 Print_Input_Protocol(model, f, detail, level);
@@ -452,7 +474,7 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
             Oli_Begin_Paragraph();
             return;
         }
-        Get_NAD_RulesFlag();
+        Ensure_Active_NAD();  // the hints and the design read the active annex set
         heading(f, OLI_BOOKMARK_PLAIN, "Hinweis%s", "e");
         space(f);
         Print_Program_Hints(model, f);
@@ -494,12 +516,11 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
             OLI_reserveSpaceCM(f, kHeadingReserveCm);
             combination_heading(f, m, shown - 1, choice >= 1 || mode == PRINT_RESULTS_GOVERNING);
             space(f);
-            m.print.results_mode = mode == PRINT_RESULTS_TABLE ? PRINT_RESULTS_STANDARD
-                                                                : PRINT_RESULTS_DETAILED;
-            design_combination(m, shown - 1, f, m.print.results_mode);
+            // In detail: the standard detail below a table, the full detail otherwise.
+            design_combination(m, shown - 1, f,
+                               mode == PRINT_RESULTS_TABLE ? PRINT_RESULTS_STANDARD : PRINT_RESULTS_DETAILED);
             end_group(f);
         }
-        m.print.results_mode = mode;
         end_group(f);  // "Aussparung"
         all_designed = Design_Envelope(model);
         if (all_designed == 1) {
