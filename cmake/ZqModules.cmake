@@ -12,11 +12,12 @@ function(zq_add_child_dirs dir)
 endfunction()
 
 # zq_add_tests(NAME <target> SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable; every test runs in its own process (module state is static).
+# One GoogleTest executable; every test runs in its own process (module state is static). Each
+# links the shared test support (tests/support).
 function(zq_add_tests)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zq_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${T_NAME} PRIVATE
     ZQ_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}" ZQ_DATA_DIR="${ZQ_DATA_DIR}")
   set(props "")

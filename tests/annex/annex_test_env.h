@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/test_support.h"
+
 namespace annex_test {
 
 class TempEnvironment {
@@ -38,8 +40,7 @@ public:
         return path;
     }
     std::string Read(const std::string &relative) const {
-        std::ifstream in(root_ + "/" + relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return zq_test::Read_File(root_ + "/" + relative);
     }
     bool Exists(const std::string &relative) const { return std::filesystem::exists(root_ + "/" + relative); }
     const std::string &root() const { return root_; }

@@ -7,34 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
+
 namespace annex_test {
 
 // Runs writer(FILE*) into a memory stream and answers the bytes written.
 template <class Writer>
 std::string Write_To_String(Writer writer) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    writer(f);
-    std::fclose(f);
-    std::string out(buf, len);
-    std::free(buf);
-    return out;
+    zq_test::Output out;
+    writer(out.get());
+    return out.text();
 }
 
-// Runs reader(FILE*) on the given bytes and answers its result.
+// Runs reader(FILE*) on the given bytes (an empty text: a stream at its end) and answers its result.
 template <class Reader>
 auto Read_From_String(const std::string &text, Reader reader) {
-    std::string copy = text.empty() ? std::string(" ") : text;  // fmemopen wants a non-empty buffer
-    FILE *f = fmemopen(copy.data(), text.empty() ? 0 : copy.size(), "r");
-    if (text.empty()) {
-        // an empty stream: a buffer of size 0 is refused, so read past a blank instead
-        f = fmemopen(copy.data(), copy.size(), "r");
-        std::fgetc(f);
-    }
-    auto result = reader(f);
-    std::fclose(f);
-    return result;
+    zq_test::Input in(text);
+    return reader(in.get());
 }
 
 inline std::vector<std::string> Split_Lines(const std::string &text) {

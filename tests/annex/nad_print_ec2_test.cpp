@@ -12,16 +12,14 @@
 #include "annex/nad_set.h"
 #include "annex_test_env.h"
 #include "annex_test_util.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 using namespace annex_test;
 
 namespace {
 
-std::string Golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using zq_test::Golden;
 
 bool Has_Line(const std::string &text, const std::string &line) { return text.find(line) != std::string::npos; }
 

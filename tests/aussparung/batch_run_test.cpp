@@ -18,37 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
 #include "zqhost/platform.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Read(const fs::path &path) { return zq_test::Read_File(path.string()); }
 
 void Write(const fs::path &path, const std::string &bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Bytes with escapes, so that a failing comparison reads.
-std::string Shown(const std::string &s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c == '\n') out += "\\n\n";
-        else if (c >= 0x20 && c < 0x7F) out += char(c);
-        else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
+using zq_test::Shown;
 
 // A copy of the example environment in a scratch directory; the program runs in its project
 // folder with EXEC, DATA, DRAM and TEMP pointing into the copy.

@@ -19,59 +19,17 @@
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "printlist/oli_writer.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 namespace model_test {
 
-// A scratch stream whose bytes the test reads back.
-struct Capture {
-    FILE *f = std::tmpfile();
-    Capture() = default;
-    Capture(const Capture &) = delete;
-    Capture &operator=(const Capture &) = delete;
-    ~Capture() {
-        if (f) std::fclose(f);
-    }
-    std::string text() const {
-        std::fflush(f);
-        const long end = std::ftell(f);
-        std::string s(static_cast<size_t>(end), '\0');
-        std::rewind(f);
-        s.resize(std::fread(s.data(), 1, s.size(), f));
-        std::fseek(f, 0, SEEK_END);
-        return s;
-    }
-};
-
-// A stream reading the given bytes.
-inline FILE *Stream_Of(const std::string &bytes) {
-    FILE *f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-inline std::string Read_File(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Bytes with escapes, so that a failing comparison reads.
-inline std::string Shown(const std::string &s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c == '\n') out += "\\n\n";
-        else if (c >= 0x20 && c < 0x7F) out += char(c);
-        else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
+// A scratch stream whose bytes the test reads back, a stream holding given bytes, a whole file,
+// bytes with escapes: the shared test support.
+using Capture = zq_test::Capture;
+using zq_test::Read_File;
+using zq_test::Shown;
+using zq_test::Stream_Of;
 
 // The annex sets come from the shipped data ("Deutschland" active unless a test chooses);
 // position files lie in a scratch directory as POS1_03.*.

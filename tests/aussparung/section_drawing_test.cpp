@@ -20,6 +20,7 @@
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "printlist/grafik.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -117,35 +118,18 @@ protected:
         const std::string description = dir + "/desc.txt";
         std::ofstream(description) << "1\nA12\nUnterzug Achse B\n";
         Read_Position_Text(description.c_str());
-        list = open_memstream(&buffer, &size);
     }
     void TearDown() override {
-        if (list) fclose(list);
-        free(buffer);
         std::remove(plot_path.c_str());
         std::remove((dir + "/desc.txt").c_str());
         rmdir(dir.c_str());
     }
-    std::string List_Text() {
-        fflush(list);
-        return std::string(buffer, size);
-    }
-    std::string Plot_Text() {
-        std::ifstream in(plot_path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static std::string Golden(const char *name) {
-        std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string List_Text() { return list_stream.text(); }
+    std::string Plot_Text() { return zq_test::Read_File(plot_path); }
+    static std::string Golden(const char *name) { return zq_test::Golden(name); }
     std::string dir, plot_path;
-    FILE *list = nullptr;
-    char *buffer = nullptr;
-    size_t size = 0;
+    zq_test::Output list_stream;  // the print list
+    FILE *list = list_stream.get();
 };
 
 TEST_F(SectionDrawing, RectangleWithBarsInPrintListAndPlotFile) {

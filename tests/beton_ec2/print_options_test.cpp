@@ -8,27 +8,18 @@
 #include <string>
 
 #include "beton_ec2/print_options.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/test_api.h"
 
 namespace {
 
-FILE *Stream_Of(const std::string &bytes) {
-    FILE *f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
+using zq_test::Stream_Of;
 
 std::string Written(PrintOptions *o) {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(Write_Print_Options(f, o), 0);
-    const long n = std::ftell(f);
-    std::string s(static_cast<size_t>(n), '\0');
-    std::rewind(f);
-    s.resize(std::fread(s.data(), 1, s.size(), f));
-    std::fclose(f);
-    return s;
+    zq_test::Capture c;
+    EXPECT_EQ(Write_Print_Options(c.f, o), 0);
+    return c.text();
 }
 
 void Set_Remark(PrintOptions *o, const char *text) {
@@ -190,17 +181,13 @@ namespace {
 
 TEST(PrintOptions, PreliminaryRemarksInThePrintList) {
     zqhost::test::Session session;
-    FILE *f = std::tmpfile();
-    Print_Preliminary_Remarks(f, "");
-    Print_Preliminary_Remarks(f, nullptr);
+    zq_test::Capture c;
+    Print_Preliminary_Remarks(c.f, "");
+    Print_Preliminary_Remarks(c.f, nullptr);
     Print_Preliminary_Remarks(nullptr, "Text");
-    EXPECT_EQ(std::ftell(f), 0L);
-    Print_Preliminary_Remarks(f, "Achse B, Feld 2\nStatik Rev. 3");
-    const long n = std::ftell(f);
-    std::string s(static_cast<size_t>(n), '\0');
-    std::rewind(f);
-    s.resize(std::fread(s.data(), 1, s.size(), f));
-    std::fclose(f);
+    EXPECT_EQ(std::ftell(c.f), 0L);
+    Print_Preliminary_Remarks(c.f, "Achse B, Feld 2\nStatik Rev. 3");
+    const std::string s = c.text();
     const size_t title = s.find(" \xCEHVorbemerkungen\n");
     ASSERT_NE(title, std::string::npos) << s;
     EXPECT_NE(s.find("Achse B, Feld 2", title), std::string::npos) << s;

@@ -10,14 +10,14 @@
 
 #include "dezovo/kveexport.h"
 #include "dezovo/kxpkeys.h"
-#include "mem_streams.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/test_api.h"
 
 namespace {
 
-using dezovo_test::Input;
-using dezovo_test::Output;
+using zq_test::Input;
+using zq_test::Output;
 
 const std::string kGolden = std::string(ZQ_TEST_SOURCE_DIR) + "/golden/export.kxp";
 const std::string kOpen = "\xAE", kClose = "\xAF";
@@ -141,11 +141,11 @@ TEST(KxpExport, WrittenFromCodeMatchesTheGoldenFile) {
     Pin_Current_Object(s);
     Output out;
     Write_Golden_Export(out.get());
-    EXPECT_EQ(out.text(), dezovo_test::Read_File(kGolden));
+    EXPECT_EQ(out.text(), zq_test::Read_File(kGolden));
 }
 
 TEST(KxpExport, GoldenFileReadsBackAndRewritesByteForByte) {
-    const std::string golden = dezovo_test::Read_File(kGolden);
+    const std::string golden = zq_test::Read_File(kGolden);
     ASSERT_FALSE(golden.empty());
     Input in(golden);
     Output out;
@@ -185,7 +185,7 @@ TEST(KxpExport, GoldenFileReadsBackAndRewritesByteForByte) {
 }
 
 TEST(KxpExport, FileCutAtEveryLineReadsTheWholeItemsOnly) {
-    const std::string golden = dezovo_test::Read_File(kGolden);
+    const std::string golden = zq_test::Read_File(kGolden);
     // Last line (1-based) of each item of the golden file: header object, block end 1, bar, placed
     // member, block end 2, the two keyed records.
     const int item_ends[] = {13, 17, 24, 44, 48, 55, 62};

@@ -8,13 +8,13 @@
 
 #include "dezovo/kveparam.h"
 #include "itools/tracked_alloc.h"
-#include "mem_streams.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 
 namespace {
 
-using dezovo_test::Input;
-using dezovo_test::Output;
+using zq_test::Input;
+using zq_test::Output;
 
 const std::string kOpen = "\xAE", kClose = "\xAF";
 std::string Q(const std::string &text) { return kOpen + text + kClose; }

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "dezovo/kxpkeys.h"
-#include "mem_streams.h"
+#include "support/test_support.h"
 
 namespace {
 
-using dezovo_test::Input;
-using dezovo_test::Output;
+using zq_test::Input;
+using zq_test::Output;
 
 TEST(KxpKeys, KeyLines) {
     struct Case {

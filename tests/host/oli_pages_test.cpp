@@ -29,6 +29,7 @@
 #include "printlist/shapes.h"
 #include "render/oli_model.h"
 #include "render/oli_pages.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/oli.h"
@@ -39,10 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string Slurp(const fs::path &p) { return zq_test::Read_File(p.string()); }
 
 // Standard output of a poppler tool.
 std::string Capture(const std::string &cmd) {

@@ -14,15 +14,13 @@
 #include <vector>
 
 #include "render/oli_model.h"
+#include "support/test_support.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
 
 namespace {
 
-std::string Golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using zq_test::Golden;
 
 // The program's stdio table stand-in: counts the fprintf slot, forwards to the C runtime.
 int g_fprintf_calls = 0;
@@ -50,12 +48,7 @@ struct MemFile {
     }
     std::string Bytes() {
         std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-        return s;
+        return zq_test::Read_Stream(f);
     }
 };
 

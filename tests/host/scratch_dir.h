@@ -5,9 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/test_support.h"
 
 namespace zq_test {
 
@@ -39,10 +40,7 @@ inline void Write(const std::string &path, const std::string &text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The bytes of the file ("" when it cannot be read).
-inline std::string Slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// The bytes of the file ("" when it cannot be read): the shared reader under the name these tests use.
+inline std::string Slurp(const std::string &path) { return Read_File(path); }
 
 }  // namespace zq_test

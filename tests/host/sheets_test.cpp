@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/gui.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
@@ -19,10 +20,7 @@ using zqhost::test::Elem;
 
 namespace {
 
-std::string Slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string Slurp(const std::string &path) { return zq_test::Read_File(path); }
 
 // A dialog as the program builds one: break and OK pictures, a help key, an escape area.
 void Dialog(const char *title, int break_code, int ok_code) {

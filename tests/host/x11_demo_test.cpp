@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
 #include "tools/host_demo_layout.h"
 #include "xvfb.h"
 
@@ -95,11 +96,9 @@ TEST(DemoInAWindow, GermanKeyIntoATextFieldAndTheCloseButton) {
     ASSERT_TRUE(done) << "the demo did not end after the close request";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
-    std::ifstream f(out);
-    std::stringstream text;
-    text << f.rdbuf();
-    EXPECT_NE(text.str().find("Ende: Fenster geschlossen\n"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("Bezeichnung: 84\n"), std::string::npos) << text.str();
+    const std::string text = zq_test::Read_File(out);
+    EXPECT_NE(text.find("Ende: Fenster geschlossen\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Bezeichnung: 84\n"), std::string::npos) << text;
 }
 
 }  // namespace

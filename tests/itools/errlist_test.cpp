@@ -13,6 +13,7 @@
 #include "itools/errlist.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 namespace fs = std::filesystem;
@@ -92,10 +93,7 @@ TEST_F(PositionDirectory, ContentsPrintListOfThePosition) {
     FILE *f = Open_Contents_Print_List("12", "Unterzug", 0);
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    std::ifstream in(dir_ / "B001_03.OLI", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_EQ(s.str(), "#NEWPAGE\n\n#OLI setFlags 0x380\n\n#OLI setLayout 4115\n#CONTENTS\n"
+    EXPECT_EQ(zq_test::Read_File((dir_ / "B001_03.OLI").string()), "#NEWPAGE\n\n#OLI setFlags 0x380\n\n#OLI setLayout 4115\n#CONTENTS\n"
                        " POS. 12: Unterzug\n");
 }
 

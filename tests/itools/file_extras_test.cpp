@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "itools/file_extras.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 namespace {
@@ -32,12 +33,7 @@ protected:
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
     }
-    static std::string Read(const std::string &path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::string &path) { return zq_test::Read_File(path); }
     // Nothing but the file itself is left of a replacement in its folder.
     bool No_Temp_File(const std::string &path) const {
         for (const auto &e : fs::directory_iterator(fs::path(path).parent_path()))

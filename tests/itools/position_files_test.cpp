@@ -11,6 +11,7 @@
 
 #include "itools/position_context.h"
 #include "itools/position_files.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 namespace {
@@ -37,10 +38,7 @@ protected:
     static void write(const fs::path &path, const std::string &bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    static std::string read(const fs::path &path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string read(const fs::path &path) { return zq_test::Read_File(path.string()); }
 
     zqhost::test::Session session_;
     fs::path old_cwd_, dir_;

@@ -7,28 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "itools/text_utils.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/test_api.h"
 
 namespace {
 
-class Input {
-public:
-    explicit Input(const std::string &text) : text_(text) {
-        stream_ = fmemopen(text_.data(), text_.size(), "r");
-    }
-    ~Input() { std::fclose(stream_); }
-    FILE *get() const { return stream_; }
-    std::string rest() {
-        std::string out;
-        for (int c; (c = std::fgetc(stream_)) != EOF;) out.push_back(static_cast<char>(c));
-        return out;
-    }
-
-private:
-    std::string text_;
-    FILE *stream_;
-};
+using zq_test::Input;
 
 TEST(FindKeywordInFile, FromTheStartWithAnOptionalNumber) {
     Input in("#NADS 3\nMULTICUT12 x\nRESULTS\nlast\n");

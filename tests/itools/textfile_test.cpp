@@ -7,49 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "itools/textfile.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 
 namespace {
 
-// A read-only stream over a copy of text.
-class Input {
-public:
-    explicit Input(const std::string &text) : text_(text.empty() ? std::string(1, '\0') : text) {
-        stream_ = fmemopen(text_.data(), text.empty() ? 0 + 1 : text_.size(), "r");
-        if (text.empty()) std::fgetc(stream_);   // an empty file: stand at its end
-    }
-    ~Input() { std::fclose(stream_); }
-    FILE *get() const { return stream_; }
-    std::string rest() {
-        std::string out;
-        for (int c; (c = std::fgetc(stream_)) != EOF;) out.push_back(static_cast<char>(c));
-        return out;
-    }
-
-private:
-    std::string text_;
-    FILE *stream_;
-};
-
-// Everything written to a stream, as text.
-class Output {
-public:
-    Output() { stream_ = open_memstream(&data_, &size_); }
-    ~Output() {
-        if (stream_ != nullptr) std::fclose(stream_);
-        std::free(data_);
-    }
-    FILE *get() const { return stream_; }
-    std::string text() {
-        std::fflush(stream_);
-        return std::string(data_, size_);
-    }
-
-private:
-    char *data_ = nullptr;
-    std::size_t size_ = 0;
-    FILE *stream_;
-};
+using zq_test::Input;
+using zq_test::Output;
 
 const std::string kOpen = "\xAE", kClose = "\xAF";
 

@@ -13,6 +13,7 @@
 #include "annex/nad_set.h"
 #include "material/detailing.h"
 #include "printlist/oli_writer.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 namespace {
@@ -126,19 +127,8 @@ TEST(Detailing, MandrelDiameter) {
     EXPECT_NEAR(en, Get_NAD_RulesFlag() == 0 ? 11.2 : 24.0, 1e-12);
 }
 
-std::string read_all(FILE *f) {
-    std::string s;
-    std::rewind(f);
-    for (int ch; (ch = std::fgetc(f)) != EOF;) s += static_cast<char>(ch);
-    return s;
-}
-
-std::string golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zq_test::Read_Stream;
+using zq_test::Golden;
 
 // The four print forms (stirrups with lightweight concrete, bars under the national code, the cover
 // rule with 20ø and with 10ø), compared with a golden file written by hand.
@@ -150,7 +140,7 @@ TEST(Detailing, MandrelDiameterPrintText) {
     Mandrel_Diameter(-1, 0, 1, 2.0, 6.0, 10, f);
     Mandrel_Diameter(-1, 0, 1, 2.0, 15.0, 10, f);
     Oli_End_Text(f);
-    EXPECT_EQ(read_all(f), golden("mandrel.oli"));
+    EXPECT_EQ(Read_Stream(f), Golden("mandrel.oli"));
     std::fclose(f);
 }
 

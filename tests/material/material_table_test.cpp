@@ -11,23 +11,13 @@
 
 #include "material/material_set.h"
 #include "material/material_table.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 
 namespace {
 
-std::string read_all(FILE *f) {
-    std::string s;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    return s;
-}
-
-std::string golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zq_test::Read_Stream;
+using zq_test::Golden;
 
 // One concrete entry and two steel entries under EN 1992-1-1 with γc 1.5, γs 1.15, α 0.85.
 class MaterialTableTest : public ::testing::Test {
@@ -55,7 +45,7 @@ protected:
         EXPECT_NE(f, nullptr);
         if (!f) return {};
         EXPECT_EQ(Material_Table(f, &set, extra, two_layers, nonlinear, legend, 1.0, 5), 0);
-        std::string text = read_all(f);
+        std::string text = Read_Stream(f);
         std::fclose(f);
         return text;
     }
@@ -65,7 +55,7 @@ protected:
 // fctm 2.896) and B500B as the design uses it (fyk 500, ftk 1.05·500 = 525, εuk 25, Es 200000); both
 // layers hold B500B, so the steel table has one row.
 TEST_F(MaterialTableTest, C30_37WithB500B) {
-    EXPECT_EQ(table(), golden("material_table_c30_b500b.oli"));
+    EXPECT_EQ(table(), Golden("material_table_c30_b500b.oli"));
 }
 
 TEST_F(MaterialTableTest, VariantsOfTheTables) {
@@ -175,7 +165,7 @@ TEST_F(MaterialTableTest, TablesLeftOut) {
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     Material_Table(f, &set, 13, 1, nullptr, 1, 1.0, 5);
-    const std::string steel_only = read_all(f);
+    const std::string steel_only = Read_Stream(f);
     std::fclose(f);
     EXPECT_EQ(steel_only.find("Beton"), std::string::npos);
     EXPECT_EQ(steel_only.find("storeYPosition"), std::string::npos);  // also "restore..."
@@ -197,7 +187,7 @@ TEST_F(MaterialTableTest, TablesLeftOut) {
     f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     Material_Table(f, &set, 13, 1, nullptr, 0, 1.0, 5);
-    const std::string concrete_only = read_all(f);
+    const std::string concrete_only = Read_Stream(f);
     std::fclose(f);
     EXPECT_EQ(concrete_only.find("Bewehrung"), std::string::npos);
     EXPECT_EQ(concrete_only.find("restoreYPosition"), std::string::npos);

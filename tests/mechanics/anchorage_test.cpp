@@ -11,6 +11,7 @@
 #include "annex/nad_ec2.h"
 #include "mechanics/anchorage.h"
 #include "printlist/oli_writer.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -143,19 +144,8 @@ TEST(AnchorageLength, BadInputGivesMinusOneAndZeroOutValues) {
               -1);
 }
 
-std::string read_all(FILE *f) {
-    std::string s;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    return s;
-}
-
-std::string golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zq_test::Read_Stream;
+using zq_test::Golden;
 
 // The derivation as the print list shows it; the golden files are written by hand from EN 1992-1-1
 // and checked line by line against the values above.
@@ -164,7 +154,7 @@ TEST(AnchorageLength, PrintTextEN) {
     ASSERT_NE(f, nullptr);
     run(Bar{}, f);
     Oli_End_Text(f);
-    EXPECT_EQ(read_all(f), golden("anchorage_en.oli"));
+    EXPECT_EQ(Read_Stream(f), Golden("anchorage_en.oli"));
     std::fclose(f);
 }
 
@@ -178,7 +168,7 @@ TEST(AnchorageLength, PrintTextNational) {
     b.As_req = 5;
     run(b, f);
     Oli_End_Text(f);
-    EXPECT_EQ(read_all(f), golden("anchorage_national.oli"));
+    EXPECT_EQ(Read_Stream(f), Golden("anchorage_national.oli"));
     std::fclose(f);
 }
 

@@ -11,6 +11,7 @@
 
 #include "mechanics/creep_shrinkage.h"
 #include "printlist/oli_writer.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/test_api.h"
 
@@ -24,19 +25,8 @@ protected:
     void TearDown() override { Creep_Reset_For_Tests(); }
 };
 
-std::string read_all(FILE *f) {
-    std::string s;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    return s;
-}
-
-std::string golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zq_test::Read_Stream;
+using zq_test::Golden;
 
 // C30/37 (fck 30, fcm 38 MN/m²) with cement 42.5 N (group N: α = 0, αds1 = 4, αds2 = 0.12), RH 50 %,
 // h0 = 200 mm, loaded at t0 = 28 d, looked at after t = 70 years = 25550 d, drying from ts = 0.
@@ -81,7 +71,7 @@ TEST_F(CreepTest, DerivationInThePrintList) {
     Creep_Coefficient(50, Cement_42_5_N, 200, 28, kInfinite, 38, f);
     Shrinkage_Strain(50, Cement_42_5_N, 200, 0, kInfinite, 38, 30, f);
     Oli_End_Text(f);
-    EXPECT_EQ(read_all(f), golden("creep_shrinkage_c30.oli"));
+    EXPECT_EQ(Read_Stream(f), Golden("creep_shrinkage_c30.oli"));
     std::fclose(f);
 
     // A time before "infinite" is named in hours; 30000 days count as 70 years.
@@ -90,7 +80,7 @@ TEST_F(CreepTest, DerivationInThePrintList) {
     Creep_Coefficient(50, Cement_42_5_N, 200, 28, 1000, 38, f);
     Shrinkage_Strain(50, Cement_42_5_N, 200, 0, 1000, 38, 30, f);
     Oli_End_Text(f);
-    const std::string text = read_all(f);
+    const std::string text = Read_Stream(f);
     EXPECT_NE(text.find(" zum Zeitpunkt t = 24000 h: \xDA\xCE\\t\xCEr = "), std::string::npos);
     EXPECT_NE(text.find(" zum Zeitpunkt t = 24000 h: \xBE\xCE\\cst\xCEr = "), std::string::npos);
     std::fclose(f);

@@ -13,19 +13,15 @@
 #include <vector>
 
 #include "mechanics/stress_strain.h"
+#include "support/test_support.h"
 
 namespace {
 
 std::string Capture(const ConcreteLaw* c, const SteelLaw* s, const char* title, double from,
                     double to) {
-    char* buf = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&buf, &size);
-    Stress_Strain_Graph(f, 8.0, 5.0, c, s, title, from, to);
-    std::fclose(f);
-    std::string out(buf, size);
-    std::free(buf);
-    return out;
+    zq_test::Output out;
+    Stress_Strain_Graph(out.get(), 8.0, 5.0, c, s, title, from, to);
+    return out.text();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -50,10 +46,8 @@ TEST(StressStrainGraph, NullStreamWritesNothing) {
 // A reversed strain range gives the head with count -1 and no segments; golden written by hand.
 TEST(StressStrainGraph, ReversedRangeHasNoSegments) {
     const SectionRecord s = Default();
-    std::ifstream g(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/stress_strain_graph_reversed.txt",
-                    std::ios::binary);
-    ASSERT_TRUE(g.good());
-    const std::string golden((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>());
+    const std::string golden = zq_test::Golden("stress_strain_graph_reversed.txt");
+    ASSERT_FALSE(golden.empty());
     EXPECT_EQ(golden, Capture(nullptr, &s.steel[0], "B500", 0.01, -0.01));
 }
 

@@ -3,44 +3,18 @@
 #pragma once
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-// A stream whose bytes the test can read at any time.
-class Capture {
-public:
-    Capture() { stream_ = open_memstream(&buffer_, &size_); }
-    ~Capture() {
-        if (stream_) fclose(stream_);
-        free(buffer_);
-    }
-    Capture(const Capture &) = delete;
-    Capture &operator=(const Capture &) = delete;
-    FILE *stream() const { return stream_; }
-    std::string text() {
-        if (stream_) fflush(stream_);
-        return std::string(buffer_ ? buffer_ : "", size_);
-    }
-    // For a stream that the code under test closed itself (Plot_Close).
-    std::string closed_text() {
-        stream_ = nullptr;
-        return std::string(buffer_ ? buffer_ : "", size_);
-    }
+#include "support/test_support.h"
 
-private:
-    char *buffer_ = nullptr;
-    size_t size_ = 0;
-    FILE *stream_ = nullptr;
+// A stream in memory whose bytes the test can read at any time (the shared Output, with the name of
+// the stream the drawing writers take).
+struct Capture : zq_test::Output {
+    FILE *stream() const { return get(); }
 };
 
-inline std::string Read_Golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+inline std::string Read_Golden(const char *name) { return zq_test::Golden(name); }
 
 // The lines of a text that contain the given piece.
 inline std::string Lines_With(const std::string &text, const std::string &piece) {

@@ -46,7 +46,7 @@ protected:
         fs::create_directories(dir_ / "EXEC" / module);
         std::ofstream(dir_ / "EXEC" / module / "VERSION", std::ios::binary) << text;
     }
-    std::string Print_List() const { return Read_Bytes((dir_ / "B001_03.OLI").string()); }
+    std::string Print_List() const { return zq_test::Read_File((dir_ / "B001_03.OLI").string()); }
 
     zqhost::test::Session session_;
     fs::path dir_;
@@ -184,7 +184,7 @@ TEST_F(CopyTextFile, CopiesOrReportsAMissingSource) {
     const std::string target = (dir / "oli_copy_target.txt").string();
     std::ofstream(source, std::ios::binary) << "Zeile 1\nZeile 2\n";
     EXPECT_EQ(Copy_Text_File(source.c_str(), target.c_str()), 0);
-    EXPECT_EQ(Read_Bytes(target), "Zeile 1\nZeile 2\n");
+    EXPECT_EQ(zq_test::Read_File(target), "Zeile 1\nZeile 2\n");
     fs::remove(source);
     EXPECT_EQ(Copy_Text_File(source.c_str(), target.c_str()), 1);
     fs::remove(target);

@@ -10,21 +10,11 @@
 #include "printlist/redidoz.h"
 #include "printlist/verdict.h"
 #include "sheets/bolt_group.h"
+#include "support/test_support.h"
 
 namespace {
 
-struct Capture {
-    FILE *f = std::tmpfile();
-    ~Capture() { std::fclose(f); }
-    std::string text() {
-        std::fflush(f);
-        std::string s(static_cast<size_t>(std::ftell(f)), '\0');
-        std::rewind(f);
-        s.resize(std::fread(s.data(), 1, s.size(), f));
-        std::fseek(f, 0, SEEK_END);
-        return s;
-    }
-};
+using zq_test::Capture;
 
 class BoltGroup : public ::testing::Test {
 protected:

@@ -10,24 +10,16 @@
 #include <string>
 
 #include "masonry_fixture.h"
+#include "support/test_support.h"
 
 namespace {
 
-std::string Golden(const char *name) {
-    std::ifstream in(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zq_test::Golden;
 
 std::string Table(const MasonryRecord *rec) {
-    FILE *f = std::tmpfile();
-    Masonry_Table(f, rec);
-    std::string out(static_cast<size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    out.resize(std::fread(out.data(), 1, out.size(), f));
-    std::fclose(f);
-    return out;
+    zq_test::Capture c;
+    Masonry_Table(c.f, rec);
+    return c.text();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "extras/material/verfile.h"
 #include "material/concrete_grades.h"
 #include "material/steel_grades.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 namespace {
@@ -21,26 +22,8 @@ namespace {
 // α_i = 0.8 + 0.2 × 28/88 = 0.8636364; E_cm = 24 913 832 kN/m².
 constexpr double kEcmC20 = 24913832.2465;
 
-struct Written {
-    char *data = nullptr;
-    size_t size = 0;
-    FILE *out = open_memstream(&data, &size);
-    std::string text() {
-        std::fflush(out);
-        return std::string(data, size);
-    }
-    ~Written() {
-        std::fclose(out);
-        std::free(data);
-    }
-};
-
-struct Fixture {
-    std::string bytes;
-    FILE *in;
-    explicit Fixture(std::string b) : bytes(std::move(b)), in(fmemopen(bytes.data(), bytes.size(), "r")) {}
-    ~Fixture() { std::fclose(in); }
-};
+using Written = zq_test::Output;
+using Fixture = zq_test::Input;
 
 ConcreteRecord filled(double marker) {
     ConcreteRecord r;
@@ -183,7 +166,7 @@ TEST(SteelGrades, SettersAndWithdrawnSteels) {
 
 TEST(PropertyRecords, ExactBytesOfAWrittenConcreteAndSteelRecord) {
     Written w;
-    VerFile_Begin_Write(w.out, 1.0);
+    VerFile_Begin_Write(w.get(), 1.0);
     ConcreteRecord c = filled(0);
     Set_Concrete_Grade(&c, 2, 0, 0);
     ReinfSteelRecord s;
@@ -201,7 +184,7 @@ TEST(PropertyRecords, ExactBytesOfAWrittenConcreteAndSteelRecord) {
 
 TEST(PropertyRecords, RoundTripKeepsTheStrainsThatAreNotStored) {
     Written w;
-    VerFile_Begin_Write(w.out, 1.0);
+    VerFile_Begin_Write(w.get(), 1.0);
     ConcreteRecord c = filled(0);
     Set_Legacy_Concrete_Grade(&c, 4);   // a name with blanks
     c.lightweight = 1;
@@ -213,7 +196,7 @@ TEST(PropertyRecords, RoundTripKeepsTheStrainsThatAreNotStored) {
     ASSERT_EQ(ConcreteRecord_Write(&c), 0);
     ASSERT_EQ(ReinfSteelRecord_Write(&s), 0);
     Fixture f(w.text());
-    ASSERT_EQ(VerFile_Begin_Read(f.in, 1.0), 0);
+    ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
     ConcreteRecord back = filled(-9);
     ReinfSteelRecord sback = {};
     ASSERT_EQ(ConcreteRecord_Read(&back), 0);
@@ -259,7 +242,7 @@ TEST(PropertyRecords, OlderRecordsFromSingleRecordFixtures) {
         SCOPED_TRACE(c.what);
         zqhost::test::Session s;
         Fixture f(std::string(" 1.0  # Datenversionsnummer\n") + c.record);
-        ASSERT_EQ(VerFile_Begin_Read(f.in, 1.0), 0);
+        ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
         ConcreteRecord r = filled(-9);
         EXPECT_EQ(ConcreteRecord_Read(&r), c.result);
         const bool refused = c.result == 1 && std::string(c.what).find("refused") != std::string::npos;
@@ -274,7 +257,7 @@ TEST(PropertyRecords, OlderRecordsFromSingleRecordFixtures) {
     }
 
     Fixture f(" 1.0\nBSt500 500000 525000 0.025 2e8 0\n");
-    ASSERT_EQ(VerFile_Begin_Read(f.in, 1.0), 0);
+    ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
     ReinfSteelRecord s = {};
     ASSERT_EQ(ReinfSteelRecord_Read(&s), 0);
     EXPECT_STREQ(s.name, "BSt500");

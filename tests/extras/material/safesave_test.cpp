@@ -15,6 +15,7 @@
 
 #include "extras/material/safesave.h"
 #include "itools/position_files.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/test_api.h"
 
@@ -50,11 +51,8 @@ int read_and_close(FILE *f) {
 }
 
 std::string file_text(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "<none>";
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    if (!std::ifstream(path, std::ios::binary)) return "<none>";
+    return zq_test::Read_File(path);
 }
 
 void put_file(const std::string &path, const std::string &text) {

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "extras/material/verfile.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/test_api.h"
 
@@ -15,33 +17,18 @@ namespace {
 
 // A file in memory that is written, then read from its start.
 struct MemFile {
-    char *data = nullptr;
-    size_t size = 0;
-    FILE *out = open_memstream(&data, &size);
-    FILE *in = nullptr;
-    std::string text() {
-        std::fflush(out);
-        return std::string(data, size);
-    }
+    zq_test::Output written;
+    FILE *out = written.get();
+    std::unique_ptr<zq_test::Input> read_back;
+    std::string text() { return written.text(); }
     FILE *reopen() {
-        text();
-        in = fmemopen(data, size, "r");
-        return in;
-    }
-    ~MemFile() {
-        if (in) std::fclose(in);
-        std::fclose(out);
-        std::free(data);
+        read_back = std::make_unique<zq_test::Input>(written.text());
+        return read_back->get();
     }
 };
 
 // A fixture file to read.
-struct Fixture {
-    std::string bytes;
-    FILE *in;
-    explicit Fixture(std::string b) : bytes(std::move(b)), in(fmemopen(bytes.data(), bytes.size(), "r")) {}
-    ~Fixture() { std::fclose(in); }
-};
+using Fixture = zq_test::Input;
 
 TEST(VerFile, WritesEveryFieldTypeAndReadsItBack) {
     MemFile f;
@@ -123,7 +110,7 @@ TEST(VerFile, OlderFileTakesTheDefaultsOfTheFieldsItLacks) {
     // Written by a writer of structure version 1.0: the fields since 1.1 and 2.0 are absent and
     // consume no token, so the last field still finds its value.
     Fixture f(" 1.0  # Datenversionsnummer\n 1.000000 # Strukturversionsnummer\n 7 Rest\n");
-    ASSERT_EQ(VerFile_Begin_Read(f.in, 3.0), 0);
+    ASSERT_EQ(VerFile_Begin_Read(f.get(), 3.0), 0);
     ASSERT_EQ(VerFile_Begin_Record(2.0), 0);
     int seven = 0, up = 0, down = 0;
     double d = 0;
@@ -156,7 +143,7 @@ TEST(VerFile, OlderFileTakesTheDefaultsOfTheFieldsItLacks) {
 TEST(VerFile, VersionsDecidedOnTwoDecimals) {
     // 1.995 against 2.0: the difference -0.005 counts as present for texts and blobs.
     Fixture f(" 1.995\n da \n 3 abc\n");
-    ASSERT_EQ(VerFile_Begin_Read(f.in, 2.0), 0);
+    ASSERT_EQ(VerFile_Begin_Read(f.get(), 2.0), 0);
     char t[VERFILE_TEXT_SIZE];
     char *blob = nullptr;
     EXPECT_EQ(VerFile_Read_Text_Default(t, 2.0, "Vorgabe"), 0);
@@ -194,7 +181,7 @@ TEST(VerFile, NewerFileIsRefusedWithItsBox) {
         SCOPED_TRACE(c.name);
         zqhost::test::Session s;
         Fixture f(c.file);
-        EXPECT_EQ(VerFile_Begin_Read(f.in, c.supported_file), c.begin);
+        EXPECT_EQ(VerFile_Begin_Read(f.get(), c.supported_file), c.begin);
         if (c.record != 9) {
             EXPECT_EQ(VerFile_Begin_Record(c.supported_record), c.record);
         }
@@ -211,7 +198,7 @@ TEST(VerFile, CommentsBlankLinesAndWindowsLineEnds) {
     // A comment line far longer than any line buffer, with numbers in it, is passed over whole.
     const std::string long_comment = "# " + std::string(400, '9') + " 5 6 7";
     Fixture f(" 1.0  # Datenversionsnummer\r\n\r\n\n" + long_comment + "\r\n 11\r\n# zwischen\r\n\r\n 12 #kein Kommentar\n");
-    ASSERT_EQ(VerFile_Begin_Read(f.in, 1.0), 0);
+    ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
     int a = 0, b = 0;
     char s[VERFILE_TEXT_SIZE];
     EXPECT_EQ(VerFile_Read_Field(&a, 'i', 0.0, 0), 0);
@@ -225,7 +212,7 @@ TEST(VerFile, CommentsBlankLinesAndWindowsLineEnds) {
 TEST(VerFile, ReadsAreBoundedAndLongTokensStayInStep) {
     const std::string long_token(300, 'L');
     Fixture f(" 1.0 " + long_token + " " + long_token + " 5\n");
-    ASSERT_EQ(VerFile_Begin_Read(f.in, 1.0), 0);
+    ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
     char s[VERFILE_TEXT_SIZE + 8];
     std::memset(s, '#', sizeof s);
     EXPECT_EQ(VerFile_Read_Field(s, 's', 0.0, 0), 0);
@@ -286,7 +273,7 @@ TEST(VerFile, BlobsThatCannotBeReadLeaveNothingAllocated) {
     for (const char *file : files) {
         SCOPED_TRACE(file);
         Fixture f(file);
-        ASSERT_EQ(VerFile_Begin_Read(f.in, 1.0), 0);
+        ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
         char *blob = strdup("alt");
         EXPECT_EQ(VerFile_Read_Blob(&blob, 0.0, nullptr), 1);
         EXPECT_EQ(blob, nullptr);
@@ -309,14 +296,14 @@ TEST(VerFile, TextConversionsOnTheirOwn) {
 
 TEST(VerFile, PeekAndSeekBack) {
     Fixture f(" 1.0 Name 2");
-    ASSERT_EQ(VerFile_Begin_Read(f.in, 1.0), 0);
+    ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
     const long at = VerFile_Tell();
     char s[VERFILE_TEXT_SIZE];
     EXPECT_EQ(VerFile_Read_Field(s, 's', 0.0, 0), 0);
     EXPECT_EQ(VerFile_Seek(at), 0);
     EXPECT_EQ(VerFile_Read_Field(s, 's', 0.0, 0), 0);
     EXPECT_STREQ(s, "Name");
-    EXPECT_EQ(VerFile_Input_File(), f.in);
+    EXPECT_EQ(VerFile_Input_File(), f.get());
     EXPECT_EQ(VerFile_Push_Version(0.0), 0);
     EXPECT_EQ(VerFile_Current_Version(), 0.0);
     VerFile_End_Record();

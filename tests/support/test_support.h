@@ -1,0 +1,83 @@
+// Test support: the streams, file readers and byte views that test programs share. A scratch stream
+// whose bytes a test reads back (Capture), a read-only stream over a text (Input), a stream that
+// collects what is written (Output), a file or stream read whole, and bytes shown with escapes so
+// that a failed comparison reads.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace zq_test {
+
+// A scratch stream in a temporary file (seekable, like a print-list file). text() gives every byte
+// written so far and leaves the stream at its end for further writes.
+class Capture {
+public:
+    Capture();
+    ~Capture();
+    Capture(const Capture &) = delete;
+    Capture &operator=(const Capture &) = delete;
+    std::string text() const;
+
+    FILE *f;  // the stream itself, for the writers under test
+};
+
+// A read-only stream over a copy of text; an empty text gives a stream that stands at its end.
+class Input {
+public:
+    explicit Input(const std::string &text);
+    ~Input();
+    Input(const Input &) = delete;
+    Input &operator=(const Input &) = delete;
+    FILE *get() const { return stream_; }
+    std::string rest();  // what is left to read
+
+private:
+    std::string text_;
+    FILE *stream_;
+};
+
+// A stream in memory that collects everything written to it.
+class Output {
+public:
+    Output();
+    ~Output();
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
+    FILE *get() const { return stream_; }
+    std::string text();  // everything written so far
+    // Everything written, for a stream that the code under test closed itself (it is not closed
+    // again).
+    std::string closed_text();
+
+private:
+    char *data_ = nullptr;
+    std::size_t size_ = 0;
+    FILE *stream_;
+};
+
+// A scratch stream (temporary file) holding bytes, open for reading and writing at its start; the
+// caller closes it.
+FILE *Stream_Of(const std::string &bytes);
+
+// The bytes of a file; empty when it cannot be read.
+std::string Read_File(const std::string &path);
+
+// Every byte of a stream from its start (the stream is rewound first and left at its end).
+std::string Read_Stream(FILE *f);
+
+// Bytes with printable ASCII as it is, a line end as "\n" followed by a real one, and every other
+// byte as \xHH.
+std::string Shown(const std::string &bytes);
+
+}  // namespace zq_test
+
+#ifdef ZQ_TEST_SOURCE_DIR
+namespace zq_test {
+// A golden file of the test program's own folder (golden/<name>).
+inline std::string Golden(const std::string &name) {
+    return Read_File(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/" + name);
+}
+}  // namespace zq_test
+#endif
