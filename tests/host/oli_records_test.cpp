@@ -264,13 +264,10 @@ TEST(OliRenderTool, RendersAnyPrintListToTextOrRecords) {
     const std::string txt = dir + "/out.txt", rec = dir + "/out.rec", log = dir + "/log";
     const char *as_text[] = {ZQ_OLI_RENDER, "--txt", in.c_str(), "-o", txt.c_str(), nullptr};
     EXPECT_EQ(Plat_Run(as_text, log.c_str()), 0);
-    std::ifstream t(txt, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>()),
-              Golden("records.txt"));
+    EXPECT_EQ(zq_test::Read_File(txt), Golden("records.txt"));
     const char *as_records[] = {ZQ_OLI_RENDER, "--records", in.c_str(), "-o", rec.c_str(), nullptr};
     EXPECT_EQ(Plat_Run(as_records, log.c_str()), 0);
-    std::ifstream r(rec, std::ios::binary);
-    const std::string records((std::istreambuf_iterator<char>(r)), std::istreambuf_iterator<char>());
+    const std::string records = zq_test::Read_File(rec);
     EXPECT_EQ(records.substr(0, records.find('\n')), "2: setFlags 0x380");
     EXPECT_NE(records.find("setBookmark 16 «Kapitel 2»\n"), std::string::npos) << records;
     // A file that is not there, and a wrong call, give a non-zero status and a message.

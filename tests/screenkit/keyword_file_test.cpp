@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screenkit/keyword_file.h"
+#include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
@@ -33,10 +34,7 @@ std::string Rest(FILE *f) {
     return s;
 }
 
-std::string Slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using zq_test::Read_File;
 
 }  // namespace
 
@@ -245,12 +243,12 @@ TEST(FileDialog, RingSectionTemplate) {
         "#Einzelbewehrungsgruppe 1 (je 2 Argumente: y-,z-Koordinate in cm)\n"
         " 8.000000 0.000000\n 0.000000 8.000000\n -8.000000 0.000000\n -0.000000 -8.000000\n"
         "\n";
-    EXPECT_EQ(Slurp(file), expected);
+    EXPECT_EQ(Read_File(file), expected);
 
     // With an opening: its outline and the second group (a line of bars here) follow.
     d.s.click_element(zqhost::Elem::Ok);
     ASSERT_EQ(Write_Ring_Section_Template(10, 5, 2, 1, 1, 4), 1);
-    const std::string text = Slurp(file);
+    const std::string text = Read_File(file);
     EXPECT_NE(text.find("#Linienbewehrungszug 1 (je 2"), std::string::npos);
     EXPECT_NE(text.find("#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)\n 5.000000 0.000000\n"), std::string::npos);
     EXPECT_NE(text.find("#Linienbewehrungszug 2 (je 2 Argumente: y-,z-Koordinate in cm)\n 6.000000 0.000000\n"), std::string::npos);
