@@ -328,6 +328,7 @@ Got Take_Input(Event &ev, const std::string &who, int timeout_ms) {
     GuiState &g = Gui();
     if (g.always_on && g.always_fn) g.always_fn();
     if (g.sometimes_fn) g.sometimes_fn();
+    Open_Window_If_Named();
     Present(true);
     Fill_Events();
     if (!g.events.empty()) {

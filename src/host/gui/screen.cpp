@@ -109,7 +109,16 @@ bool Open_Window(std::string &error) {
     s.backend->set_title(Gui().frame_title);
     s.dirty = {0, 0, s.w - 1, s.h - 1};
     Present(true);
+    Note("window " + std::to_string(s.w) + "x" + std::to_string(s.h));
     return true;
+}
+
+void Open_Window_If_Named() {
+    if (Window_Open()) return;
+    const char *b = Env("ZQHOST_BACKEND");
+    if (!b || std::strcmp(b, "x11") != 0) return;
+    std::string error;
+    if (!Open_Window(error) && !error.empty()) Note("no window: " + error);
 }
 
 void Set_Backend(std::unique_ptr<Backend> backend) {

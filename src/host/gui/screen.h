@@ -42,6 +42,11 @@ void Drop_Screen();
 // or when DISPLAY is set and no script drives the run. False with a reason when a window was
 // wanted but cannot be opened.
 bool Open_Window(std::string &error);
+// A run that names the window backend itself (ZQHOST_BACKEND=x11) shows its first sheet or box in
+// the window even without the interactive start, so that a scripted batch run can be watched and
+// compared with its headless run. Without that variable nothing opens here: a batch run never
+// waits for a person.
+void Open_Window_If_Named();
 // Puts another backend behind the screen (tests watch presents with one).
 void Set_Backend(std::unique_ptr<Backend> backend);
 bool Window_Open();
