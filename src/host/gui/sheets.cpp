@@ -26,6 +26,10 @@ constexpr int kNoWayOutStatus = 70;
 constexpr int kSliderWidth = 15;
 constexpr int kFieldHeight = 20;
 constexpr int kListRow = 16;
+constexpr int kListBar = 8;  // width of the position bar of a list longer than its box
+
+// Whole rows a string list's box shows.
+int List_Rows_Shown(const Element &e) { return std::max(1, (e.y2 - e.y1 - 2) / kListRow); }
 
 std::string Title_Of(const Sheet &s) {
     return s.title.empty() ? std::string("(ohne Titel)") : s.title;
@@ -314,13 +318,26 @@ void Draw_Element(Sheet &s, Element &e) {
         case ElemKind::Stringlist: {
             Fill_Rect(e.x1, e.y1, e.x2, e.y2, kFieldBg);
             Bevel(e.x1, e.y1, e.x2, e.y2, false);
-            for (size_t i = 0; i < e.list.size(); ++i) {
-                const int top = e.y1 + 2 + static_cast<int>(i) * kListRow;
+            // e.oy is the first row shown: a list longer than its box scrolls with the wheel or a
+            // click into the bar at its right, which shows where the rows shown lie.
+            const int shown = List_Rows_Shown(e);
+            const int count = static_cast<int>(e.list.size());
+            const int right = count > shown ? e.x2 - kListBar - 2 : e.x2 - 2;
+            for (size_t i = static_cast<size_t>(std::max(e.oy, 0)); i < e.list.size(); ++i) {
+                const int top = e.y1 + 2 + (static_cast<int>(i) - e.oy) * kListRow;
                 if (top + kListRow > e.y2) break;
                 const bool sel = e.int_var && *e.int_var == static_cast<int>(i);
-                if (sel) Fill_Rect(e.x1 + 2, top, e.x2 - 2, top + kListRow - 1, kHighlight);
-                Draw_Text(e.x1 + 4, top + 2 + line.ascent, Fit(e.list[i], font, e.x2 - e.x1 - 8), font,
+                if (sel) Fill_Rect(e.x1 + 2, top, right, top + kListRow - 1, kHighlight);
+                Draw_Text(e.x1 + 4, top + 2 + line.ascent, Fit(e.list[i], font, right - e.x1 - 6), font,
                           sel ? kFieldBg : kText);
+            }
+            if (count > shown) {
+                const int bx1 = e.x2 - kListBar - 1, by1 = e.y1 + 2, bx2 = e.x2 - 2, by2 = e.y2 - 2;
+                Fill_Rect(bx1, by1, bx2, by2, Rgb(224, 222, 214));
+                const int len = by2 - by1 + 1;
+                const int thumb = std::max(8, len * shown / count);
+                const int pos = (len - thumb) * std::max(e.oy, 0) / std::max(1, count - shown);
+                Fill_Rect(bx1, by1 + pos, bx2, by1 + pos + thumb - 1, kShadow);
             }
             break;
         }
@@ -570,7 +587,16 @@ int Run_Sheet(const std::string &who_in) {
                         return done(e->code, "number field");
                     }
                     case ElemKind::Stringlist: {
-                        const int row = (y - e->y1 - 2) / kListRow;
+                        const int shown = List_Rows_Shown(*e);
+                        const int count = static_cast<int>(e->list.size());
+                        if (count > shown && x >= e->x2 - kListBar - 1) {
+                            // The bar: the rows move so that the press marks where they lie.
+                            const int len = std::max(1, e->y2 - e->y1 - 4);
+                            e->oy = std::clamp((y - e->y1 - 2) * (count - shown + 1) / len, 0, count - shown);
+                            Draw_Element(*s, *e);
+                            break;
+                        }
+                        const int row = (y - e->y1 - 2) / kListRow + std::max(e->oy, 0);
                         if (row >= 0 && row < static_cast<int>(e->list.size())) {
                             if (e->int_var) *e->int_var = row;
                             Draw_Element(*s, *e);
@@ -636,7 +662,19 @@ int Run_Sheet(const std::string &who_in) {
                     Scroll(*s, *area, true, -ev.wheel);
                     break;
                 }
-                const Element *e = Hit(*s, x, y);
+                Element *e = Hit(*s, x, y);
+                if (e && e->kind == ElemKind::Stringlist && e->active > 0) {
+                    // Rows that do not fit the box are reached by scrolling; the last row stops
+                    // at the bottom of the box.
+                    const int shown = List_Rows_Shown(*e);
+                    const int last = std::max(0, static_cast<int>(e->list.size()) - shown);
+                    const int oy = std::clamp(e->oy - ev.wheel * 3, 0, last);
+                    if (oy != e->oy) {
+                        e->oy = oy;
+                        Draw_Element(*s, *e);
+                    }
+                    break;
+                }
                 if (e && e->kind == ElemKind::Escape && e->active > 0) return done(e->code, "wheel");
                 break;
             }
@@ -1069,6 +1107,7 @@ void Truncate_Stringlist_of_PS(int list, int count) {
     Sheet *owner = nullptr;
     if (Element *e = Find_Element(list, &owner)) {
         if (count >= 0 && static_cast<size_t>(count) < e->list.size()) e->list.resize(static_cast<size_t>(count));
+        e->oy = std::clamp(e->oy, 0, std::max(0, count));  // a list filled anew starts at its top
         if (owner->active) Draw_Element(*owner, *e);
     }
 }

@@ -255,7 +255,9 @@ struct Chosen {
 };
 
 // One level of the menu, drawn at x, y; answers the entry chosen (in this menu or a sub-menu).
-Chosen Run_Menu(KveWord *menu, int x, int y, int depth) {
+// A sub-menu that does not fit right of its parent opens left of it (parent_x: the parent's left
+// edge), so that it never hides the entry that opened it.
+Chosen Run_Menu(KveWord *menu, int x, int y, int depth, int parent_x = -1) {
     GuiState &g = Gui();
     const std::vector<MenuEntry> entries = Entries(menu);
     Chosen none;
@@ -267,6 +269,7 @@ Chosen Run_Menu(KveWord *menu, int x, int y, int depth) {
                             (e.shortcut.empty() ? 0 : 24 + Text_Width(font, e.shortcut.c_str(), static_cast<int>(e.shortcut.size()))));
     w += 30;
     const int h = static_cast<int>(entries.size()) * kMenuRow + 6;
+    if (parent_x >= 0 && x + w > NPIXEL_X) x = parent_x - w + 4;
     x = std::clamp(x, 0, std::max(0, NPIXEL_X - w));
     y = std::clamp(y, 0, std::max(0, NPIXEL_Y - h));
     const int x2 = x + w - 1, y2 = y + h - 1;
@@ -302,7 +305,7 @@ Chosen Run_Menu(KveWord *menu, int x, int y, int depth) {
     auto choose = [&](int i) -> Chosen {
         if (i < 0 || !entries[static_cast<size_t>(i)].active) return {};
         const MenuEntry &e = entries[static_cast<size_t>(i)];
-        if (e.submenu) return Run_Menu(e.submenu, x2 - 4, y + 3 + i * kMenuRow, depth + 1);
+        if (e.submenu) return Run_Menu(e.submenu, x2 - 4, y + 3 + i * kMenuRow, depth + 1, x);
         Note("menu -> \"" + e.text + "\"");
         return {i, e.handler};
     };

@@ -1,0 +1,188 @@
+// The layer's modal widgets played by hand, as a person meets them: the popup menu with a
+// sub-menu and a greyed entry, the character picker's grid and the file chooser's folder list.
+// Scripted answers skip the drawing; these tests go through what is drawn on screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+#include "zqhost/records.h"
+#include "zqhost/test_api.h"
+
+namespace fs = std::filesystem;
+using zqhost::test::Elem;
+
+namespace {
+
+// ---- Popup menu ---------------------------------------------------------------------------------
+
+int g_handled = 0;
+void Handle_Second() { g_handled = 2; }
+void Handle_Lower() { g_handled = 12; }
+
+// A menu "Öffnen", "Zweiter", "Gesperrt" (greyed), "Mehr" → { "Oben", "Unten" }.
+struct MenuFixture {
+    KveWord sub_entries[2][KVE_MENU_WORDS] = {};
+    KveWord sub[6] = {};
+    KveWord entries[4][KVE_MENU_WORDS] = {};
+    KveWord menu[6] = {};
+    const std::string open = "Öffnen"_cp;
+
+    MenuFixture() {
+        auto entry = [](KveWord *e, const char *text, int active, KveWord *submenu, void (*handler)()) {
+            e[KVE_ENTRY_TEXT] = reinterpret_cast<KveWord>(text);
+            e[KVE_ENTRY_ACTIVE] = active;
+            e[KVE_ENTRY_SUBMENU] = reinterpret_cast<KveWord>(submenu);
+            e[KVE_ENTRY_HANDLER] = reinterpret_cast<KveWord>(handler);
+        };
+        entry(sub_entries[0], "Oben", 1, nullptr, nullptr);
+        entry(sub_entries[1], "Unten", 1, nullptr, Handle_Lower);
+        sub[KVE_MENU_COUNT] = 2;
+        sub[KVE_MENU_ENTRIES] = reinterpret_cast<KveWord>(sub_entries);
+        entry(entries[0], open.c_str(), 1, nullptr, nullptr);
+        entry(entries[1], "Zweiter", 1, nullptr, Handle_Second);
+        entry(entries[2], "Gesperrt", 0, nullptr, nullptr);
+        entry(entries[3], "Mehr", 1, sub, nullptr);
+        menu[KVE_MENU_COUNT] = 4;
+        menu[KVE_MENU_WIDTH] = 10;
+        menu[KVE_MENU_ENTRIES] = reinterpret_cast<KveWord>(entries);
+    }
+};
+
+TEST(MenuByHand, EntriesAreChosenByClickAndKeysGreyedOnesNever) {
+    struct Case {
+        const char *what;
+        std::function<void(zqhost::test::Session &)> play;
+        int index, handled;
+    };
+    const std::vector<Case> cases = {
+        {"click on an entry runs its handler", [](auto &s) { s.click_text("Zweiter", 4); }, 1, 2},
+        {"the first entry, umlaut and all", [](auto &s) { s.click_text("Öffnen", 4); }, 0, 0},
+        {"a greyed entry stays open, Esc ends", [](auto &s) { s.click_text("Gesperrt", 4).key("Esc"); }, -1, 0},
+        {"Down twice and Enter", [](auto &s) { s.key("Down").key("Down").key("Enter"); }, 1, 2},
+        {"Up wraps to the last entry, which opens the sub-menu",
+         [](auto &s) { s.key("Up").key("Enter").click_text("Unten", 4); }, 1, 12},
+        {"a click into the sub-menu", [](auto &s) { s.click_text("Mehr", 4).click_text("Oben", 4); }, 0, 0},
+        {"a press outside closes it", [](auto &s) { s.press(5, 5); }, -1, 0},
+        {"the script's path gives what the hand gives", [](auto &s) { s.menu("Mehr/Unten"); }, 1, 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+        MenuFixture f;
+        msStCu(400, 300);
+        const uint32_t before = s.pixel(420, 310);
+        g_handled = 0;
+        c.play(s);
+        EXPECT_EQ(Menue_Manager(f.menu), c.index);
+        EXPECT_EQ(g_handled, c.handled);
+        EXPECT_FALSE(s.shows_text("Zweiter"));  // closed: the pixels under it came back
+        EXPECT_EQ(s.pixel(420, 310), before);
+        EXPECT_TRUE(s.queue_empty());
+    }
+}
+
+TEST(MenuByHand, AMenuOpenedAtTheScreenCornerAndItsSubMenuStayReachable) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    MenuFixture f;
+    msStCu(1279, 1023);
+    g_handled = 0;
+    s.click_text("Mehr", 4).click_text("Unten", 4);
+    EXPECT_EQ(Menue_Manager(f.menu), 1);
+    EXPECT_EQ(g_handled, 12);
+}
+
+// ---- Character picker ---------------------------------------------------------------------------
+
+TEST(PickerByHand, ACellGivesItsByteTheEscapeByteIsNoSign) {
+    struct Case {
+        const char *what;
+        std::function<void(zqhost::test::Session &)> play;
+        int byte;
+    };
+    const std::vector<Case> cases = {
+        {"ä in its cell", [](auto &s) { s.click_text("ä", 3); }, 0x84},
+        {"ß in its cell", [](auto &s) { s.click_text("ß", 3); }, 0xE1},
+        {"the diameter sign of the print font", [](auto &s) { s.click_text("\x8C", 3); }, 0x8C},
+        {"break leaves without a sign", [](auto &s) { s.click_element(Elem::Break); }, -1},
+        {"Esc leaves without a sign", [](auto &s) { s.key("Esc"); }, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+        c.play(s);
+        EXPECT_EQ(Get_UserSelected_SpecialCharacter(), c.byte);
+        EXPECT_TRUE(s.queue_empty());
+    }
+}
+
+TEST(PickerByHand, TheMarkupEscapeCellIsInert) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    // 0xCE sits right of 0xCD: one cell (26 px) further along the row.
+    s.click_text("\xCD", 3 + 26).key("Esc");
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), -1);
+}
+
+// ---- File chooser -------------------------------------------------------------------------------
+
+class ChooserByHand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) / "chooser-by-hand";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "unter");
+        for (const char *name : {"a.txt", "b.txt", "unter/innen.txt"}) std::ofstream(dir_ / name) << "x";
+        for (int i = 0; i < 40; ++i) std::ofstream(dir_ / ("z" + std::to_string(100 + i) + ".dat")) << "x";
+        InitKVEGetFileNameEx(state_, 0, "Datei lesen", dir_.c_str(), "*.*", 0, 0, 0, 0);
+    }
+    std::string Chosen() const { return reinterpret_cast<const char *>(state_[KVE_CHOOSER_PATH]); }
+
+    fs::path dir_;
+    KveWord state_[KVE_CHOOSER_WORDS] = {};
+};
+
+TEST_F(ChooserByHand, AFileFromTheListThenOk) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.click_text("b.txt", 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::path(Chosen()), dir_ / "b.txt");
+}
+
+TEST_F(ChooserByHand, IntoAFolderAndBackOut) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.click_text("unter/", 3).click_text("innen.txt", 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::path(Chosen()), dir_ / "unter" / "innen.txt");
+
+    s.click_text("unter/", 3).click_text("../", 3).click_text("a.txt", 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::weakly_canonical(Chosen()), fs::weakly_canonical(dir_ / "a.txt"));
+}
+
+TEST_F(ChooserByHand, BreakAndOkWithoutANameChooseNothing) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.click_element(Elem::Ok).click_element(Elem::Break);  // OK with an empty name does nothing
+    EXPECT_NE(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(Chosen(), "");
+}
+
+TEST_F(ChooserByHand, ALongFolderScrollsToItsLastFile) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    // 44 names do not fit the list; the wheel over it brings the last one into view.
+    s.script("expect-no-text \"z139.dat\"\n");
+    s.click_text("a.txt", 3).wheel(-20).click_text("z139.dat", 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::path(Chosen()), dir_ / "z139.dat");
+
+    // A press at the foot of the position bar (right edge of the list, 460 x 380 chooser in the
+    // middle of the screen: list right 855, bottom 655) shows the last rows too.
+    s.click(852, 650).click_text("z138.dat", 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::path(Chosen()), dir_ / "z138.dat");
+}
+
+}  // namespace
