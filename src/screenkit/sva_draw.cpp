@@ -258,12 +258,12 @@ const uint16_t kSvaDropArrow[13] = {0xFFF8, 0x8008, 0x8008, 0x8008, 0x8008, 0xBF
                                     0x8F88, 0x8708, 0x8208, 0x8008, 0x8008, 0xFFF8};
 
 const SvaDrawColours &SVA_Draw_Colours(void) {
+    // Asked of the palette at each use (three look-ups a page): a screen made anew has a palette
+    // of its own, and indexes kept from an earlier one would draw in other colours.
     static SvaDrawColours c{-1, -1, -1};
-    if (c.grey < 0) {
-        c.grey = Nearest_Color_Index(190, 190, 190);
-        c.black = Nearest_Color_Index(0, 0, 0);
-        c.white = Nearest_Color_Index(255, 255, 255);
-    }
+    c.grey = Nearest_Color_Index(190, 190, 190);
+    c.black = Nearest_Color_Index(0, 0, 0);
+    c.white = Nearest_Color_Index(255, 255, 255);
     return c;
 }
 

@@ -203,9 +203,10 @@ int Define_Scrollable_View_Area(int x1, int y1, int x2, int y2, int hslider, int
         short_keys.ok = Read_Switch("UseSheetOkShortKey");
         short_keys.help = Read_Switch("UseSheetHelpShortKey");
         short_keys.jump = Read_Switch("UseSheetJumpShortKey");
-        default_background = Nearest_Color_Index(255, 251, 240);
         short_keys_read = true;
     }
+    // The colour index is asked at each definition: a screen made anew has a palette of its own.
+    default_background = Nearest_Color_Index(255, 251, 240);
     const int area = Free_Slot();
     if (area < 0) return -1;
     ScrollViewArea &s = slots[area];
@@ -217,7 +218,7 @@ int Define_Scrollable_View_Area(int x1, int y1, int x2, int y2, int hslider, int
 }
 
 int Reserve_SVA_Slot(void) {
-    if (reserve_background < 0) reserve_background = Nearest_Color_Index(255, 251, 240);
+    reserve_background = Nearest_Color_Index(255, 251, 240);
     const int area = Free_Slot();
     if (area < 0) return -1;
     ScrollViewArea &s = slots[area];
