@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "screenkit/saved_rect.h"
@@ -60,13 +58,11 @@ struct SandClock {
     int frame = 0, x = 0, y = 0, background = 0;
 } sand;
 
-// The busy animation: the main thread sets and clears the run flag, the animation thread polls it
-// and reports through `done` that it has put the screen back and left its body.
+// The busy animation: the main thread sets and clears the run flag, the animation thread polls it;
+// the thread is joined when it stops, so the screen is back before the caller draws again.
 std::atomic<bool> busy_run{false};
 std::atomic<int> busy_frames{0};
-std::mutex busy_mutex;
-std::condition_variable busy_cv;
-bool busy_done = true;
+int busy_thread = 0;  // joinable thread handle, 0 while none runs
 int busy_x = 0, busy_y = 0;
 
 double Now_Seconds() { return static_cast<double>(Plat_Clock()) / PLAT_CLOCKS_PER_SEC; }
@@ -101,11 +97,6 @@ void Busy_Body(void *) {
     }
     under.Restore();
     pxFlsh();
-    {
-        std::lock_guard<std::mutex> lock(busy_mutex);
-        busy_done = true;
-    }
-    busy_cv.notify_all();
 }
 
 // "OK" as a 32 x 21 one-bit picture for the picture sheet's button.
@@ -383,27 +374,19 @@ void Tick_Sand_Clock(void) {
 // ---- Busy animation -------------------------------------------------------------------------------
 
 void Start_Busy_Animation(int x, int y) {
-    {
-        std::lock_guard<std::mutex> lock(busy_mutex);
-        if (!busy_done) return;  // one animation at a time
-        busy_done = false;
-    }
+    if (busy_thread) return;  // one animation at a time
     busy_x = x < 0 || y < 0 ? NPIXEL_X / 2 - 41 : x;
     busy_y = x < 0 || y < 0 ? NPIXEL_Y / 2 - 41 : y;
     busy_frames.store(0);
     busy_run.store(true);
-    if (Plat_Begin_Thread(Busy_Body, 500, nullptr) != 0) {
-        busy_run.store(false);
-        std::lock_guard<std::mutex> lock(busy_mutex);
-        busy_done = true;
-    }
+    busy_thread = Plat_Start_Joinable_Thread(Busy_Body, nullptr);
+    if (!busy_thread) busy_run.store(false);
 }
 
 void Stop_Busy_Animation(void) {
     busy_run.store(false);
-    // Joined: the thread has put the screen back and left its body before the caller draws again.
-    std::unique_lock<std::mutex> lock(busy_mutex);
-    busy_cv.wait(lock, [] { return busy_done; });
+    if (busy_thread) Plat_Join_Thread(busy_thread);
+    busy_thread = 0;
 }
 
 int Busy_Animation_Frames(void) { return busy_frames.load(); }
@@ -433,7 +416,7 @@ void Reset_Sheet_Button(int button, int snap, const char *tooltip) {
 }
 
 void Reset_Screen_Utils(void) {
-    if (!busy_done) Stop_Busy_Animation();
+    Stop_Busy_Animation();
     saved_rect.Forget();
     zoom_steps = 10;
     zoom_delay = 15;

@@ -216,4 +216,39 @@ TEST(TextPanel, FrameInsetTextOffsetAndNothingDrawn) {
     EXPECT_EQ(pxQFgc(), keep);
 }
 
+TEST(RubberBand, FollowsTheMouseAndLeavesNoTrace) {
+    zqhost::test::Session s;
+    Init_Grafik_Mode();
+    const uint32_t edge_before = s.pixel(150, 100);
+    int x2 = -1, y2 = -1;
+    s.press(120, 120).move(200, 150).move(210, 160).release();
+    Rubber_Band_Rect(100, 100, &x2, &y2);
+    EXPECT_EQ(x2, 210);
+    EXPECT_EQ(y2, 160);
+    EXPECT_EQ(s.pixel(150, 100), edge_before);  // drawn and erased in exclusive-or
+    // The button already up: the corner is not written.
+    x2 = y2 = -1;
+    s.move(300, 300);
+    Rubber_Band_Rect(100, 100, &x2, &y2);
+    EXPECT_EQ(x2, -1);
+    EXPECT_EQ(y2, -1);
+}
+
+TEST(PicturePanel, WithoutItsBitmapTheDrawingStandsInAndTheNameIsWritten) {
+    zqhost::test::Session s{{.screen = {800, 600}}};
+    Init_Grafik_Mode();
+    Draw_Picture_Panel("KEINBILD", 100, 100);
+    EXPECT_EQ(s.pixel(300, 300), zqhost::test::rgb(235, 245, 225));
+    bool named = false;
+    for (const auto &t : s.text_on_screen())
+        if (t.text == "KEINBILD") {
+            named = true;
+            EXPECT_EQ(t.x1, 800 - 71);
+        }
+    EXPECT_TRUE(named);
+    bool placeholder = false;
+    for (const auto &l : s.transcript()) placeholder = placeholder || l.find("KEINBILD.RPC") != std::string::npos;
+    EXPECT_TRUE(placeholder);
+}
+
 }  // namespace
