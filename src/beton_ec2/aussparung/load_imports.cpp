@@ -1,0 +1,184 @@
+// Imports of section forces into the load table: the confirmation dialogs, the import from a
+// component through the section-force selection tool with its log record, the import from a text
+// file, and the rule that places imported sets into the table.
+#include "beton_ec2/aussparung/load_imports.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "beton_ec2/aussparung/import_log.h"
+#include "itools/tracked_alloc.h"
+#include "material/plane_geometry.h"
+#include "screenkit/beamcut_import.h"
+#include "screenkit/keyword_file.h"
+#include "screenkit/screen_utils.h"
+#include "screenkit/sva.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+
+namespace {
+
+// Arguments of the section-force selection tool: the most sets the table takes, then three values
+// whose meaning is the tool's.
+constexpr int kToolArgB = 4117, kToolArgC = 1, kToolArgD = 12;
+constexpr int kValuesPerRow = 3;          // N, M, V of a row in a text file
+constexpr int kTextNameSize = LC_NAME_CHARS + 1;
+constexpr double kRoundStep = 0.01;       // imported forces in kN and kNm, to 0.01
+constexpr double kZeroForce = 0.01;       // a row with all forces within this is empty
+constexpr int kLineStep = 18;
+
+void Fill_Name(ImportedLoad &load, const char *name) {
+    std::memset(load.name, ' ', LC_NAME_CHARS);
+    load.name[LC_NAME_CHARS] = '\0';
+    const size_t n = std::min<size_t>(std::strlen(name), LC_NAME_CHARS);
+    std::memcpy(load.name, name, n);
+}
+
+// One line of a confirmation dialog, brown in the normal font (bold when marked).
+void Line(int area, int x, int *y, const char *text, bool bold = false) {
+    const ScreenColors &c = Screen_Colors;
+    Add_Text_to_SVA(area, x, *y, text, c.font_normal | (bold ? SVA_BOLD : 0), c.brown, 0);
+    *y += kLineStep;
+}
+
+}  // namespace
+
+int Draw_Component_Import_Info(int area, int x, int *y, void *data) {
+    const auto *info = static_cast<const LoadImportInfo *>(data);
+    if (!info || !y || info->kind != 1) return 0;
+    char text[120];
+    Line(area, x, y, "Es werden Bemessungsschnittgrößen"_cp);
+    Line(area, x, y, "im Mittelschnitt der Aussparung importiert."_cp);
+    Line(area, x, y, "Dazu muss im exportierenden ZQ-Programm"_cp);
+    Line(area, x, y, "ein Schnitt festgelegt sein."_cp, true);
+    std::snprintf(text, sizeof text, "Es können maximal %d Lastkombinationen"_cp, info->max_rows);
+    Line(area, x, y, text);
+    std::snprintf(text, sizeof text, "mit je %d Wert%s in die Tabelle übernommen werden."_cp, info->values,
+                  info->values > 1 ? "en" : "");
+    Line(area, x, y, text, true);
+    return 0;
+}
+
+int Draw_Textfile_Import_Info(int area, int x, int *y, void *data) {
+    const auto *info = static_cast<const LoadImportInfo *>(data);
+    if (!info || !y || info->kind <= 0) return 0;
+    char text[120];
+    Line(area, x, y, "Es werden die Bemessungsschnittgrößen"_cp);
+    Line(area, x, y, "einschl. Bezeichnung importiert."_cp);
+    Line(area, x, y, "Sie werden von einer Textdatei im Ascii-Format eingelesen"_cp);
+    Line(area, x, y, "und an die bestehende Tabelle angehängt."_cp);
+    Line(area, x, y, "Die Datei muss zunächst das Steuerwort '#S' enthalten,"_cp, true);
+    Line(area, x, y, "anschließend werden die Einlesewerte erwartet."_cp);
+    std::snprintf(text, sizeof text, "Es können maximal %d Lastkombinationen"_cp, info->max_rows);
+    Line(area, x, y, text);
+    std::snprintf(text, sizeof text, "mit genau %d Wert%s je Kombination eingelesen werden."_cp, info->values,
+                  info->values > 1 ? "en" : "");
+    Line(area, x, y, text, true);
+    Line(area, x, y, "Die Trennung erfolgt durch Leerzeichen oder Semikola,"_cp);
+    Line(area, x, y, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle."_cp);
+    return 0;
+}
+
+std::vector<ImportedLoad> Component_Import_Rows(int unit_choice) {
+    std::vector<ImportedLoad> loads;
+    FILE *log = Open_Import_Info_File(0, 0);  // no log is no error
+    int sets = Import_BeamCutResults_Ask(LC_MAX_COMBINATIONS, kToolArgB, kToolArgC, kToolArgD);
+    const ComponentRecord *component = Last_Component();
+    const int values = BeamCut_Values_Per_Record();
+    if (sets > 0 && values < LOAD_IMPORT_MIN_VALUES) {
+        // N, V and M stand at values 1, 3 and 5 of a set: a shorter set has none of them to give.
+        char text[200];
+        std::snprintf(text, sizeof text, "Die Schnittgrößensätze des Bauteils enthalten nur %d Werte;\nerwartet werden mindestens %d."_cp,
+                      values, LOAD_IMPORT_MIN_VALUES);
+        PrintMessage(text);
+        sets = 0;
+    }
+    if (sets <= 0 || !component) {
+        Free_BeamCut_Results();
+        if (log) std::fclose(log);
+        return loads;
+    }
+    if (log) {
+        std::fprintf(log, "KVE-Export-Bauteil: %s", component->name);
+        std::fprintf(log, " (letzte Aktion: %s)", component->last_action);
+        std::fprintf(log, "\n");
+        if (const char *check_point = BeamCut_Result_Text(0)) std::fprintf(log, "Kontrollpunkt: %s\n", check_point);
+    }
+    // kN and kNm to the table's units.
+    const double force = unit_choice == LC_UNITS_N_NM ? 1000 : 1;
+    const double moment = unit_choice == LC_UNITS_KN_KNCM ? 100 : unit_choice == LC_UNITS_N_NM ? 1000 : 1;
+    std::vector<float> v(static_cast<size_t>(values));
+    loads.reserve(static_cast<size_t>(sets));
+    for (int i = 0; i < sets; ++i) {
+        BeamCut_Result_Values(i, v.data());
+        ImportedLoad load{};
+        char name[32];
+        std::snprintf(name, sizeof name, "Import Lk %d", i + 1);
+        Fill_Name(load, name);
+        load.N = Round_To_Step(v[1], kRoundStep) * force;
+        load.V = Round_To_Step(v[3], kRoundStep) * force;
+        load.M = Round_To_Step(v[5], kRoundStep) * moment;
+        loads.push_back(load);
+    }
+    if (log) {
+        struct tm now {};
+        Plat_Local_Time(&now);
+        std::fprintf(log, "Import erfolgreich: %2.2d.%2.2d.%2.2d %2.2d:%2.2d\n", now.tm_mday, now.tm_mon + 1,
+                     now.tm_year - 100, now.tm_hour, now.tm_min);
+        std::fprintf(log, "----------------------\n");
+        std::fclose(log);
+    }
+    Free_BeamCut_Results();
+    return loads;
+}
+
+std::vector<ImportedLoad> Textfile_Import_Rows(void) {
+    std::vector<ImportedLoad> loads;
+    auto *values = static_cast<double *>(Memory_Required(
+        Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(kValuesPerRow) * LC_MAX_COMBINATIONS, sizeof(double))));
+    auto *names = static_cast<char *>(
+        Memory_Required(Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(kTextNameSize) * LC_MAX_COMBINATIONS, 1)));
+    {
+        int count = 0;
+        Read_Values_From_Chosen_File(values, &count, kValuesPerRow, kValuesPerRow, LC_MAX_COMBINATIONS, names,
+                                     kTextNameSize, 'S');
+        if (count < 1) {
+            PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
+        } else {
+            if (Keyword_Block_Truncated()) {
+                // The dialog promises this many; the file held more, and the user should know.
+                char text[160];
+                std::snprintf(text, sizeof text, "Die Datei enthält mehr als %d Schnittgrößenkombinationen;\nnur die ersten %d wurden eingelesen."_cp,
+                              LC_MAX_COMBINATIONS, count);
+                PrintMessage(text);
+            }
+            loads.reserve(static_cast<size_t>(count));
+            for (int r = 0; r < count; ++r) {
+                ImportedLoad load{};
+                Fill_Name(load, names + static_cast<size_t>(r) * kTextNameSize);
+                load.N = values[r * kValuesPerRow];
+                load.M = values[r * kValuesPerRow + 1];
+                load.V = values[r * kValuesPerRow + 2];
+                loads.push_back(load);
+            }
+        }
+    }
+    Tracked_Free(__FILE__, __LINE__, "null", values);
+    Tracked_Free(__FILE__, __LINE__, "null", names);
+    return loads;
+}
+
+std::vector<int> Place_Imported_Loads(const std::vector<std::array<double, 3>> &rows, int sets) {
+    std::vector<int> target;
+    size_t walk = 0;
+    for (int k = 0; k < sets; ++k) {
+        const bool empty = walk < rows.size() && std::fabs(rows[walk][0]) <= kZeroForce &&
+                           std::fabs(rows[walk][1]) <= kZeroForce && std::fabs(rows[walk][2]) <= kZeroForce;
+        if (empty) target.push_back(static_cast<int>(walk++));
+        else target.push_back(-1);  // appended; the walk stays on the row with a force
+    }
+    return target;
+}

@@ -1,0 +1,51 @@
+// Imports of section forces into the load table: from another component of the project through the
+// environment's section-force selection tool (confirmed, logged, rounded to 0.01 kN/kNm and named
+// "Import Lk %d"), or from a text file with a "#S" block (taken as it stands, in the table's
+// units). The imports answer rows in the table's display units; where they go in the table is
+// Place_Imported_Loads' rule, carried out by the load table.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "beton_ec2/aussparung/load_combinations.h"
+
+// Data of the two confirmation dialogs: kind (1), values per combination (3), the most
+// combinations (10000).
+struct LoadImportInfo {
+    int kind;
+    int values;
+    int max_rows;
+};
+
+// One imported combination: name padded with blanks to 40 characters, forces in display units.
+struct ImportedLoad {
+    char name[LC_NAME_CHARS + 1];
+    double N, M, V;
+};
+
+enum {
+    // Values a set of the section-force tool must hold: N, V and M are values 1, 3 and 5.
+    LOAD_IMPORT_MIN_VALUES = 6,
+};
+
+// Import from a component for a table in unit_choice (LC_UNITS_*), once the user has confirmed it
+// (Inquiry_Dialog(1, 330, 140, …, Draw_Component_Import_Info)): the component (the last one is
+// offered again), the tool, the import log. The rows; none when broken off, when nothing came, or
+// when the tool's sets hold fewer values than are read (the user is told).
+std::vector<ImportedLoad> Component_Import_Rows(int unit_choice);
+// Import from a text file, once confirmed (Inquiry_Dialog(1, 390, 230, …,
+// Draw_Textfile_Import_Info)): the file dialog, the "#S" block with three values and a name per
+// row, at most LC_MAX_COMBINATIONS rows (more: the user is told). Nothing read gives the note
+// "Es wurden keine Schnittgrößenkombinationen eingelesen." and no rows.
+std::vector<ImportedLoad> Textfile_Import_Rows(void);
+
+// Where the imported sets go in a table whose rows hold the forces rows[i][0..2] (N, M, V): walking
+// from the first row, a set replaces the current row when all its forces lie within 0.01 of zero
+// (and the walk moves on), else it is appended; once the walk is past the last row or has met a
+// row with a force, every further set is appended. target[k] is the row set k replaces, or -1.
+std::vector<int> Place_Imported_Loads(const std::vector<std::array<double, 3>> &rows, int sets);
+
+// Draw callbacks of the confirmation dialogs (info: LoadImportInfo).
+int Draw_Component_Import_Info(int area, int x, int *y, void *info);
+int Draw_Textfile_Import_Info(int area, int x, int *y, void *info);

@@ -1,0 +1,179 @@
+// Imports of section forces into the load table: where imported sets go, the import from a
+// component through the tool protocol (confirmation, the same component again, rounding, names,
+// units, the log record), the import from a text file, and the log shown in the inquiry dialog.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "beton_ec2/aussparung/import_log.h"
+#include "beton_ec2/aussparung/load_imports.h"
+#include "model_fixture.h"
+#include "screenkit/beamcut_import.h"
+#include "screenkit/keyword_file.h"
+#include "screenkit/sva.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+using model_test::ModelTest;
+
+std::string Q(const std::string &text) { return "\xAE" + text + "\xAF"; }
+
+// Rows a (0, 0, 0), b (10, 0, 0), c (0, 0, 0) and three sets: the first replaces a, the others are
+// appended; c stays empty because the walk stopped at b.
+TEST(PlaceImportedLoads, EmptyRowsFirstUntilARowWithAForce) {
+    using Rows = std::vector<std::array<double, 3>>;
+    struct Case {
+        const char *what;
+        Rows rows;
+        int sets;
+        std::vector<int> target;
+    } cases[] = {
+        {"a, b, c", {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}}, 3, {0, -1, -1}},
+        {"empty table", {}, 2, {-1, -1}},
+        {"more sets than empty rows", {{0, 0, 0}, {0, 0, 0}}, 3, {0, 1, -1}},
+        {"within 0.01 is empty", {{0.01, -0.01, 0.005}, {0, 0.011, 0}}, 2, {0, -1}},
+        {"first row has a force", {{0, 0, 1}, {0, 0, 0}}, 2, {-1, -1}},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Place_Imported_Loads(c.rows, c.sets), c.target) << c.what;
+}
+
+class LoadImport : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        BeamCut_Reset();
+        File_Dialog_Reset();
+        Init_Screen_Colors();
+        std::filesystem::create_directories(Path("EXEC"));
+        std::filesystem::create_directories(Path("TEMP"));
+        session_.set_env("EXEC", Path("EXEC").c_str()).set_env("TEMP", Path("TEMP").c_str());
+        session_.set_env("ZQHOST_WINDOWS", Path("windows").c_str());
+        session_.set_env("ZQHOST_FIXED_TIME", "2026-01-05 09:30");
+        session_.on_spawn("DarUzuve.exe", [this](const std::vector<std::string> &) {
+            ++tool_runs_;
+            if (!result_.empty()) Write("TEMP/DarUzuve.res", result_);
+            return 0;
+        });
+        session_.on_spawn("KVOSelct.exe", [this](const std::vector<std::string> &) {
+            ++selections_;
+            if (cancel_selection_) return 0;
+            Write("TEMP/KVOSelct.tmp", "1 1 " + Q("TR01") + Q("Tr\x84ger") + Q("Berechnung") + Q(Path("TR01")) + Q("") + Q("") + " 0");
+            return 0;
+        });
+    }
+    void TearDown() override {
+        BeamCut_Reset();
+        ModelTest::TearDown();
+    }
+    std::string result_;
+    int tool_runs_ = 0, selections_ = 0;
+    bool cancel_selection_ = false;
+};
+
+// Two sets of six values (N, V and M at 1, 3 and 5), with a check point.
+const std::string kSixValues = "V:1\n2 6\n"
+                               "2.5 12.345 0 -40.004 0 -15.5 1 0 " + Q("Lk 1") + Q("") + "\n"
+                               "2.5 12.3445 0 0.004 0 7 2 0 " + Q("Lk 2") + Q("") + "\n"
+                               "2 Info\n" + Q("x = 2,50 m") + Q("") + Q("") + Q("") + Q("") + "\n" + Q("x = 2,50 m") + Q("") + Q("") + Q("") + Q("");
+
+TEST_F(LoadImport, FromAComponentRoundedNamedLoggedAndInTheTablesUnits) {
+    result_ = kSixValues;
+    std::vector<ImportedLoad> loads = Component_Import_Rows(LC_UNITS_KN_KNM);
+    ASSERT_EQ(loads.size(), 2u);
+    // 12.345 (as a float 12.3450003) + 5/9 of 0.01 = 12.3505..., truncated to 12.35; -40.004 gives
+    // -40.00; 12.3445 + 0.0056 = 12.3501 gives 12.35; 0.004 + 0.0056 gives 0.00.
+    EXPECT_EQ(std::string(loads[0].name), "Import Lk 1" + std::string(29, ' '));
+    EXPECT_NEAR(loads[0].N, 12.35, 1e-9);
+    EXPECT_NEAR(loads[0].V, -40.0, 1e-9);
+    EXPECT_NEAR(loads[0].M, -15.5, 1e-9);
+    EXPECT_NEAR(loads[1].N, 12.35, 1e-9);
+    EXPECT_NEAR(loads[1].V, 0.0, 1e-9);
+    EXPECT_EQ(std::string(loads[1].name).substr(0, 12), "Import Lk 2 ");
+    EXPECT_EQ(model_test::Read_File(Path("POS1_03.EXP")),
+              "KVE-Export-Bauteil: TR01 (letzte Aktion: Berechnung)\n"
+              "Kontrollpunkt: x = 2,50 m\n"
+              "Import erfolgreich: 05.01.26 09:30\n"
+              "----------------------\n");
+
+    // The second import offers the same component; in N / Nm the forces are times 1000.
+    session_.answer(true);
+    loads = Component_Import_Rows(LC_UNITS_N_NM);
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(selections_, 1);
+    EXPECT_NEAR(loads[0].N, 12350.0, 1e-6);
+    EXPECT_NEAR(loads[0].M, -15500.0, 1e-6);
+    EXPECT_EQ(Count_Import_Info_Lines(), 8);
+    // kN / kNcm: moments times 100.
+    session_.answer(true);
+    loads = Component_Import_Rows(LC_UNITS_KN_KNCM);
+    EXPECT_NEAR(loads[0].N, 12.35, 1e-9);
+    EXPECT_NEAR(loads[0].M, -1550.0, 1e-9);
+    EXPECT_TRUE(session_.queue_empty());
+}
+
+TEST_F(LoadImport, ShortSetsOrACancelledChoiceChangeNothing) {
+    // Sets of three values hold no value 5: refused with a note, nothing logged.
+    result_ = "V:1\n1 3\n1 2 3 1 0 " + Q("a") + Q("") + "\n";
+    EXPECT_TRUE(Component_Import_Rows(LC_UNITS_KN_KNM).empty());
+    EXPECT_EQ(tool_runs_, 1);
+    EXPECT_EQ(Count_Import_Info_Lines(), 0);
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_NE(Notes()[0].find("nur 3 Werte"), std::string::npos);
+
+    // The same component refused, and the new choice cancelled: no tool, no log record.
+    session_.answer(false);
+    cancel_selection_ = true;
+    EXPECT_TRUE(Component_Import_Rows(LC_UNITS_KN_KNM).empty());
+    EXPECT_EQ(selections_, 2);
+    EXPECT_EQ(tool_runs_, 1);
+    EXPECT_EQ(Count_Import_Info_Lines(), 0);
+}
+
+TEST_F(LoadImport, FromATextFileAsItStands) {
+    Write("lasten.txt", "Kopf\n#S Lasten\n12.345;3;4;Lk A\n1,5 2 3\n");
+    session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("lasten.txt"));
+    session_.click_element(zqhost::Elem::Ok);
+    const std::vector<ImportedLoad> loads = Textfile_Import_Rows();
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0].N, static_cast<double>(12.345f));  // single precision, no rounding
+    EXPECT_EQ(loads[0].M, 3.0);
+    EXPECT_EQ(loads[0].V, 4.0);
+    EXPECT_EQ(std::string(loads[0].name), "Lk A" + std::string(36, ' '));
+    EXPECT_EQ(loads[1].N, 1.5);
+    EXPECT_EQ(std::string(loads[1].name), std::string(40, ' '));
+    EXPECT_TRUE(Notes().empty());
+
+    // Nothing read: the note, no rows.
+    Write("leer.txt", "#T\n1 2 3\n");
+    session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("leer.txt"));
+    session_.click_element(zqhost::Elem::Ok).answer(true);
+    EXPECT_TRUE(Textfile_Import_Rows().empty());
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_EQ(Notes()[0], std::string("Es wurden keine Schnittgr") + "öß"_cp + "enkombinationen eingelesen.\nBitte " + "ü"_cp +
+                              "berpr" + "ü"_cp + "fen Sie das Dateiformat.");
+    EXPECT_TRUE(session_.queue_empty());
+}
+
+// The dialog promises 10000 combinations: all 10000 are read; a file with more says so.
+TEST_F(LoadImport, TenThousandRowsAreReadAndMoreAreReported) {
+    std::string rows;
+    for (int i = 1; i <= 10000; ++i) rows += std::to_string(i) + " 0 0 L" + std::to_string(i) + "\n";
+    Write("voll.txt", "#S\n" + rows);
+    session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("voll.txt"));
+    session_.click_element(zqhost::Elem::Ok);
+    std::vector<ImportedLoad> loads = Textfile_Import_Rows();
+    ASSERT_EQ(loads.size(), 10000u);
+    EXPECT_EQ(loads.back().N, 10000.0);
+    EXPECT_TRUE(Notes().empty());
+
+    Write("mehr.txt", "#S\n" + rows + "10001 0 0 zuviel\n");
+    session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("mehr.txt"));
+    session_.click_element(zqhost::Elem::Ok).answer(true);
+    loads = Textfile_Import_Rows();
+    EXPECT_EQ(loads.size(), 10000u);
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_NE(Notes()[0].find("mehr als 10000"), std::string::npos);
+}
+
+}  // namespace
