@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "extras/messages/message_windows.h"
 #include "extras/printlist/oli_notes.h"
+#include "extras/widgetkit/widgetkit.h"
 #include "itools/memory.h"
 #include "itools/text_copies.h"
 #include "zqhost/host.h"
@@ -88,7 +90,8 @@ void window_line(char *text) {
         else if (p[1] == '2') advance = 8;
         p += 2;
     }
-    (void)font;
+    Set_Widget_Font(font);
+    Draw_Marked_Message_Line(msg.cursor_x, msg.cursor_y, p);
     msg.cursor_y += advance;
 }
 
@@ -105,7 +108,7 @@ void fill_box(MessageList &l) {
 int present(int slot, int mode) {
     Set_Message_Mode(mode);
     MessageList &l = msg.lists[slot];
-    if (mode == MESSAGE_MODE_WINDOW) return 0;   // the list window draws the list itself
+    if (mode == MESSAGE_MODE_WINDOW) return Open_Message_List_Window(slot);
     if (mode == MESSAGE_MODE_CONSOLE) {
         for (int i = 0; i < l.count; ++i) Message_Printf("%s", line_cell(l, i));
         return 0;
