@@ -2,7 +2,9 @@
 // widget kit's current area (coordinates worked out by hand).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "extras/widgetkit/widgetkit.h"
@@ -204,6 +206,24 @@ TEST_F(WorldFixture, SketchInAnAreaOnScreen) {
     Show_SVA(area);
     s.screenshot("world_drawing");
     EXPECT_FALSE(items().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What the area finally asks of the screen: the line item drawn as a pixel line at the view's
+// corner plus the item's pixel coordinates, in the kit's colour.
+TEST_F(WorldFixture, ItemsReachTheScreenAsPixelCalls) {
+    Set_Widget_Transform(-10, -5, 0, 2);   // (3, 4) -> (16, 13), (8, 4) -> (26, 13)
+    World_Line(3, 4, 8, 4);
+    s.record_pixel_calls();
+    Show_SVA(area);
+    const std::vector<std::string> c = s.pixel_calls();
+    const std::string want = "pxLine " + std::to_string(20 + 16) + " " + std::to_string(40 + 13) + " " +
+                             std::to_string(20 + 26) + " " + std::to_string(40 + 13);
+    EXPECT_NE(std::find(c.begin(), c.end(), want), c.end()) << want;
+    EXPECT_NE(std::find(c.begin(), c.end(), "pxFgc 4"), c.end());
 }
 
 }  // namespace
