@@ -6,6 +6,7 @@
 
 #include "extras/widgetkit/widget_internal.h"
 #include "extras/widgetkit/widgetkit.h"
+#include "screenkit/env_tools.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
@@ -101,7 +102,7 @@ int Import_From_Component_Button(int x, int y, const char *label, int value, int
                                  int *active) {
     char text[100];
     std::snprintf(text, sizeof text, "%s", label ? label : "Lagergrößen importieren aus "_cp);
-    component_state = Import_Tool_Available() && active && *active ? 1 : 0;
+    component_state = DarUzuve_Available() && active && *active ? 1 : 0;
     const int area = Widget_Area();
     int after;
     if (area < 0) {

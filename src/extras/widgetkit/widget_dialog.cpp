@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "extras/pixel/screen_texts.h"
 #include "extras/widgetkit/widget_internal.h"
 #include "extras/widgetkit/widgetkit.h"
 #include "screenkit/sva.h"
@@ -65,31 +66,40 @@ int Visible_Index(const DialogPage *pages, int k) {
     return i;
 }
 
-// The caption of page k on its tab (upper caption small), as sheet labels or drawn directly in
-// the current colour.
-void Draw_Caption(const Sheet &s, const DialogPage *pages, int k, bool funny) {
+// The caption lines of a page's tab: an upper caption small above the caption, or the caption
+// alone; fn(x, y, text, font) draws one line.
+template <class Fn>
+void Caption_Lines(const Sheet &s, const DialogPage *pages, int k, Fn fn) {
     const DialogPage &p = pages[k];
     const int x = s.bar_x1 + 8 + (s.tab + 1) * Visible_Index(pages, k);
-    auto text = [&](int y, const char *t, int font) {
-        if (funny) {
-            Draw_Funny_Text_to_PS(x, y, t, font, 2);
-        } else {
-            Pop_RFont(font);
-            pxText(x, y, t, static_cast<int>(std::strlen(t)));
-            Push_RFont();
-        }
-    };
     if (p.upper_caption[0]) {
-        text(s.bar_y2 - 18, p.upper_caption, 0x1002);
-        text(s.bar_y2 - 6, p.caption, 0x1000);
+        fn(x, s.bar_y2 - 18, p.upper_caption, 0x1002);
+        fn(x, s.bar_y2 - 6, p.caption, 0x1000);
     } else {
-        text(s.bar_y2 - 10, p.caption, 0x1000);
+        fn(x, s.bar_y2 - 10, p.caption, 0x1000);
     }
 }
 
+// The caption of a page drawn in a colour (over the sheet's own label: the disabled colour of a
+// page that cannot be selected).
+void Draw_Caption_In(const Sheet &s, const DialogPage *pages, int k, int colour) {
+    Caption_Lines(s, pages, k, [&](int x, int y, const char *t, int font) {
+        Draw_Text_Font_Color(x, y, t, font, colour);
+    });
+}
+
+// Tab captions of the visible pages: as sheet labels when the bar is built, drawn directly in
+// black when it is drawn again over the activated sheet.
 void Draw_Captions(const Sheet &s, const DialogPage *pages, int n, bool funny) {
-    for (int k = 0; k < n; ++k)
-        if (pages[k].state != -2) Draw_Caption(s, pages, k, funny);
+    for (int k = 0; k < n; ++k) {
+        if (pages[k].state == -2) continue;
+        if (funny)
+            Caption_Lines(s, pages, k, [](int x, int y, const char *t, int font) {
+                Draw_Funny_Text_to_PS(x, y, t, font, 2);
+            });
+        else
+            Draw_Caption_In(s, pages, k, BLACK_CI);
+    }
 }
 
 void Draw_Bar(const Sheet &s, const DialogSpec *spec, const DialogPage *pages, int n, bool funny) {
@@ -99,18 +109,8 @@ void Draw_Bar(const Sheet &s, const DialogSpec *spec, const DialogPage *pages, i
         pxDrawTransparentDIB(spec->bar_bitmap, s.bar_x1, s.bar_y1, s.bar_x2, s.bar_y2, 201, -1, 192,
                              192, 192);
     } else {
-        if (!funny) pxFgc(BLACK_CI);
         Draw_Captions(s, pages, n, funny);
     }
-}
-
-// The caption of a page drawn over in a colour (the disabled colour of a page that cannot be
-// selected); the previous colour is kept.
-void Draw_Caption_In(const Sheet &s, const DialogPage *pages, int k, int colour) {
-    const int kept = pxQFgc();
-    pxFgc(colour);
-    Draw_Caption(s, pages, k, false);
-    pxFgc(kept);
 }
 
 void Draw_Disabled_Caption(const Sheet &s, const DialogPage *pages, int k) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "extras/material/property_records.h"
+#include "extras/pixel/screen_texts.h"
 #include "extras/widgetkit/widget_internal.h"
 #include "extras/widgetkit/widgetkit.h"
 #include "screenkit/sva.h"
@@ -64,7 +65,7 @@ int Past_Separators(const GradeList *l, int index) {
 
 int State_Colour(int state) {
     if (state == 1) return Widget_Colour();
-    if (state == -1) return Kit_Shade_Colour(Widget_Colour(), 40.0);
+    if (state == -1) return Shade_Color(Widget_Colour(), 40.0);
     return Nearest_RGB_Color(198, 195, 198);
 }
 

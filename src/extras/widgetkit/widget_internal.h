@@ -16,12 +16,7 @@ void Widget_End_Level_Values(int level_index);
 // Clears every module state of the kit (tests that need a fresh kit twice in one process).
 void Widget_Reset_For_Tests(void);
 
-// Lines and boxes of the composites in the target area (the kit's line mode switches lines off),
-// and the shaded text colour of read-only fields.
+// Lines and boxes of the composites in the target area (the kit's line mode switches lines off).
 void Kit_Line_Mode(int mode);
 void Kit_Line(double x1, double y1, double x2, double y2);
 void Kit_Filled_Rectangle(double x1, double y1, double x2, double y2);
-int Kit_Shade_Colour(int colour, double percent);
-
-// Whether the environment's section-force selection tool is installed (the component import).
-int Import_Tool_Available(void);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "extras/message.h"
+#include "extras/pixel/screen_texts.h"
 #include "extras/widgetkit/widget_internal.h"
 #include "extras/widgetkit/widgetkit.h"
 #include "itools/numeric.h"
@@ -37,7 +38,7 @@ int Place_Field(int x, int y, double *value, const char *format, int chars, int 
     int text_colour = colour;
     if (state == -1) {
         Add_Filled_Rect_to_SVA(area, x, y + 5, x + w - 1, y - 13, Nearest_RGB_Color(220, 220, 220));
-        text_colour = Kit_Shade_Colour(colour, 40.0);
+        text_colour = Shade_Color(colour, 40.0);
     } else if (state != 1) {
         text_colour = grey();
     }

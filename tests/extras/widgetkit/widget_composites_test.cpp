@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "extras/material/property_records.h"
+#include "extras/pixel/screen_texts.h"
 #include "extras/widgetkit/widgetkit.h"
 #include "itools/memory.h"
 #include "screenkit/sva.h"
@@ -42,12 +43,16 @@ TEST_F(Composites, NumberFieldsTakeEightPixelsACharacterAndShowTheirState) {
         EXPECT_NE(*f->active, 0);
         EXPECT_EQ(Number_Field(10, 20, &a, 0, 2, &on), 0);
         Clear_SVA(area);
+        const int blue = Nearest_Color_Index(0, 0, 150);
+        Set_Widget_Colour(blue);
         Number_Field(10, 40, &a, 5, 1, &ro);
         auto items = Items(area);
         ASSERT_EQ(items.size(), 2u);
         EXPECT_EQ(items[0]->kind, SVA_FILLED_RECT);    // the light grey box behind it
         EXPECT_EQ(items[0]->colour, Nearest_RGB_Color(220, 220, 220));
         EXPECT_EQ(*items[1]->active, 0);
+        EXPECT_EQ(items[1]->colour, Shade_Color(blue, 40.0));   // the text lighter
+        EXPECT_NE(items[1]->colour, blue);
         Clear_SVA(area);
         Number_Field(10, 40, &a, 5, 1, &off);
         items = Items(area);
