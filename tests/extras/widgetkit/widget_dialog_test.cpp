@@ -150,6 +150,25 @@ TEST_F(Dialog, ARefusedConfirmKeepsTheDialogAndTheUnits) {
     EXPECT_EQ(v.count, 3);
 }
 
+int page_checks = 0;
+int Check_Page_Once(int) { return page_checks++ == 0 ? 3 : 0; }
+
+// A page's check callback refuses the first confirm: the dialog stays and the values are back in
+// their own units; Check_All_Dialog_Values asks the same check while the dialog stays open.
+TEST_F(Dialog, APageCheckKeepsTheDialogOpen) {
+    DialogSpec spec = Sample_Spec();
+    DialogPage page;
+    Init_Dialog_Pages(1, &page);
+    page.content = Sample_Page;
+    page.check = Check_Page_Once;
+    page_checks = 0;
+    s.click_element(zqhost::Elem::Ok).click_element(zqhost::Elem::Ok);
+    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(page_checks, 2);
+    EXPECT_DOUBLE_EQ(v.fck, 25000.0);
+    EXPECT_EQ(Check_All_Dialog_Values(), 0);   // no dialog open
+}
+
 TEST_F(Dialog, ButtonsFollowTheDialogType) {
     struct Case {
         unsigned type;
