@@ -3,7 +3,6 @@
 #include "beton_ec2/print_options.h"
 
 #include <cstring>
-#include <string>
 
 #include "beton_ec2/input_version.h"
 #include "itools/memory.h"
@@ -20,8 +19,6 @@ constexpr int kPrintOptionsVersion = 0;
 // holds at most 10000 combinations.
 constexpr int kDetailedCombinationMin = -10000;
 constexpr int kDetailedCombinationMax = 1;
-
-int remark_lines = 0;  // line count of the remark after the last wrap, shown on the option page
 
 // A zeroed block for a remark of length characters. The remark cannot be done without once the
 // engineer wrote it, so a failed allocation ends the run.
@@ -86,18 +83,7 @@ int Write_Print_Options(FILE *stream, PrintOptions *options) {
                      o.switch_a, o.intermediate_results, o.explanatory_sketches,
                      o.detailed_combination, o.no_section_numbering, o.switch_b) < 0)
         return 1;
-    const int length = o.remark != nullptr ? static_cast<int>(std::strlen(o.remark)) : 0;
-    if (std::fprintf(stream, " %d", length) < 0) return 1;
-    if (length != 0) {
-        // One token: blanks travel as "~"; the text in memory reads afterwards as it will read
-        // back from the file.
-        Blank_To_Tilde(options->remark);
-        const int written = std::fprintf(stream, " %s", options->remark);
-        Tilde_To_Blank(options->remark);
-        if (written < 0) return 1;
-    }
-    std::fputc('\n', stream);
-    return 0;
+    return Write_Remark_Text(stream, options->remark);
 }
 
 int Read_Print_Options(FILE *stream, PrintOptions *options) {
@@ -120,64 +106,10 @@ int Read_Print_Options(FILE *stream, PrintOptions *options) {
     int length = 0;
     if (!read_int(stream, &length)) return 1;
     free_remark(options);
-    if (length < 1) return 0;
-    // The single separator after the length, then exactly length characters, line ends included.
-    // The text is collected as it arrives and only then copied into its block, so a damaged
-    // length never allocates more than the file holds. A "\r" before a line end is a Windows line
-    // end of the file and not part of the remark.
-    if (std::fgetc(stream) == EOF) return 1;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(length < 4096 ? length : 4096));
-    while (static_cast<int>(text.size()) < length) {
-        const int c = std::fgetc(stream);
-        if (c == EOF) return 1;
-        if (c == '\r') {
-            const int next = std::fgetc(stream);
-            if (next != '\n' && next != EOF) std::ungetc(next, stream);
-            if (next == '\n') {
-                text.push_back('\n');
-                continue;
-            }
-        }
-        text.push_back(static_cast<char>(c));
-    }
-    options->remark = alloc_remark(text.size());
-    std::memcpy(options->remark, text.data(), text.size());
-    Tilde_To_Blank(options->remark);
-    return 0;
+    const int read = Read_Remark_Text(stream, length, &options->remark);
+    if (read == 2) Memory_Exhausted();  // the engineer's remark cannot be done without
+    return read;
 }
-
-int Wrap_Remark_Lines(char *text) {
-    if (text == nullptr) return 0;
-    int lines = 0;
-    char *line = text;
-    for (;;) {
-        char *end = std::strchr(line, '\n');
-        if (end == nullptr) break;  // the last line stays as it is
-        if (end - line > REMARK_LINE_WIDTH) {
-            char *blank = nullptr;
-            for (char *p = line; p < line + REMARK_LINE_WIDTH; ++p)
-                if (*p == ' ') blank = p;
-            if (blank != nullptr) {
-                *blank = '\n';
-                ++lines;
-                line = blank + 1;  // the rest of the line is scanned again
-                continue;
-            }
-        }
-        ++lines;
-        line = end + 1;
-    }
-    return lines;
-}
-
-int Edit_Preliminary_Remarks(PrintOptions *options) {
-    if (options == nullptr) return 0;
-    remark_lines = Wrap_Remark_Lines(options->remark);
-    return 0;
-}
-
-int Remark_Line_Count(void) { return remark_lines; }
 
 // The same block as the print-list writer's preliminary remarks.
 void Print_Preliminary_Remarks(FILE *stream, const char *text) { Oli_Preliminary_Remarks(stream, text); }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "printlist/remarks.h"
+
 // Results modes of the print list.
 enum {
     PRINT_RESULTS_MINIMAL = 0,
@@ -16,10 +18,6 @@ enum {
     PRINT_RESULTS_ONE_COMBINATION = 5,  // "Lastkombination detailliert: Nr."
 };
 
-// Lines of a remark are broken at a blank within their first 110 characters.
-inline constexpr int REMARK_LINE_WIDTH = 110;
-// A remark of at most this many characters counts as none.
-inline constexpr int REMARK_MIN_LENGTH = 4;
 
 struct PrintOptions {
     int drawing;                  // "Grafik": section drawing; also 16 cm instead of 6 cm reserved
@@ -52,10 +50,11 @@ void Free_Print_Options(PrintOptions *options);
 int Write_Print_Options(FILE *stream, PrintOptions *options);
 int Read_Print_Options(FILE *stream, PrintOptions *options);
 
-// Breaks every remark line longer than REMARK_LINE_WIDTH at its last blank within that width (the
-// blank becomes a line end); a line without such a blank, and the last line, stay. Answers the
-// number of line ends. Null or empty: 0.
-int Wrap_Remark_Lines(char *text);
+// The modal dialog "Ausdrucksteuerung": the options are changed in place (OK and break alike keep
+// what was changed on the page). Answers 0.
+int Print_Options_Dialog(PrintOptions *options);
+// Builds the dialog's page into a view area (content pixels; the area's own slot number).
+void Print_Option_Page(PrintOptions *options, int area);
 
 // The remark editing behind the button "Vorbemerkungen" of the print-option page. In every call
 // the remark is re-wrapped (Wrap_Remark_Lines) and its line count kept for the page
