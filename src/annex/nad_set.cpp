@@ -170,15 +170,21 @@ int Get_NAD_FlagIndex() {
     return nad_list.active_flag_index;
 }
 
-void Draw_Active_NAD_Flag(int x, int y) {
+void Draw_NAD_Flag(int flag_index, int x, int y) {
+    // The flags of the shipped data; where the data folder holds none, the host's own picture of
+    // that name (looked up in its private data) stands in.
+    const char *relative = "NAD\\EuroFlags.bmp";
+    char path[600] = "";
     const char *data = KVEGetEnv("DATA");
-    if (!data || !*data) return;
-    char path[600];
-    if (Plat_Path_Join(path, sizeof path, data, "NAD\\EuroFlags.bmp") < 0) return;
+    if (data && *data && (Plat_Path_Join(path, sizeof path, data, relative) < 0 || Plat_Access(path, 4) != 0))
+        path[0] = '\0';
     // Flag icons are stacked in rows of 19 pixels; the transparent colour is the sheet's background.
-    const int f = Get_NAD_FlagIndex();
-    pxDrawPartialTransparentDIB(path, 0, 19 * f, 25, 19 * f + 18, x, y, x + 24, y + 18, 201, -1, 255, 251, 240);
+    const int f = flag_index;
+    pxDrawPartialTransparentDIB(path[0] ? path : relative, 0, 19 * f, 25, 19 * f + 18, x, y, x + 24, y + 18, 201, -1,
+                                255, 251, 240);
 }
+
+void Draw_Active_NAD_Flag(int x, int y) { Draw_NAD_Flag(Get_NAD_FlagIndex(), x, y); }
 
 NadEC0Params *Get_NAD_EC0_Params() { return &ready_set()->ec0; }
 NadEC1Tables *Get_NAD_EC1_Tables() { return &ready_set()->ec1; }

@@ -7,6 +7,8 @@
 // callers keep the pointers but never free them.
 #pragma once
 
+#include <string>
+
 #include "annex/nad_ec0.h"
 #include "annex/nad_ec1.h"
 #include "annex/nad_ec2.h"
@@ -69,6 +71,8 @@ const char *Get_NAD_Used_Name();
 const char *Get_NAD_DisplayName();
 int Get_NAD_FlagIndex();
 void Draw_Active_NAD_Flag(int x, int y);
+// The flag icon of a row of the flag bitmap (25 x 19 pixels) with its top left at x, y.
+void Draw_NAD_Flag(int flag_index, int x, int y);
 
 NadEC0Params *Get_NAD_EC0_Params();
 NadEC1Tables *Get_NAD_EC1_Tables();
@@ -93,6 +97,13 @@ void Set_Active_NAD_Name(const char *name);
 // The modal selection sheet "Nationale Anwendungsdokumente"; answers the result of Activate_NAD.
 int NAD_Selection_Sheet();
 int NAD_Selection_Sheet_Run();
+// Redraws the list of sets into a view area (after a click in it: the clicked set is active).
+void Draw_NAD_List(int area);
+// Draw callback of a list entry: the flag icon whose row is data, at the rectangle's top left.
+void Draw_NAD_List_Flag(int x1, int y1, int x2, int y2, void *data);
+// The name as the list shows it in the current font: cut one character at a time with "..."
+// appended until it is at most max_width pixels wide; never shorter than "...".
+std::string NAD_Shortened_Name(const char *name, int max_width);
 
 // Tests only: forget the active set, the list and the pending table definitions.
 void NAD_Reset_For_Tests();

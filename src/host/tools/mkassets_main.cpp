@@ -223,14 +223,18 @@ int main(int argc, char **argv) {
         items.push_back({"Glory3.bmp", p});
     }
     {
-        // NAD\Buttons.bmp: the annex sheets' sprites.
-        Picture p(120, 620, kWhite);
+        // NAD\Buttons.bmp: the annex sheets' sprites. Sprite buttons of the view areas take column 0
+        // while inactive and column 1 (one sprite width to the right) while active: the header's edit
+        // button 9 x 7 in row 587, the warning sheet's button to the selection 40 x 41 in row 598.
+        Picture p(120, 640, kWhite);
         Sprite(p, 0, 435, 20, 20, {"X"}, 0);
         Sprite(p, 0, 458, 20, 21, {"OK"}, 0);
         p.box(0, 577, 41, 584, Rgb(220, 220, 220), kGrey);
-        Sprite(p, 0, 587, 9, 7, {""}, 0);
-        p.text(1, 593, "+", kSmall, kBlack);
-        Sprite(p, 0, 598, 42, 14, {"Editor"}, 0);
+        for (int col = 0; col < 2; ++col) {
+            Sprite(p, 9 * col, 587, 9, 7, {""}, col == 0 ? 2 : 1);
+            p.text(9 * col + 1, 593, "+", kSmall, kBlack);
+            Sprite(p, 40 * col, 598, 40, 41, {"NAD", "w\x84hlen"}, col == 0 ? 2 : 1);
+        }
         items.push_back({"NAD/Buttons.bmp", p});
     }
     {
