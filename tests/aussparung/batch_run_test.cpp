@@ -45,6 +45,8 @@ protected:
         for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP"})
             setenv(name, (root_ / name).c_str(), 1);
         setenv("ZQHOST_BACKEND", "null", 1);
+        unsetenv("ZQHOST_SCRIPT");
+        unsetenv("DISPLAY");
         setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1);
         fs::current_path(project_);
     }
@@ -124,10 +126,10 @@ TEST_F(BatchRun, WithoutExecNothingIsWritten) {
 }
 
 // Four arguments start the interactive run, and so does a fifth whose first word is not "-refresh";
-// further arguments are ignored. The property sheet is not part of this build: the run says so in
-// one line and ends as discarded (status 0), leaving the position's input file, print list and
-// import log as they were and writing no plot file. A fifth argument that begins with the word
-// "-refresh" starts the batch run.
+// further arguments are ignored. Without a display and without a script nobody could answer the
+// sheet: the run says so in one line and ends as discarded (status 0), leaving the position's input
+// file, print list and import log as they were and writing no plot file. A fifth argument that
+// begins with the word "-refresh" starts the batch run.
 TEST_F(BatchRun, WithoutRefreshTheRunIsInteractiveAndLeavesThePositionAlone) {
     const std::string input = Read(project_ / "UZ01_01.INP");
     struct Case {
@@ -147,8 +149,8 @@ TEST_F(BatchRun, WithoutRefreshTheRunIsInteractiveAndLeavesThePositionAlone) {
         Write("UZ01_01.EXP", "Import Lk 1 aus Pos. 4.10\n");
         if (c.interactive) {
             EXPECT_EQ(Run(c.args), 0);
-            EXPECT_EQ(output_, "Bearbeitungsblatt nicht verfuegbar: Position UZ01 wird nur mit "
-                               "-refresh berechnet\n");
+            EXPECT_EQ(output_, "Bearbeitung von Position UZ01 braucht eine Anzeige (DISPLAY nicht "
+                               "gesetzt); ohne Anzeige nur mit -refresh\n");
             EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
             EXPECT_FALSE(Exists("UZ0100001.SPF"));
         } else {

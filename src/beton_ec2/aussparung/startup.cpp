@@ -10,8 +10,10 @@
 #include "annex/nad_position.h"
 #include "annex/nad_set.h"
 #include "beton_ec2/aussparung/input_file.h"
+#include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/print_list.h"
+#include "beton_ec2/aussparung/register_pages.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "itools/textfile.h"
@@ -117,10 +119,66 @@ const char *read_problem(FILE *stream) {
     return "Lesefehler";
 }
 
+// The print list and the plot file as they were when an interactive run started: previews and
+// prints rewrite both from input that may never be saved, so a discarded run puts them back (or
+// removes them when the run made them).
+enum { KEPT_NOT = 0, KEPT_COPY = 1, KEPT_ABSENT = 2 };
+struct KeptFile {
+    char path[POSITION_PATH_SIZE];
+    char copy[POSITION_PATH_SIZE + 8];
+    int state;
+};
+KeptFile kept[2];  // the print list, the plot file
+
+void keep_file(KeptFile &k, const char *path) {
+    k = KeptFile{};
+    if (path == nullptr || !*path) return;
+    std::snprintf(k.path, sizeof k.path, "%s", path);
+    // "_NN.OLI" keeps as "_NN_TMP.OLI", "ABCD0001.SPF" as "ABCD0001_TMP.SPF".
+    const char *dot = std::strrchr(k.path, '.');
+    const int stem = dot ? static_cast<int>(dot - k.path) : static_cast<int>(std::strlen(k.path));
+    std::snprintf(k.copy, sizeof k.copy, "%.*s_TMP%s", stem, k.path, dot ? dot : "");
+    Plat_Remove(k.copy);
+    if (Plat_Access(k.path, 0) != 0)
+        k.state = KEPT_ABSENT;
+    else  // without a copy a discarded run cannot restore the file and leaves it as written
+        k.state = KVECopyFile(k.path, k.copy, 0) ? KEPT_COPY : KEPT_NOT;
+}
+
+void keep_print_list(void) {
+    char list[POSITION_PATH_SIZE];
+    if (Compose_Position_Path(list, Position_File_Names()->print_list_suffix, sizeof list) == nullptr) list[0] = 0;
+    keep_file(kept[0], list);
+    keep_file(kept[1], Position_File_Names()->plot_file_name);
+}
+
+void restore_kept_files(void) {
+    for (KeptFile &k : kept) {
+        if (k.state == KEPT_COPY)
+            Plat_Rename(k.copy, k.path);
+        else if (k.state == KEPT_ABSENT)
+            Plat_Remove(k.path);
+        k.state = KEPT_NOT;
+    }
+}
+
+void remove_kept_copies(void) {
+    for (KeptFile &k : kept)
+        if (k.copy[0]) Plat_Remove(k.copy);
+}
+
 // Sets up the host's screen and runs the main property sheet: 1 saved, 0 discarded.
 int interactive_run(void) {
     const PositionTitle *title = Get_Position_Title();
     Init_Grafik_Mode();
+    if (!Grafik_Mode_Has_User()) {
+        // Nobody could answer the sheet: the run ends at once, the position untouched.
+        std::printf("Bearbeitung von Position %s braucht eine Anzeige (DISPLAY nicht gesetzt); "
+                    "ohne Anzeige nur mit -refresh\n",
+                    Position_Context()->component_id);
+        Exit_Grafik_Mode();
+        return EXIT_DISCARDED;
+    }
     Init_Prop_Sheets();
     char frame_title[16 + POSITION_NUMBER_SIZE + POSITION_TITLE_SIZE];
     std::snprintf(frame_title, sizeof frame_title, "Position %s: %s", title->number, title->title);
@@ -132,14 +190,11 @@ int interactive_run(void) {
     NAD_Startup_Hook();
     KVESetCloseFct(Close_Request);
     Init_Helpview(Position_Context()->private_data_path, "BETN_771.HLP");
-    // The main property sheet with its register pages is not part of this build: the run ends
-    // as a discarded one, and says so.
-    std::printf("Bearbeitungsblatt nicht verfuegbar: Position %s wird nur mit -refresh "
-                "berechnet\n",
-                Position_Context()->component_id);
+    keep_print_list();
+    const int result = Main_Property_Sheet();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    return EXIT_DISCARDED;
+    return result;
 }
 
 }  // namespace
@@ -158,6 +213,7 @@ int Load_Position_Input(void) {
     if (stream == nullptr) {
         // A position without input file: a cleared model; the annex set stays the default one.
         Clear_Model(model);
+        if (!context->BatchRefreshFlag) Load_Edit_Variables(model);
         return POSITION_LOADED;
     }
 
@@ -194,6 +250,7 @@ int Load_Position_Input(void) {
     // The annex set of the position: an older file carries the whole set, a newer one its name.
     Read_NAD_Block(stream, 0);
     std::fclose(stream);
+    if (!context->BatchRefreshFlag) Load_Edit_Variables(model);
     return POSITION_LOADED;
 }
 
@@ -202,15 +259,20 @@ int Write_Print_List(void) {
     const PositionTitle *title = Get_Position_Title();
     const char *list_suffix = Position_File_Names()->print_list_suffix;
     const double reserve = model->print.drawing ? kReserveWithDrawingCm : kReserveCm;
+    const bool interactive = !Position_Context()->BatchRefreshFlag;
+    if (interactive) Store_Edit_Variables(model);  // the sheet's values reach the model
     FILE *stream =
         Open_Oli_File(title->number, title->title, 1, reserve, model->print.no_section_numbering);
     if (stream == nullptr) {
         std::printf("Druckliste %s kann nicht geoeffnet werden\n", position_file(list_suffix));
+        if (interactive) Load_Edit_Variables(model);
         return 1;
     }
     Output_Opening_Design(model, stream, Position_Context()->BatchRefreshFlag ? 0 : 1);
     // A list cut short (a full disk) must not pass for a complete one: the previous list stays.
-    if (Close_Oli_File(stream) != 0) {
+    const bool failed = Close_Oli_File(stream) != 0;
+    if (interactive) Load_Edit_Variables(model);
+    if (failed) {
         std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden\n",
                     position_file(list_suffix));
         return 1;
@@ -224,12 +286,14 @@ void Cancel_Cleanup(void) {
     // start-up, and the run's log goes.
     if (!(Position_File_Exists(s.backup) && Rename_Position_File(s.backup, s.log)))
         Remove_Position_File(s.log);
+    restore_kept_files();
     remove_temporary_print_lists(s);
 }
 
 void Exit_Cleanup(void) {
     const Suffixes s = suffixes();
     Remove_Position_File(s.backup);
+    remove_kept_copies();
     remove_temporary_print_lists(s);
 }
 

@@ -733,6 +733,12 @@ void Init_Grafik_Mode(void) {
     Note("graphic mode " + std::to_string(NPIXEL_X) + "x" + std::to_string(NPIXEL_Y));
 }
 
+int Grafik_Mode_Has_User(void) {
+    Ensure_Init();
+    const GuiState &g = Gui();
+    return Window_Open() || g.scripted || g.session ? 1 : 0;
+}
+
 void Exit_Grafik_Mode(void) {
     Ensure_Init();
     Gui().grafik = false;

@@ -30,6 +30,9 @@ extern const HostImage SYMBOLIC_MORE_RASTER[1];
 
 void Init_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
+// After Init_Grafik_Mode: 1 when someone can answer the screen (a window is open, a script or the
+// test API drives the run), 0 when the screen has no user (no display and nothing scripted).
+int Grafik_Mode_Has_User(void);
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);

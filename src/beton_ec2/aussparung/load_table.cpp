@@ -1,0 +1,349 @@
+// Load table of register 2: the combinations' N, M and V in the chosen display units as rows of a
+// screen-kit row table, their commit into the model (N, Nmm), the utilisation and the governing
+// combination while the online calculation runs, and the requests of the page's buttons (the two
+// imports, emptying the table, showing the governing combination).
+#include "beton_ec2/aussparung/load_table.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "beton_ec2/aussparung/import_log.h"
+#include "beton_ec2/aussparung/main_sheet.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/register_pages.h"
+#include "itools/tracked_alloc.h"
+#include "screenkit/edit_dialogs.h"
+#include "screenkit/row_table.h"
+#include "screenkit/screen_utils.h"
+#include "screenkit/sva.h"
+#include "zqhost/cp850.h"
+#include "zqhost/host.h"
+
+namespace {
+
+constexpr int kRowHeight = 22;
+// Row limit of the table's own append and duplicate buttons.
+constexpr int kMaxRows = LC_MAX_COMBINATIONS;
+
+struct TableState {
+    int handle = -1;
+    int units = LC_UNITS_KN_KNM;  // unit choice of the last build: both directions use it
+    int online = 0;
+    int area = -1;
+    int x1 = 0, x2 = 0, y = 0;
+    int tool = -1;  // -1 not asked yet
+    LoadTableRequests requests{};
+};
+TableState tab;
+
+// The empty row: one blank padded to 40 blanks, all numbers 0.
+LoadTableRow empty_row() {
+    LoadTableRow r{};
+    std::memset(r.lc.name, ' ', LC_NAME_CHARS);
+    r.lc.name[LC_NAME_CHARS] = 0;
+    return r;
+}
+
+void copy_name(char *target, const char *source) {
+    std::memset(target, ' ', LC_NAME_CHARS);
+    const size_t n = strnlen(source, LC_NAME_CHARS);
+    std::memcpy(target, source, n);
+    target[LC_NAME_CHARS] = 0;
+}
+
+}  // namespace
+
+void Load_Unit_Factors(int units, double *force, double *moment) {
+    double f = 1, m = 1;
+    switch (units) {
+        case LC_UNITS_KN_KNM: f = 0.001; m = 1e-6; break;
+        case LC_UNITS_KN_KNCM: f = 0.001; m = 0.0001; break;
+        case LC_UNITS_N_NM: f = 1; m = 0.001; break;
+        default: break;
+    }
+    if (force) *force = f;
+    if (moment) *moment = m;
+}
+
+LoadTableRequests *Load_Table_Requests(void) { return &tab.requests; }
+int Load_Table_Handle(void) { return tab.handle; }
+
+void Reset_Load_Table(void) {
+    if (tab.handle >= 0) Free_Row_Table(tab.handle);
+    tab = TableState{};
+}
+
+int Load_Table_Tool_Present(void) {
+    if (tab.tool < 0) {
+        tab.tool = 0;
+        const char *exec = KVEGetEnv("EXEC");
+        char path[512];
+        if (exec && Plat_Path_Join(path, sizeof path, exec, "DarUzuve.exe") > 0 && Plat_Access(path, 0) == 0)
+            tab.tool = 1;
+    }
+    return tab.tool;
+}
+
+int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
+    (void)mode;
+    LoadTableRow *r = static_cast<LoadTableRow *>(row);
+    const ScreenColors &c = Screen_Colors;
+    const int base = y + 15;
+    Add_Float_to_SVA(area, x + 47, base, &r->lc.N, "%8.1f", 4096, c.blue, &Screen_Colors.on);
+    Add_Float_to_SVA(area, x + 129, base, &r->lc.M, "%8.1f", 4096, c.blue, &Screen_Colors.on);
+    Add_Float_to_SVA(area, x + 211, base, &r->lc.V, "%8.1f", 4096, c.blue, &Screen_Colors.on);
+    Add_Text_Field_to_SVA(area, x + 293, base, r->lc.name, 4096, c.blue, &Screen_Colors.on);
+    if (tab.online) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%8.2f", r->utilisation);
+        Add_Text_to_SVA(area, x + 631, base, t, 4096, r->utilisation < -0.1 ? c.red : c.brown, 0);
+        if (r->governing) {
+            Add_Filled_Rect_to_SVA(area, x + 712, y + 2, x + 900, y + kRowHeight - 2, c.pale_yellow);
+            Add_Action_Button_to_SVA(area, x + 716, base,
+                                     &tab.requests.show_governing,
+                                     r->utilisation < -0.1 ? "nicht ok, Lk anzeigen"
+                                                           : "maßgeb. Lk anzeigen"_cp,
+                                     0);
+        }
+    }
+    return 1;
+}
+
+int Build_Load_Table(int area, int y, int x1, int x2, int row_height, OpeningModel *m) {
+    const int t = Define_Row_Table(area, y, x1, x2, row_height, sizeof(LoadTableRow), Draw_Load_Row);
+    if (t < 0) return t;
+    const LoadTableRow empty = empty_row();
+    Set_Table_Template_Row(t, &empty);
+    Set_Row_Table_Option(t, ROW_TABLE_NUMBERS, -3, 10);
+    Set_Row_Table_Option(t, ROW_TABLE_DELETE, 0, -2);
+    Set_Row_Table_Option(t, ROW_TABLE_DUPLICATE, 19, -2);
+    Set_Row_Table_Option(t, ROW_TABLE_APPEND, 3, -2);
+    if (m == nullptr) return t;
+    double f = 1, mo = 1;
+    Load_Unit_Factors(tab.units, &f, &mo);
+    const bool results = tab.online && Online_Results_Valid() && m->results != nullptr;
+    for (int i = 0; i < m->lc_count; ++i) {
+        LoadTableRow r = empty_row();
+        const LoadCombination &lc = m->lc[i];
+        r.lc.N = lc.N * f;
+        r.lc.M = lc.M * mo;
+        r.lc.V = lc.V * f;
+        if (results) {
+            const double u = m->results[i].rho;
+            r.utilisation = u < -0.1 ? -1.0 : u * 100.0;
+            r.governing = i + 1 == m->governing_lc ? 1 : 0;
+        }
+        copy_name(r.lc.name, lc.name);
+        Append_Table_Row(t, &r);
+    }
+    return t;
+}
+
+void Commit_Load_Table(int *count, LoadCombination **combinations) {
+    if (tab.handle < 0 || count == nullptr || combinations == nullptr) return;
+    Tracked_Free(__FILE__, __LINE__, "lc", *combinations);
+    int n = Table_Row_Count(tab.handle);
+    if (n < 1) n = 1;
+    auto *lc = static_cast<LoadCombination *>(
+        Memory_Required(Tracked_Calloc(__FILE__, __LINE__, "lc", static_cast<size_t>(n), sizeof(LoadCombination))));
+    for (int i = 0; i < n; ++i) {
+        std::memset(lc[i].name, ' ', LC_NAME_CHARS);
+        lc[i].name[LC_NAME_CHARS] = 0;
+    }
+    double f = 1, mo = 1;
+    Load_Unit_Factors(tab.units, &f, &mo);
+    int i = 0;
+    for (auto *r = static_cast<LoadTableRow *>(First_Table_Row(tab.handle)); r && i < n;
+         r = static_cast<LoadTableRow *>(Next_Table_Row(tab.handle)), ++i) {
+        lc[i].N = r->lc.N / f;
+        lc[i].M = r->lc.M / mo;
+        lc[i].V = r->lc.V / f;
+        std::snprintf(lc[i].name, LC_NAME_CHARS + 1, "%.*s", LC_NAME_CHARS, r->lc.name);
+    }
+    *combinations = lc;
+    *count = n;
+}
+
+namespace {
+
+// The rows into the model. The results stay with their combinations while the count stays (a page
+// rebuilt without a change commits the same rows again); a new count needs new results.
+void commit_into_model(OpeningModel *m) {
+    const int before = m->lc_count;
+    Commit_Load_Table(&m->lc_count, &m->lc);
+    if (m->lc_count != before || m->results == nullptr) {
+        Alloc_Results(m);
+        Invalidate_Online_Results();
+    }
+    Free_Row_Table(tab.handle);
+    tab.handle = -1;
+}
+
+}  // namespace
+
+void Store_Load_Table(OpeningModel *m) {
+    if (m == nullptr || tab.handle < 0) return;
+    commit_into_model(m);
+}
+
+int Draw_Load_Page(OpeningModel *m, int area, int x, int y) {
+    const bool slab = m->section_type == SECTION_SLAB;
+    const int white = Screen_Colors.white;
+    Add_Bitmap_to_SVA(area, "EC2_auslasten0.bmp", x, y, x + 925, y + 65, white);
+    static const char *const kHeader[3][2] = {{"EC2_auslasten0_1.bmp", "EC2_auslasten0_1p.bmp"},
+                                              {"EC2_auslasten0_2.bmp", "EC2_auslasten0_2p.bmp"},
+                                              {"EC2_auslasten0_3.bmp", "EC2_auslasten0_3p.bmp"}};
+    if (m->lc_units >= 0 && m->lc_units <= 2)
+        Add_Bitmap_to_SVA(area, kHeader[m->lc_units][slab ? 1 : 0], x, y, x + 890, y + 65, white);
+    // The utilisation's column head over the unit header; the sign convention right of the table,
+    // where a long table cannot run under it.
+    if (m->online) Add_Bitmap_to_SVA(area, "EC2_auslasten0a.bmp", x + 627, y, x + 710, y + 65, white);
+    Add_Bitmap_to_SVA(area, "EC2_auslasten0_pic.bmp", x + 935, y + 70, x + 1175, y + 278, white);
+    if (tab.handle >= 0) commit_into_model(m);  // the rows in the units they were shown in
+    tab.x1 = x + 5;
+    tab.x2 = x + 925;
+    tab.y = y + 70;
+    tab.area = area;
+    tab.units = m->lc_units;
+    tab.online = m->online;
+    tab.handle = Build_Load_Table(area, tab.y, tab.x1, tab.x2, kRowHeight, m);
+    Set_Table_Max_Rows(tab.handle, kMaxRows);
+    Draw_Row_Table(tab.handle);
+    y += Table_Row_Count(tab.handle) * kRowHeight + 95;
+    if (tab.requests.show_governing == 1) {
+        tab.requests.show_governing = 0;
+        Preview_Governing_LC();
+    }
+    return y;
+}
+
+int Import_Loads_From_Component(void) {
+    tab.requests.import_component = 0;
+    return -1;
+}
+
+int Import_Loads_From_Textfile(void) {
+    tab.requests.import_textfile = 0;
+    return -1;
+}
+
+int Edit_Load_Table(void) {
+    LoadTableRequests &q = tab.requests;
+    if (q.import_component) return Import_Loads_From_Component();
+    if (q.import_textfile) return Import_Loads_From_Textfile();
+    if (q.empty_table) {
+        q.empty_table = 0;
+        if (tab.handle >= 0) {
+            // The page's fields point into the rows: they go first.
+            Clear_SVA(tab.area);
+            Free_Row_Table(tab.handle);
+            tab.handle = Build_Load_Table(tab.area, tab.y, tab.x1, tab.x2, kRowHeight, nullptr);
+            Set_Table_Max_Rows(tab.handle, kMaxRows);
+        }
+        Open_Import_Info_File(1, 0);
+        return -1;
+    }
+    if (tab.handle < 0) return 0;
+    if (!M_LEFT) {
+        // A mouse move: the page's tooltips and cursors; a press that ends the wait is the
+        // table's or the page's.
+        Hover_SVA(tab.area);
+        if (!M_LEFT) return TABLES_HOVERED;
+    }
+    return Edit_Row_Table(tab.handle);
+}
+
+// ---- Register 2: the design parameters above the table --------------------------------------
+
+int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int group, int width) {
+    const ScreenColors &c = Screen_Colors;
+    SheetEditVariables &e = *Sheet_Edit_Variables();
+    int *active = Next_Field_State(1);
+    static SvaChoiceEntry methods[4], units[3];
+    methods[0] = {c.grey130, "F. Leonhardt    "};
+    methods[1] = {c.grey130, "Heft 399, DAfStb"};
+    methods[2] = {c.black, "Heft 459, DAfStb"};
+    methods[3] = {c.black, "Heft 599, DAfStb"};
+    units[0] = {c.black, "kN / kNm "};
+    units[1] = {c.black, "kN / kNcm"};
+    units[2] = {c.black, "N / Nm   "};
+    constexpr int kItem = 250;  // items beside the labels (a radio's box stands 20 px left)
+    auto label = [&](const char *t, int font = 4096) { Add_Text_to_SVA(area, x, y, t, font, c.black, 0); };
+
+    label("Bemessungsparameter", 4096 | SVA_BOLD);
+    y += row;
+    label("Verfahren");
+    Add_Choice_to_SVA(area, x + kItem, y, methods, 4096, 13, 4, &e.method, &Screen_Colors.on);
+    y += row;
+    if (e.method == METHOD_HEFT_399 || e.method == METHOD_HEFT_599) {
+        label("Momentennulldurchgang");
+        Add_Radio_Button_to_SVA(area, x + kItem, y, "in Mitte der Öffnung"_cp, 4096, c.black, 0,
+                                &m->moment_zero_point, active);
+        Add_Radio_Button_to_SVA(area, x + kItem + 200, y, "n. Heft 459, DAfStb", 4096, c.black, 1,
+                                &m->moment_zero_point, active);
+        y += row;
+    }
+    label("Querkraftverteilung");
+    Add_Radio_Button_to_SVA(area, x + kItem, y, "aus den Gurtsteifigkeiten", 4096, c.black, 0,
+                            &e.shear_split_given, active);
+    Add_Radio_Button_to_SVA(area, x + kItem + 200, y, "anteilig", 4096, c.black, 1, &e.shear_split_given,
+                            active);
+    if (e.shear_split_given) {
+        Add_Float_to_SVA(area, x + kItem + 290, y, &e.shear_percent, "%5.1f", 4096, c.black, active);
+        Set_Item_Callback_of_SVA(area, [](intptr_t v) { Clamp_Percent(reinterpret_cast<double *>(v)); });
+        Add_Text_to_SVA(area, x + kItem + 345, y, "%  der Querkraft befinden sich im Druckgurt", 4096,
+                        c.black, 0);
+    }
+    y += row;
+    label("Schubbemessung");
+    Add_Text_to_SVA(area, x + 110, y, "Druckstrebenwinkel", 4096, c.black, 0);
+    Add_Radio_Button_to_SVA(area, x + kItem, y, "minimal", 4096, c.black, 0, &m->strut_angle, active);
+    Add_Radio_Button_to_SVA(area, x + kItem + 200, y, "vereinfacht n. EC 2-1-1 NA-DE, 6.2.3(2)", 4096,
+                            c.black, 1, &m->strut_angle, active);
+    y += row;
+    Add_Check_Button_to_SVA(area, x + kItem, y, "Zuggurt ohne Mindestquerkraftbewehrung", 4096, c.black,
+                            &m->tension_chord_no_min_shear, active);
+    y += row;
+    label("Grundbewehrung");
+    int lx = Add_Indexed_Label(area, x + kItem, y, "A", "so,0", c.black);
+    Add_Float_to_SVA(area, lx + 10, y, &m->A_so_0, "%6.2f", 4096, c.black, active);
+    Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
+    Add_Text_to_SVA(area, lx + 70, y, "cm²"_cp, 4096, c.black, 0);
+    lx = Add_Indexed_Label(area, x + kItem + 200, y, "A", "su,0", c.black);
+    Add_Float_to_SVA(area, lx + 10, y, &m->A_su_0, "%6.2f", 4096, c.black, active);
+    Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
+    Add_Text_to_SVA(area, lx + 70, y, "cm²"_cp, 4096, c.black, 0);
+    y += row;
+    Add_Line_to_SVA(area, x, y - 8, x + width, y - 8, c.grey130);
+    y += group;
+
+    label("Schnittgrößen in Mitte der Aussparung"_cp, 4096 | SVA_BOLD);
+    Add_Text_to_SVA(area, x + 780, y, "Kräfte / Momente in "_cp, 4096, c.black, 1);
+    Add_Choice_to_SVA(area, x + 790, y, units, 4096, 7, 3, &m->lc_units, &Screen_Colors.on);
+    y += row + 6;
+    LoadTableRequests &q = tab.requests;
+    if (!Load_Table_Tool_Present()) {
+        q.import_component = q.import_textfile = 0;
+        Add_Filled_Rect_to_SVA(area, x, y - 14, x + 160, y + 6, c.pale_yellow);
+        Add_Action_Button_to_SVA(area, x + 4, y, &q.empty_table, "Tabelle löschen"_cp, 0);
+        y += row + 6;
+    } else {
+        Add_Text_to_SVA(area, x + 60, y, "Schnittgrößen aus       Bauteil importieren"_cp, 4096, c.black, 0);
+        Add_Bitmap_to_SVA(area, "SniZQ.bmp", x + 180, y - 14, x + 218, y + 4, c.white);
+        Add_Sprite_Button_to_SVA(area, x, y - 22, 51, 33, "VarAdUrivadIvodid.bmp", 0, c.white, 18,
+                                 "Schnittgrößenimport aus\nZQ-Wanto² (2D-Rahmen)\nZQ-Kelbo² (3D-Stabtragwerk)"_cp,
+                                 1, &q.import_component, &Screen_Colors.on);
+        y += 40;
+        Add_Text_to_SVA(area, x + 60, y, "Schnittgrößen aus Text-Datei einlesen"_cp, 4096, c.black, 0);
+        Add_Sprite_Button_to_SVA(area, x, y - 22, 51, 36, "VarAdUrivadIvodid.bmp", 76, c.white, 18,
+                                 "Schnittgrößen\naus Text-Datei\neinlesen"_cp, 1, &q.import_textfile,
+                                 &Screen_Colors.on);
+        y += 40;
+        Add_Text_to_SVA(area, x + 60, y, "Tabelle löschen"_cp, 4096, c.black, 0);
+        Add_Sprite_Button_to_SVA(area, x, y - 22, 51, 36, "VarAdUrivadIvodid.bmp", 36, c.white, 18,
+                                 "Tabelle löschen"_cp, 1, &q.empty_table, &Screen_Colors.on);
+        y += 30;
+    }
+    // The table 20 pixels in: its row numbers stand left of its rows.
+    return Draw_Load_Page(m, area, x + 20, y);
+}

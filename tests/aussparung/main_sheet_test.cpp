@@ -1,0 +1,291 @@
+// The main sheet without a person: the sheet's edit variables and their conversions, the pages
+// built into the headless screen from an example position, the online results against the print
+// list of the same input, the page rebuilt after a change without touching freed table rows, and
+// saving that fails.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "beton_ec2/aussparung/layer_tables.h"
+#include "beton_ec2/aussparung/load_table.h"
+#include "beton_ec2/aussparung/main_sheet.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/print_list.h"
+#include "beton_ec2/aussparung/register_pages.h"
+#include "itools/position_context.h"
+#include "itools/position_files.h"
+#include "screenkit/row_table.h"
+#include "screenkit/sva.h"
+#include "zqhost/host.h"
+#include "zqhost/test_api.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// ---- Edit variables -----------------------------------------------------------------------
+
+// A count typed into a number field: v + 0.1 truncated, after clamping into 0..9999 (a huge or
+// undefined value must not reach the int conversion).
+TEST(SheetCount, TypedCountsBecomeWholeNumbers) {
+    struct Case {
+        double typed;
+        int stored;
+    } cases[] = {
+        {1.95, 2}, {1.85, 1}, {3.95, 4}, {3.85, 3}, {2.0, 2}, {0.0, 0}, {-5.0, 0},
+        {1e300, SHEET_COUNT_MAX}, {12000.0, SHEET_COUNT_MAX}, {NAN, 0}, {INFINITY, SHEET_COUNT_MAX},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Sheet_Count(c.typed), c.stored) << c.typed;
+}
+
+TEST(SheetPercent, APercentageStaysWithinItsRange) {
+    for (auto [typed, kept] : {std::pair{-5.0, 0.0}, {250.0, 100.0}, {30.0, 30.0}, {0.0, 0.0}}) {
+        double v = typed;
+        EXPECT_EQ(Clamp_Percent(&v), &v);
+        EXPECT_DOUBLE_EQ(v, kept) << typed;
+    }
+    EXPECT_EQ(Clamp_Percent(nullptr), nullptr);
+}
+
+class EditVariables : public ::testing::Test {
+protected:
+    OpeningModel m{};
+    void SetUp() override {
+        Reset_Sheet_Edit_Variables();
+        Clear_Model(&m);
+        m.section_type = SECTION_RECTANGLE;
+        m.h = 60;
+        m.b = 30;
+        m.e_o = m.e_u = 15;
+        m.l_A = 40;
+    }
+    void TearDown() override { Release_Model(&m); }
+};
+
+// The shear share: 30 % with the split given stores 0.3; without it the share is 0 whatever the
+// percentage says. The design code is a switch on the sheet.
+TEST_F(EditVariables, ShearShareAndDesignCodeGoBackWithTheirConversions) {
+    m.shear_share = 0.25;
+    m.design_code = DESIGN_CODE_BRIDGES;
+    Load_Edit_Variables(&m);
+    SheetEditVariables &e = *Sheet_Edit_Variables();
+    EXPECT_EQ(e.shear_split_given, 1);
+    EXPECT_DOUBLE_EQ(e.shear_percent, 25.0);
+    EXPECT_EQ(e.bridge_design, 1);
+    e.shear_percent = 30;
+    e.bridge_design = 0;
+    Store_Edit_Variables(&m);
+    EXPECT_DOUBLE_EQ(m.shear_share, 0.3);
+    EXPECT_EQ(m.design_code, DESIGN_CODE_BUILDINGS);
+
+    Load_Edit_Variables(&m);
+    e.shear_split_given = 0;
+    Store_Edit_Variables(&m);
+    EXPECT_DOUBLE_EQ(m.shear_share, 0.0);
+}
+
+// The split switch is taken from the model once per run: after an import that brings a share,
+// the user's "not given" stands (specified).
+TEST_F(EditVariables, TheShearSplitSwitchIsTakenOncePerRun) {
+    Load_Edit_Variables(&m);
+    EXPECT_EQ(Sheet_Edit_Variables()->shear_split_given, 0);
+    Store_Edit_Variables(&m);
+    m.shear_share = 0.4;
+    Load_Edit_Variables(&m);
+    EXPECT_EQ(Sheet_Edit_Variables()->shear_split_given, 0);
+    EXPECT_DOUBLE_EQ(Sheet_Edit_Variables()->shear_percent, 40.0);
+}
+
+// Method 2 sets the moment zero point to "n. Heft 459", method 0 to the middle of the opening;
+// methods 1 and 3 keep the last value.
+TEST_F(EditVariables, TheMethodSetsTheMomentZeroPoint) {
+    struct Step {
+        int method, before, after;
+    } steps[] = {{METHOD_HEFT_459, 0, 1}, {METHOD_HEFT_399, 1, 1}, {METHOD_LEONHARDT, 1, 0},
+                 {METHOD_HEFT_599, 0, 0}, {METHOD_HEFT_599, 1, 1}};
+    for (const Step &s : steps) {
+        m.moment_zero_point = s.before;
+        Load_Edit_Variables(&m);
+        Sheet_Edit_Variables()->method = s.method;
+        Store_Edit_Variables(&m);
+        EXPECT_EQ(m.method, s.method);
+        EXPECT_EQ(m.moment_zero_point, s.after) << s.method;
+    }
+}
+
+// Legs and hanger counts typed as numbers; a second store in a row finds the variables not loaded
+// and changes nothing.
+TEST_F(EditVariables, CountsAreConvertedOnceAndOnlyWhileLoaded) {
+    Load_Edit_Variables(&m);
+    SheetEditVariables &e = *Sheet_Edit_Variables();
+    e.stirrups[CHORD_UPPER] = 1.95;
+    e.stirrups[CHORD_LOWER] = 1e300;
+    e.hanger_legs[SIDE_LEFT] = 1.85;
+    e.hanger_count[SIDE_RIGHT] = 3.95;
+    Store_Edit_Variables(&m);
+    EXPECT_EQ(m.reinf.chord[CHORD_UPPER].stirrup_legs, 2);
+    EXPECT_EQ(m.reinf.chord[CHORD_LOWER].stirrup_legs, SHEET_COUNT_MAX);
+    EXPECT_EQ(m.reinf.hanger_legs[SIDE_LEFT], 1);
+    EXPECT_EQ(m.reinf.hanger_count[SIDE_RIGHT], 4);
+    e.stirrups[CHORD_UPPER] = 6;
+    Store_Edit_Variables(&m);
+    EXPECT_EQ(m.reinf.chord[CHORD_UPPER].stirrup_legs, 2);
+}
+
+// A slab keeps spacings in place of legs: the values go back unchanged.
+TEST_F(EditVariables, ASlabKeepsItsSpacings) {
+    m.section_type = SECTION_SLAB;
+    m.reinf.slab_stirrup_spacing[CHORD_LOWER] = 12.5;
+    m.reinf.hanger_width[SIDE_RIGHT] = 20.25;
+    Load_Edit_Variables(&m);
+    SheetEditVariables &e = *Sheet_Edit_Variables();
+    EXPECT_DOUBLE_EQ(e.stirrups[CHORD_LOWER], 12.5);
+    EXPECT_DOUBLE_EQ(e.hanger_legs[SIDE_RIGHT], 20.25);
+    e.stirrups[CHORD_LOWER] = 17.75;
+    Store_Edit_Variables(&m);
+    EXPECT_DOUBLE_EQ(m.reinf.slab_stirrup_spacing[CHORD_LOWER], 17.75);
+    EXPECT_DOUBLE_EQ(m.reinf.hanger_width[SIDE_RIGHT], 20.25);
+}
+
+// ---- The sheet on an example position --------------------------------------------------------
+
+// Example position UZ04 in a copy of the example environment; the sheet set up in the headless
+// screen of a test session.
+class Sheet : public ::testing::Test {
+protected:
+    zqhost::test::Session session_;
+    fs::path root_;
+    OpeningModel *m = Opening_Model();
+
+    void SetUp() override {
+        char pattern[] = "/tmp/main_sheet_XXXXXX";
+        root_ = mkdtemp(pattern);
+        fs::copy(ZQ_EXAMPLES_DIR, root_, fs::copy_options::recursive);
+        for (const char *v : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(v, (root_ / v).c_str(), 1);
+        fs::current_path(root_ / "projekt");
+        Reset_Sheet_Edit_Variables();
+        Reset_Main_Sheet();
+        Reset_Load_Table();
+        Reset_Layer_Tables();
+        PositionContext *c = Position_Context();
+        std::snprintf(c->component_id, sizeof c->component_id, "UZ04");
+        c->file_id = 1;
+        c->position_id = 1;
+        c->BatchRefreshFlag = 0;
+        Set_Position_Base_Path("UZ04");
+        PositionFileNames *n = Position_File_Names();
+        std::snprintf(n->input_suffix, sizeof n->input_suffix, "_01.INP");
+        std::snprintf(n->print_list_suffix, sizeof n->print_list_suffix, "_01.OLI");
+        std::snprintf(n->plot_file_name, sizeof n->plot_file_name, "UZ040001.SPF");
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+        Main_Sheet_Set_Up();
+    }
+    void TearDown() override {
+        Main_Sheet_Close();
+        Reset_Load_Table();
+        Reset_Layer_Tables();
+        Release_Model(m);
+        unsetenv("ZQHOST_WRITE_FAULT");
+        fs::current_path("/");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    // Texts of the page's items in their order.
+    std::vector<std::string> Page_Texts() const {
+        std::vector<std::string> t;
+        const ScrollViewArea *s = SVA_Slot(Main_Sheet_Area());
+        for (const SvaItem *it = s ? s->first : nullptr; it; it = it->next)
+            if (it->kind == SVA_TEXT && it->text) t.emplace_back(it->text);
+        return t;
+    }
+};
+
+// The online results on register 1 are the envelope of the print list of the same input: the
+// nine values the page shows after "erf"/"max" read as the list's "maximale Bewehrung" line.
+TEST_F(Sheet, OnlineResultsAreThePrintListsEnvelope) {
+    ASSERT_EQ(m->online, 1);  // UZ04 runs with the online calculation
+    Set_Current_Register(1);
+    ASSERT_TRUE(Main_Sheet_Show_Page(m));
+    const std::vector<std::string> texts = Page_Texts();
+    std::vector<double> shown;
+    for (size_t i = 0; i + 3 < texts.size(); ++i) {
+        if (texts[i] != "erf" && texts[i] != "max") continue;
+        // label, its letter and index, then the value
+        double v = 0;
+        for (size_t k = i + 1; k < i + 4 && k < texts.size(); ++k)
+            if (std::sscanf(texts[k].c_str(), "%lf", &v) == 1 && texts[k].find('.') != std::string::npos) {
+                shown.push_back(v);
+                break;
+            }
+    }
+    ASSERT_EQ(shown.size(), 9u);
+
+    FILE *list = std::tmpfile();
+    Store_Edit_Variables(m);
+    Output_Opening_Design(m, list, 0);
+    Load_Edit_Variables(m);
+    std::rewind(list);
+    std::string text;
+    for (int c; (c = std::fgetc(list)) != EOF;) text += static_cast<char>(c);
+    std::fclose(list);
+    const size_t at = text.find("maximale Bewehrung:");
+    ASSERT_NE(at, std::string::npos);
+    std::vector<double> printed;
+    for (size_t p = text.find(" = ", at); p != std::string::npos && printed.size() < 9; p = text.find(" = ", p + 3))
+        printed.push_back(std::atof(text.c_str() + p + 3));
+    ASSERT_EQ(printed.size(), 9u);
+    // Order on the page: A_so,o A_su,o a_sb,o A_so,u A_su,u a_sb,u A_s,l A_s,r rho; the list
+    // prints the same nine in the same order.
+    for (size_t i = 0; i < 9; ++i) EXPECT_NEAR(shown[i], printed[i], 0.005) << i;
+}
+
+// A change on register 2: the page's items go before the table's rows are committed and freed;
+// drawing the area in between finds no item pointing into freed rows (the sanitizer build would
+// report a use after free).
+TEST_F(Sheet, AChangeDropsThePageBeforeItsRowsAreFreed) {
+    Set_Current_Register(2);
+    ASSERT_TRUE(Main_Sheet_Show_Page(m));
+    ASSERT_GE(Load_Table_Handle(), 0);
+    auto *row = static_cast<LoadTableRow *>(First_Table_Row(Load_Table_Handle()));
+    ASSERT_NE(row, nullptr);
+    row->lc.N = 25.0;  // kN, as the field was typed
+    Main_Sheet_Page_Changed(m);
+    EXPECT_EQ(Load_Table_Handle(), -1);
+    Redraw_SVA(Main_Sheet_Area());
+    EXPECT_DOUBLE_EQ(m->lc[0].N, 25000.0);  // stored in N
+    ASSERT_TRUE(Main_Sheet_Show_Page(m));
+    EXPECT_GE(Load_Table_Handle(), 0);
+}
+
+// Saving: with the input file's folder refusing the temporary file the run is not saved, says so
+// in a box and leaves the input file as it was; then saving works.
+TEST_F(Sheet, ASaveThatFailsLeavesTheInputAndSaysSo) {
+    const std::string before = Read("UZ04_01.INP");
+    m->h = 85;
+    setenv("ZQHOST_WRITE_FAULT", "open", 1);
+    const size_t boxes = session_.boxes().size();
+    EXPECT_EQ(Main_Sheet_Save(m), 0);
+    EXPECT_EQ(Read("UZ04_01.INP"), before);
+    EXPECT_GT(session_.boxes().size(), boxes);
+    unsetenv("ZQHOST_WRITE_FAULT");
+    EXPECT_EQ(Main_Sheet_Save(m), 1);
+    EXPECT_NE(Read("UZ04_01.INP").find(" 85.000000 35.000000"), std::string::npos);
+}
+
+}  // namespace
