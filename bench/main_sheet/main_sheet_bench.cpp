@@ -25,7 +25,6 @@
 #include "itools/position_files.h"
 #include "screenkit/row_table.h"
 #include "zqhost/host.h"
-#include "zqhost/test_api.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +64,10 @@ int main(int argc, char **argv) {
     for (const char *v : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(v, (fs::path(root) / v).c_str(), 1);
     fs::current_path(fs::path(root) / "projekt");
 
-    zqhost::test::Session session;  // the headless screen, no window
+    // The headless screen: no window, nothing scripted (nothing modal is met).
+    setenv("ZQHOST_BACKEND", "null", 1);
+    unsetenv("ZQHOST_SCRIPT");
+    setenv("ZQHOST_OUT", (fs::path(root) / "out").c_str(), 1);
     PositionContext *context = Position_Context();
     std::snprintf(context->component_id, sizeof context->component_id, "UZ04");
     context->file_id = 1;

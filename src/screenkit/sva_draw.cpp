@@ -122,6 +122,22 @@ void Draw_Item(const SvaItem *it, int ox, int oy, int X1, int Y1, int X2, int Y2
     const int sx2 = X1 + it->x2 - ox, sy2 = Y1 + it->y2 - oy;
     const int vw = X2 - X1, vh = Y2 - Y1;
     int r, g, b;
+    // Buttons, fields and lists on a baseline reach 14 pixels above it and 6 below (their boxes):
+    // one outside the view is not drawn (a page of thousands of table rows draws its visible rows).
+    switch (it->kind) {
+        case SVA_CHECK:
+        case SVA_RADIO:
+        case SVA_TEXT_BUTTON:
+        case SVA_FLOAT:
+        case SVA_TEXT_FIELD:
+        case SVA_CHOICE:
+            if (sy + 6 < Y1 || sy - 14 > Y2 || sx > X2) return;
+            break;
+        case SVA_SPRITE:
+            if (sy2 < Y1 || sy > Y2 || sx > X2 || sx2 < X1) return;
+            break;
+        default: break;
+    }
     switch (it->kind) {
         case SVA_TEXT:
             if (sy < Y1 || sy > Y2 + 12 || sx > X2) break;  // the upper part of a text 12 below shows
