@@ -20,6 +20,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/print_list.h"
 #include "beton_ec2/aussparung/register_pages.h"
+#include "beton_ec2/aussparung/safety_factors.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "screenkit/row_table.h"
@@ -160,6 +161,53 @@ TEST_F(EditVariables, ASlabKeepsItsSpacings) {
     Store_Edit_Variables(&m);
     EXPECT_DOUBLE_EQ(m.reinf.slab_stirrup_spacing[CHORD_LOWER], 17.75);
     EXPECT_DOUBLE_EQ(m.reinf.hanger_width[SIDE_RIGHT], 20.25);
+}
+
+// ---- Rows of the partial safety factors -------------------------------------------------------
+
+// The factor rows on a page: one row per limit state with both materials side by side, or one row
+// per material in the two-line layout; the fields are editable only on an editable page and for a
+// set of the user's values (an annex set is filled by the annex), and then drawn in black.
+TEST(SafetyFactorRows, RowsAndEditabilityFollowLayoutAndKind) {
+    zqhost::test::Session session;
+    Init_Screen_Colors();
+    Define_Prop_Sheet(0, 0, 800, 600, 1, 1, "Seite", 10, 1);
+    const int area = Define_Scrollable_View_Area(10, 40, 790, 590, 1, 1);
+    struct Case {
+        int kind, editable, flags, two_lines;
+        int height, fields;
+        bool active;
+    } cases[] = {
+        {SAFETY_FACTORS_USER, 1, 7, 0, 22, 2, true},     // ultimate, one line
+        {SAFETY_FACTORS_ANNEX, 1, 7, 0, 22, 2, false},   // annex values are not typed
+        {SAFETY_FACTORS_USER, 0, 7, 0, 22, 2, false},    // a page that shows only
+        {SAFETY_FACTORS_USER, 1, 0, 0, 66, 6, true},     // 0 selects every state
+        {SAFETY_FACTORS_USER, 1, 7, 1, 44, 2, true},     // two lines: concrete, steel
+        {SAFETY_FACTORS_USER, 1, 5, 0, 22, 1, true},     // concrete alone
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flags * 100 + c.kind * 10 + c.two_lines);
+        SafetyFactorSet set{};
+        Init_Safety_Factors(&set);
+        set.kind = c.kind;
+        Clear_SVA(area);
+        Reset_Field_States();
+        int y = 100;
+        Add_Safety_Factor_Rows(&set, area, 10, &y, c.editable, 230, c.flags, c.two_lines);
+        EXPECT_EQ(y - 100, c.height);
+        int fields = 0;
+        for (const SvaItem *it = SVA_Slot(area)->first; it; it = it->next) {
+            if (it->kind != SVA_FLOAT) continue;
+            ++fields;
+            EXPECT_EQ(*it->active != 0, c.active);
+            EXPECT_EQ(it->colour, c.active ? Screen_Colors.black : Screen_Colors.blue);
+        }
+        EXPECT_EQ(fields, c.fields);
+        // the entry after the rows is the page's own switch: active on an editable page
+        EXPECT_EQ(Field_States.entry[Field_States.cursor] != 0, c.editable != 0);
+    }
+    Undefine_SVA(area);
+    Undefine_Prop_Sheet();
 }
 
 // ---- The sheet on an example position --------------------------------------------------------

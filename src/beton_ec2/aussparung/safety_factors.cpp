@@ -8,6 +8,7 @@
 
 #include "annex/nad_ec2.h"
 #include "annex/nad_set.h"
+#include "beton_ec2/aussparung/register_pages.h"
 #include "beton_ec2/input_version.h"
 #include "printlist/oli_writer.h"
 #include "printlist/verdict.h"
@@ -198,15 +199,9 @@ void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int e
                 SF_PRINT_FATIGUE;
     const ScreenColors &c = Screen_Colors;
     const int on = editable ? c.on : c.off;
-    FieldActivityTable &t = Field_States;
-    auto next = [&t](int value) {
-        t.cursor = t.cursor >= 999 ? 0 : t.cursor + 1;
-        t.entry[t.cursor] = value;
-        return &t.entry[t.cursor];
-    };
-    next(on);
+    Next_Field_State(on);
     // The annex fills the factors; only a set of the user's values is typed in.
-    int *fields = next(editable && set->kind == SAFETY_FACTORS_USER ? c.on : c.off);
+    int *fields = Next_Field_State(editable && set->kind == SAFETY_FACTORS_USER ? c.on : c.off);
     const int colour = *fields ? c.black : c.blue;
     const bool concrete = flags & SF_PRINT_CONCRETE, steel = flags & SF_PRINT_STEEL;
     const bool one_line = !two_lines && concrete && steel;
@@ -250,5 +245,5 @@ void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int e
             *y += 22;
         }
     }
-    next(on);
+    Next_Field_State(on);
 }
