@@ -99,9 +99,10 @@ void vertical_chain(const Map &map, int x, const std::vector<double> &depths) {
     }
 }
 
-// A horizontal width dimension at y, centred on the axis; inside the concrete (flanges) the
-// text's ground is the concrete colour.
-void width_dimension(const Map &map, int y, double width, int ground) {
+// A horizontal width dimension at y, centred on the axis. Below the section its text stands at
+// the middle; a flange width (inside the concrete, ground the concrete colour) has its text in the
+// middle of the left overhang, beside the web's bars and stirrups.
+void width_dimension(const Map &map, int y, double width, int ground, double web = 0.0) {
     const int left = map.x(width / 2), right = map.x(-width / 2);
     const int l = std::min(left, right), r = std::max(left, right);
     line(l - 10, y, r + 10, y, colours.black, 1);
@@ -109,6 +110,15 @@ void width_dimension(const Map &map, int y, double width, int ground) {
     line(r, y - 10, r, y + 10, colours.black, 1);
     if (!(width > 0.1)) return;
     const int mid = (l + r) / 2;
+    if (web > 0.0 && width > web) {
+        const int web_left = std::min(map.x(web / 2), map.x(-web / 2));
+        if (web_left - l >= 34) {  // room for the text (about 26 pixels) inside the overhang
+            const int centre = (l + web_left) / 2;
+            line(centre - 14, y, centre + 14, y, ground, 2);
+            text(centre - 13, y + 3, width);
+            return;
+        }
+    }
     line(mid - 20, y, mid + 20, y, ground, 2);
     text(mid - 20, y + 3, width);
 }
@@ -350,9 +360,9 @@ void Draw_Section_Picture(int x1, int y1, int x2, int y2, const OpeningModel *m,
         // Flange widths inside their flanges (at the middle of the chord a deep chord would put
         // them across the web).
         if (type == SECTION_T_BEAM || type == SECTION_DOUBLE_T)
-            width_dimension(map, map.y(std::min(m->h_o, e_o) / 2), m->b_o, colours.concrete);
+            width_dimension(map, map.y(std::min(m->h_o, e_o) / 2), m->b_o, colours.concrete, b);
         if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T)
-            width_dimension(map, map.y(h - std::min(m->h_u, e_u) / 2), m->b_u, colours.concrete);
+            width_dimension(map, map.y(h - std::min(m->h_u, e_u) / 2), m->b_u, colours.concrete, b);
     }
 
     double D = 0.0;
