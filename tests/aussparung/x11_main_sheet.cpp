@@ -1,7 +1,8 @@
 // The program in a real X window under its own Xvfb, played by XTest as a person: example
 // position UZ04 opens on register 1, a click into the beam height, "85" and Enter, a click beside
 // the page, "Ende" on the button bar and Enter in the end dialog (its first choice, "speichern und
-// beenden", stands chosen). The run ends with 1 and the input file holds the new height.
+// beenden", stands chosen) confirmed with a click where the dialog puts the mouse, on its OK
+// button. The run ends with 1 and the input file holds the new height.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,25 @@ void Click(Display *d, int x, int y) {
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, 0);
     XSync(d, False);
     Pause();
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XSync(d, False);
+    Pause();
+}
+
+// A hand's way to a button of the bar: a few moves (the page's hover wait takes the first move off
+// the page, the bar's tracking finds the button on a move before the press), then the click.
+void Click_On_Bar(Display *d, int x, int y) {
+    for (int dx : {-40, -20, -5, 0}) {
+        XTestFakeMotionEvent(d, DefaultScreen(d), x + dx, y, 0);
+        XSync(d, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    Click(d, x, y);
+}
+
+// A click where the pointer is (a dialog puts it on its OK button).
+void Click_Here(Display *d) {
     XTestFakeButtonEvent(d, 1, True, 0);
     XTestFakeButtonEvent(d, 1, False, 0);
     XSync(d, False);
@@ -93,9 +113,9 @@ TEST(MainSheetInAWindow, TheBeamHeightIsEditedAndSaved) {
         Pause();
         Click(d, kOutsideX, kOutsideY);
         std::this_thread::sleep_for(std::chrono::seconds(2));  // the page rebuilt, the design again
-        Click(d, kEndX, kEndY);
+        Click_On_Bar(d, kEndX, kEndY);
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        Key(d, XK_Return);
+        Click_Here(d);
     }
     const bool done = zqtest::Within_Seconds(60, ended);
     if (!done) {

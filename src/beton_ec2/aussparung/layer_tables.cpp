@@ -318,8 +318,8 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
     Add_Radio_Button_to_SVA(area, x + 320, y, "mäßig"_cp, kFont, C().black, 2, &m->reinf.bond_conditions, active);
     y += row;
     if (m->online) {
-        Add_Filled_Rect_to_SVA(area, x + 146, y - 14, x + 400, y + 6, C().pale_yellow);
-        Add_Action_Button_to_SVA(area, x + 150, y, &lay.reset_anchorage, "Verankerungslängen zurücksetzen"_cp, 0);
+        Add_Filled_Rect_to_SVA(area, x + 146, y - 14, x + 400, y + 6, C().pale_yellow);  // under the button
+        Add_Action_Button_to_SVA(area, x + 170, y, &lay.reset_anchorage, "Verankerungslängen zurücksetzen"_cp, 0);
         y += row;
     }
     y += group / 2;

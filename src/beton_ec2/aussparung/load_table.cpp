@@ -99,7 +99,7 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
         Add_Text_to_SVA(area, x + 631, base, t, 4096, r->utilisation < -0.1 ? c.red : c.brown, 0);
         if (r->governing) {
             Add_Filled_Rect_to_SVA(area, x + 712, y + 2, x + 900, y + kRowHeight - 2, c.pale_yellow);
-            Add_Action_Button_to_SVA(area, x + 716, base,
+            Add_Action_Button_to_SVA(area, x + 736, base,
                                      &tab.requests.show_governing,
                                      r->utilisation < -0.1 ? "nicht ok, Lk anzeigen"
                                                            : "maßgeb. Lk anzeigen"_cp,
@@ -325,7 +325,7 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
     if (!Load_Table_Tool_Present()) {
         q.import_component = q.import_textfile = 0;
         Add_Filled_Rect_to_SVA(area, x, y - 14, x + 160, y + 6, c.pale_yellow);
-        Add_Action_Button_to_SVA(area, x + 4, y, &q.empty_table, "Tabelle löschen"_cp, 0);
+        Add_Action_Button_to_SVA(area, x + 24, y, &q.empty_table, "Tabelle löschen"_cp, 0);
         y += row + 6;
     } else {
         Add_Text_to_SVA(area, x + 60, y, "Schnittgrößen aus       Bauteil importieren"_cp, 4096, c.black, 0);

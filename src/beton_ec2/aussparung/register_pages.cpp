@@ -356,8 +356,9 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
     }
     Add_Line_to_SVA(area, x, y - 8, x + width, y - 8, C().grey130);
     y += 8;
-    Add_Action_Button_to_SVA(area, x, y, &export_request, "Daten exportieren", 0);
-    Add_Action_Button_to_SVA(area, x + kChoiceX, y, &import_request, "Daten importieren", 0);
+    // An action button's picture stands 20 pixels left of its label.
+    Add_Action_Button_to_SVA(area, x + 20, y, &export_request, "Daten exportieren", 0);
+    Add_Action_Button_to_SVA(area, x + kChoiceX + 20, y, &import_request, "Daten importieren", 0);
     return y + row;
 }
 
