@@ -13,6 +13,7 @@
 #include "beton_ec2/aussparung/register_pages.h"
 #include "itools/tracked_alloc.h"
 #include "screenkit/edit_dialogs.h"
+#include "screenkit/env_tools.h"
 #include "screenkit/row_table.h"
 #include "screenkit/screen_utils.h"
 #include "screenkit/sva.h"
@@ -74,13 +75,7 @@ void Reset_Load_Table(void) {
 }
 
 int Load_Table_Tool_Present(void) {
-    if (tab.tool < 0) {
-        tab.tool = 0;
-        const char *exec = KVEGetEnv("EXEC");
-        char path[512];
-        if (exec && Plat_Path_Join(path, sizeof path, exec, "DarUzuve.exe") > 0 && Plat_Access(path, 0) == 0)
-            tab.tool = 1;
-    }
+    if (tab.tool < 0) tab.tool = DarUzuve_Available() ? 1 : 0;
     return tab.tool;
 }
 
