@@ -132,7 +132,9 @@ TEST(PickerByHand, TheMarkupEscapeCellIsInert) {
 class ChooserByHand : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / "chooser-by-hand";
+        // A folder of each test's own: ctest runs the tests of this file side by side.
+        dir_ = fs::path(::testing::TempDir()) /
+               (std::string("chooser-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "unter");
         for (const char *name : {"a.txt", "b.txt", "unter/innen.txt"}) std::ofstream(dir_ / name) << "x";
