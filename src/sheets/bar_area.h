@@ -41,3 +41,11 @@ double Bar_Spacing_on_Circle(int n, double r);
 int Bar_Count_on_Circle(double s, double r);
 // Spacing of n bars over a length: length/(n − 1); 1e100 when n < 2.
 double Bar_Spacing_in_Length(int n, double length);
+
+// The sheet "Bew.fläche Stabstahl": the user enters how many bars of each diameter 6 … 28 mm are
+// laid and reads their areas and the total in cm². The counts and the sheet position are kept
+// between openings for the run. The total area in m² when accepted, -1 when cancelled.
+double Bar_Area_Dialog(void);
+// The counts the sheet keeps (BAR_AREA_SHEET_ROWS of them, diameters 6 … 28 mm).
+enum { BAR_AREA_SHEET_ROWS = 9 };
+double *Bar_Area_Sheet_Counts(void);
