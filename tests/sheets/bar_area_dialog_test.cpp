@@ -100,3 +100,19 @@ TEST_F(BarAreaSheet, CountsOutsideZeroToNinetyNineAreBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sheet opens where the user left it at the last opening, whether that one was accepted or
+// cancelled.
+TEST_F(BarAreaSheet, OpensWhereTheUserLeftIt) {
+    s.drag_title(-40, 25).click_element(zqhost::Elem::Break);
+    EXPECT_EQ(Bar_Area_Dialog(), -1.0);
+    s.click_element(zqhost::Elem::Ok);
+    EXPECT_EQ(Bar_Area_Dialog(), 0.0);
+    ASSERT_EQ(s.sheets_defined().size(), 2u);
+    EXPECT_EQ(s.sheets_defined()[1].x1 - s.sheets_defined()[0].x1, -40);
+    EXPECT_EQ(s.sheets_defined()[1].y1 - s.sheets_defined()[0].y1, 25);
+}
+
+}  // namespace
