@@ -4,14 +4,18 @@
 // imports, emptying the table, showing the governing combination).
 #include "beton_ec2/aussparung/load_table.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "beton_ec2/aussparung/import_log.h"
+#include "beton_ec2/aussparung/load_imports.h"
 #include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/register_pages.h"
 #include "itools/tracked_alloc.h"
+#include "screenkit/beamcut_import.h"
 #include "screenkit/edit_dialogs.h"
 #include "screenkit/env_tools.h"
 #include "screenkit/row_table.h"
@@ -212,13 +216,56 @@ int Draw_Load_Page(OpeningModel *m, int area, int x, int y) {
     return y;
 }
 
+namespace {
+
+// Imported rows into the table: from the component into empty rows first (Place_Imported_Loads),
+// from a text file all appended; an imported row has utilisation 0 and no governing mark.
+void put_rows(const std::vector<ImportedLoad> &loads, bool fill_empty_rows) {
+    if (loads.empty() || tab.handle < 0) return;
+    const LoadTableRow empty = empty_row();
+    Set_Table_Template_Row(tab.handle, &empty);
+    std::vector<LoadTableRow *> rows;
+    std::vector<std::array<double, 3>> forces;
+    for (void *r = First_Table_Row(tab.handle); r; r = Next_Table_Row(tab.handle)) {
+        LoadTableRow *row = static_cast<LoadTableRow *>(r);
+        rows.push_back(row);
+        forces.push_back({row->lc.N, row->lc.M, row->lc.V});
+    }
+    const std::vector<int> target =
+        fill_empty_rows ? Place_Imported_Loads(forces, static_cast<int>(loads.size())) : std::vector<int>(loads.size(), -1);
+    const auto row_of = [](const ImportedLoad &load) {
+        LoadTableRow row = empty_row();  // utilisation 0, not governing
+        copy_name(row.lc.name, load.name);
+        row.lc.N = load.N;
+        row.lc.M = load.M;
+        row.lc.V = load.V;
+        return row;
+    };
+    // Rows replaced first, while the row pointers taken above are sure to hold; then the appends.
+    for (size_t k = 0; k < loads.size(); ++k)
+        if (target[k] >= 0) *rows[static_cast<size_t>(target[k])] = row_of(loads[k]);
+    for (size_t k = 0; k < loads.size(); ++k) {
+        if (target[k] >= 0) continue;
+        const LoadTableRow row = row_of(loads[k]);
+        if (!Append_Table_Row(tab.handle, &row)) Memory_Exhausted();
+    }
+}
+
+}  // namespace
+
 int Import_Loads_From_Component(void) {
     tab.requests.import_component = 0;
+    LoadImportInfo info{1, 3, LC_MAX_COMBINATIONS};
+    if (tab.handle >= 0 && Inquiry_Dialog(1, 330, 140, nullptr, &info, Draw_Component_Import_Info))
+        put_rows(Component_Import_Rows(tab.units), true);
     return -1;
 }
 
 int Import_Loads_From_Textfile(void) {
     tab.requests.import_textfile = 0;
+    LoadImportInfo info{1, 3, LC_MAX_COMBINATIONS};
+    if (tab.handle >= 0 && Inquiry_Dialog(1, 390, 230, nullptr, &info, Draw_Textfile_Import_Info))
+        put_rows(Textfile_Import_Rows(), false);
     return -1;
 }
 

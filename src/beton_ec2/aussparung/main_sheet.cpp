@@ -356,7 +356,7 @@ int Main_Property_Sheet(void) {
                 break;
             case BAR_PRINT_OPTIONS:
                 drop_page();
-                // PENDING: Print_Options_Dialog(&m->print);
+                Print_Options_Dialog(&m->print);
                 st.results_valid = 0;
                 break;
             case BAR_PREVIEW: preview_or_print(m, false); break;
