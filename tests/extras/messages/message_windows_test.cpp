@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "extras/message.h"
 #include "extras/messages/message_windows.h"
 #include "extras/widgetkit/widgetkit.h"
+#include "screenkit/screen_utils.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
@@ -24,6 +27,7 @@ struct Windows : ::testing::Test {
         Message_Reset_For_Tests();
         Message_List_Window_Reset_For_Tests();
         Progress_Window_Reset_For_Tests();
+        Busy_Message_Reset_For_Tests();
     }
     // A list of the lines in slot 0, current.
     int List(const std::vector<std::string> &lines, const char *title = "Hinweise") {
@@ -200,6 +204,39 @@ TEST_F(Windows, ProgressSwitchedOffOpensNothing) {
     EXPECT_EQ(Progress_Window_Open(), 0);
     EXPECT_TRUE(s.sheets_defined().empty());
     Enable_Progress_Window();
+}
+
+// ---- Busy box ----
+
+TEST_F(Windows, BusyBoxWithAnimationAndStatusLine) {
+    s.record_pixel_calls();
+    Busy_Message_Update("vorher");   // nothing before the box is shown
+    EXPECT_TRUE(s.boxes().empty());
+    EXPECT_FALSE(Has_Call("pxBTxt"));
+    Busy_Message_Printf("Lastfall %d", 1);
+    ASSERT_EQ(s.boxes().size(), 1u);
+    EXPECT_EQ(s.boxes()[0].kind, "shown");
+    ASSERT_EQ(s.boxes()[0].lines.size(), 8u);
+    EXPECT_EQ(s.boxes()[0].lines[6], "................... Bitte etwas Geduld ...................");
+    // The status strip below the animation, the text centred on (512, 437).
+    EXPECT_TRUE(Has_Call("pxRect 381 431 635 443"));
+    EXPECT_TRUE(Has_Call("pxBTxt 512 437 512 437 \"Lastfall 1\" 210"));
+    s.clear_pixel_calls();
+    Busy_Message_Update("Lastfall %d", 2);
+    EXPECT_EQ(s.boxes().size(), 1u);   // the box is not opened again
+    EXPECT_TRUE(Has_Call("pxBTxt 512 437 512 437 \"Lastfall 2\" 210"));
+    EXPECT_EQ(Busy_Message_Shown(), 1);
+    // The animation runs on its own thread above the status line.
+    for (int k = 0; k < 200 && Busy_Animation_Frames() < 2; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(Busy_Animation_Frames(), 2);
+    s.screenshot("busy_box");
+    End_Busy_Message();   // the animation's thread is joined before the box goes
+    EXPECT_EQ(Busy_Message_Shown(), 0);
+    const int frames = Busy_Animation_Frames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(Busy_Animation_Frames(), frames);   // no frame after the end: the thread is gone
+    const std::vector<std::string> &t = s.transcript();
+    EXPECT_NE(std::find(t.begin(), t.end(), "message removed"), t.end());
 }
 
 }  // namespace
