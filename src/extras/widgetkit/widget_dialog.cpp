@@ -9,6 +9,8 @@
 #include "extras/pixel/screen_texts.h"
 #include "extras/widgetkit/widget_internal.h"
 #include "extras/widgetkit/widgetkit.h"
+#include "screenkit/panels.h"
+#include "screenkit/row_table.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
@@ -36,8 +38,6 @@ bool centre_set = false;
 int origin_x = 0, origin_y = 0;
 int leave_cancelled = 0, leave_confirmed = 0, rebuild = 0;
 int mouse_jump = 1;
-
-WidgetScreenKitLinks links{};
 
 Level *Inner() { return level >= 1 ? &levels[level - 1] : nullptr; }
 
@@ -180,10 +180,7 @@ void Define_Page_Area(Sheet &s, Level &L, int k, int x1, int y1, int x2, int y2,
     if (hover) Widget_Hover_Register_Area(esc, area, x1, y1, x2, y2, &s.dx, &s.dy);
     const int right = p.table_width >= 1 ? p.table_x + p.table_width
                                          : (x2 - x1) - 10 - (p.vslider ? kSlider : 0);
-    L.tables[k] = links.define_row_table
-                      ? links.define_row_table(area, p.table_y, p.table_x, right, kRowHeight,
-                                               p.row_size, p.draw_row)
-                      : -1;
+    L.tables[k] = Define_Row_Table(area, p.table_y, p.table_x, right, kRowHeight, p.row_size, p.draw_row);
 }
 
 void Build_Page(Sheet &s, Level &L, int k) {
@@ -194,8 +191,7 @@ void Build_Page(Sheet &s, Level &L, int k) {
         Clear_SVA(area);
         Select_Widget_Area(area);
         p.content(area, L.tables[k]);
-        if (L.table_drawing[k] && L.tables[k] >= 0 && links.draw_row_table)
-            links.draw_row_table(L.tables[k]);
+        if (L.table_drawing[k] && L.tables[k] >= 0) Draw_Row_Table(L.tables[k]);
         if (p.saved_scroll_x > 0 || p.saved_scroll_y > 0) {
             if (ScrollViewArea *slot = SVA_Slot(area)) {
                 slot->scroll_x = std::max(p.saved_scroll_x, 0);
@@ -223,11 +219,10 @@ void Info_Panel(const Sheet &s, const DialogSpec *spec) {
     char text[201] = {};
     spec->info(text);
     text[200] = '\0';
-    if (!links.draw_text_panel) return;
     const unsigned t = spec->type;
     const bool short_panel = t == 1 || t == 2 || t == 3 || t == 4 || t == 8;
     const int x2 = short_panel ? (s.x1 + s.x2) / 2 - 20 : s.x2 - spec->right - 43;
-    links.draw_text_panel(s.help_x + 30 + s.dx, s.y2 - 26 + s.dy, x2 + s.dx, s.y2 - 9 + s.dy, text, 209,
+    Draw_Text_Panel(s.help_x + 30 + s.dx, s.y2 - 26 + s.dy, x2 + s.dx, s.y2 - 9 + s.dy, text, 209,
                           1, WIDGET_FONT, BLACK_CI, BUTTON_CI);
 }
 
@@ -464,7 +459,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
                     const int k = code - DIALOG_AREA;
                     if (k < n && s.areas[k] >= 0) {
                         int r = 0;
-                        if (L.tables[k] >= 0 && links.edit_row_table) r = links.edit_row_table(L.tables[k]);
+                        if (L.tables[k] >= 0) r = Edit_Row_Table(L.tables[k]);
                         if (r == 0) Edit_SVA(s.areas[k]);
                     }
                 }
@@ -490,7 +485,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         const int area = s.areas[k];
         if (area < 0) continue;
         Inquire_SVA_Scroll(area, &pages[k].saved_scroll_x, &pages[k].saved_scroll_y);
-        if (links.free_row_tables_of_area) links.free_row_tables_of_area(area);
+        Free_Row_Tables_of_Area(area);
         Undefine_SVA(area);
         if (!Unregistered(type)) Widget_Hover_Unregister_Area();
     }
@@ -557,7 +552,6 @@ void Set_Dialog_Mouse_Jump(int flag) { mouse_jump = flag; }
 void Dialog_Mouse_Jump_On(void) { mouse_jump = 1; }
 void Dialog_Mouse_Jump_Off(void) { mouse_jump = 0; }
 
-void Set_Widget_Screen_Kit_Links(const WidgetScreenKitLinks *l) { links = l ? *l : WidgetScreenKitLinks{}; }
 
 int Widget_Dialog_Page_Count(int li) {
     return li >= 0 && li < level ? levels[li].count : 0;
@@ -697,11 +691,11 @@ int Edit_Register_Dialog_Help(int height, int width, const char *title, int n, D
 
     int result = 0;
     for (;;) {
-        if (info && links.draw_text_panel) {
+        if (info) {
             char text[201] = {};
             info(text);
             text[200] = '\0';
-            links.draw_text_panel(s.help_x + 30 + s.dx, s.y2 - 26 + s.dy, s.x2 - m - 40 + s.dx,
+            Draw_Text_Panel(s.help_x + 30 + s.dx, s.y2 - 26 + s.dy, s.x2 - m - 40 + s.dx,
                                   s.y2 - 9 + s.dy, text, 209, 1, WIDGET_FONT, BLACK_CI, BUTTON_CI);
         }
         const int pass_buffering = pxBuff(-1);
@@ -737,7 +731,7 @@ int Edit_Register_Dialog_Help(int height, int width, const char *title, int n, D
             const int j = code - DIALOG_AREA;
             if (j < n && s.areas[j] >= 0) {
                 int r = 0;
-                if (L.tables[j] >= 0 && links.edit_row_table) r = links.edit_row_table(L.tables[j]);
+                if (L.tables[j] >= 0) r = Edit_Row_Table(L.tables[j]);
                 if (r == 0) Edit_SVA(s.areas[j]);
             }
         }
@@ -746,7 +740,7 @@ int Edit_Register_Dialog_Help(int height, int width, const char *title, int n, D
     for (int k = 0; k < n; ++k) {
         if (s.areas[k] < 0) continue;
         Inquire_SVA_Scroll(s.areas[k], &pages[k].saved_scroll_x, &pages[k].saved_scroll_y);
-        if (links.free_row_tables_of_area) links.free_row_tables_of_area(s.areas[k]);
+        Free_Row_Tables_of_Area(s.areas[k]);
         Undefine_SVA(s.areas[k]);
         Widget_Hover_Unregister_Area();
     }

@@ -169,19 +169,6 @@ void Set_Dialog_Mouse_Jump(int flag);
 void Dialog_Mouse_Jump_On(void);
 void Dialog_Mouse_Jump_Off(void);
 
-// The row tables and the text panel of the screen kit that the dialogs use. They are linked in
-// through these hooks so that the kit works (pages without row tables, no info panel) where the
-// screen kit does not offer them.
-struct WidgetScreenKitLinks {
-    int (*define_row_table)(int area, int y, int x, int x_end, int row_height, int row_size,
-                            int (*draw_row)(int mode, int area, int x, int y, void *row));
-    void (*draw_row_table)(int table);
-    int (*edit_row_table)(int table);
-    void (*free_row_tables_of_area)(int area);
-    void (*draw_text_panel)(int x1, int y1, int x2, int y2, const char *text, int align,
-                            int frame, int font, int colour, int fill);
-};
-void Set_Widget_Screen_Kit_Links(const WidgetScreenKitLinks *links);
 
 // ---- Labels, text fields, radio buttons (widget_labels.cpp) ------------------------------------
 
