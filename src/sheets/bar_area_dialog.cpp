@@ -103,15 +103,15 @@ void Bar_Area_Page(int area, int) {
 double *Bar_Area_Sheet_Counts(void) { return counts; }
 
 double Bar_Area_Dialog(void) {
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
-    std::snprintf(spec.title, sizeof spec.title, "%s", "Bew.fläche Stabstahl"_cp);
-    spec.width = 201;
-    spec.height = kTotalY + 12;
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
+    std::snprintf(layout.title, sizeof layout.title, "%s", "Bew.fläche Stabstahl"_cp);
+    layout.width = 201;
+    layout.height = kTotalY + 12;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Bar_Area_Page;
-    const int accepted = Edit_Dialog(&spec, &page);
+    const int accepted = Edit_Dialog(&layout, &page);
     page_area = -1;
     return accepted == 1 ? Total_Area() : -1.0;
 }

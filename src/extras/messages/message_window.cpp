@@ -49,18 +49,18 @@ int plain(int x, int y, const char *text, size_t n) {
 }
 
 int shown_list_window(int slot) {
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
     if (!lw.page_ready) {
         // Kept for the whole run: the window reopens at the scroll position it was left at.
         Init_Dialog_Pages(1, &lw.page);
         lw.page_ready = true;
     }
     const MessageList *list = Message_List_Slot(slot);
-    spec.type = 1;   // one centred button "Weiter      "
-    Str_Copy_Zero_Fill(spec.title, list->title, sizeof spec.title);
+    layout.type = 1;   // one centred button "Weiter      "
+    Str_Copy_Zero_Fill(layout.title, list->title, sizeof layout.title);
     const bool button = lw.switch_button || lw.option;
-    spec.height = kLineAdvance * list->count + (button ? kExtraHeightButton : kExtraHeight);
+    layout.height = kLineAdvance * list->count + (button ? kExtraHeightButton : kExtraHeight);
     int widest = 0;
     for (int i = 0; i < list->count; ++i) {
         const int w = Widget_Text_Width(Message_List_Line(slot, i), kWindowFont);
@@ -69,16 +69,16 @@ int shown_list_window(int slot) {
     int width = list->count > 0 ? widest + kExtraWidth : kExtraWidth;
     const bool cut = width > kMaxWidth;
     if (cut) width = kMaxWidth;
-    spec.width = width;
+    layout.width = width;
     lw.page.hslider = cut ? 1 : 0;
     lw.page.vslider = 1;
     lw.page.content = Draw_Message_List_Window;
     lw.list = slot;
     lw.width = width;
-    lw.height = spec.height;
+    lw.height = layout.height;
     // The click that led here must not act in the new window.
     while (M_LEFT) Get_Mouse_Event();
-    return Edit_Register_Dialog(&spec, 1, &lw.page);
+    return Edit_Register_Dialog(&layout, 1, &lw.page);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ struct ProgressSpec {
 
 void Enable_Progress_Window(void);
 void Disable_Progress_Window(void);
-void Init_ProgressSpec(ProgressSpec *spec, int bar_count);
-// The spec must stay valid until Close_Progress_Window.
-void Open_Progress_Window(ProgressSpec *spec);
+void Init_ProgressSpec(ProgressSpec *layout, int bar_count);
+// The layout must stay valid until Close_Progress_Window.
+void Open_Progress_Window(ProgressSpec *layout);
 int Progress_Window_Open(void);
 // Bars are numbered 0 to 4; other numbers are ignored.
 void Set_Progress_Text(int bar, const char *text);
@@ -57,7 +57,7 @@ void Set_Progress_Value(int bar, int value);
 int Get_Progress_Value(int bar);   // -1 for a bar outside 0 to 4
 void Disable_Progress_Bar(int bar);
 void Close_Progress_Window(void);
-// The content width of the open window (the spec's width bounded to 200 ... screen width - 44).
+// The content width of the open window (the layout's width bounded to 200 ... screen width - 44).
 int Progress_Window_Width(void);
 
 // ---- Busy box ---------------------------------------------------------------------------------

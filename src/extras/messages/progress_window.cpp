@@ -31,7 +31,7 @@ constexpr int kBandLightening = 10;   // percent per band
 
 struct Progress {
     int on = 1;
-    ProgressSpec *spec = nullptr;
+    ProgressSpec *layout = nullptr;
     char text[PROGRESS_BARS][100] = {};
     int value[PROGRESS_BARS] = {};
     int maximum[PROGRESS_BARS] = {};
@@ -44,7 +44,7 @@ struct Progress {
 Progress pg;
 
 bool bar_exists(int bar) { return bar >= 0 && bar < PROGRESS_BARS; }
-bool shown() { return pg.spec && pg.on; }
+bool shown() { return pg.layout && pg.on; }
 int round_half_away(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 
 void draw_bar(int k) {
@@ -53,7 +53,7 @@ void draw_bar(int k) {
     const bool active = pg.maximum[k] > 0;
     Set_Widget_Font(4096);
     Set_Widget_Colour(active ? BLACK_CI : Nearest_RGB_Color(120, 120, 120));
-    Widget_Label(20, y, pg.spec->bars[k].label, Widget_Always_On());
+    Widget_Label(20, y, pg.layout->bars[k].label, Widget_Always_On());
     if (!active) {
         Set_Widget_Colour(Nearest_RGB_Color(80, 80, 80));
         World_Rectangle(20, y + 7, W - 40, y + 22);
@@ -69,7 +69,7 @@ void draw_bar(int k) {
         Widget_Label_Aligned(20 + (W - 60) / 2, y, pg.text[k], 2, 4, Widget_Always_On());
     }
     char counter[64];
-    if (pg.spec->bars[k].upper_bound == 1)
+    if (pg.layout->bars[k].upper_bound == 1)
         std::snprintf(counter, sizeof counter, "%d von maximal %d", pg.value[k], pg.maximum[k]);
     else
         std::snprintf(counter, sizeof counter, "%d von %d", pg.value[k], pg.maximum[k]);
@@ -92,7 +92,7 @@ void redraw() {
     Clear_SVA(pg.area);
     Select_Widget_Area(pg.area);
     Set_SVA_Background(pg.area, pg.background);
-    const int count = std::clamp(pg.spec->bar_count, 0, PROGRESS_BARS);
+    const int count = std::clamp(pg.layout->bar_count, 0, PROGRESS_BARS);
     for (int k = 0; k < count; ++k) draw_bar(k);
     Set_SVA_Activity(pg.area, 1);
     Show_SVA(pg.area);
@@ -105,27 +105,27 @@ void Disable_Progress_Window(void) { pg.on = 0; }
 int Progress_Window_Open(void) { return shown() ? 1 : 0; }
 int Progress_Window_Width(void) { return pg.width; }
 
-void Init_ProgressSpec(ProgressSpec *spec, int bar_count) {
-    spec->title[0] = '\0';
-    spec->text[0] = '\0';
+void Init_ProgressSpec(ProgressSpec *layout, int bar_count) {
+    layout->title[0] = '\0';
+    layout->text[0] = '\0';
     for (int k = 0; k < std::min(bar_count, PROGRESS_BARS); ++k) {
-        spec->bars[k].label[0] = '\0';
-        spec->bars[k].maximum = 0;
-        spec->bars[k].upper_bound = 0;
+        layout->bars[k].label[0] = '\0';
+        layout->bars[k].maximum = 0;
+        layout->bars[k].upper_bound = 0;
     }
-    spec->width = -1;
-    spec->bar_count = bar_count;
+    layout->width = -1;
+    layout->bar_count = bar_count;
 }
 
-void Open_Progress_Window(ProgressSpec *spec) {
-    if (!pg.on || !spec) return;
-    pg.spec = spec;
+void Open_Progress_Window(ProgressSpec *layout) {
+    if (!pg.on || !layout) return;
+    pg.layout = layout;
     pg.bar_colour = Nearest_RGB_Color(0, 88, 176);
     pg.background = Nearest_RGB_Color(233, 240, 245);
     for (int k = 0; k < PROGRESS_BARS; ++k) {
         pg.text[k][0] = '\0';
         pg.value[k] = 0;
-        pg.maximum[k] = spec->bars[k].maximum;
+        pg.maximum[k] = layout->bars[k].maximum;
     }
     if (!pg.centre_set) {
         pg.cx = NPIXEL_X / 2;
@@ -133,8 +133,8 @@ void Open_Progress_Window(ProgressSpec *spec) {
         pg.centre_set = true;
     }
     const int buffering = pxBuff(-1);
-    const int W = std::max(kMinWidth, std::min(spec->width, NPIXEL_X - kScreenMarginX));
-    const int H = std::min(kBarHeight * spec->bar_count + kExtraHeight, NPIXEL_Y - kScreenMarginY);
+    const int W = std::max(kMinWidth, std::min(layout->width, NPIXEL_X - kScreenMarginX));
+    const int H = std::min(kBarHeight * layout->bar_count + kExtraHeight, NPIXEL_Y - kScreenMarginY);
     pg.width = W;
     int x1 = pg.cx - (W + 14) / 2, y1 = pg.cy - (H + 42) / 2;
     int x2 = x1 + W + 13, y2 = y1 + H + 41;
@@ -142,7 +142,7 @@ void Open_Progress_Window(ProgressSpec *spec) {
     // The next progress window opens where this one is.
     pg.cx = x1 + (W + 14) / 2;
     pg.cy = y1 + (H + 42) / 2;
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, spec->title, kSheetNumber, 1);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, layout->title, kSheetNumber, 1);
     pg.area = Define_Scrollable_View_Area(x1 + 14, y1 + 42, x2 - 14, y2 - 14, 0, 0);
     Activate_Prop_Sheet();
     pxBuff(buffering);
@@ -195,7 +195,7 @@ void Close_Progress_Window(void) {
         Undefine_SVA(pg.area);
         Undefine_Prop_Sheet();
     }
-    pg.spec = nullptr;
+    pg.layout = nullptr;
 }
 
 void Progress_Window_Reset_For_Tests(void) { pg = Progress{}; }

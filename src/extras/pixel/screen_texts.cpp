@@ -73,14 +73,14 @@ void bold_title(int x, int y, const char *title) {
 
 // One button a picture, yielding its item number (1 ...), dx, dy apart; the handles (the caller
 // releases them).
-int *add_item_buttons(const BitmapMenuSpec &spec, int x, int y, int dx, int dy, const HostImage *face) {
-    const int n = spec.item_count;
+int *add_item_buttons(const BitmapMenuSpec &layout, int x, int y, int dx, int dy, const HostImage *face) {
+    const int n = layout.item_count;
     int *buttons = static_cast<int *>(Mem_Realloc(nullptr, std::max(n, 1) * static_cast<int>(sizeof(int)), 1));
     for (int k = 0; k < n; ++k) {
         buttons[k] = Add_Single_Button_to_PS(x + k * dx, y + k * dy, 1, k + 1, nullptr, face, 0);
         Change_Action_State_PS(buttons[k], 0);
         Reset_Button_Frame(buttons[k]);
-        Set_Comment_to_Button_PS(buttons[k], spec.item_texts ? spec.item_texts[k] : "");
+        Set_Comment_to_Button_PS(buttons[k], layout.item_texts ? layout.item_texts[k] : "");
     }
     return buttons;
 }
@@ -252,13 +252,13 @@ int Add_Visual_Check_Button(int x, int y, int code) {
     return button;
 }
 
-int Bitmap_Menu_Row(BitmapMenuSpec spec) {
-    const int n = spec.item_count, w = spec.item_width, h = spec.item_height;
+int Bitmap_Menu_Row(BitmapMenuSpec layout) {
+    const int n = layout.item_count, w = layout.item_width, h = layout.item_height;
     PixelRaster face;
     Init_Empty_Raster(&face, w, h);
     const HostImage face_image = Raster_Image(face);
     Pop_RFont(0);
-    const int tw = title_width(spec.title);
+    const int tw = title_width(layout.title);
     const int fh = RFONT_HEIGHT;
     const int bw = n * w + kItemGap * (n - 1);
     int width, start, title_x, first_x;
@@ -276,43 +276,43 @@ int Bitmap_Menu_Row(BitmapMenuSpec spec) {
         first_x = w / 2 + c;
     }
     const int height = fh + h + 20;
-    int x1 = spec.left, y1 = spec.top, x2 = spec.left + width, y2 = spec.top + height;
+    int x1 = layout.left, y1 = layout.top, x2 = layout.left + width, y2 = layout.top + height;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Zoom_Frame(spec.origin_x, spec.origin_y, spec.origin_x + width / 2, spec.origin_y + height / 2, x1, y1, x2, y2);
+    Zoom_Frame(layout.origin_x, layout.origin_y, layout.origin_x + width / 2, layout.origin_y + height / 2, x1, y1, x2, y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", n, 0);
-    int *buttons = add_item_buttons(spec, x1 + start, y1 + fh + 12, w + kItemGap, 0, &face_image);
+    int *buttons = add_item_buttons(layout, x1 + start, y1 + fh + 12, w + kItemGap, 0, &face_image);
     close_on_outside_click(x1, y1, x2, y2);
     // The layer paints a sheet when it is activated: title and pictures go on top of it.
-    bold_title(x1 + title_x, y1 + fh + 6, spec.title);
-    pxDrawTransparentDIB(spec.bitmap, x1 + start + 1, y1 + fh + 13, x1 + start + n * (w + kItemGap) + 1, y1 + fh + 13 + h,
+    bold_title(x1 + title_x, y1 + fh + 6, layout.title);
+    pxDrawTransparentDIB(layout.bitmap, x1 + start + 1, y1 + fh + 13, x1 + start + n * (w + kItemGap) + 1, y1 + fh + 13 + h,
                          201, -1, kTransparent, kTransparent, kTransparent);
     return finish_menu(buttons, &face, x1, y1, n, row_mouse, first_x, h / 2 + fh + 12);
 }
 
-int Bitmap_Menu_Column(BitmapMenuSpec spec) {
-    const int n = spec.item_count, w = spec.item_width, h = spec.item_height;
+int Bitmap_Menu_Column(BitmapMenuSpec layout) {
+    const int n = layout.item_count, w = layout.item_width, h = layout.item_height;
     PixelRaster face;
     Init_Empty_Raster(&face, w, h);
     const HostImage face_image = Raster_Image(face);
     Pop_RFont(0);
-    const int tw = title_width(spec.title);
+    const int tw = title_width(layout.title);
     const int fh = RFONT_HEIGHT;
     int width = std::max(w + 16, tw + 16);
     for (int k = 0; k < n; ++k)
-        width = std::max(width, title_width(spec.item_texts ? spec.item_texts[k] : "") + w + 21);
+        width = std::max(width, title_width(layout.item_texts ? layout.item_texts[k] : "") + w + 21);
     const int height = fh + n * (h + kItemGap) + 15;
-    int x1 = spec.left, y1 = spec.top, x2 = spec.left + width, y2 = spec.top + height;
+    int x1 = layout.left, y1 = layout.top, x2 = layout.left + width, y2 = layout.top + height;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Zoom_Frame(spec.origin_x, spec.origin_y, spec.origin_x + width / 2, spec.origin_y + height / 2, x1, y1, x2, y2);
+    Zoom_Frame(layout.origin_x, layout.origin_y, layout.origin_x + width / 2, layout.origin_y + height / 2, x1, y1, x2, y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", n, 0);
-    int *buttons = add_item_buttons(spec, x1 + width - w - 8, y1 + fh + 12, 0, h + kItemGap, &face_image);
+    int *buttons = add_item_buttons(layout, x1 + width - w - 8, y1 + fh + 12, 0, h + kItemGap, &face_image);
     close_on_outside_click(x1, y1, x2, y2);
-    bold_title(x1 + 8, y1 + fh + 6, spec.title);
-    for (int k = 0; k < n && spec.item_texts; ++k) {
-        const char *label = spec.item_texts[k] ? spec.item_texts[k] : "";
+    bold_title(x1 + 8, y1 + fh + 6, layout.title);
+    for (int k = 0; k < n && layout.item_texts; ++k) {
+        const char *label = layout.item_texts[k] ? layout.item_texts[k] : "";
         pxText(x1 + 8, y1 + fh + 12 + k * (h + kItemGap) + 1 + (h + fh) / 2, label, static_cast<int>(std::strlen(label)));
     }
-    pxDrawTransparentDIB(spec.bitmap, x1 + width - w - 7, y1 + fh + 13, x1 + width - 7, y1 + fh + 13 + n * (h + kItemGap),
+    pxDrawTransparentDIB(layout.bitmap, x1 + width - w - 7, y1 + fh + 13, x1 + width - 7, y1 + fh + 13 + n * (h + kItemGap),
                          201, -1, kTransparent, kTransparent, kTransparent);
     return finish_menu(buttons, &face, x1, y1, n, column_mouse, w / 2 + 8, h / 2 + fh + 12);
 }

@@ -52,8 +52,8 @@ int Init_Empty_Raster(PixelRaster *raster, int width, int height);
 int Add_Visual_Check_Button(int x, int y, int code);
 // Modal picture menus: the item chosen (1 ... count), 99 for a click outside, -1 when the host
 // answered count + 1.
-int Bitmap_Menu_Row(BitmapMenuSpec spec);
-int Bitmap_Menu_Column(BitmapMenuSpec spec);
+int Bitmap_Menu_Row(BitmapMenuSpec layout);
+int Bitmap_Menu_Column(BitmapMenuSpec layout);
 
 // The host picture of a raster (one black plane); valid while the raster's bits are.
 HostImage Raster_Image(const PixelRaster &raster);

@@ -452,29 +452,29 @@ void Widget_End_Level_Values(int level_index) {
 
 // ---- Record defaults ----------------------------------------------------------------------------
 
-DialogSpec *Init_Dialog_Spec(DialogSpec *spec) {
-    if (!spec) return spec;
-    spec->type = 0;
-    spec->sheet_number = 40;
-    spec->title[0] = '\0';
-    spec->height = 150;
-    spec->width = 200;
-    spec->top = spec->bottom = spec->left = spec->right = 8;
-    spec->bar_height = 0;
-    spec->tab_width = 0;
-    spec->bar_bitmap[0] = '\0';
-    spec->help_key[0] = '\0';
-    spec->info = nullptr;
-    spec->frame = nullptr;
-    spec->event = nullptr;
-    spec->confirm_check = nullptr;
-    spec->cancel_check = nullptr;
-    spec->page_change_check = nullptr;
-    spec->pass = nullptr;
-    spec->end = nullptr;
-    spec->last_page = -1;
-    spec->preset_event = -1;
-    return spec;
+DialogSpec *Init_Dialog_Spec(DialogSpec *layout) {
+    if (!layout) return layout;
+    layout->type = 0;
+    layout->sheet_number = 40;
+    layout->title[0] = '\0';
+    layout->height = 150;
+    layout->width = 200;
+    layout->top = layout->bottom = layout->left = layout->right = 8;
+    layout->bar_height = 0;
+    layout->tab_width = 0;
+    layout->bar_bitmap[0] = '\0';
+    layout->help_key[0] = '\0';
+    layout->info = nullptr;
+    layout->frame = nullptr;
+    layout->event = nullptr;
+    layout->confirm_check = nullptr;
+    layout->cancel_check = nullptr;
+    layout->page_change_check = nullptr;
+    layout->pass = nullptr;
+    layout->end = nullptr;
+    layout->last_page = -1;
+    layout->preset_event = -1;
+    return layout;
 }
 
 void Init_Dialog_Pages(int count, DialogPage *pages) {

@@ -22,7 +22,7 @@ constexpr int kSlider = 17;       // a slider takes this much of the area's rect
 constexpr int kRowHeight = 20;
 
 struct Level {
-    DialogSpec *spec = nullptr;
+    DialogSpec *layout = nullptr;
     DialogPage *pages = nullptr;
     int count = 0;
     int selected = 0;
@@ -102,11 +102,11 @@ void Draw_Captions(const Sheet &s, const DialogPage *pages, int n, bool funny) {
     }
 }
 
-void Draw_Bar(const Sheet &s, const DialogSpec *spec, const DialogPage *pages, int n, bool funny) {
+void Draw_Bar(const Sheet &s, const DialogSpec *layout, const DialogPage *pages, int n, bool funny) {
     pxFgc(GetKVEColor(-1));
     pxRect(s.bar_x1, s.bar_y1, s.bar_x2, s.bar_y2);
-    if (spec->bar_bitmap[0]) {
-        pxDrawTransparentDIB(spec->bar_bitmap, s.bar_x1, s.bar_y1, s.bar_x2, s.bar_y2, 201, -1, 192,
+    if (layout->bar_bitmap[0]) {
+        pxDrawTransparentDIB(layout->bar_bitmap, s.bar_x1, s.bar_y1, s.bar_x2, s.bar_y2, 201, -1, 192,
                              192, 192);
     } else {
         Draw_Captions(s, pages, n, funny);
@@ -122,31 +122,31 @@ void Select_Member(Level &L, int page) {
 }
 
 // Buttons of the dialog type; answers the default button (0 none).
-int Place_Buttons(Sheet &s, const DialogSpec *spec) {
-    const unsigned type = spec->type;
+int Place_Buttons(Sheet &s, const DialogSpec *layout) {
+    const unsigned type = layout->type;
     const int by = s.y2 - 29;
     const int mid = (s.x1 + s.x2) / 2;
     int cancel = 0, confirm = 0, next = 0;
     auto add_cancel = [&] {
-        cancel = Add_Single_Button_to_PS(s.x1 + spec->left - 3, by, 1, DIALOG_CANCEL, nullptr,
+        cancel = Add_Single_Button_to_PS(s.x1 + layout->left - 3, by, 1, DIALOG_CANCEL, nullptr,
                                          SYMBOLIC_BREAK_RASTER, 0);
         Set_Comment_to_Button_PS(cancel, "abbrechen");
     };
     auto add_help = [&] {
-        s.help_x = spec->info ? s.x1 + spec->left + 32 : mid - 23;
-        if (!spec->help_key[0]) return;
-        const int help = Add_Help_to_PS(s.help_x, by, 1, 0, 0, spec->help_key);
+        s.help_x = layout->info ? s.x1 + layout->left + 32 : mid - 23;
+        if (!layout->help_key[0]) return;
+        const int help = Add_Help_to_PS(s.help_x, by, 1, 0, 0, layout->help_key);
         Set_Comment_to_Button_PS(help, "Hilfe");
     };
     auto add_confirm = [&] {
-        confirm = Add_Single_Button_to_PS(s.x2 - spec->right - 23, by, 1, DIALOG_CONFIRM, nullptr,
+        confirm = Add_Single_Button_to_PS(s.x2 - layout->right - 23, by, 1, DIALOG_CONFIRM, nullptr,
                                           SYMBOLIC_OK_RASTER, 0);
         Set_Comment_to_Button_PS(confirm, "bestätigen"_cp);
     };
     auto add_next = [&](int code, int y) {
         next = Add_Single_Button_to_PS(mid - 50, y, 1, code, "Weiter      ", nullptr, 0);
     };
-    s.help_x = spec->info ? s.x1 + spec->left + 32 : mid - 23;
+    s.help_x = layout->info ? s.x1 + layout->left + 32 : mid - 23;
     switch (type) {
         case 1: add_next(DIALOG_CANCEL, by); return next;
         case 2: case 4: return 0;
@@ -214,14 +214,14 @@ void Leave_Page(Sheet &s, int k) {
     Change_Activity_PS(s.escapes[k], 0);
 }
 
-void Info_Panel(const Sheet &s, const DialogSpec *spec) {
-    if (!spec->info) return;
+void Info_Panel(const Sheet &s, const DialogSpec *layout) {
+    if (!layout->info) return;
     char text[201] = {};
-    spec->info(text);
+    layout->info(text);
     text[200] = '\0';
-    const unsigned t = spec->type;
+    const unsigned t = layout->type;
     const bool short_panel = t == 1 || t == 2 || t == 3 || t == 4 || t == 8;
-    const int x2 = short_panel ? (s.x1 + s.x2) / 2 - 20 : s.x2 - spec->right - 43;
+    const int x2 = short_panel ? (s.x1 + s.x2) / 2 - 20 : s.x2 - layout->right - 43;
     Draw_Text_Panel(s.help_x + 30 + s.dx, s.y2 - 26 + s.dy, x2 + s.dx, s.y2 - 9 + s.dy, text, 209,
                           1, WIDGET_FONT, BLACK_CI, BUTTON_CI);
 }
@@ -239,8 +239,8 @@ void Hook_Off_For_Callback() { Activate_Call_Allways_Function(0); }
 void Hook_Back_After_Callback() { Activate_Call_Allways_Function(Widget_Hover_On() ? 1 : 0); }
 
 // The one dialog engine: n == 1 is the single-page dialog, more pages get the register bar.
-int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
-    if (!spec || !pages || n < 1) return 0;
+int Run_Dialog(DialogSpec *layout, int n, DialogPage *pages) {
+    if (!layout || !pages || n < 1) return 0;
     // Dialogs nest at most five deep: the value registries keep their entries per level.
     if (level >= WIDGET_MAX_LEVELS) return 0;
     Widget_Hover_Handler();   // put back a box or image left from the page below
@@ -250,14 +250,14 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         centre_set = true;
     }
     const int buffering = pxBuff(-1);
-    const unsigned type = spec->type;
+    const unsigned type = layout->type;
     const bool multi = n > 1;
     Sheet s;
     s.T = Full_Screen(type) ? 0 : 33;
     s.B = Full_Screen(type) || type == 2 ? 0 : 27;
     s.m = multi ? 10 : 0;
-    s.R = multi ? (spec->bar_height > 0 ? spec->bar_height : 30) : 0;
-    const int number = multi ? spec->sheet_number + 100 + 5 * n : spec->sheet_number + 105;
+    s.R = multi ? (layout->bar_height > 0 ? layout->bar_height : 30) : 0;
+    const int number = multi ? layout->sheet_number + 100 + 5 * n : layout->sheet_number + 105;
     int content_w = 0;
     if (Full_Screen(type)) {
         Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -267,7 +267,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         s.y1 = 0;
         s.x2 = NPIXEL_X - 1;
         s.y2 = NPIXEL_Y - 1;
-        content_w = s.x2 - s.x1 + 1 - spec->left - spec->right;
+        content_w = s.x2 - s.x1 + 1 - layout->left - layout->right;
         Set_NoFrameFlag_to_Next_PropSheet();
         if (type == 8) {
             pxBgc(MENUE_CI);
@@ -277,17 +277,17 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
     } else {
         int w, h, sw, sh;
         if (!multi) {
-            w = std::min(spec->width, NPIXEL_X - spec->left - spec->right - 15);
-            h = std::min(spec->height,
-                         NPIXEL_Y - s.T - spec->top - spec->bottom - s.B - 30);
-            sw = spec->left + w + spec->right;
-            sh = s.T + spec->top + h + spec->bottom + s.B;
+            w = std::min(layout->width, NPIXEL_X - layout->left - layout->right - 15);
+            h = std::min(layout->height,
+                         NPIXEL_Y - s.T - layout->top - layout->bottom - s.B - 30);
+            sw = layout->left + w + layout->right;
+            sh = s.T + layout->top + h + layout->bottom + s.B;
         } else {
-            w = std::min(spec->width, NPIXEL_X - 2 * s.m - spec->left - spec->right - 15) + 2 * s.m;
-            h = std::min(spec->height, NPIXEL_Y - 2 * s.m - s.R - s.T - spec->top - spec->bottom -
+            w = std::min(layout->width, NPIXEL_X - 2 * s.m - layout->left - layout->right - 15) + 2 * s.m;
+            h = std::min(layout->height, NPIXEL_Y - 2 * s.m - s.R - s.T - layout->top - layout->bottom -
                                            s.B - 30);
-            sw = spec->left + w + spec->right;
-            sh = h + (s.R + 10) + s.m + s.T + spec->top + spec->bottom + s.B;
+            sw = layout->left + w + layout->right;
+            sh = h + (s.R + 10) + s.m + s.T + layout->top + layout->bottom + s.B;
         }
         content_w = w;
         s.x1 = centre_x - sw / 2;
@@ -295,7 +295,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         s.x2 = s.x1 + sw - 1;
         s.y2 = s.y1 + sh - 1;
         Check_Prop_Sheet_Frames(&s.x1, &s.y1, &s.x2, &s.y2);
-        Define_Prop_Sheet(s.x1, s.y1, s.x2, s.y2, 1, 0, spec->title, number, 1);
+        Define_Prop_Sheet(s.x1, s.y1, s.x2, s.y2, 1, 0, layout->title, number, 1);
     }
     s.start_x = s.x1;
     s.start_y = s.y1;
@@ -305,7 +305,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
     ++level;
     Level &L = levels[level - 1];
     L = Level{};
-    L.spec = spec;
+    L.layout = layout;
     L.pages = pages;
     L.count = n;
     L.selected = 0;
@@ -316,34 +316,34 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
 
     int shown = 0;   // the page shown in the previous pass
     if (multi) {
-        s.bar_x1 = s.x1 + spec->left;
-        s.bar_y1 = s.y1 + s.T + spec->top;
-        s.bar_x2 = s.x2 - spec->right;
+        s.bar_x1 = s.x1 + layout->left;
+        s.bar_y1 = s.y1 + s.T + layout->top;
+        s.bar_x2 = s.x2 - layout->right;
         s.bar_y2 = s.bar_y1 + s.R;
         int visible = 0;
         for (int k = 0; k < n; ++k)
             if (pages[k].state != -2) ++visible;
-        const bool shared = spec->tab_width < 1;
-        s.tab = !shared ? spec->tab_width : visible > 0 ? (content_w - (visible - 1)) / visible : content_w;
-        Draw_Bar(s, spec, pages, n, true);
-        const int reg = Add_Register_to_PS(s.bar_x1, s.bar_y1, s.x2 - spec->right,
-                                           s.y2 - spec->bottom - s.B, s.bar_y2);
+        const bool shared = layout->tab_width < 1;
+        s.tab = !shared ? layout->tab_width : visible > 0 ? (content_w - (visible - 1)) / visible : content_w;
+        Draw_Bar(s, layout, pages, n, true);
+        const int reg = Add_Register_to_PS(s.bar_x1, s.bar_y1, s.x2 - layout->right,
+                                           s.y2 - layout->bottom - s.B, s.bar_y2);
         L.members.assign(static_cast<std::size_t>(n), 0);
         int last_visible = -1;
         for (int k = 0; k < n; ++k)
             if (pages[k].state != -2) last_visible = k;
         for (int k = 0; k < n; ++k) {
             if (pages[k].state == -2) {
-                L.members[k] = Add_Member_to_Register(reg, s.x2 - spec->right, s.x2 - spec->right, 0,
+                L.members[k] = Add_Member_to_Register(reg, s.x2 - layout->right, s.x2 - layout->right, 0,
                                                       DIALOG_REGISTER + k);
                 continue;
             }
             const int left = s.bar_x1 + Visible_Index(pages, k) * (s.tab + 1);
-            const int right = shared && k == last_visible ? s.x2 - spec->right : left + s.tab;
+            const int right = shared && k == last_visible ? s.x2 - layout->right : left + s.tab;
             L.members[k] = Add_Member_to_Register(reg, left, right, 1, DIALOG_REGISTER + k);
         }
         // Start page: where the dialog was left, or the last visible page before a hidden one.
-        int p0 = spec->last_page >= 0 ? std::min(spec->last_page, n - 1) : 0;
+        int p0 = layout->last_page >= 0 ? std::min(layout->last_page, n - 1) : 0;
         if (Full_Screen(type)) {
             L.selected = 0;
             shown = p0;
@@ -355,39 +355,39 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         }
         for (int k = 0; k < n; ++k) {
             if (pages[k].state == -2 || !pages[k].content) continue;
-            Define_Page_Area(s, L, k, s.x1 + s.m + spec->left, s.y1 + s.m + s.T + spec->top + s.R,
-                             s.x2 - s.m - spec->right, s.y2 - s.m - spec->bottom - s.B,
+            Define_Page_Area(s, L, k, s.x1 + s.m + layout->left, s.y1 + s.m + s.T + layout->top + s.R,
+                             s.x2 - s.m - layout->right, s.y2 - s.m - layout->bottom - s.B,
                              !Unregistered(type));
         }
     } else if (pages[0].state != -2 && pages[0].content) {
-        Define_Page_Area(s, L, 0, s.x1 + spec->left, s.y1 + s.T + spec->top, s.x2 - spec->right,
-                         s.y2 - spec->bottom - s.B, !Unregistered(type));
+        Define_Page_Area(s, L, 0, s.x1 + layout->left, s.y1 + s.T + layout->top, s.x2 - layout->right,
+                         s.y2 - layout->bottom - s.B, !Unregistered(type));
     }
 
     // The page areas lie on one another: only the page shown takes the events.
     for (int k = 0; k < n; ++k)
         if (k != L.selected) Leave_Page(s, k);
-    s.default_button = Place_Buttons(s, spec);
-    if (spec->frame) spec->frame(s.x1, s.y1, s.x2, s.y2);
+    s.default_button = Place_Buttons(s, layout);
+    if (layout->frame) layout->frame(s.x1, s.y1, s.x2, s.y2);
     for (int k = 0; k < n; ++k)
         if (pages[k].table && s.areas[k] >= 0) pages[k].table(L.tables[k]);
     if (mouse_jump && s.default_button) Move_Mouse_Cursor_to_Button_of_PS(s.default_button, 0, 0);
     Activate_Prop_Sheet();
     // The layer paints the sheet when it is activated: the bar is drawn again on top.
-    if (multi) Draw_Bar(s, spec, pages, n, false);
+    if (multi) Draw_Bar(s, layout, pages, n, false);
     pxBuff(buffering);
     Prop_Sheet_Displacement(&s.dx, &s.dy);
 
     int result = 0;
     for (;;) {
-        Info_Panel(s, spec);
+        Info_Panel(s, layout);
         if (s.default_button) Change_Activity_PS(s.default_button, 1);
         const int pass_buffering = pxBuff(-1);
-        if (spec->pass) spec->pass(L.selected);
+        if (layout->pass) layout->pass(L.selected);
         // Page change, subject to the caller's check.
         if (L.selected != shown) {
             Leave_Page(s, shown);
-            if (spec->page_change_check && spec->page_change_check(shown, L.selected) != 0)
+            if (layout->page_change_check && layout->page_change_check(shown, L.selected) != 0)
                 L.selected = shown;
         }
         if (multi && L.selected >= 0 && L.selected < n && pages[L.selected].state == 0) {
@@ -405,7 +405,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         } else if (multi) {
             Select_Member(L, L.selected);   // a refused change puts the old tab back
         }
-        if (multi && !spec->bar_bitmap[0])
+        if (multi && !layout->bar_bitmap[0])
             for (int k = 0; k < n; ++k)
                 if (pages[k].state == 0 && k != L.selected) Draw_Disabled_Caption(s, pages, k);
         shown = L.selected;
@@ -413,9 +413,9 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         pxBuff(pass_buffering);
 
         int code;
-        if (spec->preset_event >= 0) {
-            code = spec->preset_event;
-            spec->preset_event = -1;
+        if (layout->preset_event >= 0) {
+            code = layout->preset_event;
+            layout->preset_event = -1;
         } else {
             code = Edit_Prop_Sheet();
         }
@@ -426,7 +426,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         for (;;) {
             if (code == DIALOG_CANCEL) {
                 Carry_Displacement(s);
-                if (spec->cancel_check && spec->cancel_check() != 0) {
+                if (layout->cancel_check && layout->cancel_check() != 0) {
                     leave_cancelled = leave_confirmed = 0;
                     break;
                 }
@@ -437,7 +437,7 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
             if (code == DIALOG_CONFIRM) {
                 Carry_Displacement(s);
                 if (Commit_Register_Values(level - 1) != 0 ||
-                    (spec->confirm_check && spec->confirm_check() != 0)) {
+                    (layout->confirm_check && layout->confirm_check() != 0)) {
                     leave_cancelled = leave_confirmed = 0;
                     break;
                 }
@@ -446,9 +446,9 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
                 break;
             }
             int handled = 0;
-            if (spec->event) {
+            if (layout->event) {
                 Hook_Off_For_Callback();
-                handled = spec->event(code);
+                handled = layout->event(code);
                 Hook_Back_After_Callback();
             }
             if (!handled) {
@@ -489,8 +489,8 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
         Undefine_SVA(area);
         if (!Unregistered(type)) Widget_Hover_Unregister_Area();
     }
-    if (spec->end) spec->end();
-    spec->last_page = shown;
+    if (layout->end) layout->end();
+    layout->last_page = shown;
     Undefine_Prop_Sheet();
     L = Level{};
     --level;
@@ -500,10 +500,10 @@ int Run_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
 
 }  // namespace
 
-int Edit_Dialog(DialogSpec *spec, DialogPage *page) { return Run_Dialog(spec, 1, page); }
+int Edit_Dialog(DialogSpec *layout, DialogPage *page) { return Run_Dialog(layout, 1, page); }
 
-int Edit_Register_Dialog(DialogSpec *spec, int n, DialogPage *pages) {
-    return Run_Dialog(spec, n, pages);
+int Edit_Register_Dialog(DialogSpec *layout, int n, DialogPage *pages) {
+    return Run_Dialog(layout, n, pages);
 }
 
 // ---- The innermost open dialog ----------------------------------------------------------------
@@ -526,7 +526,7 @@ void Select_Dialog_Page(int page) {
     const int old = L->selected;
     L->selected = page;
     Select_Member(*L, page);
-    if (L->spec && L->spec->page_change_check && L->spec->page_change_check(old, page) != 0)
+    if (L->layout && L->layout->page_change_check && L->layout->page_change_check(old, page) != 0)
         L->selected = old;
 }
 

@@ -327,25 +327,25 @@ template <class Record>
 int Free_Definition_Dialog(Record *r, Record *&shown, void (*reset)(Record *), const char *title,
                            int width, int height, const char *caption,
                            void (*content)(int, int)) {
-    static DialogSpec spec;
+    static DialogSpec layout;
     static DialogPage page;
     static bool first = true;
     if (!r) return 0;
     if (first) {
-        Init_Dialog_Spec(&spec);
+        Init_Dialog_Spec(&layout);
         Init_Dialog_Pages(1, &page);
         first = false;
     }
     const Record kept = *r;
     reset(r);
-    std::strcpy(spec.title, title);
-    spec.width = width;
-    spec.height = height;
+    std::strcpy(layout.title, title);
+    layout.width = width;
+    layout.height = height;
     std::strcpy(page.caption, caption);
     page.content = content;
     Record *outer = shown;
     shown = r;
-    const int ok = Edit_Dialog(&spec, &page);
+    const int ok = Edit_Dialog(&layout, &page);
     shown = outer;
     if (!ok) *r = kept;
     return ok;

@@ -145,13 +145,13 @@ int Register_Scaled_Value(double *value, double factor);
 int Commit_Register_Values(int level_index);
 int Check_All_Dialog_Values(void);
 
-DialogSpec *Init_Dialog_Spec(DialogSpec *spec);
+DialogSpec *Init_Dialog_Spec(DialogSpec *layout);
 void Init_Dialog_Pages(int count, DialogPage *pages);
 
 // ---- Dialogs (widget_dialog.cpp, widget_register.cpp) ------------------------------------------
 
-int Edit_Dialog(DialogSpec *spec, DialogPage *page);
-int Edit_Register_Dialog(DialogSpec *spec, int n, DialogPage *pages);
+int Edit_Dialog(DialogSpec *layout, DialogPage *page);
+int Edit_Register_Dialog(DialogSpec *layout, int n, DialogPage *pages);
 int Edit_Register_Dialog_Help(int height, int width, const char *title, int n, DialogPage *pages,
                               void (*info)(char *text), const char *help_key);
 

@@ -140,14 +140,14 @@ TEST_F(Windows, MarkedLineDrawsItsColourSegmentAndRestoresTheColour) {
 // ---- Progress window ----
 
 TEST_F(Windows, ProgressWindowGeometryBarsAndCounters) {
-    ProgressSpec spec;
-    Init_ProgressSpec(&spec, 2);
-    std::snprintf(spec.title, sizeof spec.title, "Berechnung");
-    std::snprintf(spec.bars[0].label, sizeof spec.bars[0].label, "%s", "Lastfälle"_cp);
-    spec.bars[0].maximum = 10;
-    spec.bars[0].upper_bound = 1;
-    std::snprintf(spec.bars[1].label, sizeof spec.bars[1].label, "Nachweise");
-    Open_Progress_Window(&spec);
+    ProgressSpec layout;
+    Init_ProgressSpec(&layout, 2);
+    std::snprintf(layout.title, sizeof layout.title, "Berechnung");
+    std::snprintf(layout.bars[0].label, sizeof layout.bars[0].label, "%s", "Lastfälle"_cp);
+    layout.bars[0].maximum = 10;
+    layout.bars[0].upper_bound = 1;
+    std::snprintf(layout.bars[1].label, sizeof layout.bars[1].label, "Nachweise");
+    Open_Progress_Window(&layout);
     ASSERT_EQ(Progress_Window_Open(), 1);
     // Width -1 gives 200; H = 48 2 + 31 = 127; centred on (512, 384): x1 = 512 - 214 / 2 = 405,
     // y1 = 384 - 169 / 2 = 300, x2 = 405 + 213 = 618, y2 = 300 + 168 = 468.
@@ -163,7 +163,7 @@ TEST_F(Windows, ProgressWindowGeometryBarsAndCounters) {
     Step_Progress(1);   // inactive bar: no step
     EXPECT_EQ(Get_Progress_Value(1), 0);
     EXPECT_EQ(Get_Progress_Value(7), -1);
-    spec.bars[0].upper_bound = 0;
+    layout.bars[0].upper_bound = 0;
     Step_Progress_Text(0, "Lastfall 4");
     EXPECT_EQ(Get_Progress_Value(0), 4);
     EXPECT_TRUE(s.shows_text("4 von 10"));
@@ -176,10 +176,10 @@ TEST_F(Windows, ProgressWindowGeometryBarsAndCounters) {
 }
 
 TEST_F(Windows, ProgressBarBandsAndInactiveTrough) {
-    ProgressSpec spec;
-    Init_ProgressSpec(&spec, 2);
-    spec.bars[0].maximum = 10;
-    Open_Progress_Window(&spec);
+    ProgressSpec layout;
+    Init_ProgressSpec(&layout, 2);
+    layout.bars[0].maximum = 10;
+    Open_Progress_Window(&layout);
     Set_Progress_Value(0, 3);
     // W 200: L = (200 - 64) 3 / 10 = 40.8 -> 41; trough, frame, seven bands; bar 1 inactive:
     // grey frame and trough only.
@@ -197,10 +197,10 @@ TEST_F(Windows, ProgressBarBandsAndInactiveTrough) {
 }
 
 TEST_F(Windows, ProgressSwitchedOffOpensNothing) {
-    ProgressSpec spec;
-    Init_ProgressSpec(&spec, 1);
+    ProgressSpec layout;
+    Init_ProgressSpec(&layout, 1);
     Disable_Progress_Window();
-    Open_Progress_Window(&spec);
+    Open_Progress_Window(&layout);
     EXPECT_EQ(Progress_Window_Open(), 0);
     EXPECT_TRUE(s.sheets_defined().empty());
     Enable_Progress_Window();

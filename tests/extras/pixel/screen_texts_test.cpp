@@ -148,18 +148,18 @@ namespace {
 const char *const kItems[3] = {"Stab", "Matte", "Bügel"_cp};
 
 BitmapMenuSpec Menu_Spec(const char *title, int count) {
-    BitmapMenuSpec spec{};
-    spec.origin_x = 20;
-    spec.origin_y = 20;
-    spec.left = 100;
-    spec.top = 100;
-    spec.title = title;
-    spec.item_width = 20;
-    spec.item_height = 20;
-    spec.item_count = count;
-    spec.item_texts = kItems;
-    spec.bitmap = "Glory3.bmp";
-    return spec;
+    BitmapMenuSpec layout{};
+    layout.origin_x = 20;
+    layout.origin_y = 20;
+    layout.left = 100;
+    layout.top = 100;
+    layout.title = title;
+    layout.item_width = 20;
+    layout.item_height = 20;
+    layout.item_count = count;
+    layout.item_texts = kItems;
+    layout.bitmap = "Glory3.bmp";
+    return layout;
 }
 
 TEST(BitmapMenu, ButtonsCentredUnderAWideTitleAndTheClickOutside) {

@@ -83,8 +83,8 @@ TEST_F(Composites, IntegerFieldsAreClampedAtEveryBuild) {
 TEST_F(Composites, AScaledFieldTypedInItsUnitKeepsTheCallersUnit) {
     double fck = 30000.0;
     int on = 1;
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Page_Body;
@@ -92,7 +92,7 @@ TEST_F(Composites, AScaledFieldTypedInItsUnitKeepsTheCallersUnit) {
     s.click(kAreaX + 30, kAreaY + 16).idle();
     s.key({KEY_CTRL_A}).type("25").key(KEY_ENTER);
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     page_body = nullptr;
     EXPECT_DOUBLE_EQ(fck, 25000.0);
 }
@@ -384,8 +384,8 @@ TEST_F(Composites, HoverButtonsRecordTheirPicturesByState) {
 // when the mouse leaves; alignment 3 ends the box at the widget's centre.
 TEST_F(Composites, TheHandlerDrawsTheTooltipBoxAndPutsTheScreenBack) {
     int on = 1, v = 0;
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Page_Body;
@@ -403,7 +403,7 @@ TEST_F(Composites, TheHandlerDrawsTheTooltipBoxAndPutsTheScreenBack) {
     s.hover(kAreaX + 10, kAreaY + 130, 3);
     s.script("expect-no-text \"Hinweis\"");
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     page_body = nullptr;
     (void)box_w;
 }
@@ -490,10 +490,10 @@ TEST_F(Composites, TheHintPageCountsTheHintsSwitchedOff) {
 
 TEST_F(Composites, TheHintButtonSwitchesAllHintsOnAtTheNextBuild) {
     int hints[4] = {0, 1, 0, 1};
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
-    spec.width = 500;
-    spec.height = 300;
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
+    layout.width = 500;
+    layout.height = 300;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Page_Body;
@@ -503,7 +503,7 @@ TEST_F(Composites, TheHintButtonSwitchesAllHintsOnAtTheNextBuild) {
     s.click(150 + 144 + 100, 153 + 130 + 10).idle();
     s.script("screenshot hints");
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     page_body = nullptr;
     for (int h : hints) EXPECT_EQ(h, 1);
 }

@@ -186,27 +186,27 @@ int depth_reached = 0;
 int sixth_result = -1;
 void Nested_Page(int, int) {
     ++depth_reached;
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
-    spec.preset_event = DIALOG_CONFIRM;
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
+    layout.preset_event = DIALOG_CONFIRM;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Nested_Page;
     if (Dialog_Level() < WIDGET_MAX_LEVELS) {
-        EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+        EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     } else {
-        sixth_result = Edit_Dialog(&spec, &page);
+        sixth_result = Edit_Dialog(&layout, &page);
     }
 }
 
 TEST_F(Kit, NestingBeyondFiveDialogsIsRefused) {
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
-    spec.preset_event = DIALOG_CONFIRM;
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
+    layout.preset_event = DIALOG_CONFIRM;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Nested_Page;
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     EXPECT_EQ(depth_reached, 5);
     EXPECT_EQ(sixth_result, 0);
     EXPECT_EQ(s.sheets_defined().size(), 5u);
@@ -237,19 +237,19 @@ TEST_F(Kit, SelectingAnAreaResetsTheStateAndFindsItsRegistration) {
 }
 
 TEST_F(Kit, RecordDefaults) {
-    DialogSpec spec;
-    std::memset(&spec, 0x5A, sizeof spec);
-    EXPECT_EQ(Init_Dialog_Spec(&spec), &spec);
-    EXPECT_EQ(spec.type, 0u);
-    EXPECT_EQ(spec.sheet_number, 40);
-    EXPECT_EQ(spec.height, 150);
-    EXPECT_EQ(spec.width, 200);
-    EXPECT_EQ(spec.top + spec.bottom + spec.left + spec.right, 32);
-    EXPECT_EQ(spec.title[0], '\0');
-    EXPECT_EQ(spec.event, nullptr);
-    EXPECT_EQ(spec.end, nullptr);
-    EXPECT_EQ(spec.last_page, -1);
-    EXPECT_EQ(spec.preset_event, -1);
+    DialogSpec layout;
+    std::memset(&layout, 0x5A, sizeof layout);
+    EXPECT_EQ(Init_Dialog_Spec(&layout), &layout);
+    EXPECT_EQ(layout.type, 0u);
+    EXPECT_EQ(layout.sheet_number, 40);
+    EXPECT_EQ(layout.height, 150);
+    EXPECT_EQ(layout.width, 200);
+    EXPECT_EQ(layout.top + layout.bottom + layout.left + layout.right, 32);
+    EXPECT_EQ(layout.title[0], '\0');
+    EXPECT_EQ(layout.event, nullptr);
+    EXPECT_EQ(layout.end, nullptr);
+    EXPECT_EQ(layout.last_page, -1);
+    EXPECT_EQ(layout.preset_event, -1);
     DialogPage pages[3];
     std::memset(pages, 0x5A, sizeof pages);
     Init_Dialog_Pages(2, pages);

@@ -61,12 +61,12 @@ int SX(int x) { return kAreaX + x; }
 int SY(int y) { return kAreaY + y; }
 
 DialogSpec Sample_Spec() {
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
-    std::strcpy(spec.title, "Probe");
-    spec.width = 360;
-    spec.height = 220;
-    return spec;
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
+    std::strcpy(layout.title, "Probe");
+    layout.width = 360;
+    layout.height = 220;
+    return layout;
 }
 
 class Dialog : public ::testing::Test {
@@ -89,14 +89,14 @@ protected:
 };
 
 TEST_F(Dialog, ConfirmWritesBackRoundedScaledAndClampedValues) {
-    DialogSpec spec = Sample_Spec();
+    DialogSpec layout = Sample_Spec();
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Sample_Page;
     Edit_All();
     s.script("screenshot probe_edited");
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     ASSERT_EQ(s.sheets_defined().size(), 1u);
     const auto &sheet = s.sheets_defined()[0];
     EXPECT_EQ(sheet.x1, kSheetX1);
@@ -111,7 +111,7 @@ TEST_F(Dialog, ConfirmWritesBackRoundedScaledAndClampedValues) {
     EXPECT_EQ(v.choice, 2);
     EXPECT_EQ(v.flag, 1);
     EXPECT_GT(builds, 1);                  // rebuilt on every pass
-    EXPECT_EQ(spec.last_page, 0);
+    EXPECT_EQ(layout.last_page, 0);
     EXPECT_EQ(Dialog_Level(), 0);
     EXPECT_EQ(Widget_Area_Count(), 0);
 }
@@ -119,13 +119,13 @@ TEST_F(Dialog, ConfirmWritesBackRoundedScaledAndClampedValues) {
 // Cancelling undoes nothing (the fields edit the variables in place), but the values leave the
 // dialog in their own units: the scaled value is divided back and the integer written back.
 TEST_F(Dialog, CancelKeepsTheEditsInTheCallersUnits) {
-    DialogSpec spec = Sample_Spec();
+    DialogSpec layout = Sample_Spec();
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Sample_Page;
     Edit_All();
     s.click_element(zqhost::Elem::Break);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 0);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 0);
     EXPECT_EQ(v.count, 8);
     EXPECT_DOUBLE_EQ(v.fck, 30000.0);
     EXPECT_DOUBLE_EQ(v.density, 2200.0);
@@ -137,14 +137,14 @@ int Refuse_Once() { return confirm_refusals++ == 0 ? 1 : 0; }
 // A refused confirm keeps the dialog open with the values already in their own units; the next
 // build scales them again, so a second confirm gives the same values, not values divided twice.
 TEST_F(Dialog, ARefusedConfirmKeepsTheDialogAndTheUnits) {
-    DialogSpec spec = Sample_Spec();
-    spec.confirm_check = Refuse_Once;
+    DialogSpec layout = Sample_Spec();
+    layout.confirm_check = Refuse_Once;
     confirm_refusals = 0;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Sample_Page;
     s.click_element(zqhost::Elem::Ok).click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     EXPECT_EQ(confirm_refusals, 2);
     EXPECT_DOUBLE_EQ(v.fck, 25000.0);
     EXPECT_EQ(v.count, 3);
@@ -156,14 +156,14 @@ int Check_Page_Once(int) { return page_checks++ == 0 ? 3 : 0; }
 // A page's check callback refuses the first confirm: the dialog stays and the values are back in
 // their own units; Check_All_Dialog_Values asks the same check while the dialog stays open.
 TEST_F(Dialog, APageCheckKeepsTheDialogOpen) {
-    DialogSpec spec = Sample_Spec();
+    DialogSpec layout = Sample_Spec();
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Sample_Page;
     page.check = Check_Page_Once;
     page_checks = 0;
     s.click_element(zqhost::Elem::Ok).click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     EXPECT_EQ(page_checks, 2);
     EXPECT_DOUBLE_EQ(v.fck, 25000.0);
     EXPECT_EQ(Check_All_Dialog_Values(), 0);   // no dialog open
@@ -184,49 +184,49 @@ TEST_F(Dialog, ButtonsFollowTheDialogType) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
-        DialogSpec spec = Sample_Spec();
-        spec.type = c.type;
+        DialogSpec layout = Sample_Spec();
+        layout.type = c.type;
         DialogPage page;
         Init_Dialog_Pages(1, &page);
         page.content = Sample_Page;
         s.click_element(c.end);
-        EXPECT_EQ(Edit_Dialog(&spec, &page), c.result);
+        EXPECT_EQ(Edit_Dialog(&layout, &page), c.result);
     }
     // "Weiter" of type 1 carries the cancel code, of type 3 the confirm code.
     for (const unsigned type : {1u, 3u}) {
-        DialogSpec spec = Sample_Spec();
-        spec.type = type;
+        DialogSpec layout = Sample_Spec();
+        layout.type = type;
         DialogPage page;
         Init_Dialog_Pages(1, &page);
         page.content = Sample_Page;
         s.click_text("Weiter");
-        EXPECT_EQ(Edit_Dialog(&spec, &page), type == 1 ? 0 : 1);
+        EXPECT_EQ(Edit_Dialog(&layout, &page), type == 1 ? 0 : 1);
         EXPECT_EQ(Widget_Area_Count(), 0);
     }
 }
 
 TEST_F(Dialog, ADialogOpensWhereTheUserLeftTheLastOne) {
-    DialogSpec spec = Sample_Spec();
+    DialogSpec layout = Sample_Spec();
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Sample_Page;
     s.drag_title(30, 20).click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     s.click_element(zqhost::Elem::Break);
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 0);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 0);
     ASSERT_EQ(s.sheets_defined().size(), 2u);
     EXPECT_EQ(s.sheets_defined()[1].x1 - s.sheets_defined()[0].x1, 30);
     EXPECT_EQ(s.sheets_defined()[1].y1 - s.sheets_defined()[0].y1, 20);
 }
 
 TEST_F(Dialog, AWideDialogIsLimitedToTheScreen) {
-    DialogSpec spec = Sample_Spec();
-    spec.width = 5000;
-    spec.preset_event = DIALOG_CANCEL;
+    DialogSpec layout = Sample_Spec();
+    layout.width = 5000;
+    layout.preset_event = DIALOG_CANCEL;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.state = -2;   // no page: the loop still runs and the preset event ends it
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 0);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 0);
     const auto &sheet = s.sheets_defined()[0];
     EXPECT_EQ(sheet.x2 - sheet.x1 + 1, 8 + (800 - 8 - 8 - 15) + 8);
 }
@@ -238,13 +238,13 @@ void Rebuilding_Page(int, int) {
 }
 
 TEST_F(Dialog, ARebuildRequestBuildsThePageAtMostTwicePerPass) {
-    DialogSpec spec = Sample_Spec();
-    spec.preset_event = DIALOG_CONFIRM;
+    DialogSpec layout = Sample_Spec();
+    layout.preset_event = DIALOG_CONFIRM;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Rebuilding_Page;
     rebuild_builds = 0;
-    EXPECT_EQ(Edit_Dialog(&spec, &page), 1);
+    EXPECT_EQ(Edit_Dialog(&layout, &page), 1);
     EXPECT_EQ(rebuild_builds, 2);
 }
 
@@ -280,13 +280,13 @@ void Register_Pass(int page) {
     shown_pages.push_back(page);
     if (nested_request) {
         nested_request = 0;
-        DialogSpec spec;
-        Init_Dialog_Spec(&spec);
-        std::strcpy(spec.title, "Unterdialog");
+        DialogSpec layout;
+        Init_Dialog_Spec(&layout);
+        std::strcpy(layout.title, "Unterdialog");
         DialogPage p;
         Init_Dialog_Pages(1, &p);
         p.content = Nested_Content;
-        nested_result = Edit_Dialog(&spec, &p);
+        nested_result = Edit_Dialog(&layout, &p);
     }
 }
 
@@ -294,15 +294,15 @@ void Register_Pass(int page) {
 int Change_Check(int, int to) { return to == 3 && change_refusals++ == 0 ? 1 : 0; }
 
 struct RegisterSample {
-    DialogSpec spec;
+    DialogSpec layout;
     DialogPage pages[4];
     RegisterSample() {
-        Init_Dialog_Spec(&spec);
-        std::strcpy(spec.title, "Register");
-        spec.width = 400;
-        spec.height = 200;
-        spec.pass = Register_Pass;
-        spec.page_change_check = Change_Check;
+        Init_Dialog_Spec(&layout);
+        std::strcpy(layout.title, "Register");
+        layout.width = 400;
+        layout.height = 200;
+        layout.pass = Register_Pass;
+        layout.page_change_check = Change_Check;
         Init_Dialog_Pages(4, pages);
         const char *captions[4] = {"Werte", "Verborgen", "Gesperrt", "Weiteres"};
         for (int k = 0; k < 4; ++k) std::strcpy(pages[k].caption, captions[k]);
@@ -336,7 +336,7 @@ TEST_F(Registers, HiddenAndDisabledPagesAndARefusedChange) {
     s.click_element(zqhost::Elem::Register, 4);   // taken
     s.script("screenshot register_weiteres");
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 4, d.pages), 1);
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 4, d.pages), 1);
     const auto &sheet = s.sheets_defined()[0];
     EXPECT_EQ(sheet.x1, 182);
     EXPECT_EQ(sheet.y1, 137);
@@ -346,7 +346,7 @@ TEST_F(Registers, HiddenAndDisabledPagesAndARefusedChange) {
     ASSERT_GE(shown_pages.size(), 4u);
     EXPECT_EQ(shown_pages.front(), 0);
     EXPECT_EQ(change_refusals, 2);
-    EXPECT_EQ(d.spec.last_page, 3);
+    EXPECT_EQ(d.layout.last_page, 3);
     for (int p : shown_pages) EXPECT_NE(p, 1);   // the hidden page is never shown
     EXPECT_DOUBLE_EQ(ratio, 0.5);
     // The page was left while its values were scaled: they came back in their own units.
@@ -355,8 +355,8 @@ TEST_F(Registers, HiddenAndDisabledPagesAndARefusedChange) {
 
 TEST_F(Registers, ANestedDialogWritesBackItsOwnLevelOnly) {
     RegisterSample d;
-    d.spec.page_change_check = nullptr;
-    d.spec.last_page = 3;   // start where the dialog was left
+    d.layout.page_change_check = nullptr;
+    d.layout.last_page = 3;   // start where the dialog was left
     // The page areas start at (200, 218) (see above): the clickable label at content (10, 20)
     // asks for the nested dialog, which the next pass opens.
     s.click(200 + 14, 218 + 16).idle();
@@ -366,7 +366,7 @@ TEST_F(Registers, ANestedDialogWritesBackItsOwnLevelOnly) {
     s.key({KEY_CTRL_A}).type("9").key(KEY_ENTER);
     s.click_element(zqhost::Elem::Ok);      // nested: confirmed
     s.click_element(zqhost::Elem::Break);   // outer: cancelled
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 4, d.pages), 0);
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 4, d.pages), 0);
     EXPECT_EQ(nested_result, 1);
     ASSERT_EQ(s.sheets_defined().size(), 2u);
     EXPECT_EQ(s.sheets_defined()[1].title, "Unterdialog");
@@ -381,14 +381,14 @@ TEST_F(Registers, ANestedDialogWritesBackItsOwnLevelOnly) {
 // pages' areas were defined over them.
 TEST_F(Registers, TheFirstPageTakesItsInputUnderTheLaterPages) {
     RegisterSample d;
-    d.spec.page_change_check = nullptr;
+    d.layout.page_change_check = nullptr;
     // The page areas start at (200, 218); the count at content (100, 20), the ratio in percent at
     // (100, 45).
     s.click(200 + 110, 218 + 16).idle();
     s.key({KEY_CTRL_A}).type("6").key(KEY_ENTER);
     s.key({KEY_CTRL_A}).type("12,5").key(KEY_ENTER);
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 4, d.pages), 1);
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 4, d.pages), 1);
     EXPECT_EQ(v.count, 6);
     EXPECT_DOUBLE_EQ(ratio, 0.125);   // 12.5 % back as a fraction
 }
@@ -401,36 +401,36 @@ int Count_Events(int code) {
 
 TEST_F(Registers, APresetEventSelectsAPageWithoutInput) {
     RegisterSample d;
-    d.spec.page_change_check = nullptr;
-    d.spec.preset_event = DIALOG_REGISTER + 3;
-    d.spec.event = Count_Events;
+    d.layout.page_change_check = nullptr;
+    d.layout.preset_event = DIALOG_REGISTER + 3;
+    d.layout.event = Count_Events;
     preset_events_seen = 0;
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 4, d.pages), 1);
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 4, d.pages), 1);
     EXPECT_EQ(preset_events_seen, 1);
-    EXPECT_EQ(d.spec.preset_event, -1);
-    EXPECT_EQ(d.spec.last_page, 3);
+    EXPECT_EQ(d.layout.preset_event, -1);
+    EXPECT_EQ(d.layout.last_page, 3);
 }
 
 TEST_F(Registers, AHiddenLastPageStartsOnTheLastVisibleOne) {
     RegisterSample d;
     d.pages[2].state = 1;
     d.pages[3].state = -2;
-    d.spec.last_page = 3;
-    d.spec.preset_event = DIALOG_CANCEL;
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 4, d.pages), 0);
+    d.layout.last_page = 3;
+    d.layout.preset_event = DIALOG_CANCEL;
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 4, d.pages), 0);
     EXPECT_EQ(shown_pages, std::vector<int>{2});
-    EXPECT_EQ(d.spec.last_page, 2);
+    EXPECT_EQ(d.layout.last_page, 2);
 }
 
 TEST_F(Registers, APageThatDisablesItselfPassesTheSelectionOn) {
     RegisterSample d;
-    d.spec.page_change_check = nullptr;
-    d.spec.last_page = 3;
+    d.layout.page_change_check = nullptr;
+    d.layout.last_page = 3;
     disable_self = 1;
     s.click(200 + 200, 218 + 100).idle();   // any event: the next pass sees page 3 disabled
     s.click_element(zqhost::Elem::Ok);
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 4, d.pages), 1);
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 4, d.pages), 1);
     ASSERT_GE(shown_pages.size(), 2u);
     EXPECT_EQ(shown_pages[0], 3);
     EXPECT_EQ(shown_pages.back(), 0);   // the first selectable page
@@ -438,14 +438,14 @@ TEST_F(Registers, APageThatDisablesItselfPassesTheSelectionOn) {
 
 TEST_F(Registers, OnePageIsTheSingleDialog) {
     RegisterSample d;
-    d.spec.preset_event = DIALOG_CONFIRM;
-    d.spec.width = 360;
-    d.spec.height = 220;
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 1, d.pages), 1);
+    d.layout.preset_event = DIALOG_CONFIRM;
+    d.layout.width = 360;
+    d.layout.height = 220;
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 1, d.pages), 1);
     const auto &sheet = s.sheets_defined()[0];
     EXPECT_EQ(sheet.x1, kSheetX1);
     EXPECT_EQ(sheet.y1, kSheetY1);
-    EXPECT_EQ(Edit_Register_Dialog(&d.spec, 0, d.pages), 0);
+    EXPECT_EQ(Edit_Register_Dialog(&d.layout, 0, d.pages), 0);
     EXPECT_EQ(s.sheets_defined().size(), 1u);
 }
 

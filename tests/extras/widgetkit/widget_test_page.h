@@ -22,16 +22,16 @@ inline void Page_Body(int area, int) {
 constexpr int kAreaX = 300, kAreaY = 228;
 inline int Run_Page(const std::function<void(int area)> &body, int preset = DIALOG_CONFIRM,
                     int width = 200, int height = 150) {
-    DialogSpec spec;
-    Init_Dialog_Spec(&spec);
-    spec.preset_event = preset;
-    spec.width = width;
-    spec.height = height;
+    DialogSpec layout;
+    Init_Dialog_Spec(&layout);
+    layout.preset_event = preset;
+    layout.width = width;
+    layout.height = height;
     DialogPage page;
     Init_Dialog_Pages(1, &page);
     page.content = Page_Body;
     page_body = body;
-    const int r = Edit_Dialog(&spec, &page);
+    const int r = Edit_Dialog(&layout, &page);
     page_body = nullptr;
     return r;
 }
