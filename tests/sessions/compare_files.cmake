@@ -2,8 +2,10 @@
 #   SAME      list of pairs "a|b": the two files are byte for byte equal (a missing file equals a
 #             missing file)
 #   MISSING   files that must not exist
-#   EDITED    "file|original|from|to": the file equals the original with the one text "from"
-#             replaced by "to" (the only change a session made)
+#   EDITED    "file|before|from|to": the file equals the file "before" (the same position saved
+#             without edits) with its one text "from" replaced by "to" (the only change a session
+#             made); "from" must stand exactly once in "before", so that a session that changed
+#             nothing cannot pass
 foreach(pair IN LISTS SAME)
   string(REPLACE "|" ";" p "${pair}")
   list(GET p 0 a)
@@ -27,13 +29,21 @@ endforeach()
 foreach(edit IN LISTS EDITED)
   string(REPLACE "|" ";" p "${edit}")
   list(GET p 0 file)
-  list(GET p 1 original)
+  list(GET p 1 before)
   list(GET p 2 from)
   list(GET p 3 to)
   file(READ "${file}" now)
-  file(READ "${original}" was)
+  file(READ "${before}" was)
+  string(REPLACE "${from}" "" without "${was}")
+  string(LENGTH "${was}" n_was)
+  string(LENGTH "${without}" n_without)
+  string(LENGTH "${from}" n_from)
+  math(EXPR times "(${n_was} - ${n_without}) / ${n_from}")
+  if(NOT times EQUAL 1 OR from STREQUAL to)
+    message(FATAL_ERROR "\"${from}\" stands ${times} times in ${before}; the check needs it once, and another \"to\"")
+  endif()
   string(REPLACE "${from}" "${to}" expected "${was}")
   if(NOT now STREQUAL expected)
-    message(FATAL_ERROR "${file} is not ${original} with \"${from}\" replaced by \"${to}\"")
+    message(FATAL_ERROR "${file} is not ${before} with \"${from}\" replaced by \"${to}\"")
   endif()
 endforeach()
