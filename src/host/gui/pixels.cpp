@@ -82,17 +82,7 @@ struct Painter {
     int bx1 = 1 << 30, by1 = 1 << 30, bx2 = -(1 << 30), by2 = -(1 << 30);  // touched box
 
     explicit Painter(uint32_t colour) : s(Scr()), rgb(colour), xor_op(px().raster_op == 3) {
-        const PixelState &p = px();
-        cx1 = 0;
-        cy1 = 0;
-        cx2 = s.w - 1;
-        cy2 = s.h - 1;
-        if (p.vx2 >= p.vx1 && p.vy2 >= p.vy1) {
-            cx1 = std::max(cx1, p.vx1);
-            cy1 = std::max(cy1, p.vy1);
-            cx2 = std::min(cx2, p.vx2);
-            cy2 = std::min(cy2, p.vy2);
-        }
+        Clip_Rect(cx1, cy1, cx2, cy2);
     }
     ~Painter() { flush(); }
     // What was drawn becomes due for presenting.
