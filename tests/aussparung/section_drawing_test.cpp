@@ -180,7 +180,9 @@ TEST_F(SectionDrawing, LargestCountsDrawQuickly) {
         const double start = Cpu_Seconds();
         Print_Reinforcement_Drawing(&m, list, 1, 1);
         const double seconds = Cpu_Seconds() - start;
-        EXPECT_LT(seconds, 0.5) << (beyond ? "beyond" : "at the bounds");
+        // An unbounded count (2e9 bars or legs) would take minutes; a bounded drawing takes about
+        // half a second under the sanitizers, so 5 s separates the two on any machine.
+        EXPECT_LT(seconds, 5.0) << (beyond ? "beyond" : "at the bounds");
     }
 }
 
