@@ -27,3 +27,17 @@ int Read_Masonry_Record(FILE *file, MasonryRecord *rec);
 int Map_Concrete_Grade(int to_old, int grade);
 // to_old non-zero: BSt 500 (2); 0: BSt 500 to B500B (4), any other to B500A (3).
 int Map_Steel_Grade(int to_old, int steel);
+
+// The sheet of a user-defined material: kind 1 concrete (strength, alpha × fck, strains in per
+// mille as positive numbers, exponent n, Ecm, fctm), kind 0 reinforcement (fy, ftk, eps_uk twice,
+// Es). 1 after OK with the values written back, 0 after break with nothing written.
+int Free_Material_Sheet(int code, int kind, double density, double *strength, double *second_value,
+                        double *strain, double *ultimate_strain, double *exponent_or_es,
+                        double *modulus, double *tensile_strength);
+// Keeps the largest non-negative value of a series and its tag; a negative value marks the series
+// as failed. Answers 0.
+int Keep_Maximum_Value(double value, double *best, double tag, double *best_tag);
+
+// The material sheet over a whole set. 1 after OK (set written back and computed), 0 after break.
+int Material_Sheet(MaterialSet *set, int variant, int concrete_editable, int steel_editable,
+                   int two_steels, const char *name);
