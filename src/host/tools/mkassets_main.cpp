@@ -178,24 +178,50 @@ Picture Sign_Convention(bool slab) {
     return p;
 }
 
-// Stress-strain law: concrete parabola-rectangle or steel bilinear, with the axis names.
-Picture Material(bool concrete, bool design) {
+// A symbol with its subscript (the print font's Greek bytes: 0xBE epsilon, 0xCC sigma, 0xBB beta).
+int Symbol(Picture &p, int x, int base, const std::string &sym, const std::string &sub, uint32_t c) {
+    const int w = p.text(x, base, sym, kSans, c);
+    return w + (sub.empty() ? 0 : p.text(x + w + 1, base + 3, sub, kSmall, c) + 1);
+}
+
+// Stress-strain law of a user-defined material, with the values its sheet asks for. Concrete: the
+// parabola up to eps_c2 (exponent n in the newer codes), then constant up to eps_cu2. Steel: linear
+// up to the yield strength, then constant (old code) or rising to the tensile strength at eps_uk.
+Picture Material(bool concrete, bool old_code) {
     Picture p(264, 111, kWhite);
-    p.arrow(20, 100, 250, 100, kBlack);
-    p.arrow(20, 100, 20, 5, kBlack);
-    p.text(252 - 10, 96, "\xBE", kSans, kBlack);  // epsilon
-    p.text(26, 14, "\xCC", kSans, kBlack);        // sigma
+    const int x0 = 22, y0 = 92;  // origin
+    p.arrow(x0, y0, 254, y0, kBlack);
+    p.arrow(x0, y0, x0, 4, kBlack);
+    Symbol(p, 246, 106, "\xBE", "", kBlack);  // epsilon at the strain axis
+    Symbol(p, 2, 14, "\xCC", "", kBlack);     // sigma at the stress axis
+    const uint32_t grid = Rgb(150, 150, 150);
     if (concrete) {
-        for (int x = 0; x <= 120; ++x) {
-            const double e = x / 120.0;
-            p.put(20 + x, 100 - int(std::lround(80 * (1 - (1 - e) * (1 - e)))), kBlue);
+        const int xc2 = x0 + 110, xcu2 = x0 + 200, top = 28;
+        for (int x = 0; x <= xc2 - x0; ++x) {
+            const double e = double(x) / (xc2 - x0);
+            p.put(x0 + x, y0 - int(std::lround((y0 - top) * (1 - (1 - e) * (1 - e)))), kBlue);
+            p.put(x0 + x, y0 + 1 - int(std::lround((y0 - top) * (1 - (1 - e) * (1 - e)))), kBlue);
         }
-        p.line(140, 20, 220, 20, kBlue);
-        p.text(120, 40, design ? "Parabel-Rechteck" : "nichtlinear", kSmall, kBlack);
+        p.fill(xc2, top, xcu2, top + 1, kBlue);
+        p.fill(xcu2, top, xcu2 + 1, y0, kBlue);
+        for (int y = top + 4; y < y0; y += 4) p.put(xc2, y, grid);
+        for (int x = x0 + 2; x < xc2; x += 4) p.put(x, top, grid);
+        Symbol(p, xc2 - 12, 106, "\xBE", "c2", kBlack);
+        Symbol(p, xcu2 - 14, 106, "\xBE", "cu2", kBlack);
+        Symbol(p, x0 + 4, top - 6, old_code ? "\xBB" : "f", old_code ? "R" : "cd", kBlack);
+        p.text(x0 + 60, 70, old_code ? "Parabel" : "Parabel n", kSmall, kBlack);
+        p.text(xc2 + 8, top + 16, "Rechteck", kSmall, kBlack);
     } else {
-        p.line(20, 100, 90, 25, kBlue);
-        p.line(90, 25, 230, design ? 25 : 15, kBlue);
-        p.text(120, 45, design ? "bilinear" : "mit Verfestigung", kSmall, kBlack);
+        const int xy = x0 + 45, xu = x0 + 205, fy = 40, ft = old_code ? 40 : 22;
+        p.line(x0, y0, xy, fy, kBlue), p.line(x0 + 1, y0, xy + 1, fy, kBlue);
+        p.line(xy, fy, xu, ft, kBlue), p.line(xy, fy + 1, xu, ft + 1, kBlue);
+        for (int y = ft + 4; y < y0; y += 4) p.put(xu, y, grid);
+        for (int x = x0 + 2; x < xy; x += 4) p.put(x, fy, grid);
+        Symbol(p, x0 + 24, 80, "E", "s", kBlack);
+        Symbol(p, x0 + 4, fy - 5, old_code ? "\xBB" : "f", old_code ? "S" : "y", kBlack);
+        if (!old_code) Symbol(p, xu - 30, ft - 4, "f", "tk", kBlack);
+        Symbol(p, xu - 10, 106, "\xBE", old_code ? "su" : "uk", kBlack);
+        p.text(xy + 40, 70, old_code ? "bilinear" : "mit Verfestigung", kSmall, kBlack);
     }
     return p;
 }
@@ -327,6 +353,7 @@ int main(int argc, char **argv) {
         items.push_back({n, p});
     }
     items.push_back({"but_hinweise_reaktivieren.bmp", Labelled(212, 21, {"Hinweise wieder aktivieren"})});
+    // The free material sheet's laws: concrete and steel under the old code (1, 2) and the newer (3, 4).
     items.push_back({"btn_mat1.bmp", Material(true, true)});
     items.push_back({"btn_mat2.bmp", Material(false, true)});
     items.push_back({"btn_mat3.bmp", Material(true, false)});
