@@ -256,6 +256,22 @@ TEST_F(Ec3SheetTest, SectionBarsFollowTheHeightsOfTheOpenBlocks) {
     EXPECT_EQ(Y_Of("Materialsicherheit (GZG)"), 1504);
 }
 
+TEST_F(Ec3SheetTest, ThePartBuildersContinueFromTheRunningYAndKeepWhatStandsAbove) {
+    // Start at 100 with the sections as they start: EN 1993-1-1 open (681 to the next bar, see
+    // above), EN 1993-1-2 closed (30); EN 1993-1-8 open (251), the other three closed (3 x 30).
+    Clear_SVA(area);
+    Add_Text_to_SVA(area, 10, 50, "Kopf", 4096, BLACK_CI, 0);
+    int y = 100;
+    Sheet_EC3_1_Parameter(area, &y, &rec.part_1, 1);
+    EXPECT_EQ(y, 100 + 681 + 30);
+    Sheet_EC3_8_Parameter(area, &y, &rec.part_8, 1);
+    EXPECT_EQ(y, 811 + 251 + 90);
+    EXPECT_EQ(Y_Of("Kopf"), 50);
+    EXPECT_EQ(Y_Of(kSectionTitles[0]), 100);
+    EXPECT_EQ(Y_Of(kSectionTitles[2]), 811);
+    EXPECT_EQ(Y_Of(kSectionTitles[5]), 811 + 251 + 60);
+}
+
 class Ec3RulesTest : public Ec3SheetTest {
 protected:
     annex_test::TempEnvironment env;
