@@ -23,6 +23,9 @@ protected:
     static constexpr int kScreenW = 1280, kScreenH = 3000;
     static constexpr int kX1 = 20, kY1 = 20, kX2 = 440, kY2 = kScreenH - 40;
     static constexpr int kCodeArea = 100, kCodeOk = 1;
+    // Height of the view while Expect_Every_Field_Bound types: a short view scrolled down the
+    // content reaches a sheet of any height, and each redraw stays cheap.
+    static constexpr int kTypingViewH = 500;
 
     zqhost::test::Session s{{.screen = {kScreenW, kScreenH}, .unattended = zqhost::Unattended::Fail}};
     int area = -1;
@@ -50,15 +53,30 @@ protected:
     // Screen position of a content point (the view is not scrolled in these tests).
     static int SX(int x) { return kX1 + x; }
     static int SY(int y) { return kY1 + y; }
+    // Scrolls the view to content y (as far as the content reaches) and builds the sheet there.
+    void Scroll_To(int y) {
+        ScrollViewArea *slot = SVA_Slot(area);
+        slot->scroll_y = y;
+        Set_Scrollable_Area_PS(slot->handle, slot->scroll_x, y);
+        build();
+    }
+    // Screen y of a content point at the area's scroll origin now.
+    int Scrolled_SY(int y) const {
+        int ox = 0, oy = 0;
+        Inquire_SVA_Scroll(area, &ox, &oy);
+        return SY(y - oy);
+    }
 
     // Queues the input that types `text` into the number field `field`: a click into it, the old
     // text selected, the new one typed, Enter.
     void Queue_Typing(const SvaItem *field, const std::string &text) {
-        s.click(SX(field->x1 + 10), SY(field->y1) - 4).idle();
+        s.click(SX(field->x1 + 10), Scrolled_SY(field->y1) - 4).idle();
         s.key({KEY_CTRL_A}).type(text).key(KEY_ENTER);
     }
     // Queues a click on the glyph of a check or radio button.
-    void Queue_Toggle(const SvaItem *button) { s.click(SX(button->x1 - 14), SY(button->y1) - 4).idle(); }
+    void Queue_Toggle(const SvaItem *button) {
+        s.click(SX(button->x1 - 14), Scrolled_SY(button->y1) - 4).idle();
+    }
 
     // Builds the sheet, shows it and runs the loop over the queued input; the OK button, queued
     // last, ends it.
@@ -87,26 +105,57 @@ protected:
     template <class Record>
     int Expect_Every_Field_Bound(Record &record) {
         build();
-        std::vector<SvaItem *> fields;
+        struct Field {
+            double *value;
+            int x, y;
+        };
+        std::vector<Field> fields;
         for (SvaItem *it : Items(SVA_FLOAT))
-            if (!it->active || *it->active) fields.push_back(it);
-        std::vector<double *> targets;
+            if (!it->active || *it->active) fields.push_back({it->value, it->x1, it->y1});
         std::vector<double> typed;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            EXPECT_TRUE(Inside(record, fields[i]->value))
-                << "field at (" << fields[i]->x1 << ", " << fields[i]->y1 << ") points outside the record";
+            EXPECT_TRUE(Inside(record, fields[i].value))
+                << "field at (" << fields[i].x << ", " << fields[i].y << ") points outside the record";
             // Values 1.01, 1.02, …: distinct, and printable in every format the sheets use.
             typed.push_back(1.0 + 0.01 * static_cast<double>(i + 1));
-            targets.push_back(fields[i]->value);
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", typed.back());
-            Queue_Typing(fields[i], text);
         }
-        Run();
-        for (std::size_t i = 0; i < targets.size(); ++i)
-            EXPECT_NEAR(*targets[i], typed[i], 1e-9)
-                << "field " << i << " did not reach its double in the record";
-        return static_cast<int>(targets.size());
+        // The fields are typed in item order, window by window: the view is scrolled so that a
+        // run of consecutive fields stands inside it. Enter moves the edit on to the next field,
+        // which the kit would scroll into view; within a window that field is visible already, so
+        // the view stays put until the window's last field.
+        ScrollViewArea *slot = SVA_Slot(area);
+        const int view_x2 = slot->x2, view_y2 = slot->y2;
+        Reshape_SVA(area, kX1, kY1, view_x2, kY1 + kTypingViewH);
+        constexpr int kMargin = 20;
+        for (std::size_t i = 0; i < fields.size();) {
+            Scroll_To(std::max(0, fields[i].y - kMargin));
+            int ox = 0, oy = 0;
+            Inquire_SVA_Scroll(area, &ox, &oy);
+            std::size_t j = i;
+            for (; j < fields.size(); ++j) {
+                const int at = fields[j].y - oy;
+                if (at < kMargin || at > kTypingViewH - kMargin) break;
+                SvaItem where{};
+                where.x1 = fields[j].x;
+                where.y1 = fields[j].y;
+                char text[32];
+                std::snprintf(text, sizeof text, "%.2f", typed[j]);
+                Queue_Typing(&where, text);
+            }
+            if (j == i) {
+                ADD_FAILURE() << "field at (" << fields[i].x << ", " << fields[i].y << ") cannot be scrolled into view";
+                ++j;
+            }
+            Run();
+            i = j;
+        }
+        Reshape_SVA(area, kX1, kY1, view_x2, view_y2);
+        Scroll_To(0);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            EXPECT_NEAR(*fields[i].value, typed[i], 1e-9)
+                << "field " << i << " at (" << fields[i].x << ", " << fields[i].y
+                << ") did not reach its double in the record";
+        return static_cast<int>(fields.size());
     }
 
     // Lowest content y of the items (the sheet's extent as built).
