@@ -226,6 +226,156 @@ Picture Material(bool concrete, bool old_code) {
     return p;
 }
 
+
+// ---- Pictures of the load-factor sheet ----------------------------------------------------------
+// Each picture is a table whose rows carry the names of the actions or load groups; the sheet lays
+// its number fields over the value columns, so every row's label stands on the baseline of that
+// row's fields (the sheet's content y less the picture's top).
+
+constexpr uint32_t kRowLine = Rgb(215, 225, 235), kHeadFill = Rgb(232, 240, 250);
+
+struct TableRow {
+    int y;                 // content y of the row's fields
+    std::string label;
+    bool without_field = false;
+};
+
+struct FactorTable {
+    int top, w, h;
+    std::string title;
+    std::vector<std::pair<int, std::string>> heads;  // column heads: content x, text
+    std::vector<TableRow> rows;
+    std::vector<std::pair<int, std::string>> sections;  // content y of a sub-heading, text
+};
+
+Picture Draw_Factor_Table(const FactorTable &t) {
+    // The top rows stay white (transparent on the sheet): the sheet's part bar reaches into them.
+    Picture p(t.w, t.h, kWhite);
+    p.frame(0, 5, t.w - 1, t.h - 1, kBlue);
+    p.fill(1, 6, t.w - 2, 27, kHeadFill);
+    p.text(8, 22, t.title, kBold, kBlack);
+    for (const auto &s : t.sections) {
+        const int base = s.first - t.top;
+        p.text(8, base, s.second, kBold, kBlue);
+        for (const auto &h : t.heads) p.text(h.first, base, h.second, kSmall, kBlack);
+        p.line(4, base + 5, t.w - 5, base + 5, kBlue);
+    }
+    for (const TableRow &r : t.rows) {
+        const int base = r.y - t.top;
+        p.text(10, base, r.label, kSmall, kBlack);
+        if (r.without_field) p.text(t.heads.front().first, base, "entfällt"_cp, kSmall, kGrey);
+        p.line(4, base + 6, t.w - 5, base + 6, kRowLine);
+    }
+    return p;
+}
+
+// Rows of consecutive types first..last (counted from 1) from content y, 22 pixels apart.
+void Add_Rows(std::vector<TableRow> &rows, const char *const *names, int first, int last, int y) {
+    for (int k = first; k <= last; ++k, y += 22) rows.push_back({y, names[k - 1]});
+}
+
+std::vector<std::pair<std::string, Picture>> Load_Factor_Tables() {
+    const char *const building[7] = {"ständige Lasten"_cp, "veränderliche Lasten"_cp,
+                                     "Flüssigkeitsdruck/Maschinenlasten"_cp, "Zwang", "Vorspannung",
+                                     "außergewöhnliche Einwirkungen"_cp, "Erdbeben"};
+    const char *const categories[12] = {
+        "A, B  Wohn-, Büroräume"_cp, "C, D  Versammlungs-, Verkaufsräume"_cp, "E  Lagerräume"_cp,
+        "F  Fahrzeuge bis 30 kN", "G  Fahrzeuge bis 160 kN", "H  Dächer"_cp,
+        "Schnee/Eis bis 1000 m ü.NN"_cp, "Schnee/Eis über 1000 m ü.NN"_cp, "Wind", "Temperatur",
+        "Baugrundsetzungen", "sonstige Einwirkungen"};
+    const char *const bridge[15] = {"ständige Lasten"_cp, "Vorspannung linear", "Vorspannung nichtlinear",
+                                    "Vorspannung lokal", "Setzung linear", "Setzung nichtlinear",
+                                    "Straßenverkehr"_cp, "Fußgängerverkehr"_cp,
+                                    "Schienenverkehr Lastgruppe 11 bis 31", "Schienenverkehr Lastgr. 16, 17, SW/2",
+                                    "veränderliche Lasten"_cp, "Bauausführung"_cp, "Temperatur",
+                                    "außergewöhnliche Einwirkungen"_cp, "Erdbeben"};
+    const char *const road[14] = {"gr1a Doppelachse", "gr1a Gleichmäßig verteilte Last"_cp,
+                                  "gr1a Geh- und Radwegbelastung", "gr1b (Einzelachse)", "gr2 (Horizontalkräfte)"_cp,
+                                  "gr3 (Gehwegbelastung)", "gr4 (LM4 - Menschengedränge)"_cp,
+                                  "gr5 (LM5 - Spezialfahrzeuge)", "Wind ständige Bemessungssituation"_cp,
+                                  "Temperatur", "Baugrundsetzungen", "Temperaturlasten", "Schneelasten (Bauzeit)",
+                                  "Lasten aus Bauausführung"_cp};
+    const char *const foot[7] = {"gr1", "Q fwk", "gr2", "F wk", "T k", "Q Sn,k", "Q c"};
+    const char *const rail[31] = {
+        "LM 71", "SW/0", "SW/2", "Unbeladener Zug", "HSLM", "Seitenstoß"_cp, "Lasten auf Dienstwege",
+        "Betriebslastenzug", "Horizontaler Erddruck infolge Verkehr", "Aerodynamische Einwirkungen",
+        "gr11 (LM 71 + SW/0)", "gr12 (LM 71 + SW/0)", "gr13 (Bremsen/Anfahren)",
+        "gr14 (Zentrifugalkraft/Seitenstoß)"_cp, "gr15 (unbeladener Zug)", "gr16 (SW/2)", "gr17 (SW/2)",
+        "gr21 (LM 71 + SW/0)", "gr22 (LM 71 + SW/0)", "gr23 (Bremsen/Anfahren)",
+        "gr24 (Zentrifugalkraft/Seitenstoß)"_cp, "gr26 (SW/2)", "gr27 (SW/2)", "gr31 (LM 71 + SW/0)",
+        "Aerodynamische Einwirkungen", "Allgemeine Lasten aus Bauausführung"_cp, "F wk", "F W**", "T k",
+        "Q Sn,k (Bauausführung)"_cp, "Q c"};
+    const std::vector<std::pair<int, std::string>> gamma_heads = {{262, "\xC0" "F,sup"}, {321, "\xC0" "F,inf"}};
+    const std::vector<std::pair<int, std::string>> psi3 = {{231, "\xB8 0"}, {281, "\xB8 1"}, {331, "\xB8 2"}};
+    std::vector<std::pair<std::string, Picture>> out;
+
+    // Buildings: four situations, then the combination factors of twelve categories.
+    FactorTable b{30, 520, 1501, "Teilsicherheitsbeiwerte \xC0" "F für den Hochbau"_cp, gamma_heads, {}, {}};
+    const char *const situations[4] = {"Ständig und vorübergehend"_cp, "Außergewöhnlich"_cp, "Erdbeben",
+                                       "Gebrauchstauglichkeit"};
+    const int first_rows[4] = {124, 369, 613, 861};
+    const int last_types[4] = {5, 6, 7, 5};
+    for (int s = 0; s < 4; ++s) {
+        b.sections.push_back({first_rows[s] - 26, situations[s]});
+        Add_Rows(b.rows, building, 1, last_types[s], first_rows[s]);
+    }
+    b.rows[12 + 5 - 1].without_field = true;  // earthquake: type 6
+    out.push_back({"NAD/NAD-Kbws.bmp", Draw_Factor_Table(b)});
+    // The combination factors share the picture; their heads differ.
+    {
+        Picture &p = out.back().second;
+        const int base = 1113 - 30 - 26;
+        p.text(8, base, "Kombinationsbeiwerte \xB8", kBold, kBlue);
+        const char *heads[4] = {"\xB8 0", "\xB8 1", "\xB8 2", "\xB8 2,E"};
+        const int xs[4] = {231, 281, 331, 381};
+        for (int k = 0; k < 4; ++k) p.text(xs[k], base, heads[k], kSmall, kBlack);
+        p.line(4, base + 5, 515, base + 5, kBlue);
+        for (int i = 0; i < 12; ++i) {
+            const int y = 1113 + 22 * (i + (i < 3 ? 0 : i < 6 ? 1 : 2)) - 30;
+            p.text(10, y, categories[i], kSmall, kBlack);
+            p.line(4, y + 6, 515, y + 6, kRowLine);
+        }
+    }
+
+    // Bridges: one picture per situation, rows of action types 1 to 11, then construction (no
+    // field) and the types each situation adds.
+    struct Situation {
+        const char *file, *title;
+        int top, h, first;
+        std::vector<int> extra;  // further types, counted from 1, in the rows after type 12
+    } bridge_situations[] = {
+        {"NAD/NAD_bridge_str_b.bmp", "Brücken: ständig/vorübergehend"_cp, 29, 376, 123, {13}},
+        {"NAD/NAD_bridge_ausser.bmp", "Brücken: außergewöhnlich"_cp, 415, 401, 509, {13, 14}},
+        {"NAD/NAD_bridge_erdbeben.bmp", "Brücken: Erdbeben"_cp, 823, 401, 917, {13, 15}},
+        {"NAD/NAD_bridge_gebrauch.bmp", "Brücken: Gebrauchstauglichkeit"_cp, 1231, 376, 1325, {13}},
+    };
+    for (const Situation &s : bridge_situations) {
+        FactorTable t{s.top, 382, s.h, s.title, gamma_heads, {}, {{s.first - 26, "Einwirkung"}}};
+        Add_Rows(t.rows, bridge, 1, 11, s.first);
+        t.rows.push_back({s.first + 22 * 11, bridge[11], true});
+        int y = s.first + 22 * 12;
+        for (int k : s.extra) t.rows.push_back({y, bridge[k - 1]}), y += 22;
+        out.push_back({s.file, Draw_Factor_Table(t)});
+    }
+    FactorTable r{1617, 382, 401, "Straßenbrücken: Kombinationsbeiwerte"_cp, psi3, {}, {{1692 - 26, "Lastgruppe"}}};
+    Add_Rows(r.rows, road, 1, 14, 1692);
+    out.push_back({"NAD/NAD_bridge_str_psi.bmp", Draw_Factor_Table(r)});
+    FactorTable f{2005, 382, 242, "Fußgängerbrücken: Kombinationsbeiwerte"_cp, psi3, {}, {{2080 - 26, "Lastgruppe"}}};
+    Add_Rows(f.rows, foot, 1, 7, 2080);
+    out.push_back({"NAD/NAD_bridge_fuss_psi.bmp", Draw_Factor_Table(f)});
+    FactorTable e{2239, 382, 865, "Eisenbahnbrücken: Kombinationsbeiwerte"_cp, psi3, {}, {{2314 - 26, "Lastgruppe"}}};
+    Add_Rows(e.rows, rail, 1, 9, 2314);
+    Add_Rows(e.rows, rail, 10, 28, 2530);
+    Add_Rows(e.rows, rail, 29, 31, 2948);
+    const char *const tracks[3] = {"ein Gleis belastet", "zwei Gleise belastet", "drei und mehr Gleise belastet"};
+    for (int k = 0; k < 3; ++k) e.rows.push_back({3044 + 22 * k, tracks[k]});
+    Picture rail_picture = Draw_Factor_Table(e);
+    for (int y : {2314, 2336, 2490}) rail_picture.text(281, y - 2239, "-", kSmall, kGrey);  // no ψ1
+    rail_picture.text(8, 3044 - 2239 - 26, "Faktor für mehrere belastete Gleise"_cp, kBold, kBlue);
+    out.push_back({"NAD/NAD_bridge_bahn_psi.bmp", rail_picture});
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -363,26 +513,7 @@ int main(int argc, char **argv) {
     for (const char *n : {"NAD_Func1", "NAD_Func2a", "NAD_Func2b", "NAD_Func2c", "NAD_Func2d", "NAD_Func3a", "NAD_Func3b",
                           "NAD_Func4", "NAD_Func5", "NAD_Func6", "NAD_Func7a", "NAD_Func7b", "NAD_Func8"})
         items.push_back({std::string("NAD/") + n + ".bmp", Labelled(177, 51, {"Funktion nach Norm", n + 4})});
-    const struct {
-        const char *name;
-        int h;
-        const char *what;
-    } tables[] = {{"NAD/NAD-Kbws.bmp", 1501, "Teilsicherheitsbeiwerte Hochbau"},
-                  {"NAD/NAD_bridge_str_b.bmp", 376, "Br\x81""cken: st\x84ndig/vor\x81""bergehend"},
-                  {"NAD/NAD_bridge_ausser.bmp", 401, "Br\x81""cken: au\xE1""ergew\x94hnlich"},
-                  {"NAD/NAD_bridge_erdbeben.bmp", 401, "Br\x81""cken: Erdbeben"},
-                  {"NAD/NAD_bridge_gebrauch.bmp", 376, "Br\x81""cken: Gebrauchstauglichkeit"},
-                  {"NAD/NAD_bridge_str_psi.bmp", 401, "Stra\xE1""enbr\x81""cken: Kombinationsbeiwerte"},
-                  {"NAD/NAD_bridge_fuss_psi.bmp", 242, "Fu\xE1""g\x84ngerbr\x81""cken: Kombinationsbeiwerte"},
-                  {"NAD/NAD_bridge_bahn_psi.bmp", 865, "Eisenbahnbr\x81""cken: Kombinationsbeiwerte"}};
-    for (const auto &t : tables) {
-        Picture p(520, t.h, kWhite);
-        p.frame(0, 0, 519, t.h - 1, kBlue);
-        p.text(8, 18, t.what, kBold, kBlack);
-        p.text(262, 18, "sup", kSans, kBlack), p.text(321, 18, "inf", kSans, kBlack);
-        for (int y = 30; y < t.h; y += 22) p.line(4, y, 515, y, Rgb(210, 210, 210));
-        items.push_back({t.name, p});
-    }
+    for (auto &table : Load_Factor_Tables()) items.push_back({table.first, table.second});
     int failed = 0;
     for (const Item &it : items)
         if (!it.pic.save(out / it.name)) {
