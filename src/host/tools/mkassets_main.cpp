@@ -403,8 +403,13 @@ int main(int argc, char **argv) {
         // while inactive and column 1 (one sprite width to the right) while active: the header's edit
         // button 9 x 7 in row 587, the warning sheet's button to the selection 40 x 41 in row 598.
         Picture p(120, 640, kWhite);
-        Sprite(p, 0, 435, 20, 20, {"X"}, 0);
-        Sprite(p, 0, 458, 20, 21, {"OK"}, 0);
+        // The display options' cancel and OK buttons, 20 wide, in the four columns of a view area's
+        // sprite: inactive, active, hovered, pressed.
+        const int states[4] = {2, 0, 1, 3};
+        for (int col = 0; col < 4; ++col) {
+            Sprite(p, 20 * col, 435, 20, 20, {"X"}, states[col]);
+            Sprite(p, 20 * col, 458, 20, 21, {"OK"}, states[col]);
+        }
         p.box(0, 577, 41, 584, Rgb(220, 220, 220), kGrey);
         for (int col = 0; col < 2; ++col) {
             Sprite(p, 9 * col, 587, 9, 7, {""}, col == 0 ? 2 : 1);

@@ -19,8 +19,6 @@ NadSheetStyle NAD_Sheet_Style() {
 
 namespace {
 
-enum class Nulls { NotAllowed, Skipped };
-
 // The two shaded rectangles of a row band, clause column and explanation column.
 void add_band(int area, int top, int bottom) {
     const int colour = NAD_Sheet_Style().band;
@@ -28,17 +26,17 @@ void add_band(int area, int top, int bottom) {
     Add_Filled_Rect_to_SVA(area, 200, top, 382, bottom, colour);
 }
 
-void add_text(int area, int x, int y, const char *text, int font, Nulls nulls) {
-    if (nulls == Nulls::Skipped && !text) return;
-    if (!*text) return;
+// Empty and null texts are left out alike: a row that has nothing in a column adds no item there.
+void add_text(int area, int x, int y, const char *text, int font) {
+    if (!text || !*text) return;
     Add_Text_to_SVA(area, x, y, text, font, BLACK_CI, 0);
 }
 
 void add_texts(int area, int y, const char *clause, const char *parameter, const char *explanation,
-               int font, Nulls nulls) {
-    add_text(area, 10, y, clause, font, nulls);
-    add_text(area, 67, y, parameter, font, nulls);
-    add_text(area, 206, y, explanation, font, nulls);
+               int font) {
+    add_text(area, 10, y, clause, font);
+    add_text(area, 67, y, parameter, font);
+    add_text(area, 206, y, explanation, font);
 }
 
 // Lower edge of a band that starts above the baseline: a row of height 1 is a thin strip just
@@ -50,7 +48,7 @@ int band_bottom(int y, int height) { return height == 1 ? y + 2 : y + height; }
 int Add_NAD_EC2_Row_to_SVA(int area, int y, int height, const char *clause, const char *parameter,
                            const char *explanation, int font) {
     if (height != 0) add_band(area, y - 5, y + height);
-    add_texts(area, y, clause, parameter, explanation, font, Nulls::NotAllowed);
+    add_texts(area, y, clause, parameter, explanation, font);
     return y + height;
 }
 
@@ -67,7 +65,7 @@ int Add_NAD_EC9_Row_to_SVA(int area, int y, int height, const char *clause, cons
 int Add_NAD_EC5_Row_to_SVA(int area, int y, int height, const char *clause, const char *parameter,
                            const char *explanation, int font) {
     if (height > 0) add_band(area, y - 10, band_bottom(y, height));
-    add_texts(area, y, clause, parameter, explanation, font, Nulls::Skipped);
+    add_texts(area, y, clause, parameter, explanation, font);
     return y + height;
 }
 
@@ -78,7 +76,7 @@ int Add_EC3_8_Row_to_SVA(int area, int y, int height, const char *clause, const 
         lower = band_bottom(y, height);
         add_band(area, y - 10, lower);
     }
-    add_texts(area, y, clause, parameter, explanation, font, Nulls::NotAllowed);
+    add_texts(area, y, clause, parameter, explanation, font);
     return lower;
 }
 
@@ -90,7 +88,7 @@ int Add_EC3_1_Row_to_SVA(int area, int y, int height, const char *clause, const 
         // Rows in the small font sit a little lower in their band.
         add_band(area, font == NAD_Sheet_Style().small_font ? y - 8 : y - 10, lower);
     }
-    add_texts(area, y, clause, parameter, explanation, font, Nulls::Skipped);
+    add_texts(area, y, clause, parameter, explanation, font);
     return lower;
 }
 

@@ -29,11 +29,11 @@ extern int NAD_Sheet_Display_Only;
 // One table row at content position y (the baseline of the texts): a shaded band in the clause
 // column (x 4 … 56) and the explanation column (x 200 … 382), then the clause, parameter and
 // explanation texts at x 10, 67 and 206. A row of height 0 only adds texts beside an earlier band.
-// The helpers differ in where the band lies and whether a null text is skipped:
-//   EC2, EC6, EC9   band y-5 … y+height; null texts not allowed; answer y+height
-//   EC5             band only for height > 0, y-10 … y+2 (height 1) or y+height; null skipped
-//   EC3_8           band y-10 … y+2 (height 1) or y+height; null texts not allowed
-//   EC3_1           as EC3_8, but from y-8 when the row's font is the small font; null skipped
+// Empty and null texts add nothing. The helpers differ in where the band lies:
+//   EC2, EC6, EC9   band y-5 … y+height; answer y+height
+//   EC5             band only for height > 0, y-10 … y+2 (height 1) or y+height
+//   EC3_8           band y-10 … y+2 (height 1) or y+height
+//   EC3_1           as EC3_8, but from y-8 when the row's font is the small font
 // The EC3 helpers answer the band's lower y (y without a band); EC5 and EC9 answer y+height.
 using NadRowHelper = int (*)(int area, int y, int height, const char *clause, const char *parameter,
                              const char *explanation, int font);

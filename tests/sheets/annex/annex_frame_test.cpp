@@ -1,6 +1,7 @@
 // The shared frame of the annex sheets: where each row helper puts its band and what it answers,
 // and the binding check of the fixture on a two-field sheet.
 #include <algorithm>
+#include <iterator>
 
 #include "annex_sheet_fixture.h"
 #include "sheets/annex/annex_sheet.h"
@@ -60,13 +61,19 @@ TEST_F(RowTest, EachHelperPutsItsBandWhereItsSheetNeedsIt) {
     }
 }
 
-TEST_F(RowTest, EmptyTextsAreLeftOutAndNullOnesWhereTheHelperAllowsThem) {
-    Clear_SVA(area);
-    Add_NAD_EC5_Row_to_SVA(area, 50, 18, nullptr, "", "Erl", 4096);
-    Add_EC3_1_Row_to_SVA(area, 80, 18, "6.1", nullptr, nullptr, 4096);
-    std::vector<std::pair<int, int>> texts;
-    for (const SvaItem *it : Items(SVA_TEXT)) texts.push_back({it->x1, it->y1});
-    EXPECT_EQ(texts, (std::vector<std::pair<int, int>>{{206, 50}, {10, 80}}));
+TEST_F(RowTest, EmptyAndNullTextsAreLeftOutByEveryHelper) {
+    const NadRowHelper helpers[] = {Add_NAD_EC2_Row_to_SVA, Add_NAD_EC6_Row_to_SVA, Add_NAD_EC9_Row_to_SVA,
+                                    Add_NAD_EC5_Row_to_SVA, Add_EC3_8_Row_to_SVA,   Add_EC3_1_Row_to_SVA};
+    for (std::size_t i = 0; i < std::size(helpers); ++i) {
+        SCOPED_TRACE(i);
+        Clear_SVA(area);
+        helpers[i](area, 50, 18, nullptr, "", "Erl", 4096);
+        helpers[i](area, 80, 18, "6.1", nullptr, nullptr, 4096);
+        helpers[i](area, 110, 0, nullptr, nullptr, nullptr, 4096);
+        std::vector<std::pair<int, int>> texts;
+        for (const SvaItem *it : Items(SVA_TEXT)) texts.push_back({it->x1, it->y1});
+        EXPECT_EQ(texts, (std::vector<std::pair<int, int>>{{206, 50}, {10, 80}}));
+    }
 }
 
 struct TwoValues {
@@ -103,6 +110,49 @@ TEST_F(RowTest, SectionBarOpensAndClosesOnAReadOnlySheet) {
     Run();
     EXPECT_EQ(open, 0);
     EXPECT_LT(Items().size(), open_items);
+}
+
+// The flag icons: the icon of the number is cut from the strip (rows 19 apart), any number outside
+// 0 … 19 shows icon 17, and the strip's background colour is left out. Each drawing is compared
+// pixel by pixel with the strip's rows drawn directly.
+TEST(EuroFlag, IconRowOfEachNumberAndTheFallbackIcon) {
+    zqhost::test::Session s;
+    const char *strip = "NAD\\EuroFlags.bmp";
+    constexpr int kMode = 201, kW = 26, kH = 19;
+    const int background = Nearest_RGB_Color(10, 20, 30);
+    // The 26 x 19 pixels at (x, y).
+    auto grab = [&](int x, int y) {
+        std::vector<uint32_t> p;
+        for (int j = 0; j < kH; ++j)
+            for (int i = 0; i < kW; ++i) p.push_back(s.pixel(x + i, y + j));
+        return p;
+    };
+    auto strip_row = [&](int row) {
+        pxBgc(background);
+        pxCls();
+        pxDrawPartialTransparentDIB(strip, 0, row, kW - 1, row + kH - 1, 100, 10, 100 + kW - 1, 10 + kH - 1, kMode, -1,
+                                    255, 251, 240);
+        return grab(100, 10);
+    };
+    // Icons 17 and 19 are not alike, so a wrong row cannot pass unseen.
+    ASSERT_NE(strip_row(323), strip_row(361));
+
+    struct Case {
+        int flag, row;
+    };
+    // row = 19 x flag; 323 = 19 x 17.
+    const Case cases[] = {{0, 0}, {5, 95}, {17, 323}, {19, 361}, {20, 323}, {255, 323}, {-1, 323}, {-19, 323}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flag);
+        const std::vector<uint32_t> expected = strip_row(c.row);
+        pxBgc(background);
+        pxCls();
+        Draw_EuroFlag(10, 10, 10 + kW - 1, 10 + kH - 1, kMode, c.flag);
+        const std::vector<uint32_t> drawn = grab(10, 10);
+        EXPECT_EQ(drawn, expected);
+        // The strip's background around the icon is not painted.
+        EXPECT_EQ(drawn.front(), s.pixel(200, 200));
+    }
 }
 
 }  // namespace
