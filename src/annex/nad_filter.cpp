@@ -197,6 +197,21 @@ int NAD_Filter_Mask() { return state.mask; }
 int NAD_Filter_No_Entry() { return state.no_entry ? 1 : 0; }
 int NAD_Application_Count() { return state.count; }
 
+int NAD_Filter_Selected_Index() { return state.selected_index; }
+
+void NAD_Set_Filter_Choice(int mode, int index) {
+    // NAD_Rule_Visible reads the selected entry while the filter is active: it must exist.
+    const bool valid = index >= 0 && index < state.count;
+    state.selected_index = valid ? index : 0;
+    state.filter_active = mode != 0 && valid;
+}
+
+void NAD_Set_Filter_Selection(int mask, int number, int filter_off) {
+    state.mask = mask;
+    state.selected_number = number;
+    state.no_entry = filter_off != 0;
+}
+
 const NadApplication *NAD_Application(int index) {
     return index >= 0 && index < state.count ? &state.entries[index] : nullptr;
 }

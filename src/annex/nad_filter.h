@@ -28,6 +28,13 @@ NadFilterState NAD_Filter_State();
 int NAD_Filter_Mask();        // Eurocode mask of the selection
 int NAD_Filter_No_Entry();    // 1 when the running program has no entry
 
+// The display-options dialog's choice. The filter mode is 0 for all rules and 1 for the rules of
+// the selected entry; mode 1 needs an entry, so an index outside the entries sets mode 0.
+int NAD_Filter_Selected_Index();
+void NAD_Set_Filter_Choice(int mode, int index);
+// A confirmed choice: Eurocode mask, application number (0: none) and filter-off flag.
+void NAD_Set_Filter_Selection(int mask, int number, int filter_off);
+
 // Read access to the scanned entries (for the sheets and tests).
 int NAD_Application_Count();
 const NadApplication *NAD_Application(int index);
