@@ -4,7 +4,9 @@
 // marker, titles, the remembered place; and the running maximum of a series of ratios.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -398,6 +400,35 @@ TEST_F(FreeMaterial, LightweightHighStrengthIsMarked) {
     s.script("expect-no-text \"??\"").click_element(Elem::Break);
     EXPECT_EQ(normal.run(), 0);
     EXPECT_TRUE(s.queue_empty());
+}
+
+// The pixels of the sheet (picture and marker) follow the sheet when the user has moved it: after a
+// drag and a redraw the marker lies inside the moved sheet, and nothing is drawn where it was.
+TEST_F(FreeMaterial, PixelsFollowTheMovedSheet) {
+    Concrete light;
+    light.density = 1800;
+    light.fck = 50;
+    s.record_pixel_calls();
+    s.drag_title(-300, -300);
+    Type(kStrength, "70");
+    s.click_element(Elem::Break);
+    const uint32_t background = s.pixel(10, 10);
+    EXPECT_EQ(light.run(), 0);
+    const auto &r = s.sheets_defined().back();
+    const int x1 = r.x1 - 300, y1 = r.y1 - 300, x2 = r.x2 - 300, y2 = r.y2 - 300;
+    int markers = 0;
+    for (const std::string &call : s.pixel_calls()) {
+        int x = 0, y = 0;
+        if (std::sscanf(call.c_str(), "pxText %d %d", &x, &y) == 2 && call.find("\"??\"") != std::string::npos) {
+            ++markers;
+            EXPECT_TRUE(x >= x1 && x <= x2 && y >= y1 && y <= y2) << call;
+        }
+    }
+    EXPECT_EQ(markers, 1);  // fck 50 at opening has none
+    // The whole rectangle where the sheet stood first shows the screen below it again: no picture
+    // or marker left behind by a redraw at the old place.
+    for (int y = r.y1; y <= r.y2; y += 3)
+        for (int x = std::max(r.x1, x2 + 1); x <= r.x2; x += 3) ASSERT_EQ(s.pixel(x, y), background) << x << "," << y;
 }
 
 // The sheet opens where the user left it, after OK and after break.

@@ -220,7 +220,7 @@ Picture Material(bool concrete, bool old_code) {
         Symbol(p, x0 + 24, 80, "E", "s", kBlack);
         Symbol(p, x0 + 4, fy - 5, old_code ? "\xBB" : "f", old_code ? "S" : "y", kBlack);
         if (!old_code) Symbol(p, xu - 30, ft - 4, "f", "tk", kBlack);
-        Symbol(p, xu - 10, 106, "\xBE", old_code ? "su" : "uk", kBlack);
+        Symbol(p, xu - 10, 106, "\xBE", "uk", kBlack);
         p.text(xy + 40, 70, old_code ? "bilinear" : "mit Verfestigung", kSmall, kBlack);
     }
     return p;
