@@ -176,4 +176,22 @@ TEST_F(DisplayOptions, HeightGrowsWithTheEntriesBelowTheLimit) {
     EXPECT_EQ(sheet.y2, r.y2);
 }
 
+TEST_F(DisplayOptions, OpensAgainWhereTheUserMovedIt) {
+    Write_Three_Programs(env);
+    Scan_NAD_Applications();
+    const Rect r = Centred(3);
+    s.drag_title(-150, 90);
+    s.close_window();
+    EXPECT_EQ(NAD_Display_Options_Dialog(), 0);
+    s.close_window();
+    EXPECT_EQ(NAD_Display_Options_Dialog(), 0);
+    ASSERT_EQ(s.sheets_defined().size(), 2u);
+    const zqhost::test::SheetRecord &first = s.sheets_defined()[0], &second = s.sheets_defined()[1];
+    EXPECT_EQ(first.x1, r.x1);
+    EXPECT_EQ(first.y1, r.y1);
+    EXPECT_EQ(second.x1, r.x1 - 150);
+    EXPECT_EQ(second.y1, r.y1 + 90);
+    EXPECT_EQ(second.y2 - second.y1, r.y2 - r.y1);
+}
+
 }  // namespace
