@@ -303,7 +303,11 @@ void SVA_Glyph(const uint16_t *rows, int n, int x1, int y1, int x2, int y2) {
 
 const char *SVA_Float_Text(const SvaItem *it, char *buffer, size_t size) {
     std::snprintf(buffer, size, it->text, *it->value);
-    if (it->aux >= 0 && static_cast<size_t>(it->aux) < size) buffer[it->aux] = 0;
+    if (it->aux < 0 || static_cast<size_t>(it->aux) >= std::strlen(buffer)) return buffer;
+    // A text longer than the field loses its last places; but never a digit before the decimal
+    // point: a divisor of 1000 in "1/%-3.0f" cut to "1/100" would show a value ten times off.
+    const size_t whole = std::strcspn(buffer, ".,");
+    if (whole <= static_cast<size_t>(it->aux)) buffer[it->aux] = 0;
     return buffer;
 }
 

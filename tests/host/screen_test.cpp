@@ -368,6 +368,26 @@ TEST(InPlaceEdits, KeySequencesEndAsTheChainExpects) {
     }
 }
 
+TEST(InPlaceEdits, LiteralTextOfTheFormatAroundTheNumberIsNotPartOfIt) {
+    struct Case {
+        const char *what, *format;
+        std::vector<int> keys;
+        double value;
+    } cases[] = {
+        {"divisor edited after its 1/", "1/%-3.0f", {KEY_END, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, '4', '0', '0', KEY_ENTER}, 400.0},
+        {"divisor typed bare", "1/%-3.0f", {KEY_CTRL_A, '4', '0', '0', KEY_ENTER}, 400.0},
+        {"unit after the number", "%5.1f cm", {KEY_HOME, KEY_DEL, KEY_DEL, KEY_DEL, '9', KEY_ENTER}, 9.0},
+        {"a slash elsewhere is no number", "1/%-3.0f", {KEY_CTRL_A, '2', '/', '3', KEY_ENTER}, 350.0},
+    };
+    for (const Case &c : cases) {
+        zqhost::test::Session s;
+        for (int k : c.keys) s.key(k);
+        double v = 350.0;
+        Short_Edit_Float(200, 200, c.format, &v);
+        EXPECT_DOUBLE_EQ(v, c.value) << c.what;
+    }
+}
+
 TEST(InPlaceEdits, PressOutsideCommitsAndReachesTheNextWaitPoint) {
     zqhost::test::Session s;
     Define_Prop_Sheet(100, 100, 500, 400, 1, 1, "Werte", 10, 1);

@@ -83,3 +83,34 @@ TEST_F(Drawing, AnInactiveFieldHasNoWhiteBoxAndAGreyFrame) {
 }
 
 }  // namespace
+
+TEST(FieldText, AFieldLongerThanItsFormatLosesDecimalsButNeverAWholeDigit) {
+    zqhost::test::Session s{{.screen = {640, 480}}};
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 120, 1);
+    const int area = Define_Scrollable_View_Area(kX1, kY1, kX2, kY2, 0, 0);
+    struct Case {
+        const char *format;
+        double value;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"%6.2f", 3.14159, "  3.14"},
+        {"%6.2f", 1234.567, "1234.5"},     // one decimal too many: cut
+        {"%6.2f", 1234567.0, "1234567.00"},  // the whole number does not fit: all of it
+        {"1/%-3.0f", 350.0, "1/350"},
+        {"1/%-3.0f", 1000.0, "1/1000"},
+        {"%4.0f", 12345.0, "12345"},
+    };
+    int on = 1;
+    for (const Case &c : cases) {
+        double v = c.value;
+        Clear_SVA(area);
+        Add_Float_to_SVA(area, 40, 40, &v, c.format, 0x1000, 0, &on);
+        Draw_SVA(0, 0, kX1, kY1, kX2, kY2, SVA_Slot(area));
+        std::vector<std::string> drawn;
+        for (const auto &t : s.text_on_screen()) drawn.push_back(t.text);
+        EXPECT_EQ(drawn, std::vector<std::string>{c.shown}) << c.format << " " << c.value;
+    }
+    Undefine_All_SVAs();
+}

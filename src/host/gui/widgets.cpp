@@ -42,6 +42,23 @@ std::string Trimmed(const std::string &s) {
     return s.substr(a, b - a + 1);
 }
 
+// The edit starts from the shown text, so a format with literal text around its number ("1/%-3.0f")
+// puts that text into the field: take it off again before the number is read, or an edited
+// "1/400" would not read as a number and the old value would stay without a word.
+std::string Without_Format_Literals(std::string t, const char *format) {
+    const char *pc = format ? std::strchr(format, '%') : nullptr;
+    if (!pc) return t;
+    const std::string prefix = Trimmed(std::string(format, pc));
+    const char *conv = pc + 1;
+    while (*conv && !std::strchr("diouxXeEfFgGaA", *conv)) ++conv;
+    const std::string suffix = *conv ? Trimmed(conv + 1) : std::string();
+    if (!prefix.empty() && t.compare(0, prefix.size(), prefix) == 0) t = Trimmed(t.substr(prefix.size()));
+    if (!suffix.empty() && t.size() >= suffix.size() &&
+        t.compare(t.size() - suffix.size(), suffix.size(), suffix) == 0)
+        t = Trimmed(t.substr(0, t.size() - suffix.size()));
+    return t;
+}
+
 }  // namespace
 
 namespace zqhost::detail {
@@ -195,7 +212,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     const int chars = std::max(8, Format_Width(format));
     const int r = Edit_Line(x, y, chars * 7, text, 40, "in-place number edit");
     if (LAST_SHEET_EDIT_KEY != KEY_ESC) {
-        std::string t = Trimmed(text);
+        std::string t = Without_Format_Literals(Trimmed(text), format);
         std::replace(t.begin(), t.end(), ',', '.');
         char *end = nullptr;
         const double v = std::strtod(t.c_str(), &end);
