@@ -316,7 +316,7 @@ void Build_Sheet(Work &w, const char *title) {
         int count = New_Codes(w) ? 30 : 5;
         for (int i = 0; i < count; ++i) texts[i] = Grade_Text(i, w.lightweight);
         if (New_Codes(w) && !old_only) texts[count++] = Grade_Text(kUserGrade, 0);
-        const int grade = Choice_List(X + 108, Y + 82, X + 196, kGradeList, &w.grade, texts, count);
+        const int grade = Choice_List(X + 112, Y + 82, X + 196, kGradeList, &w.grade, texts, count);
         Activity(grade, w.concrete_editable);
         if (w.grade == kUserGrade) {
             const int b = Add_Single_Button_to_PS(X + 199, Y + 80, 1, kGradeButton, nullptr, SYMBOLIC_MORE_RASTER, 0);
@@ -348,7 +348,7 @@ void Build_Sheet(Work &w, const char *title) {
         for (int k = 0; k < rows; ++k) {
             const int y = k == 0 ? 132 : 157;
             Text(w, 12, y + 14, w.two_steels ? (k == 0 ? "BEWEHRUNG OBEN" : "BEWEHRUNG UNTEN") : "Bewehrung", kSmall);
-            const int list = Choice_List(X + 108, Y + y, X + 196, k == 0 ? kUpperSteel : kLowerSteel, &w.steel_sel[k],
+            const int list = Choice_List(X + 112, Y + y, X + 196, k == 0 ? kUpperSteel : kLowerSteel, &w.steel_sel[k],
                                          texts, count);
             Activity(list, w.steel_editable);
             if (w.steel[k] == kUserSteel) {
@@ -368,7 +368,7 @@ void Build_Sheet(Work &w, const char *title) {
     {
         const char *uls[1] = {kUls[w.pos]};
         w.uls_sel = 0;
-        const int list = Choice_List(X + 116, Y + 217 + d, X + 172, 0, &w.uls_sel, uls, old_only ? 0 : 1);
+        const int list = Choice_List(X + 122, Y + 217 + d, X + 172, 0, &w.uls_sel, uls, old_only ? 0 : 1);
         Activity(list, false);
         if (!old_only) {
             Text(w, 176, 224 + d, "Parabel-", kSmall);
@@ -386,7 +386,7 @@ void Build_Sheet(Work &w, const char *title) {
         case kFb102: laws[0] = "A: 4.2"; laws[1] = "A: 4.1"; break;
         default: laws[0] = "9.1.6"; laws[1] = "9.1.5"; break;
         }
-        const int list = Choice_List(X + 116, Y + 249 + d, X + 172, kLawList, &w.law_sel, laws, old_only ? 0 : 4);
+        const int list = Choice_List(X + 122, Y + 249 + d, X + 172, kLawList, &w.law_sel, laws, old_only ? 0 : 4);
         Activity(list, !old_only && w.had_law);
         if (!old_only) {
             if (w.law == 0) {
