@@ -146,7 +146,6 @@ struct Work {
     int variant = 1, concrete_editable = 1, steel_editable = 1, two_steels = 1;
     SteelTable steels{};
     int edition_at_open = 1;
-    int ok_attempted = 0;
 
     int pos = 0;
     // concrete
@@ -589,9 +588,9 @@ int Accept(Work &w) {
     if (w.pos == kDin01) Set_Norm_Edition(1);
     if (w.pos == kDin88) w.law = 0;
 
-    const auto refuse = [&w](const char *text) {
+    // A refusal keeps the sheet open as it is; Break after it writes nothing either.
+    const auto refuse = [](const char *text) {
         PrintMessage(text);
-        w.ok_attempted = 1;
         return 0;
     };
     if (w.concrete_editable) {

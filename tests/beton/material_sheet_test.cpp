@@ -545,4 +545,80 @@ TEST_F(MaterialSheetTest, VariantZeroOffersTheOldCodeOnly) {
     EXPECT_DOUBLE_EQ(set.concrete[0].density, 2200);
 }
 
+
+// User-defined concrete and steel keep the values entered: C "frei" with fck 35, α 0.85 and a steel
+// "frei" with fy 450, under DIN 1045-1 (γc 1.5, γs 1.15):
+//   fcd = 0.85·35/1.5 = 19.833, fyd = 450/1.15 = 391.30.
+TEST_F(MaterialSheetTest, UserDefinedValuesAreWrittenBack) {
+    Fill(kDin01, 9, 4);
+    ConcreteMaterial &c = set.concrete[0];
+    c.grade = 30;
+    c.fck = 35;
+    c.alpha_input = c.alpha = 0.85;
+    c.eps_c2 = -2.0;
+    c.eps_cu2 = -3.5;
+    c.n = 2.0;
+    c.Ecm = 30000;
+    c.fctm = 3.0;
+    RebarMaterial &r = set.steel[0];
+    r.index = 13;
+    r.fyk = r.fy = 450;
+    r.ftk = 500;
+    r.eps_uk = 30;
+    r.Es = 195000;
+    s.script("expect-text \" frei\"");
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_EQ(c.grade, 30);
+    EXPECT_DOUBLE_EQ(c.fck, 35);
+    EXPECT_DOUBLE_EQ(c.Ecm, 30000);
+    EXPECT_DOUBLE_EQ(c.fctm, 3.0);
+    EXPECT_DOUBLE_EQ(c.eps_cu2, -3.5);
+    EXPECT_NEAR(c.fcd, 19.833, 1e-3);
+    EXPECT_EQ(r.index, 13);
+    EXPECT_DOUBLE_EQ(r.fy, 450);
+    EXPECT_DOUBLE_EQ(r.ftk, 500);
+    EXPECT_DOUBLE_EQ(r.Es, 195000);
+    EXPECT_NEAR(r.fyd, 391.30, 1e-2);
+    EXPECT_EQ(set.steel[1].index, 4);
+    EXPECT_TRUE(s.boxes().empty());
+}
+
+// The creep button opens the creep and shrinkage sheet for the sheet's concrete under the code's
+// rules; its results go into the set with OK (C30/37, EN rules: φ = 2.3460, εcs = -0.4581 ‰).
+TEST_F(MaterialSheetTest, CreepButtonComputesWithTheCodesRules) {
+    Fill(kEc2, 9, 4);
+    ConcreteMaterial &c = set.concrete[0];
+    c.compute_phi = c.compute_eps_cs = 1;
+    c.phi = 1.0;
+    c.eps_cs = -0.1;
+    c.h0 = 20;
+    constexpr int kCreepButton = 52, kCreepSheetOk = 75;
+    s.click_element(Elem::Code, kCreepButton);
+    s.script("expect-sheet \"Kriechzahl und Schwindmaß\"");
+    s.click_element(Elem::Code, kCreepSheetOk);
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_NEAR(c.phi, 2.3460, 5e-4);
+    EXPECT_NEAR(c.eps_cs, -0.4581, 5e-4);
+    EXPECT_TRUE(s.boxes().empty());
+}
+
+// The annex button opens the selection of the annex set under the EN codes.
+TEST_F(MaterialSheetTest, AnnexButtonOpensTheSelection) {
+    Fill(kEc2, 9, 4);
+    s.click_element(Elem::Code, 838);
+    s.click_element(Elem::Break);
+    s.click_element(Elem::Break);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 0);
+    size_t material = 0;
+    bool selection = false;
+    for (const auto &sheet : s.sheets_defined()) {
+        if (sheet.title == "MATERIAL") ++material;
+        if (sheet.title == "Nationale Anwendungsdokumente") selection = true;
+    }
+    EXPECT_TRUE(selection);
+    EXPECT_EQ(material, 2u);  // built again after the selection
+}
+
 }  // namespace
