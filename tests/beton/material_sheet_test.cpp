@@ -621,4 +621,47 @@ TEST_F(MaterialSheetTest, AnnexButtonOpensTheSelection) {
     EXPECT_EQ(material, 2u);  // built again after the selection
 }
 
+
+// The serviceability law: law 3 takes the modular ratio typed, the others that of the computed
+// values. C30/37 under DIN 1045-1 (fcm 38): Ecm = 9500·38^(1/3)·(0.8 + 38/440) = 9500·3.36198·0.886364
+// = 28309, αE = 200000/28309 = 7.0648. The exposure class is the row chosen + 1.
+TEST_F(MaterialSheetTest, ServiceabilityLawAndExposureClass) {
+    Fill(kDin01, 9, 4);
+    const ListBox law{122, 249, 172, 4};
+    Choose(law, 3);
+    Type(176, 249, "7.5");
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_EQ(set.law, 3);
+    EXPECT_DOUBLE_EQ(set.modular_ratio, 7.5);
+
+    Choose(law, 1);
+    s.click_element(Elem::Code, 61);
+    Choose(ListBox{144, 437, 200, 11}, 2);
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_EQ(set.law, 1);
+    EXPECT_NEAR(set.modular_ratio, 7.0648, 2e-3);
+    EXPECT_EQ(set.exposure_class, 3);
+    EXPECT_TRUE(s.boxes().empty());
+}
+
+// EN 1992-2 has no lightweight concrete here: the kind list offers "Normalbeton" only and the
+// concrete becomes normal before OK, which then has nothing to refuse.
+TEST_F(MaterialSheetTest, BridgeCodeMakesLightweightConcreteNormal) {
+    Fill(kEc2, 9, 4);
+    set.concrete[0].lightweight = 1;
+    set.concrete[0].density = 1800;
+    ASSERT_LE(MaterialSet_Compute(&set, 1), 1);
+    Choose(Code(), kEc2Bridge);
+    s.script("expect-text \" C30/37\"");
+    s.script("expect-no-text \" LC30/33\"");
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_EQ(set.en1992_2, 1);
+    EXPECT_EQ(set.concrete[0].lightweight, 0);
+    EXPECT_DOUBLE_EQ(set.concrete[0].density, 2200);
+    EXPECT_TRUE(s.boxes().empty());
+}
+
 }  // namespace
