@@ -136,6 +136,16 @@ TEST_F(MaterialSheetTest, Screens) {
     s.script("screenshot material_sheet_din88_one_row");
     s.click_element(Elem::Break);
     EXPECT_EQ(Material_Sheet(&set, 1, 1, 1, 0, ""), 0);
+
+    // User-defined concrete and upper steel: their buttons beside the lists.
+    Fill(kDin01, 9, 4);
+    set.concrete[0].grade = 30;
+    set.concrete[0].fck = 35;
+    set.steel[1].index = 13;
+    two_rows = true;
+    s.script("screenshot material_sheet_din01_user_values");
+    s.click_element(Elem::Break);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, "Stütze"_cp), 0);
 }
 
 
@@ -661,6 +671,48 @@ TEST_F(MaterialSheetTest, BridgeCodeMakesLightweightConcreteNormal) {
     EXPECT_EQ(set.en1992_2, 1);
     EXPECT_EQ(set.concrete[0].lightweight, 0);
     EXPECT_DOUBLE_EQ(set.concrete[0].density, 2200);
+    EXPECT_TRUE(s.boxes().empty());
+}
+
+
+// The "frei" buttons open the sheet of a user-defined material with the working values; what it
+// returns is written with OK. Under DIN 1045-1 (γc 1.5, γs 1.15), α = 0.85 kept through the sheet:
+//   concrete fck 35 → 40: fcd = 0.85·40/1.5 = 22.667; steel fy 450 → 480: fyd = 480/1.15 = 417.39.
+TEST_F(MaterialSheetTest, FreeButtonsEditTheUserValues) {
+    Fill(kDin01, 9, 4);
+    ConcreteMaterial &c = set.concrete[0];
+    c.grade = 30;
+    c.fck = 35;
+    c.alpha_input = c.alpha = 0.85;
+    c.eps_c2 = -2.0;
+    c.eps_cu2 = -3.5;
+    c.n = 2.0;
+    c.Ecm = 30000;
+    c.fctm = 3.0;
+    RebarMaterial &r = set.steel[1];
+    r.index = 13;
+    r.fyk = r.fy = 450;
+    r.ftk = 500;
+    r.eps_uk = 30;
+    r.Es = 195000;
+    constexpr int kGradeButton = 18, kUpperButton = 19, kFreeStrength = 20;
+    s.click_element(Elem::Code, kGradeButton);
+    s.click_element(Elem::Code, kFreeStrength).key(KEY_CTRL_A).type("40").key(KEY_ENTER);
+    s.click_element(Elem::Ok);
+    s.click_element(Elem::Code, kUpperButton);
+    s.click_element(Elem::Code, kFreeStrength).key(KEY_CTRL_A).type("480").key(KEY_ENTER);
+    s.click_element(Elem::Ok);
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_DOUBLE_EQ(c.fck, 40);
+    EXPECT_NEAR(c.alpha_input, 0.85, 1e-12);
+    EXPECT_NEAR(c.fcd, 22.667, 1e-3);
+    EXPECT_DOUBLE_EQ(c.Ecm, 30000);
+    EXPECT_EQ(set.steel[1].index, 13);
+    EXPECT_DOUBLE_EQ(set.steel[1].fy, 480);
+    EXPECT_DOUBLE_EQ(set.steel[1].ftk, 500);
+    EXPECT_NEAR(set.steel[1].fyd, 417.39, 1e-2);
+    EXPECT_EQ(set.steel[0].index, 4);
     EXPECT_TRUE(s.boxes().empty());
 }
 
