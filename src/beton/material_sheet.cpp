@@ -69,8 +69,9 @@ constexpr int kUserGrade = 30;
 constexpr int kUserSteel = 13;
 constexpr int kB500A = 3, kGfk = 5, kLattice = 6, kOeBst550 = 11, kOeBst600 = 12;
 
+// The sheet's frame; with one steel row everything below the steels moves up by that row's pitch.
 constexpr int kSheetW = 233, kSheetH = 494, kOneRowLift = 26;
-constexpr int kRow = 20;  // height of a one-row choice list
+constexpr int kRow = 20;  // one list row of the layer (16 px) with the box's frame and margins
 constexpr int kFont = RFONT_SANS, kSmall = RFONT_SMALL;
 
 // ---- Texts of the lists -----------------------------------------------------------------------
@@ -129,6 +130,7 @@ const char *Grade_Text(int grade, int lightweight) {
     return "";
 }
 
+// C55/67 … C100/115: the grades above C50/60 with their own strain limits (EN 1992-1-1 Table 3.1).
 bool High_Strength(int grade) { return grade >= 14 && grade <= 19; }
 bool En_Code(int pos) { return pos == kEc2 || pos == kEc2Bridge; }
 
@@ -556,6 +558,7 @@ void All_Steel_Rules(Work &w) {
 
 // A new density or concrete kind (and, without the clamp, a new code).
 void Concrete_Changed(Work &w, int code, bool clamp) {
+    // Lightweight concrete: density classes D1.0 … D2.0, 801 … 2000 kg/m³ (EN 1992-1-1 11.1.1).
     if (clamp && w.lightweight) w.density = std::clamp(w.density, 800.0, 2000.0);
     if (w.creep_on) Recompute_Creep(w);
     if (New_Codes(w)) {

@@ -125,7 +125,7 @@ protected:
     bool two_rows = true;
 };
 
-TEST_F(MaterialSheetTest, Screens) {
+TEST_F(MaterialSheetTest, ScreenshotsOfTwoAndOneSteelRows) {
     Fill(kEc2);
     s.script("screenshot material_sheet_ec2_two_rows");
     s.click_element(Elem::Break);
