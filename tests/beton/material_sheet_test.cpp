@@ -225,7 +225,9 @@ TEST_F(MaterialSheetTest, GradeRulesReplaceInadmissibleGrades) {
         EXPECT_EQ(Material_Sheet(&set, c.variant, 1, 1, 1, ""), 1);
         const std::vector<std::string> notes = Notes();
         ASSERT_EQ(notes.size(), before + (c.note ? 1 : 0));
-        if (c.note) EXPECT_EQ(notes.back(), c.note);
+        if (c.note) {
+            EXPECT_EQ(notes.back(), c.note);
+        }
         EXPECT_EQ(set.concrete[0].grade, c.result);
         EXPECT_TRUE(s.queue_empty());
     }
@@ -266,7 +268,9 @@ TEST_F(MaterialSheetTest, SteelRulesAndTheListRowsOfEachVariant) {
         EXPECT_EQ(Material_Sheet(&set, c.variant, 1, 1, 1, ""), 1);
         const std::vector<std::string> notes = Notes();
         ASSERT_EQ(notes.size(), before + (c.note ? 1 : 0));
-        if (c.note) EXPECT_EQ(notes.back(), c.note);
+        if (c.note) {
+            EXPECT_EQ(notes.back(), c.note);
+        }
         // The upper list is steel entry 1, the lower one entry 0.
         EXPECT_EQ(set.steel[c.upper ? 1 : 0].index, c.result);
         EXPECT_EQ(set.steel[c.upper ? 0 : 1].index, c.steel);
