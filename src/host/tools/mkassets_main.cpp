@@ -376,6 +376,84 @@ std::vector<std::pair<std::string, Picture>> Load_Factor_Tables() {
     return out;
 }
 
+// ---- Product icons of the timber annex sheet --------------------------------------------------
+// Nine icons stacked in one bitmap at the source rows the sheet draws from; the sheet places its
+// fields and buttons on them, so each label stands on the baseline of its field (coordinates here
+// are the icon's own). The background is the sheet's colour, which the sheet draws transparent.
+
+Picture Timber_Icons() {
+    const uint32_t key = Rgb(255, 251, 240), table = kWhite;
+    Picture p(376, 1049, key);
+    struct Icon {
+        int w, h, y;
+    } const icons[10] = {{0, 0, 0},       {368, 130, 0},   {368, 95, 142},  {368, 60, 244},
+                         {368, 105, 310}, {368, 123, 418}, {376, 157, 540}, {376, 129, 700},
+                         {376, 112, 832}, {376, 109, 940}};
+    // The box of an icon; a shorter box leaves the icon's lower rows transparent, where the sheet
+    // places the next section's bar over them.
+    auto frame = [&](int n, const std::string &title, int box_h = 0) {
+        const Icon &i = icons[n];
+        const int h = box_h ? box_h : i.h;
+        p.fill(0, i.y, i.w - 1, i.y + h - 1, table);
+        p.frame(0, i.y, i.w - 1, i.y + h - 1, kBlue);
+        if (!title.empty()) p.text(4, i.y + 14, title, kBold, kBlue);
+        return i.y;
+    };
+    auto text = [&](int x, int y, const std::string &t) { p.text(x, y, t, kSmall, kBlack); };
+    auto rule = [&](int n, int y) { p.line(2, icons[n].y + y, icons[n].w - 3, icons[n].y + y, kRowLine); };
+
+    // 1: kmod, load-duration classes × service classes.
+    int y = frame(1, "kmod für Vollholz und Brettschichtholz"_cp);
+    const char *classes[5] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
+    for (int j = 0; j < 3; ++j) text(80 + 54 * j, y + 32, "NKL " + std::to_string(j + 1));
+    for (int i = 0; i < 5; ++i) text(4, y + 51 + 18 * i, classes[i]), rule(1, 51 + 18 * i + 5);
+    // 2: the switch of table NA.1 index (b).
+    y = frame(2, "");
+    text(28, y + 13, "kmod nach Tab. NA.1 Index (b) anwenden");
+    text(28, y + 40, "Zuordnung der Einwirkungen zu den Klassen");
+    text(28, y + 56, "der Lasteinwirkungsdauer nach Index (b)");
+    // 3: kdef per service class.
+    y = frame(3, "kdef für Vollholz und Brettschichtholz"_cp);
+    for (int j = 0; j < 3; ++j) text(78 + 54 * j, y + 32, "NKL " + std::to_string(j + 1));
+    text(4, y + 52, "kdef");
+    // 4: deflection limits l/x.
+    y = frame(4, "Grenzwerte der Durchbiegung");
+    text(82, y + 34, "Träger"_cp), text(146, y + 34, "Kragträger"_cp);
+    const char *limits[3] = {"w inst", "w fin", "w net,fin"};
+    for (int k = 0; k < 3; ++k) {
+        text(4, y + 55 + 21 * k, limits[k]);
+        text(70, y + 55 + 21 * k, "l /"), text(134, y + 55 + 21 * k, "l /");
+        rule(4, 55 + 21 * k + 6);
+    }
+    // 5: partial factors of the fundamental and the accidental combinations.
+    y = frame(5, std::string("\xC0") + "M Grundkombinationen");
+    text(4, y + 36, "Vollholz"), text(4, y + 58, "Brettschichtholz");
+    p.text(4, y + 90, std::string("\xC0") + "M außergewöhnliche Kombinationen"_cp, kBold, kBlue);
+    text(4, y + 112, "alle Produkte");
+    // 8: fire.
+    y = frame(8, std::string("\xC0") + "M,fi Brandfall (DIN EN 1995-1-2)", 50);
+    text(4, y + 35, "alle Produkte");
+    // 6: crack factor, recommended values or the German rule.
+    y = frame(6, "Rissfaktor kcr (Schub, 6.1.7)");
+    text(4, y + 40, "Wahl des Rissfaktors:");
+    text(4, y + 63, "empfohlen"), text(132, y + 62, "kcr"), text(215, y + 62, "Voll-, Brettschichtholz");
+    text(132, y + 80, "kcr"), text(215, y + 80, "andere Produkte");
+    text(4, y + 106, "nach NA-DE"), text(132, y + 106, "2,0/fv,k Nadelholz, 0,67 Laubholz");
+    text(132, y + 122, "2,5/fv,k Brettschichtholz");
+    text(132, y + 138, "1,0 andere Produkte");
+    // 7: third serviceability check.
+    y = frame(7, "3. Teilnachweis wnet,fin");
+    text(4, y + 40, "Anfangsverformung winst aus");
+    text(4, y + 84, "Variante 1"), text(150, y + 84, "charakteristischer Kombination");
+    text(4, y + 105, "Variante 2"), text(150, y + 105, "quasi-ständiger Komb. (NA.A1)"_cp);
+    // 9: torsion.
+    y = frame(9, "Torsion: kshape (6.1.8)");
+    text(4, y + 40, "Rechteckquerschnitt:");
+    text(4, y + 58, "kshape = min(1 + Faktor * h/b ; Grenzwert)");
+    text(170, y + 80, "Faktor"), text(170, y + 98, "Grenzwert");
+    return p;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -519,6 +597,7 @@ int main(int argc, char **argv) {
                           "NAD_Func4", "NAD_Func5", "NAD_Func6", "NAD_Func7a", "NAD_Func7b", "NAD_Func8"})
         items.push_back({std::string("NAD/") + n + ".bmp", Labelled(177, 51, {"Funktion nach Norm", n + 4})});
     for (auto &table : Load_Factor_Tables()) items.push_back({table.first, table.second});
+    items.push_back({"NAD/EC5_Produkte.bmp", Timber_Icons()});
     int failed = 0;
     for (const Item &it : items)
         if (!it.pic.save(out / it.name)) {
