@@ -154,7 +154,7 @@ void draw_pixels(const FreeValues &v, const SheetFrame &f) {
 void redraw(FreeValues &v, const FreeHandles &h, const SheetFrame &f) {
     const int buffering = pxBuff(-1);
     if (v.kind == 1) {
-        if (v.exponent < 1.0) v.exponent = 1.0;  // a parabola flatter than linear has no meaning
+        if (v.exponent < 1.0) v.exponent = 1.0;  // below 1 the law would start with infinite stiffness
         if (v.compute_ecm) v.ecm = computed_ecm(v);
         if (v.compute_fctm) v.fctm = computed_fctm(v);
         Change_Activity_PS(h.ecm, v.compute_ecm ? 0 : 1);
