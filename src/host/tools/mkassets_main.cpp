@@ -108,6 +108,56 @@ Picture Labelled(int w, int h, const std::vector<std::string> &lines, uint32_t f
     return p;
 }
 
+// One line of a formula: "_{...}" is a subscript, "^{...}" a superscript, every other byte is drawn
+// as it stands. Answers the advance width; draws only with a picture.
+int Formula_Line(Picture *p, int x, int base, const std::string &t, int font, int small) {
+    const int x0 = x;
+    std::string run;
+    auto flush = [&] {
+        if (run.empty()) return;
+        if (p) p->text(x, base, run, font, kBlack);
+        x += Picture::width(run, font);
+        run.clear();
+    };
+    for (size_t i = 0; i < t.size(); ++i) {
+        if ((t[i] == '_' || t[i] == '^') && i + 1 < t.size() && t[i + 1] == '{') {
+            flush();
+            const size_t end = t.find('}', i + 2);
+            const std::string inner = t.substr(i + 2, end - i - 2);
+            if (p) p->text(x, t[i] == '_' ? base + 3 : base - 5, inner, small, kBlack);
+            x += Picture::width(inner, small);
+            i = end;
+            continue;
+        }
+        run += t[i];
+    }
+    flush();
+    return x - x0;
+}
+
+// A formula of the standard, left-aligned lines centred in height (or at the foot); the small font
+// where the normal one does not fit.
+Picture Formula(int w, int h, const std::vector<std::string> &lines, bool foot) {
+    Picture p(w, h, kWhite);
+    int font = kSans;
+    const auto fits = [&](int f) {
+        const zqhost::detail::FontLine fl = zqhost::detail::Font_Line(f);
+        if (int(lines.size()) * (fl.ascent + fl.descent) > h) return false;
+        for (const std::string &l : lines)
+            if (Formula_Line(nullptr, 0, 0, l, f, kSmall) > w - 4) return false;
+        return true;
+    };
+    if (!fits(font)) font = kSmall;
+    const zqhost::detail::FontLine fl = zqhost::detail::Font_Line(font);
+    const int lh = fl.ascent + fl.descent;
+    int base = (foot ? h - 2 - int(lines.size()) * lh : (h - int(lines.size()) * lh) / 2) + fl.ascent;
+    for (const std::string &l : lines) {
+        Formula_Line(&p, 2, base, l, font, kSmall);
+        base += lh;
+    }
+    return p;
+}
+
 // Sprites in a column: states normal, highlighted, inactive, pressed.
 void Sprite(Picture &p, int x, int y, int w, int h, const std::vector<std::string> &label, int state) {
     const uint32_t fills[4] = {Rgb(236, 233, 216), Rgb(255, 244, 190), Rgb(220, 220, 220), Rgb(190, 200, 220)};
@@ -593,9 +643,33 @@ int main(int argc, char **argv) {
     items.push_back({"btn_mat4.bmp", Material(false, false)});
     items.push_back({"tools/bemop_fcd.bmp", Labelled(221, 193, {"Beton:", "f_ck, f_cd, \xBE_c2, \xBE_cu2"})});
     items.push_back({"tools/bemop_fyk.bmp", Labelled(217, 142, {"Betonstahl:", "f_yk, f_tk, \xBE_su, E_s"})});
-    for (const char *n : {"NAD_Func1", "NAD_Func2a", "NAD_Func2b", "NAD_Func2c", "NAD_Func2d", "NAD_Func3a", "NAD_Func3b",
-                          "NAD_Func4", "NAD_Func5", "NAD_Func6", "NAD_Func7a", "NAD_Func7b", "NAD_Func8"})
-        items.push_back({std::string("NAD/") + n + ".bmp", Labelled(177, 51, {"Funktion nach Norm", n + 4})});
+    // The concrete annex sheet's functions of x, each the size of the rows it stands beside
+    // (x is the annex's number; \xC7 nu, \xC0 gamma, \xC1 eta, \xC5 lambda, \xCB rho, \xBE epsilon,
+    // \xF2 the greater-or-equal sign, \xFD squared; products stand side by side, as the font has no
+    // product dot). Where a picture starts beside a clause title, its lines sit at its foot.
+    const struct {
+        const char *name;
+        int h;
+        std::vector<std::string> lines;
+        bool foot = false;
+    } functions[] = {
+        {"NAD_Func1", 71, {"k_{2} = x (0,6 + 0,0014/\xBE_{cu2})", "k_{4} = x (0,6 + 0,0014/\xBE_{cu2})",
+                           "Empfehlung: x = 1,25"}},
+        {"NAD_Func2a", 21, {"\xC7_{min} = x/\xC0_{c} k^{3/2} f_{ck}^{1/2}"}},
+        {"NAD_Func2b", 33, {"\xC7 = x (1 - f_{ck}/250)", "f_{ck} in N/mm\xFD"}},
+        {"NAD_Func2c", 21, {"\xC7_{l,min} = x/\xC0_{c} k^{3/2} f_{lck}^{1/2}"}},
+        {"NAD_Func2d", 33, {"\xC7_{l} = x \xC1_{1} (1 - f_{lck}/250)", "f_{lck} in N/mm\xFD"}},
+        {"NAD_Func3a", 51, {"A_{s,min} = x N_{Ed}/f_{yd}", "jedoch \xF2 min A_{s,min} A_{c}"}},
+        {"NAD_Func3b", 21, {"A_{s,vmin} = x A_{c}"}},
+        {"NAD_Func4", 56, {"\xC5_{c} = \xC5_{c,u} + x (\xC5_{c,o} - \xC5_{c,u})", "\xC5_{c,o}, \xC5_{c,u}: obere, untere Grenze"},
+         true},
+        {"NAD_Func5", 49, {"A_{s,min} = x f_{ctm}/f_{yk} b_{t} d", "jedoch \xF2 0,0013 b_{t} d"}},
+        {"NAD_Func6", 41, {"\xCB_{w,min} = x f_{ck}^{1/2}/f_{yk}"}},
+        {"NAD_Func7a", 31, {"\xC7_{1} = x (1 - f_{ck}/250)"}},
+        {"NAD_Func7b", 31, {"\xC7_{1l} = x \xC1_{1} (1 - f_{lck}/250)"}},
+        {"NAD_Func8", 16, {"\xC5_{lim} = x A B C/n^{1/2}"}},
+    };
+    for (const auto &f : functions) items.push_back({std::string("NAD/") + f.name + ".bmp", Formula(177, f.h, f.lines, f.foot)});
     for (auto &table : Load_Factor_Tables()) items.push_back({table.first, table.second});
     items.push_back({"NAD/EC5_Produkte.bmp", Timber_Icons()});
     int failed = 0;

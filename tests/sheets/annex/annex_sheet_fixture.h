@@ -17,10 +17,16 @@
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
 
+#ifndef ANNEX_SHEET_SCREEN_HEIGHT
+#define ANNEX_SHEET_SCREEN_HEIGHT 3000
+#endif
+
 class AnnexSheetTest : public ::testing::Test {
 protected:
-    // Screen and view: tall enough that every section of the largest sheet shows without scrolling.
-    static constexpr int kScreenW = 1280, kScreenH = 3000;
+    // Screen and view: tall enough that every section of a sheet shows without scrolling. A test
+    // program of a taller sheet defines ANNEX_SHEET_SCREEN_HEIGHT before including this header (a
+    // taller screen makes every redraw of the loop slower, so the others keep the default).
+    static constexpr int kScreenW = 1280, kScreenH = ANNEX_SHEET_SCREEN_HEIGHT;
     static constexpr int kX1 = 20, kY1 = 20, kX2 = 440, kY2 = kScreenH - 40;
     static constexpr int kCodeArea = 100, kCodeOk = 1;
     // Height of the view while Expect_Every_Field_Bound types: a short view scrolled down the
