@@ -720,4 +720,20 @@ TEST_F(MaterialSheetTest, FreeButtonsEditTheUserValues) {
     EXPECT_TRUE(s.boxes().empty());
 }
 
+
+// A variant other than 0, 1 and 2 keeps the set's code and values but lists only DIN 1045 (7.88), the
+// old grades and the old steels; the newer rules of the grades are not applied.
+TEST_F(MaterialSheetTest, OtherVariantsKeepTheSetsCode) {
+    Fill(kEc2, 9, 4);
+    s.script("expect-no-text \"EC 2 (1.11)\"");
+    s.script("expect-text \"s. NA\"");
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 3, 1, 1, 1, ""), 1);
+    EXPECT_EQ(set.en1992_1_1, 1);
+    EXPECT_EQ(set.new_code, 1);
+    EXPECT_EQ(set.concrete[0].grade, 9);
+    EXPECT_EQ(set.steel[0].index, 4);
+    EXPECT_TRUE(s.boxes().empty());
+}
+
 }  // namespace
