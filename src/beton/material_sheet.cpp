@@ -328,7 +328,7 @@ void Build_Sheet(Work &w, const char *title) {
         Symbol(X + 12, Y + 120, "\xCB", "c");
         const int f = Add_Float_to_PS(X + 28, Y + 106, 4, "%4.0f", 1, kDensity, &w.density_shown);
         Activity(f, w.concrete_editable && w.lightweight && ((w.grade >= 5 && w.grade <= 17) || w.grade == kUserGrade));
-        Text(w, 71, 120, "kg/m\xFA", kSmall);
+        Text(w, 68, 120, "kg/m\xFA");
     }
     Symbol(X + 138, Y + 120, "\xE0", "c");
     if (En_Code(w.pos)) {
