@@ -1,5 +1,6 @@
 // Display options of the annex sheets: a modal dialog that chooses between all annex rules and the
 // rules one program of the environment uses, from the filter entries found below EXEC.
+#include <algorithm>
 #include <string>
 
 #include "annex/nad_filter.h"
@@ -43,7 +44,10 @@ void build_list(int area, int *mode, int *index, int count) {
         const int y = 58 + kEntryHeight * i;
         Add_Radio_Button_to_SVA(area, 50, y, entry->name, kHeaderFont, BLACK_CI, i, index, mode);
         const std::string service = "(" + std::string(entry->service ? entry->service : "") + ")";
-        Add_Text_to_SVA(area, 120, y, service.c_str(), kPlainFont, dialog.grey, 0);
+        // The service text stands in its column at x 120 unless a long name reaches into it: then
+        // it follows the name, so the two never run together.
+        const int name_end = 50 + Text_Width_in_Font(entry->name, kHeaderFont);
+        Add_Text_to_SVA(area, std::max(120, name_end + 8), y, service.c_str(), kPlainFont, dialog.grey, 0);
     }
     Show_SVA(area);
 }

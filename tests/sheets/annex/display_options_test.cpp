@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../annex/annex_test_env.h"
 #include "annex/nad_filter.h"
@@ -192,6 +193,40 @@ TEST_F(DisplayOptions, OpensAgainWhereTheUserMovedIt) {
     EXPECT_EQ(second.x1, r.x1 - 150);
     EXPECT_EQ(second.y1, r.y1 + 90);
     EXPECT_EQ(second.y2 - second.y1, r.y2 - r.y1);
+}
+
+TEST_F(DisplayOptions, AServiceTextNeverRunsIntoItsEntrysName) {
+    env.Write("EXEC/STATIK/APP50.DEF", "#NADS 36\n#SERVICE\n\xAE" "Decke\xAF\n");
+    env.Write("EXEC/MAUER/APP94.DEF", "#NAME \xAE" "Mauerwerksbemessung\xAF\n#NADS 64\n#SERVICE\n\xAE" "Wand\xAF\n");
+    Scan_NAD_Applications();
+    // The texts on the screen while the dialog stands, taken each time it waits for input.
+    static zqhost::test::Session *session;
+    static std::vector<zqhost::test::ScreenTextRecord> shown;
+    session = &s;
+    shown.clear();
+    Set_CallSometimesFunc_to_PS([] {
+        std::vector<zqhost::test::ScreenTextRecord> now = session->text_on_screen();
+        for (const auto &t : now)
+            if (t.text == "(Wand)") shown = now;
+    });
+    s.script("screenshot annex_display_options_long_name\n");
+    s.idle();
+    s.close_window();
+    EXPECT_EQ(NAD_Display_Options_Dialog(), 0);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    auto find = [&](const std::string &text) {
+        for (const zqhost::test::ScreenTextRecord &t : shown)
+            if (t.text == text) return t;
+        ADD_FAILURE() << text << " not drawn";
+        return zqhost::test::ScreenTextRecord{};
+    };
+    const auto statik = find("STATIK"), decke = find("(Decke)");
+    const auto mauer = find("MAUERWERKSBEMESSUNG"), wand = find("(Wand)");
+    // A short name leaves the service text in its column, 70 pixels right of the name's start
+    // (the bold name may be drawn a pixel further right).
+    EXPECT_NEAR(decke.x1 - statik.x1, 70, 1);
+    // A long name pushes it right, clear of the name.
+    EXPECT_GT(wand.x1, mauer.x2 + 4);
 }
 
 }  // namespace
