@@ -23,7 +23,6 @@ int editable = 0;        // input items take input only while the sheet is built
 bool styled = false;
 NadSheetStyle style;
 
-
 // 2.4.2.4: partial factors of concrete and steel, ultimate and serviceability limit states.
 int partial_factors(const Ec2Build &b, int y) {
     NadEC2Params *r = b.record;

@@ -256,7 +256,9 @@ TEST_F(Ec2SheetTest, ConstantOrFunctionPutsTheFieldBesideTheChosenButton) {
             EXPECT_EQ(fields[0]->x1, choice == 1 ? c.x1 : c.x2) << "choice " << choice;
             EXPECT_STREQ(fields[0]->text, choice == 1 ? c.format1 : c.format2) << "choice " << choice;
             if (choice == 1) y_constant = fields[0]->y1;
-            if (choice == 2 && y_constant) EXPECT_EQ(fields[0]->y1, y_constant + 18);
+            if (choice == 2 && y_constant) {
+                EXPECT_EQ(fields[0]->y1, y_constant + 18);
+            }
         }
     }
 }
@@ -296,7 +298,9 @@ TEST_F(Ec2SheetTest, GermanRulesReplaceTheFunctionsByTheirOwnRule) {
 
     // The fire factors: shown only, and 1.0 after every build, the fire section open or closed.
     for (SvaItem *it : Items(SVA_FLOAT))
-        if (it->value == &record.k_fire_section || it->value == &record.k_m_fire) EXPECT_EQ(*it->active, 0);
+        if (it->value == &record.k_fire_section || it->value == &record.k_m_fire) {
+            EXPECT_EQ(*it->active, 0);
+        }
     record.k_fire_section = 0.7;
     record.k_m_fire = 0.9;
     build();
@@ -364,7 +368,9 @@ TEST_F(Ec2SheetTest, ClosedSectionsLeaveOnlyTheirBars) {
     // Besides the three buttons only the three bars are left.
     EXPECT_EQ(Items().size(), 6u);
     for (const SvaItem *it : Items())
-        if (it->kind == SVA_FILLED_RECT) EXPECT_EQ(it->y2 - it->y1, 19);
+        if (it->kind == SVA_FILLED_RECT) {
+            EXPECT_EQ(it->y2 - it->y1, 19);
+        }
 }
 
 // The display filter: a rule string per application switches the EN 1992 rules on and off.
@@ -459,12 +465,15 @@ TEST_F(Ec2SheetRulesTest, HidingARuleMovesTheFollowingBlocksByItsHeight) {
         SCOPED_TRACE(name);
         Hide_Rules(c.hidden);
         build();
-        if (c.fire_bar >= 0)
+        if (c.fire_bar >= 0) {
             EXPECT_EQ(fire0 - Bar_Y("EN 1992-1-2"), c.fire_bar);
-        else
+        } else {
             EXPECT_EQ(Bar_Y("EN 1992-1-2"), -1);
+        }
         EXPECT_EQ(bridge0 - Bar_Y("EN 1992-2 "), c.bridge_bar);
-        if (c.bottom >= 0) EXPECT_EQ(bottom0 - Bottom(), c.bottom);
+        if (c.bottom >= 0) {
+            EXPECT_EQ(bottom0 - Bottom(), c.bottom);
+        }
     }
 
     // Without the bridge rules the sheet ends after the fire section.
