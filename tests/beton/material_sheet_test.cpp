@@ -736,4 +736,38 @@ TEST_F(MaterialSheetTest, OtherVariantsKeepTheSetsCode) {
     EXPECT_TRUE(s.boxes().empty());
 }
 
+
+// DIN 1045-1 is one code with two editions: the edition chosen with OK stays for the process (the
+// set itself has no flag for it); any other code leaves the edition the sheet found, and so does
+// Break.
+TEST_F(MaterialSheetTest, EditionOfDin1045_1StaysWithOk) {
+    Fill(kDin01, 9, 4);
+    ASSERT_EQ(Get_Norm_Edition(), 1);
+    Choose(Code(), kDin08);
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_EQ(Get_Norm_Edition(), 0);
+    EXPECT_EQ(set.new_code, 1);
+    EXPECT_EQ(set.din_fb102 + set.oenorm + set.en1992_1_1 + set.en1992_2, 0);
+
+    // The set opens at DIN 1045-1 (8.08) now; a change to DIN 1045-1 (7.01) undone by Break.
+    s.script("expect-text \"DIN 1045-1 (8.08)\"");
+    Choose(Code(), kDin01);
+    s.click_element(Elem::Break);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 0);
+    EXPECT_EQ(Get_Norm_Edition(), 0);
+
+    Choose(Code(), kEc2);
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_EQ(Get_Norm_Edition(), 0);
+    EXPECT_EQ(set.en1992_1_1, 1);
+
+    Choose(Code(), kDin01);
+    s.click_element(Elem::Ok);
+    EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
+    EXPECT_EQ(Get_Norm_Edition(), 1);
+    EXPECT_TRUE(s.boxes().empty());
+}
+
 }  // namespace
