@@ -40,20 +40,7 @@ int partial_factors(const Ec2Build &b, int y) {
 
 // 3.1.6: α_cc and α_ct, each under its own rule.
 int design_strengths(const Ec2Build &b, int y) {
-    NadEC2Params *r = b.record;
-    Ec2_Row(b, y, 23, "3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-    int row = y + 23;
-    if (Ec2_Shows(b, kRuleAlphaCc)) {
-        Ec2_Alpha_Row(b, row, 34, "(1)P", "   cc", {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
-                  &r->alpha_cc);
-        row += 34;
-    }
-    if (Ec2_Shows(b, kRuleAlphaCt)) {
-        Ec2_Alpha_Row(b, row, 50, "(2)P", "   ct", {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
-                  &r->alpha_ct);
-        row += 50;
-    }
-    return row;
+    return Ec2_Strength_Factors(b, y, "(1)P", "(2)P", &b.record->alpha_cc, &b.record->alpha_ct);
 }
 
 // 11.3.5: lightweight aggregate concrete.

@@ -49,20 +49,7 @@ int bridge_partial_factors(const Ec2Build &b, int y) {
 
 // 3.1.6 (101)P and (102)P: α_cc and α_ct of bridges.
 int bridge_design_strengths(const Ec2Build &b, int y) {
-    NadEC2Params *r = b.record;
-    Ec2_Row(b, y, 23, "3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
-    y += 23;
-    if (Ec2_Shows(b, kRuleAlphaCc)) {
-        Ec2_Alpha_Row(b, y, 34, "(101)P", "   cc", {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
-                      &r->alpha_cc_bridge);
-        y += 34;
-    }
-    if (Ec2_Shows(b, kRuleAlphaCt)) {
-        Ec2_Alpha_Row(b, y, 50, "(102)P", "   ct", {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
-                      &r->alpha_ct_bridge);
-        y += 50;
-    }
-    return y;
+    return Ec2_Strength_Factors(b, y, "(101)P", "(102)P", &b.record->alpha_cc_bridge, &b.record->alpha_ct_bridge);
 }
 
 // 6.2.2 and 6.2.3 of EN 1992-2: shear resistance without and with shear reinforcement.

@@ -153,3 +153,20 @@ void Ec2_C_Rd_Row(const Ec2Build &b, int y, const char *paragraph, const char *s
     Ec2_Field(b, 121, y, value, "%5.2f");
     Ec2_Per_Gamma_C(b, 171, y);
 }
+
+int Ec2_Strength_Factors(const Ec2Build &b, int y, const char *paragraph_cc, const char *paragraph_ct,
+                         double *alpha_cc, double *alpha_ct) {
+    Ec2_Row(b, y, 23, "3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
+    y += 23;
+    if (Ec2_Shows(b, kRuleAlphaCc)) {
+        Ec2_Alpha_Row(b, y, 34, paragraph_cc, "   cc", {"Abminderungsbeiwert für die"_cp, "Betondruckfestigkeit"},
+                      alpha_cc);
+        y += 34;
+    }
+    if (Ec2_Shows(b, kRuleAlphaCt)) {
+        Ec2_Alpha_Row(b, y, 50, paragraph_ct, "   ct", {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"},
+                      alpha_ct);
+        y += 50;
+    }
+    return y;
+}

@@ -66,6 +66,11 @@ void Ec2_K_Row(const Ec2Build &b, int y, int height, const char *paragraph, cons
 void Ec2_C_Rd_Row(const Ec2Build &b, int y, const char *paragraph, const char *subscript,
                   std::initializer_list<const char *> explanation, double *value);
 
+// 3.1.6: the reduction factors α_cc and α_ct of the design strengths, each under its own rule,
+// with the paragraphs of the part (buildings or bridges). Answers the y below the block.
+int Ec2_Strength_Factors(const Ec2Build &b, int y, const char *paragraph_cc, const char *paragraph_ct,
+                         double *alpha_cc, double *alpha_ct);
+
 // A parameter given either as a constant (choice 1) or through the standard's function of x
 // (choice 2); one double holds the constant or x.
 struct Ec2Choice {
