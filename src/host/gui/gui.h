@@ -45,6 +45,8 @@ struct Element {
     bool framed = true;         // frame of an area
     double speed = 0.1;         // slider: part of the view per step
     std::vector<std::string> list;  // string list entries
+    std::vector<int> list_colour;   // their colours (kNoListColour: the normal text colour)
+    int popup_rows = 8;             // rows of a drop-down list's popup
     int action_state = 0;       // Change_Action_State_PS
 };
 
@@ -69,6 +71,9 @@ struct Sheet {
     Saved under;                // the pixels the sheet covers
     std::vector<Element> elements;
 };
+
+// An entry of a string list without a colour of its own.
+constexpr int kNoListColour = -0x7fffffff;
 
 // Run_Sheet's answer when the sheet's own modal answer was taken.
 constexpr int kAnswerTaken = -99999;
@@ -126,6 +131,9 @@ struct GuiState {
     std::string last_view_text;
     int prints = 0;
     std::function<void(const std::string &)> on_failure;
+    // The open popup of a drop-down list (its texts are found first by click_text).
+    bool popup_open = false;
+    int popup_x1 = 0, popup_y1 = 0, popup_x2 = -1, popup_y2 = -1;
 };
 
 GuiState &Gui();

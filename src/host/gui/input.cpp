@@ -232,22 +232,32 @@ void Expand(const Item &it) {
             break;
         }
         case ItemKind::ClickText: {
-            const std::vector<ScreenText> &texts = Scr().texts;
-            int seen = 0;
-            const ScreenText *hit = nullptr;
-            int offset = 0;
-            for (const ScreenText &t : texts)
-                if (t.text == it.text && ++seen == it.nth) hit = &t;
-            if (!hit) {
+            // The N-th text equal to the one asked for, else the N-th containing it.
+            auto find = [&it](const std::vector<const ScreenText *> &texts, int &offset) -> const ScreenText * {
+                int seen = 0;
+                for (const ScreenText *t : texts)
+                    if (t->text == it.text && ++seen == it.nth) return t;
                 seen = 0;
-                for (const ScreenText &t : texts) {
-                    const size_t at = t.text.find(it.text);
+                for (const ScreenText *t : texts) {
+                    const size_t at = t->text.find(it.text);
                     if (at != std::string::npos && ++seen == it.nth) {
-                        hit = &t;
-                        offset = Text_Width(t.font, t.text.c_str(), static_cast<int>(at));
+                        offset = Text_Width(t->font, t->text.c_str(), static_cast<int>(at));
+                        return t;
                     }
                 }
+                return nullptr;
+            };
+            // The rows of an open drop-down list are searched before the sheet's texts under it.
+            std::vector<const ScreenText *> all, popup;
+            for (const ScreenText &t : Scr().texts) {
+                all.push_back(&t);
+                if (g.popup_open && t.x1 >= g.popup_x1 && t.x2 <= g.popup_x2 && t.y1 >= g.popup_y1 &&
+                    t.y2 <= g.popup_y2)
+                    popup.push_back(&t);
             }
+            int offset = 0;
+            const ScreenText *hit = find(popup, offset);
+            if (!hit) hit = find(all, offset);
             if (!hit) {
                 Script_Failure("no text \"" + it.text + "\" on screen", it.line);
                 break;

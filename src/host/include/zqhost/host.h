@@ -91,6 +91,11 @@ int Add_Logical_Button_to_PS(int x, int y, int code, int *value, const char *tex
 int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int code, int *selected);
 void Fill_Stringlist_of_PS(int list, const char *text);
 void Truncate_Stringlist_of_PS(int list, int count);
+// A list box lower than two rows is a drop-down: a click opens a popup of up to rows rows (8 unless
+// set) below the box, above it when the screen has no room there.
+void Set_Stringlist_Rows_of_PS(int list, int rows);
+// The colour (as for pxFgc) of one entry; entries without one use the normal text colour.
+void Set_Stringlist_Colour_of_PS(int list, int index, int colour);
 int Add_Copy_Button_to_PS(int x, int y, int code, const char *text);
 void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int align);
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);
