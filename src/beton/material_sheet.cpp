@@ -271,12 +271,35 @@ int Symbol(int x, int y, const char *letter, const char *sub) {
     return sx + Text_Width(sub, kSmall) + 2;
 }
 
-// A one-row choice list. The layer's list box shows its rows from its scroll origin on; the origin
-// is put on the chosen row so that the box shows the choice.
-int Choice_List(int x1, int y1, int x2, int code, int *selected, const char *const *texts, int count) {
+// Colour of an entry not admissible for the chosen code (a grey that stays legible), and the
+// special colour of old grades and steels outside the basic variant.
+constexpr int kDimmed = -3;
+int Dimmed(const Work &w, bool old_entry) { return old_entry && w.variant != 1 ? DGREY_CI : kDimmed; }
+
+// Colour of grade g in the list: admissible black, others dimmed, "frei" red. The old grades
+// belong to DIN 1045 (7.88), the C grades to every newer code, the Austrian names to ÖNORM only.
+int Grade_Colour(const Work &w, int g) {
+    if (g == kUserGrade) return RED_CI;
+    const bool ok = g < 5 ? w.pos == kDin88 : g < 20 ? w.pos != kDin88 : w.pos == kOenorm;
+    return ok ? BLACK_CI : Dimmed(w, g < 5);
+}
+
+// Colour of the steel of index i, by the same rule as the grades.
+int Steel_Colour(const Work &w, int i) {
+    if (i == kUserSteel) return RED_CI;
+    const bool ok = i < 3 ? w.pos == kDin88 : i < 11 ? w.pos != kDin88 : w.pos == kOenorm;
+    return ok ? BLACK_CI : Dimmed(w, i < 3);
+}
+
+// A one-row choice list that opens rows rows of its entries; colours[i], when given, colours
+// entry i.
+int Choice_List(int x1, int y1, int x2, int code, int *selected, const char *const *texts, int count, int rows,
+                const int *colours = nullptr) {
     const int list = Add_Stringlist_to_PS(x1, y1, x2, y1 + kRow - 1, code, selected);
+    Set_Stringlist_Rows_of_PS(list, rows);
     for (int i = 0; i < count; ++i) Fill_Stringlist_of_PS(list, texts[i]);
-    if (selected && *selected > 0 && *selected < count) Set_Scrollable_Area_PS(list, 0, *selected);
+    if (colours)
+        for (int i = 0; i < count; ++i) Set_Stringlist_Colour_of_PS(list, i, colours[i]);
     return list;
 }
 
@@ -301,7 +324,9 @@ void Build_Sheet(Work &w, const char *title) {
     Text(w, 12, 56, "Norm");
     const char *names[kPositions];
     for (int i = 0; i < kPositions; ++i) names[i] = S.names[i];
-    Choice_List(X + 52, Y + 44, X + kSheetW - 12, kCodeList, &w.pos, names, New_Codes(w) ? kPositions : 1);
+    const int code_colours[kPositions] = {DGREY_CI, DGREY_CI, BLUE_CI, GREEN_CI, BLACK_CI, BLACK_CI, BLACK_CI};
+    Choice_List(X + 52, Y + 44, X + kSheetW - 12, kCodeList, &w.pos, names, New_Codes(w) ? kPositions : 1, 7,
+                code_colours);
     Separator(w, 74);
 
     // Concrete: kind, grade, density, strength ratio.
@@ -309,15 +334,17 @@ void Build_Sheet(Work &w, const char *title) {
         Text(w, 20, 116, "Normalbeton");
     } else {
         static const char *const kKinds[2] = {"Normalbeton", "Leichtbeton"};
-        const int kind = Choice_List(X + 12, Y + 82, X + 104, kKindList, &w.kind_sel, kKinds, Kind_Choice(w) ? 2 : 1);
+        const int kind = Choice_List(X + 12, Y + 82, X + 104, kKindList, &w.kind_sel, kKinds, Kind_Choice(w) ? 2 : 1, 2);
         Activity(kind, w.concrete_editable);
     }
     {
         const char *texts[31];
+        int colours[31];
         int count = New_Codes(w) ? 30 : 5;
         for (int i = 0; i < count; ++i) texts[i] = Grade_Text(i, w.lightweight);
         if (New_Codes(w) && !old_only) texts[count++] = Grade_Text(kUserGrade, 0);
-        const int grade = Choice_List(X + 112, Y + 82, X + 196, kGradeList, &w.grade, texts, count);
+        for (int i = 0; i < count; ++i) colours[i] = Grade_Colour(w, i < 30 ? i : kUserGrade);
+        const int grade = Choice_List(X + 112, Y + 82, X + 196, kGradeList, &w.grade, texts, count, 10, colours);
         Activity(grade, w.concrete_editable);
         if (w.grade == kUserGrade) {
             const int b = Add_Single_Button_to_PS(X + 199, Y + 80, 1, kGradeButton, nullptr, SYMBOLIC_MORE_RASTER, 0);
@@ -341,7 +368,11 @@ void Build_Sheet(Work &w, const char *title) {
     // Steels: the upper list is entry 1 with two rows, entry 0 with one.
     {
         const char *texts[14];
-        for (int i = 0; i < w.steels.count; ++i) texts[i] = kSteels[w.steels.index[i]];
+        int colours[14];
+        for (int i = 0; i < w.steels.count; ++i) {
+            texts[i] = kSteels[w.steels.index[i]];
+            colours[i] = Steel_Colour(w, w.steels.index[i]);
+        }
         // " frei" closes the list for every code but DIN 1045 (7.88).
         const int count = old_only && w.steels.index[w.steels.count - 1] == kUserSteel ? w.steels.count - 1
                                                                                        : w.steels.count;
@@ -350,7 +381,7 @@ void Build_Sheet(Work &w, const char *title) {
             const int y = k == 0 ? 132 : 157;
             Text(w, 12, y + 14, w.two_steels ? (k == 0 ? "BEWEHRUNG OBEN" : "BEWEHRUNG UNTEN") : "Bewehrung", kSmall);
             const int list = Choice_List(X + 112, Y + y, X + 196, k == 0 ? kUpperSteel : kLowerSteel, &w.steel_sel[k],
-                                         texts, count);
+                                         texts, count, 10, colours);
             Activity(list, w.steel_editable);
             if (w.steel[k] == kUserSteel) {
                 const int b = Add_Single_Button_to_PS(X + 199, Y + y - 2, 1, k == 0 ? kUpperButton : kLowerButton,
@@ -369,7 +400,7 @@ void Build_Sheet(Work &w, const char *title) {
     {
         const char *uls[1] = {kUls[w.pos]};
         w.uls_sel = 0;
-        const int list = Choice_List(X + 122, Y + 217 + d, X + 172, 0, &w.uls_sel, uls, old_only ? 0 : 1);
+        const int list = Choice_List(X + 113, Y + 217 + d, X + 172, 0, &w.uls_sel, uls, old_only ? 0 : 1, 1);
         Activity(list, false);
         if (!old_only) {
             Text(w, 176, 224 + d, "Parabel-", kSmall);
@@ -387,7 +418,8 @@ void Build_Sheet(Work &w, const char *title) {
         case kFb102: laws[0] = "A: 4.2"; laws[1] = "A: 4.1"; break;
         default: laws[0] = "9.1.6"; laws[1] = "9.1.5"; break;
         }
-        const int list = Choice_List(X + 122, Y + 249 + d, X + 172, kLawList, &w.law_sel, laws, old_only ? 0 : 4);
+        const int list = Choice_List(X + 113, Y + 249 + d, X + 172, kLawList, &w.law_sel, laws, old_only ? 0 : 4, 4);
+        if (!old_only) Set_Stringlist_Colour_of_PS(list, 3, RED_CI);  // the user's own alpha_E
         Activity(list, !old_only && w.had_law);
         if (!old_only) {
             if (w.law == 0) {
@@ -427,7 +459,7 @@ void Build_Sheet(Work &w, const char *title) {
     Separator(w, 323 + d);
     Text(w, 12, 341 + d, "Bemessungssituation");
     {
-        const int list = Choice_List(X + 12, Y + 352 + d, X + 220, kSituation, &w.situation, kSituations, 3);
+        const int list = Choice_List(X + 12, Y + 352 + d, X + 220, kSituation, &w.situation, kSituations, 3, 1);
         Activity(list, !old_only);
         const bool user = !old_only && w.situation == 2;
         Text(w, 12, 391 + d, w.lightweight ? "LEICHTBETON" : "NORMALBETON", kSmall);
@@ -449,7 +481,7 @@ void Build_Sheet(Work &w, const char *title) {
         int count = 0;
         if (w.set->nad)
             for (int i = 1; i < 12; ++i) texts[count++] = w.set->nad->exposure_names[i];
-        const int list = Choice_List(X + 144, Y + 437 + d, X + 200, kExposureList, &w.exposure, texts, count);
+        const int list = Choice_List(X + 144, Y + 437 + d, X + 200, kExposureList, &w.exposure, texts, count, 11);
         Activity(list, !old_only && w.exposure_on);
     }
 

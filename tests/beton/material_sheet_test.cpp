@@ -32,9 +32,10 @@ enum { kDin88, kDin01, kFb102, kOenorm, kEc2, kDin08, kEc2Bridge };
 constexpr int kX = 640 - 116;
 constexpr int kY2 = 512 - 247, kY1 = 512 - 234;
 
-// A one-row choice list of the sheet: its box (relative to the sheet) and its number of entries.
+// A one-row choice list of the sheet: its box (relative to the sheet), its number of entries and
+// the rows its popup shows.
 struct ListBox {
-    int x1, y1, x2, count;
+    int x1, y1, x2, count, rows;
 };
 
 class MaterialSheetTest : public ::testing::Test {
@@ -83,31 +84,28 @@ protected:
     int Y() const { return two_rows ? kY2 : kY1; }
     int D() const { return two_rows ? 0 : -26; }
 
-    // Chooses a row of a one-row list: a press into its position bar puts a row near the wanted one
-    // on top, the wheel moves on in steps of three rows, a click takes the row shown.
+    // Chooses a row of a one-row list: a click opens its rows below the box, the wheel goes back to
+    // the first row and then on (three rows a step, one in a popup of two rows or fewer) until the
+    // row is in view, a click takes it.
     Session &Choose(ListBox b, int row) {
-        const int x1 = kX + b.x1, y1 = Y() + b.y1, x2 = kX + b.x2;
-        if (b.count > 1) {
-            const int len = 15;  // the bar's travel in a 20 px box
-            for (int k = 0; k <= len; ++k) {
-                const int top = std::clamp(k * b.count / len, 0, b.count - 1);
-                if ((row - top) % 3 != 0) continue;
-                s.click(x2 - 3, y1 + 2 + k);
-                if (row != top) s.wheel(-(row - top) / 3);
-                break;
-            }
-        }
-        return s.click(x1 + 20, y1 + 10);
+        const int x1 = kX + b.x1, y1 = Y() + b.y1;
+        s.click(x1 + 20, y1 + 10).wheel(b.count);
+        const int step = std::clamp(b.rows - 1, 1, 3);
+        const int k = row < b.rows ? 0 : (row - b.rows + step) / step;
+        const int first = std::min(k * step, b.count - b.rows);
+        if (k) s.wheel(-k);
+        // The popup starts below the 20 px box; its rows (16 px) inside a 2 px margin.
+        return s.click(x1 + 20, y1 + 20 + 2 + (row - first) * 16 + 8);
     }
     Session &Type(int x, int y, const std::string &text) {
         return s.click(kX + x + 10, Y() + y + 10).key(KEY_CTRL_A).type(text).key(KEY_ENTER);
     }
-    ListBox Code() const { return {52, 44, 221, 7}; }
-    ListBox Grade(int count = 31) const { return {112, 82, 196, count}; }
-    ListBox Kind() const { return {12, 82, 104, 2}; }
-    ListBox Upper(int count) const { return {112, 132, 196, count}; }
-    ListBox Lower(int count) const { return {112, 157, 196, count}; }
-    ListBox Situation() const { return {12, 352 + D(), 220, 3}; }
+    ListBox Code() const { return {52, 44, 221, 7, 7}; }
+    ListBox Grade(int count = 31) const { return {112, 82, 196, count, 10}; }
+    ListBox Kind() const { return {12, 82, 104, 2, 2}; }
+    ListBox Upper(int count) const { return {112, 132, 196, count, 10}; }
+    ListBox Lower(int count) const { return {112, 157, 196, count, 10}; }
+    ListBox Situation() const { return {12, 352 + D(), 220, 3, 1}; }
 
     std::vector<std::string> Notes() const {
         std::vector<std::string> out;
@@ -641,7 +639,7 @@ TEST_F(MaterialSheetTest, AnnexButtonOpensTheSelection) {
 // = 28309, αE = 200000/28309 = 7.0648. The exposure class is the row chosen + 1.
 TEST_F(MaterialSheetTest, ServiceabilityLawAndExposureClass) {
     Fill(kDin01, 9, 4);
-    const ListBox law{122, 249, 172, 4};
+    const ListBox law{113, 249, 172, 4, 4};
     Choose(law, 3);
     Type(176, 249, "7.5");
     s.click_element(Elem::Ok);
@@ -651,7 +649,7 @@ TEST_F(MaterialSheetTest, ServiceabilityLawAndExposureClass) {
 
     Choose(law, 1);
     s.click_element(Elem::Code, 61);
-    Choose(ListBox{144, 437, 200, 11}, 2);
+    Choose(ListBox{144, 437, 200, 11, 11}, 2);
     s.click_element(Elem::Ok);
     EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
     EXPECT_EQ(set.law, 1);

@@ -341,7 +341,8 @@ int Run_Dropdown(Element &e, const std::string &who) {
                 pressed = false;
                 break;
             case EventKind::Wheel: {
-                const int f = std::clamp(first - ev.wheel * 3, 0, count - rows);
+                // Three rows a step, fewer in a short popup so that no row is skipped.
+                const int f = std::clamp(first - ev.wheel * std::clamp(rows - 1, 1, 3), 0, count - rows);
                 if (f != first) {
                     first = f;
                     draw();
