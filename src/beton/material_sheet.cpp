@@ -334,7 +334,7 @@ void Build_Sheet(Work &w, const char *title) {
         Text(w, 20, 116, "Normalbeton");
     } else {
         static const char *const kKinds[2] = {"Normalbeton", "Leichtbeton"};
-        const int kind = Choice_List(X + 12, Y + 82, X + 104, kKindList, &w.kind_sel, kKinds, Kind_Choice(w) ? 2 : 1, 2);
+        const int kind = Choice_List(X + 12, Y + 82, X + 108, kKindList, &w.kind_sel, kKinds, Kind_Choice(w) ? 2 : 1, 2);
         Activity(kind, w.concrete_editable);
     }
     {
@@ -400,7 +400,7 @@ void Build_Sheet(Work &w, const char *title) {
     {
         const char *uls[1] = {kUls[w.pos]};
         w.uls_sel = 0;
-        const int list = Choice_List(X + 113, Y + 217 + d, X + 172, 0, &w.uls_sel, uls, old_only ? 0 : 1, 1);
+        const int list = Choice_List(X + 122, Y + 217 + d, X + 174, 0, &w.uls_sel, uls, old_only ? 0 : 1, 1);
         Activity(list, false);
         if (!old_only) {
             Text(w, 176, 224 + d, "Parabel-", kSmall);
@@ -418,7 +418,7 @@ void Build_Sheet(Work &w, const char *title) {
         case kFb102: laws[0] = "A: 4.2"; laws[1] = "A: 4.1"; break;
         default: laws[0] = "9.1.6"; laws[1] = "9.1.5"; break;
         }
-        const int list = Choice_List(X + 113, Y + 249 + d, X + 172, kLawList, &w.law_sel, laws, old_only ? 0 : 4, 4);
+        const int list = Choice_List(X + 122, Y + 249 + d, X + 174, kLawList, &w.law_sel, laws, old_only ? 0 : 4, 4);
         if (!old_only) Set_Stringlist_Colour_of_PS(list, 3, RED_CI);  // the user's own alpha_E
         Activity(list, !old_only && w.had_law);
         if (!old_only) {

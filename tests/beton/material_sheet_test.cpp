@@ -102,7 +102,7 @@ protected:
     }
     ListBox Code() const { return {52, 44, 221, 7, 7}; }
     ListBox Grade(int count = 31) const { return {112, 82, 196, count, 10}; }
-    ListBox Kind() const { return {12, 82, 104, 2, 2}; }
+    ListBox Kind() const { return {12, 82, 108, 2, 2}; }
     ListBox Upper(int count) const { return {112, 132, 196, count, 10}; }
     ListBox Lower(int count) const { return {112, 157, 196, count, 10}; }
     ListBox Situation() const { return {12, 352 + D(), 220, 3, 1}; }
@@ -639,7 +639,7 @@ TEST_F(MaterialSheetTest, AnnexButtonOpensTheSelection) {
 // = 28309, αE = 200000/28309 = 7.0648. The exposure class is the row chosen + 1.
 TEST_F(MaterialSheetTest, ServiceabilityLawAndExposureClass) {
     Fill(kDin01, 9, 4);
-    const ListBox law{113, 249, 172, 4, 4};
+    const ListBox law{122, 249, 174, 4, 4};
     Choose(law, 3);
     Type(176, 249, "7.5");
     s.click_element(Elem::Ok);
@@ -769,3 +769,70 @@ TEST_F(MaterialSheetTest, EditionOfDin1045_1StaysWithOk) {
 }
 
 }  // namespace
+
+// The grade list drops down with its entries in the colours of the chosen code: admissible ones
+// black, the others dimmed (grey 128; the old grades dark grey 64 outside variant 1), "frei" red.
+namespace ink {
+std::vector<std::string> wanted;
+std::vector<uint32_t> seen;
+Session *session = nullptr;
+
+// The darkest pixel of each wanted text on screen (a fully covered pixel has the text colour).
+void Watch() {
+    for (const auto &t : session->text_on_screen())
+        for (size_t k = 0; k < wanted.size(); ++k) {
+            if (t.text != wanted[k]) continue;
+            uint32_t best = 0xFFFFFF;
+            int best_sum = 3 * 255 + 1;
+            for (int y = t.y1; y <= t.y2; ++y)
+                for (int x = t.x1; x <= t.x2; ++x) {
+                    const uint32_t p = session->pixel(x, y);
+                    const int sum = static_cast<int>((p >> 16) + ((p >> 8) & 255) + (p & 255));
+                    if (sum < best_sum) {
+                        best_sum = sum;
+                        best = p;
+                    }
+                }
+            seen[k] = best;
+        }
+}
+}  // namespace ink
+
+TEST_F(MaterialSheetTest, GradeListShowsWhatTheCodeAdmits) {
+    using zqhost::test::rgb;
+    const uint32_t black = rgb(0, 0, 0), dimmed = rgb(128, 128, 128), dark = rgb(64, 64, 64), red = rgb(255, 0, 0);
+    struct Case {
+        const char *what;
+        int pos, variant, grade;
+        uint32_t b15, c12, oe_b15, frei;
+    } cases[] = {
+        {"EN 1992-1-1, variant 2", kEc2, 2, 9, dark, black, dimmed, red},
+        {"EN 1992-1-1, variant 1", kEc2, 1, 9, dimmed, black, dimmed, red},
+        {"ÖNORM B 4700, variant 2", kOenorm, 2, 23, dark, black, black, red},
+    };
+    ink::session = &s;
+    ink::wanted = {" B15", " C12/15", " \x99-B15", " frei"};
+    Define_Call_Allways_Function(ink::Watch);
+    Activate_Call_Allways_Function(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill(c.pos, c.grade);
+        ink::seen.assign(ink::wanted.size(), 0xFFFFFF);
+        // Open the list and go to its top: the first rows hold B15 and C12/15, six steps down
+        // Ö-B15, one more "frei".
+        s.click(kX + 140, Y() + 92).wheel(31);
+        if (c.pos == kEc2 && c.variant == 2) s.script("screenshot material_sheet_grade_list_open");
+        s.wheel(-6).wheel(-1).key(KEY_ESC);
+        if (c.pos == kEc2 && c.variant == 2)  // the widest entries: the popup is as wide as they are
+            s.click(kX + 140, Y() + 142).script("screenshot material_sheet_steel_list_open").key(KEY_ESC);
+        s.click_element(Elem::Break);
+        EXPECT_EQ(Material_Sheet(&set, c.variant, 1, 1, 1, ""), 0);
+        EXPECT_EQ(ink::seen[0], c.b15);
+        EXPECT_EQ(ink::seen[1], c.c12);
+        EXPECT_EQ(ink::seen[2], c.oe_b15);
+        EXPECT_EQ(ink::seen[3], c.frei);
+        EXPECT_TRUE(s.queue_empty());
+    }
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+}

@@ -450,16 +450,16 @@ void Draw_Element(Sheet &s, Element &e) {
             Bevel(e.x1, e.y1, e.x2, e.y2, false);
             if (Is_Dropdown(e)) {
                 // The chosen entry, and the arrow that opens the rows.
-                const int ax1 = e.x2 - 15;
+                const int ax1 = e.x2 - 13;
                 Fill_Rect(ax1, e.y1 + 2, e.x2 - 2, e.y2 - 2, kWindowBg);
                 Bevel(ax1, e.y1 + 2, e.x2 - 2, e.y2 - 2, true);
                 const int mx = (ax1 + e.x2 - 2) / 2, my = (e.y1 + e.y2) / 2 - 1;
-                for (int k = 0; k < 4; ++k) Fill_Rect(mx - 3 + k, my + k, mx + 3 - k, my + k, on ? kText : kDisabled);
+                for (int k = 0; k < 3; ++k) Fill_Rect(mx - 2 + k, my + k, mx + 2 - k, my + k, on ? kText : kDisabled);
                 const int sel = e.int_var ? *e.int_var : -1;
                 if (sel >= 0 && sel < static_cast<int>(e.list.size())) {
                     const size_t k = static_cast<size_t>(sel);
                     Draw_Text(e.x1 + 4, (e.y1 + e.y2 + 1) / 2 + (line.ascent - line.descent) / 2,
-                              Fit(e.list[k], font, ax1 - e.x1 - 6), font, Entry_Colour(e, k, on));
+                              Fit(e.list[k], font, ax1 - e.x1 - 5), font, Entry_Colour(e, k, on));
                 }
                 break;
             }
