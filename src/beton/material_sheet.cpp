@@ -459,7 +459,8 @@ void Build_Sheet(Work &w, const char *title) {
     Separator(w, 323 + d);
     Text(w, 12, 341 + d, "Bemessungssituation");
     {
-        const int list = Choice_List(X + 12, Y + 352 + d, X + 220, kSituation, &w.situation, kSituations, 3, 1);
+        // The closed box shows one row; opened, all three situations stand to choose from.
+        const int list = Choice_List(X + 12, Y + 352 + d, X + 220, kSituation, &w.situation, kSituations, 3, 3);
         Activity(list, !old_only);
         const bool user = !old_only && w.situation == 2;
         Text(w, 12, 391 + d, w.lightweight ? "LEICHTBETON" : "NORMALBETON", kSmall);

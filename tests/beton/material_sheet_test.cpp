@@ -105,7 +105,7 @@ protected:
     ListBox Kind() const { return {12, 82, 108, 2, 2}; }
     ListBox Upper(int count) const { return {112, 132, 196, count, 10}; }
     ListBox Lower(int count) const { return {112, 157, 196, count, 10}; }
-    ListBox Situation() const { return {12, 352 + D(), 220, 3, 1}; }
+    ListBox Situation() const { return {12, 352 + D(), 220, 3, 3}; }
 
     std::vector<std::string> Notes() const {
         std::vector<std::string> out;
