@@ -81,6 +81,27 @@ protected:
         ASSERT_LE(MaterialSet_Compute(&set, 1), 1);
     }
 
+    // "frei" concrete (fck 35, α 0.85, strains 2.0/3.5 ‰, n 2, Ecm 30000, fctm 3.0) and a "frei"
+    // steel (fy 450, ftk 500, εuk 30 ‰, Es 195000) in the given steel entry; answers that steel.
+    RebarMaterial &User_Materials(int steel_entry) {
+        ConcreteMaterial &c = set.concrete[0];
+        c.grade = 30;
+        c.fck = 35;
+        c.alpha_input = c.alpha = 0.85;
+        c.eps_c2 = -2.0;
+        c.eps_cu2 = -3.5;
+        c.n = 2.0;
+        c.Ecm = 30000;
+        c.fctm = 3.0;
+        RebarMaterial &r = set.steel[steel_entry];
+        r.index = 13;
+        r.fyk = r.fy = 450;
+        r.ftk = 500;
+        r.eps_uk = 30;
+        r.Es = 195000;
+        return r;
+    }
+
     int Y() const { return two_rows ? kY2 : kY1; }
     int D() const { return two_rows ? 0 : -26; }
 
@@ -564,20 +585,7 @@ TEST_F(MaterialSheetTest, VariantZeroOffersTheOldCodeOnly) {
 TEST_F(MaterialSheetTest, UserDefinedValuesAreWrittenBack) {
     Fill(kDin01, 9, 4);
     ConcreteMaterial &c = set.concrete[0];
-    c.grade = 30;
-    c.fck = 35;
-    c.alpha_input = c.alpha = 0.85;
-    c.eps_c2 = -2.0;
-    c.eps_cu2 = -3.5;
-    c.n = 2.0;
-    c.Ecm = 30000;
-    c.fctm = 3.0;
-    RebarMaterial &r = set.steel[0];
-    r.index = 13;
-    r.fyk = r.fy = 450;
-    r.ftk = 500;
-    r.eps_uk = 30;
-    r.Es = 195000;
+    RebarMaterial &r = User_Materials(0);
     s.script("expect-text \" frei\"");
     s.click_element(Elem::Ok);
     EXPECT_EQ(Material_Sheet(&set, 2, 1, 1, 1, ""), 1);
@@ -683,20 +691,7 @@ TEST_F(MaterialSheetTest, BridgeCodeMakesLightweightConcreteNormal) {
 TEST_F(MaterialSheetTest, FreeButtonsEditTheUserValues) {
     Fill(kDin01, 9, 4);
     ConcreteMaterial &c = set.concrete[0];
-    c.grade = 30;
-    c.fck = 35;
-    c.alpha_input = c.alpha = 0.85;
-    c.eps_c2 = -2.0;
-    c.eps_cu2 = -3.5;
-    c.n = 2.0;
-    c.Ecm = 30000;
-    c.fctm = 3.0;
-    RebarMaterial &r = set.steel[1];
-    r.index = 13;
-    r.fyk = r.fy = 450;
-    r.ftk = 500;
-    r.eps_uk = 30;
-    r.Es = 195000;
+    User_Materials(1);
     constexpr int kGradeButton = 18, kUpperButton = 19, kFreeStrength = 20;
     s.click_element(Elem::Code, kGradeButton);
     s.click_element(Elem::Code, kFreeStrength).key(KEY_CTRL_A).type("40").key(KEY_ENTER);
