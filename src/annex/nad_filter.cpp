@@ -20,7 +20,9 @@ constexpr int kMaxApplications = 300;
 // A rule string holds one character per rule position; the longest list (EN 1992) has 33.
 constexpr std::size_t kRuleStringSize = 256;
 
-struct FilterState {
+// The display filter: the scanned entries, the filter mode (active = rules of the selected entry),
+// the selection and the filter-off flag (no entry for the running program, or all rules chosen).
+struct NadDisplayFilter {
     NadApplication entries[kMaxApplications];
     int count = 0;
     bool scanned = false;
@@ -31,7 +33,7 @@ struct FilterState {
     bool no_entry = false;
 };
 
-FilterState state;
+NadDisplayFilter state;
 
 char *dup_text(const char *text) {
     const std::size_t n = std::strlen(text) + 1;

@@ -118,8 +118,6 @@ void value_row(int area, int x, int y, const char *label, const char *letter, co
     if (unit) text(area, x + kUnitX, y, unit);
 }
 
-void percent_callback(intptr_t value) { Clamp_Percent(reinterpret_cast<double *>(value)); }
-
 }  // namespace
 
 // ---- Edit variables ---------------------------------------------------------------------------

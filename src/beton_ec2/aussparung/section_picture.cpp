@@ -19,7 +19,7 @@
 
 namespace {
 
-SectionPictureScale scale{0.0, 0.0, 0.0, 0};
+SectionPictureScale scale{};
 
 // Room the picture leaves around the section: 50 pixels below for the width dimension and above,
 // and on the left the dimension chains (at 20, 60 and, for flanged sections, 100 pixels, each

@@ -239,18 +239,11 @@ int shear(const Ec2Build &b, int y) {
     }
 
     if (Ec2_Shows(b, kRuleBuildings)) {
-        Ec2_Row(b, y, 23, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        Ec2_Strut_Limits(b, y + 23, &r->cot_theta_min, &r->cot_theta_max);
-        Ec2_Row(b, y + 94, 25, "(3)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp});
-        Ec2_Row(b, y + 119, 25, "", {"Beiwert zur Berücksichtigung des"_cp, "Spannungszustands im Druckgurt"});
-        Ec2_Symbol(b, 67, y + 119, "\xE0", "   cw");
-        Ec2_Field(b, 136, y + 119, &r->alpha_cw, "%5.2f");
-        Ec2_Row(b, y + 139, 21, "", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"});
-        Ec2_Row(b, y + 165, 50, "");
-        Ec2_Choice_Pair(b, y + 165, &r->form_nu_1, &r->nu_1,
-                        {.symbol = kEc2Nu, .subscript = "1", .format1 = "%5.3f", .format2 = "%5.3f"});
+        // The ν1 explanation row stands at +139 in this part (+144 in the bridge part).
+        const int next = Ec2_Shear_Reinforcement(b, y, "(3)", 139, &r->cot_theta_min, &r->cot_theta_max,
+                                                 &r->alpha_cw, &r->form_nu_1, &r->nu_1);
         Ec2_Picture(b, "NAD\\NAD_Func7a.bmp", y + 165, y + 195);
-        y += 215;
+        y = next;
     }
 
     if (Ec2_Shows(b, kRuleLightweightShear)) {

@@ -64,17 +64,8 @@ int bridge_shear(const Ec2Build &b, int y) {
     Ec2_Picture(b, "NAD\\NAD_Func2a.bmp", y + 36, y + 56);
     Ec2_K_Row(b, y + 87, 24, "", "   1", {}, &r->k1_shear_bridge);
 
-    Ec2_Row(b, y + 111, 23, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-    Ec2_Strut_Limits(b, y + 134, &r->cot_theta_min_bridge, &r->cot_theta_max_bridge);
-    Ec2_Row(b, y + 205, 25, "(103)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp});
-    Ec2_Row(b, y + 230, 25, "", {"Beiwert zur Berücksichtigung des"_cp, "Spannungszustands im Druckgurt"});
-    Ec2_Symbol(b, 67, y + 230, "\xE0", "   cw");
-    Ec2_Field(b, 136, y + 230, &r->alpha_cw_bridge, "%5.2f");
-    Ec2_Row(b, y + 255, 21, "", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"});
-    Ec2_Row(b, y + 276, 50, "");
-    Ec2_Choice_Pair(b, y + 276, &r->form_nu_1_bridge, &r->nu_1_bridge,
-                    {.symbol = kEc2Nu, .subscript = "1", .format1 = "%5.3f", .format2 = "%5.3f"});
-    return y + 326;
+    return Ec2_Shear_Reinforcement(b, y + 111, "(103)", 144, &r->cot_theta_min_bridge, &r->cot_theta_max_bridge,
+                                   &r->alpha_cw_bridge, &r->form_nu_1_bridge, &r->nu_1_bridge);
 }
 
 // 6.8.7 (101): fatigue of concrete under compression or shear.

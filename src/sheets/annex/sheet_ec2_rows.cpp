@@ -170,3 +170,19 @@ int Ec2_Strength_Factors(const Ec2Build &b, int y, const char *paragraph_cc, con
     }
     return y;
 }
+
+int Ec2_Shear_Reinforcement(const Ec2Build &b, int y, const char *paragraph, int nu_row_dy, double *cot_min,
+                            double *cot_max, double *alpha_cw, int *form_nu_1, double *nu_1) {
+    Ec2_Row(b, y, 23, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    Ec2_Strut_Limits(b, y + 23, cot_min, cot_max);
+    Ec2_Row(b, y + 94, 25, paragraph, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp});
+    Ec2_Row(b, y + 119, 25, "", {"Beiwert zur Berücksichtigung des"_cp, "Spannungszustands im Druckgurt"});
+    Ec2_Symbol(b, 67, y + 119, "\xE0", "   cw");
+    Ec2_Field(b, 136, y + 119, alpha_cw, "%5.2f");
+    Ec2_Row(b, y + nu_row_dy, 21, "", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"});
+    Ec2_Row(b, y + 165, 50, "");
+    Ec2_Choice_Pair(b, y + 165, form_nu_1, nu_1,
+                    {.symbol = kEc2Nu, .subscript = "1", .format1 = "%5.3f", .format2 = "%5.3f"});
+    return y + 215;
+}
+

@@ -71,6 +71,12 @@ void Ec2_C_Rd_Row(const Ec2Build &b, int y, const char *paragraph, const char *s
 int Ec2_Strength_Factors(const Ec2Build &b, int y, const char *paragraph_cc, const char *paragraph_ct,
                          double *alpha_cc, double *alpha_ct);
 
+// 6.2.3: members with shear reinforcement, 215 pixels from y: the strut angle limits, α_cw under the
+// part's paragraph and ν1 as a constant or a function, its explanation row nu_row_dy below y.
+// Answers the y below the block.
+int Ec2_Shear_Reinforcement(const Ec2Build &b, int y, const char *paragraph, int nu_row_dy, double *cot_min,
+                            double *cot_max, double *alpha_cw, int *form_nu_1, double *nu_1);
+
 // A parameter given either as a constant (choice 1) or through the standard's function of x
 // (choice 2); one double holds the constant or x.
 struct Ec2Choice {
