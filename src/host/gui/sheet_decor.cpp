@@ -1,0 +1,83 @@
+// Drawings of the property sheets: labels, rules and panels.
+#include <algorithm>
+#include <string>
+
+#include "gui/fonts.h"
+#include "gui/gui.h"
+#include "gui/screen.h"
+#include "gui/sheet_parts.h"
+
+using namespace zqhost::detail;
+
+namespace zqhost::detail {
+
+void Draw_Decor(Element &e) {
+    switch (e.kind) {
+        case ElemKind::Label:
+            Draw_Text(e.x1, e.int_value, e.text, e.code, kText);
+            break;
+        case ElemKind::Rule:
+            Fill_Rect(e.x1, e.y1, e.x2, e.y2, kShadow);
+            if (e.y1 == e.y2) Fill_Rect(e.x1, e.y1 + 1, e.x2, e.y2 + 1, kLight);
+            else Fill_Rect(e.x1 + 1, e.y1, e.x2 + 1, e.y2, kLight);
+            break;
+        case ElemKind::Panel:
+            Bevel(e.x1, e.y1, e.x2, e.y2, e.int_value % 2 == 1);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace zqhost::detail
+
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int align) {
+    const Element *b = Find_Element(button);
+    if (!b || !text) return;
+    // The label beside the button: left of it (align 0), else right of it, on its middle line.
+    Element e;
+    e.kind = ElemKind::Label;
+    e.text = text;
+    e.code = RFONT_SANS;
+    const int w = Text_Width(RFONT_SANS, text, static_cast<int>(e.text.size()));
+    e.x1 = align == 0 ? b->x1 - 6 - w : b->x2 + 6;
+    e.x2 = e.x1 + w;
+    e.int_value = (b->y1 + b->y2) / 2 + 4;
+    e.y1 = e.int_value - 10;
+    e.y2 = e.int_value + 3;
+    Add_Element(e);
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int /*style*/) {
+    if (!text) return;
+    Element e;
+    e.kind = ElemKind::Label;
+    e.text = text;
+    e.code = font;
+    e.x1 = x;
+    e.x2 = x + Text_Width(font, text, static_cast<int>(e.text.size()));
+    e.int_value = y;  // baseline
+    e.y1 = y - 12;
+    e.y2 = y + 3;
+    Add_Element(e);
+}
+
+void Draw_Funny_Line_to_PS(int /*style*/, int x1, int y1, int x2, int y2) {
+    Element e;
+    e.kind = ElemKind::Rule;
+    e.x1 = std::min(x1, x2);
+    e.y1 = std::min(y1, y2);
+    e.x2 = std::max(x1, x2);
+    e.y2 = std::max(y1, y2);
+    Add_Element(e);
+}
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int /*fill*/) {
+    Element e;
+    e.kind = ElemKind::Panel;
+    e.int_value = style;
+    e.x1 = std::min(x1, x2);
+    e.y1 = std::min(y1, y2);
+    e.x2 = std::max(x1, x2);
+    e.y2 = std::max(y1, y2);
+    Add_Element(e);
+}

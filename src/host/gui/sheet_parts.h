@@ -1,0 +1,62 @@
+// Inner parts of the property sheets shared by their files: the element families (buttons,
+// fields, lists, scroll areas, drawings) each draw and handle their own elements; sheets.cpp
+// keeps the stack of sheets, sheet_loop.cpp the wait point that dispatches events to them.
+#pragma once
+
+#include <string>
+
+#include "gui/gui.h"
+
+namespace zqhost::detail {
+
+constexpr int kSliderWidth = 15;
+constexpr int kFieldHeight = 20;
+constexpr int kListRow = 16;
+constexpr int kListBar = 8;  // width of the position bar of a list longer than its box
+
+// Text fitting into width pixels in font (cut at the right).
+std::string Fit(const std::string &t, int font, int width);
+// Adds an element to the latest sheet; 0 when there is none. Drawn at once on an active sheet.
+int Add_Element(Element e);
+
+inline bool Inside(const Element &e, int x, int y) { return x >= e.x1 && x <= e.x2 && y >= e.y1 && y <= e.y2; }
+inline bool Inside(const Sheet &s, int x, int y) { return x >= s.x1 && x <= s.x2 && y >= s.y1 && y <= s.y2; }
+
+// ---- Sheet frame (sheets.cpp) ----
+bool In_Title(const Sheet &s, int x, int y);
+bool In_Close_Box(const Sheet &s, int x, int y);
+// Moves the sheet with its pixels by dx, dy (kept on the screen) and updates the displacement.
+void Move_Sheet(Sheet &s, int dx, int dy);
+
+// ---- Buttons, check boxes, radio buttons, tabs (sheet_buttons.cpp) ----
+void Draw_Button_Family(Element &e);
+
+// ---- Text and number fields (sheet_fields.cpp) ----
+void Draw_Field(Element &e);
+// The number as its format shows it.
+std::string Float_Text(const Element &e);
+// Edits a text or number field in place and draws it again.
+void Edit_Field(Sheet &s, Element &e);
+// A press on the step arrows of a number field: steps the value; false when the press is not on
+// them.
+bool Step_Press(Sheet &s, Element &e, int x, int y, bool &up);
+
+// ---- String lists (sheet_lists.cpp) ----
+void Draw_List(Element &e);
+bool Is_Dropdown(const Element &e);
+// A press on a list: true with the row chosen; false when the press chose no row (it may have
+// moved the rows shown).
+bool List_Press(Sheet &s, Element &e, int x, int y, int button, const std::string &who, int &row);
+// The wheel over a list that shows its rows: scrolls them; false for a drop-down list.
+bool List_Wheel(Sheet &s, Element &e, int wheel);
+
+// ---- Scroll areas and their sliders (sheet_areas.cpp) ----
+void Draw_Area_Family(Element &e);
+void Slider_Press(Sheet &s, Element &e, int x, int y);
+// The wheel over an area with a vertical slider scrolls it; false when there is none.
+bool Area_Wheel(Sheet &s, int x, int y, int wheel);
+
+// ---- Labels, rules and panels (sheet_decor.cpp) ----
+void Draw_Decor(Element &e);
+
+}  // namespace zqhost::detail
