@@ -29,7 +29,8 @@ endfunction()
 
 # zq_module(<name> [DEPS <targets>...] [EXCLUDE <subdir>...] [INCLUDES <dirs>...])
 # One static library per module folder, built from every .cpp below the folder (files are added by
-# simply creating them). Headers are included from src/ as "<module>/<file>.h". A folder without
+# simply creating them). DEPS name the libraries below it: the libraries form a tree, which the
+# layer test checks (tests/layers). Headers are included from src/ as "<module>/<file>.h". A folder without
 # sources yet gives an interface library, so that dependents link in any state of the tree.
 function(zq_module name)
   cmake_parse_arguments(M "" "" "DEPS;EXCLUDE;INCLUDES" ${ARGN})
@@ -39,6 +40,7 @@ function(zq_module name)
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    set_property(GLOBAL APPEND PROPERTY ZQ_STATIC_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${ZQ_SOURCE_DIR}/src ${M_INCLUDES})
     target_link_libraries(${name} PUBLIC zq_text ${M_DEPS})
     target_compile_definitions(${name} PRIVATE ZQ_DATA_DIR="${ZQ_DATA_DIR}")

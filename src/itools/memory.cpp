@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "extras/message.h"
+#include "itools/message_output.h"
 #include "itools/tracked_alloc.h"
 #include "zqhost/host.h"
 

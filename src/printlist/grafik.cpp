@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "extras/message.h"
+#include "itools/message_output.h"
 #include "itools/numeric.h"
 #include "printlist/geometry/plane.h"
 #include "printlist/plot_file.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "extras/oli_legend.h"
 #include "itools/memory.h"
 #include "itools/numeric.h"
+#include "printlist/oli_legend.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
 #include "printlist/redidoz_state.h"

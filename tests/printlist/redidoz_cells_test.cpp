@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fresh_print_list.h"
-#include "extras/oli_legend.h"
 #include "itools/memory.h"
 #include "oli_capture.h"
+#include "printlist/oli_legend.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
 

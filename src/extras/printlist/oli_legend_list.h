@@ -11,7 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "extras/oli_legend.h"
+#include "printlist/oli_legend.h"
 #include "printlist/oli_writer.h"
 
 constexpr int OLI_LITERATURE_ENTRIES = 20;
