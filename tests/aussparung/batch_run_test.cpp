@@ -117,12 +117,37 @@ TEST_F(BatchRun, UnusableArgumentsAreRefusedWithoutTouchingAFile) {
     EXPECT_TRUE(Exists("UZ01_01.OLI"));
 }
 
-TEST_F(BatchRun, WithoutExecNothingIsWritten) {
-    unsetenv("EXEC");
-    EXPECT_EQ(Batch("UZ01"), 0);
-    EXPECT_EQ(output_, "");
-    EXPECT_FALSE(Exists("UZ01_01.OLI"));
-    EXPECT_FALSE(Exists("UZ0100001.SPF"));
+// Started outside the environment, the run names on one line what is missing, touches no file and
+// ends with a status that is neither a finished batch run (1) nor success to a shell (0); the
+// interactive run alike.
+TEST_F(BatchRun, WithoutTheEnvironmentValuesTheRunSaysWhichOneIsMissing) {
+    struct Case {
+        std::vector<const char *> unset, empty;
+        const char *line;
+    } cases[] = {
+        {{"EXEC", "DATA", "DRAM", "TEMP"}, {},
+         "Umgebungswerte EXEC, DATA, DRAM, TEMP sind nicht gesetzt; die Position bleibt unveraendert\n"},
+        {{"EXEC"}, {}, "Umgebungswert EXEC ist nicht gesetzt; die Position bleibt unveraendert\n"},
+        {{"DRAM"}, {}, "Umgebungswert DRAM ist nicht gesetzt; die Position bleibt unveraendert\n"},
+        {{"DATA"}, {"TEMP"},
+         "Umgebungswerte DATA, TEMP sind nicht gesetzt; die Position bleibt unveraendert\n"},
+    };
+    const std::string input = Read(project_ / "UZ01_01.INP");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP"})
+            setenv(name, (root_ / name).c_str(), 1);
+        for (const char *name : c.unset) unsetenv(name);
+        for (const char *name : c.empty) setenv(name, "", 1);
+        for (const std::vector<std::string> &args :
+             {std::vector<std::string>{"UZ01", "0", "1", "1", "-refresh"}, {"UZ01", "0", "1", "1"}}) {
+            EXPECT_EQ(Run(args), 2) << args.size();
+            EXPECT_EQ(output_, c.line);
+            EXPECT_FALSE(Exists("UZ01_01.OLI"));
+            EXPECT_FALSE(Exists("UZ0100001.SPF"));
+            EXPECT_EQ(Read(project_ / "UZ01_01.INP"), input);
+        }
+    }
 }
 
 // Four arguments start the interactive run, and so does a fifth whose first word is not "-refresh";

@@ -34,6 +34,12 @@ constexpr double kReserveCm = 6.0;
 // The host's answer that lets it close the program.
 constexpr int kCloseAllowed = 0x8000;
 
+// The environment values a run needs: the environment's programs (EXEC), the shipped annex data
+// (DATA), the user's annex sets (DRAM) and the exchange folder (TEMP). Without one of them a run
+// would design with other annex values than the position names, or could not exchange files with
+// the environment's tools.
+const char *const kEnvironmentValues[] = {"EXEC", "DATA", "DRAM", "TEMP"};
+
 // Print-list names this program never writes but removes after every run, after "_NN".
 const char *const kTemporaryPrintLists[] = {"_TPR.oli", "_SED.oli", "_MSQ.oli"};
 
@@ -47,6 +53,23 @@ struct Suffixes {
 // A suffix into its field; the file id is bounded so that every suffix fits.
 void set_suffix(char *field, const std::string &text) {
     std::snprintf(field, POSITION_SUFFIX_SIZE, "%s", text.c_str());
+}
+
+// True when every environment value is set; otherwise one line names the missing ones (an empty
+// value counts as missing: it would put the environment's files at the root of the file system).
+bool environment_complete() {
+    std::string missing;
+    int count = 0;
+    for (const char *name : kEnvironmentValues) {
+        const char *value = KVEGetEnv(name);
+        if (value != nullptr && value[0] != '\0') continue;
+        missing += (count++ ? ", " : "") + std::string(name);
+    }
+    if (count == 0) return true;
+    std::printf(count == 1 ? "Umgebungswert %s ist nicht gesetzt; die Position bleibt unveraendert\n"
+                           : "Umgebungswerte %s sind nicht gesetzt; die Position bleibt unveraendert\n",
+                missing.c_str());
+    return false;
 }
 
 Suffixes suffixes() {
@@ -349,9 +372,12 @@ int Aussparung_Main(int argc, char **argv) {
                   context->component_id, context->position_id);
     Read_Position_Description(context->component_id);
 
-    if (KVEGetEnv("EXEC") == nullptr) return EXIT_USAGE;
+    if (!environment_complete()) return EXIT_NO_ENVIRONMENT;
     const char *datapath = CurOb_Privat_Datapath();
-    if (datapath == nullptr) return EXIT_USAGE;
+    if (datapath == nullptr) {
+        std::printf("Der private Datenpfad des Programms fehlt; die Position bleibt unveraendert\n");
+        return EXIT_NO_ENVIRONMENT;
+    }
     std::snprintf(context->private_data_path, sizeof context->private_data_path, "%s", datapath);
 
     Init_Mouse_Wheel_and_Stdio();

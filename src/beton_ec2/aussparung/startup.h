@@ -6,10 +6,14 @@
 
 // Exit statuses of the program.
 enum {
-    EXIT_USAGE = 0,        // too few or unusable arguments, no "EXEC" or no private data path
+    EXIT_USAGE = 0,        // too few or unusable arguments
     EXIT_DISCARDED = 0,    // interactive run ended without saving
     EXIT_BATCH_DONE = 1,   // every batch run, also after a read error
     EXIT_SAVED = 1,        // interactive run saved
+    // An environment value or the private data path missing: nothing was run. Neither 1, which
+    // the environment takes for a written list or a saved input, nor 0, which a caller takes for
+    // a run that went well.
+    EXIT_NO_ENVIRONMENT = 2,
 };
 
 // Results of Load_Position_Input.
