@@ -44,6 +44,16 @@ void spread(OpeningModel *m) {
     Alloc_Results(m);
 }
 
+// The copy of the example environment; removed when the process ends.
+std::string copy_root;
+
+// Runs after every exit handler of the platform layer (it was registered before them), so that
+// the transcript the layer writes into its output folder at exit, below the copy, goes with it.
+void remove_copy() {
+    std::error_code ec;
+    fs::remove_all(copy_root, ec);
+}
+
 double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -55,6 +65,8 @@ int main(int argc, char **argv) {
     char pattern[] = "/tmp/bench_main_sheet_XXXXXX";
     const char *root = mkdtemp(pattern);
     if (root == nullptr) return 1;
+    copy_root = root;
+    std::atexit(remove_copy);
     std::error_code ec;
     fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive, ec);
     if (ec) {
@@ -113,6 +125,5 @@ int main(int argc, char **argv) {
     Main_Sheet_Close();
     Release_Model(m);
     fs::current_path("/");
-    fs::remove_all(root, ec);
     return 0;
 }
