@@ -1,0 +1,68 @@
+# Sourced by scripts/example and scripts/edit: the build of the programs and the working copy of
+# the example environment that both use.
+#
+# The copy, build/example/run/, is made at the first run and kept from then on: a position edited
+# and saved with scripts/edit is the one scripts/example designs. "--fresh" replaces the copy by a
+# new one from examples/ (whatever was edited in it is gone).
+#
+# ZQ_EXAMPLE_BUILD names a build folder that holds the programs already (the tests' build): the
+# scripts then neither configure nor build, and the copy lies in its run/ folder.
+
+# zq_example_args ARGS...: sets fresh (0 or 1) and position (default UZ04) from [--fresh] [POSITION].
+zq_example_args() {
+  fresh=0
+  position=UZ04
+  local a
+  for a in "$@"; do
+    case "$a" in
+      --fresh) fresh=1 ;;
+      -*) sed -n 's/^#   //p' "$0"; exit 2 ;;
+      *) position=$a ;;
+    esac
+  done
+}
+
+# zq_example_build ROOT TARGETS...: sets build and makes the targets in it.
+zq_example_build() {
+  local root=$1
+  shift
+  if [ -n "${ZQ_EXAMPLE_BUILD:-}" ]; then
+    build=$ZQ_EXAMPLE_BUILD
+    return 0
+  fi
+  "$root/scripts/setup"
+  build="$root/build/example"
+  echo "== Programm bauen ($build)"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  zq_build "$build/build.log" "$build" -j"$(nproc)" --target "$@" || exit 1
+}
+
+# zq_example_copy ROOT: sets run to the working copy, makes it when there is none or --fresh asked
+# for one, puts the environment's tools into its EXEC, checks the position and exports the four
+# environment values and the output folder of the platform layer.
+zq_example_copy() {
+  local root=$1
+  run="$build/run"
+  if [ "$fresh" -eq 1 ] || [ ! -d "$run/projekt" ]; then
+    rm -rf "$run"
+    cp -rL "$root/examples" "$run"
+    echo "== neue Kopie der Beispielumgebung: $run"
+  else
+    echo "== Kopie der Beispielumgebung (mit den gespeicherten Eingaben): $run"
+  fi
+  # The environment's tools: the stub under their names (it answers from EXEC/zqtool-fixtures, so
+  # the load table offers and performs imports of section forces) and the real 7za.
+  local tool
+  for tool in DarUzuve.exe KVOSelct.exe Grivel.exe REZ-Uzud BILVOR.EXE ncvtinfo.exe; do
+    ln -sf "$build/src/host/zq-envtool" "$run/EXEC/$tool"
+  done
+  ln -sf /usr/lib/p7zip/7za "$run/EXEC/7za"
+  if [ ! -f "$run/projekt/${position}_01.INP" ]; then
+    echo "Position $position gibt es in der Kopie nicht; vorhanden:"
+    (cd "$run/projekt" && ls ./*_01.INP | sed 's|^\./||; s|_01\.INP$||')
+    echo "(eine neue Kopie aus examples/: --fresh)"
+    exit 2
+  fi
+  export EXEC="$run/EXEC" DATA="$run/DATA" DRAM="$run/DRAM" TEMP="$run/TEMP"
+  export ZQHOST_OUT="$run/out"
+}
