@@ -15,6 +15,7 @@
 #include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/register_pages.h"
+#include "beton_ec2/aussparung/reinforcement_checks.h"
 #include "beton_ec2/aussparung/section_picture.h"
 #include "screenkit/edit_dialogs.h"
 #include "screenkit/row_table.h"
@@ -66,23 +67,29 @@ void field(int area, int x, int y, double *v, const char *format, int *active) {
 
 bool results_shown(const OpeningModel *m) { return m->online && Online_Results_Valid(); }
 
-// "vorh" and the provided value; with results the sign and on the next row "erf" and the required
-// value (or "XXX"). Answers the rows used.
+// The sign of a comparison: met "‗" in the normal font, not met "<" in bold red.
+void verdict_sign(int area, int x, int y, bool met, const char *met_sign = "‗"_cp, const char *failed_sign = "<") {
+    text(area, x, y, met ? met_sign : failed_sign, met ? kFont : kBold, met ? C().black : C().red);
+}
+
+// "vorh" and the provided value of a comparison of the print list's checks; with results the sign
+// and on the next row "erf" and the required value (or "XXX"). Answers the rows used.
 int provided_required(int area, int x, int y, int row, const char *letter, const char *index,
-                      double provided, double required, const char *unit, bool results) {
+                      const ReinforcementComparison &c, const char *unit, bool results) {
     text(area, x, y, "vorh");
     int lx = Add_Indexed_Label(area, x + 36, y, letter, index, C().black);
-    number(area, lx + 8, y, provided, "%6.2f", C().blue);
+    number(area, lx + 8, y, c.provided, "%6.2f", C().blue);
     text(area, lx + 60, y, unit);
     if (!results) return 1;
+    const double required = c.required;
     if (required < -0.1) {
         text(area, x, y + row, "erf");
         lx = Add_Indexed_Label(area, x + 36, y + row, letter, index, C().black);
         text(area, lx + 8, y + row, "XXX", kBold, C().red);
         return 2;
     }
-    const bool met = !(required - 0.01 > provided);
-    text(area, lx + 60 + 50, y, met ? "‗"_cp : "<", met ? kFont : kBold, met ? C().black : C().red);
+    const bool met = c.ok != 0;
+    verdict_sign(area, lx + 60 + 50, y, met);
     text(area, x, y + row, "erf");
     lx = Add_Indexed_Label(area, x + 36, y + row, letter, index, C().black);
     number(area, lx + 8, y + row, required, "%6.2f", met ? C().brown : C().red);
@@ -111,7 +118,8 @@ void stirrup_row(int area, int x, int y, bool slab, double *legs_or_s, int *size
     }
 }
 
-void anchorage_rows(OpeningModel *m, int area, int x, int &y, int row, int chord, int *active) {
+void anchorage_rows(OpeningModel *m, const ChosenReinforcementChecks &k, int area, int x, int &y, int row,
+                    int chord, int *active) {
     text(area, x, y, "Verankerungslänge der Längsbewehrung"_cp, kBold);
     y += row;
     const bool show = results_shown(m) && !m->design_error;
@@ -121,13 +129,13 @@ void anchorage_rows(OpeningModel *m, int area, int x, int &y, int row, int chord
         field(area, lx + 10, y, &m->anchorage_length[chord][side], "%6.1f", active);
         text(area, lx + 65, y, "cm");
         if (show) {
-            const double req = m->anchorage_required[chord][side];
-            const double given = m->anchorage_length[chord][side];
+            const ReinforcementComparison &c = k.anchorage[chord][side];
+            const double req = c.required;
             if (req < -0.1) {
                 text(area, lx + 130, y, "XXX", kBold, C().red);
-            } else {
-                const bool met = given > req - 0.1;
-                text(area, lx + 95, y, met ? "‗"_cp : "<", met ? kFont : kBold, met ? C().black : C().red);
+            } else if (c.compared) {
+                const bool met = c.ok != 0;
+                verdict_sign(area, lx + 95, y, met);
                 text(area, lx + 115, y, "erf");
                 const int ex = Add_Indexed_Label(area, lx + 140, y, "l", "b", C().black);
                 number(area, ex + 8, y, req, "%6.1f", met ? C().brown : C().red);
@@ -139,16 +147,18 @@ void anchorage_rows(OpeningModel *m, int area, int x, int &y, int row, int chord
 }
 
 // Required axis distance of a face against the design's, and for several layers their distance.
-void axis_row(OpeningModel *m, int area, int x, int y, int chord, int face, int *active) {
+void axis_row(OpeningModel *m, const ChosenReinforcementChecks &k, int area, int x, int y, int chord, int face,
+              int *active) {
     const bool top = face == FACE_TOP;
+    const ReinforcementComparison &c = k.axis[chord][face];
     text(area, x, y, "erf");
     int lx = Add_Indexed_Label(area, x + 36, y, "d", top ? "o" : "u", C().black);
-    const double req = m->chosen_axis_distance[chord][face];
-    const double design = m->axis_distance[chord][face];
+    const double req = c.provided;  // what the chosen bars need
+    const double design = c.required;
     number(area, lx + 8, y, req, "%6.2f", C().black);
     text(area, lx + 60, y, "cm");
-    const bool met = design > req - 0.01;
-    text(area, lx + 85, y, met ? "¾"_cp : ">", met ? kFont : kBold, met ? C().black : C().red);
+    const bool met = c.ok != 0;
+    verdict_sign(area, lx + 85, y, met, "¾"_cp, ">");
     number(area, lx + 100, y, design, "%6.1f", met ? C().brown : C().red);
     text(area, lx + 150, y, "cm");
     if (m->section_type != SECTION_SLAB && m->reinf.layer_count[chord][face] > 1) {
@@ -158,14 +168,12 @@ void axis_row(OpeningModel *m, int area, int x, int y, int chord, int face, int 
         double *dist = &m->reinf.layer_distance[chord][face];
         field(area, dx + 10, y, dist, "%6.1f", &Screen_Colors.on);
         text(area, dx + 65, y, "cm");
-        if (*dist < 0.01) {
+        const ReinforcementComparison &d = k.layer_distance[chord][face];
+        if (!d.compared) {
             text(area, dx + 95, y, "Stababstand = 0: Mindestabstand je Lage wird berechnet", kSmall);
         } else {
-            const double min = Max_Min_Bar_Distance_of_Layer(&m->reinf, chord == CHORD_UPPER ? 1 : 0, face,
-                                                             Get_NAD_EC2_Params());
-            const bool ok = *dist > min - 0.01;
-            text(area, dx + 95, y, ok ? "‗"_cp : "<", ok ? kFont : kBold, ok ? C().black : C().red);
-            number(area, dx + 110, y, min, "%6.1f", C().black);
+            verdict_sign(area, dx + 95, y, d.ok != 0);
+            number(area, dx + 110, y, d.required, "%6.1f", C().black);
             text(area, dx + 160, y, "cm");
         }
     }
@@ -300,14 +308,9 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
                 if (m->anchorage_required[c][s] > 0.01) m->anchorage_length[c][s] = m->anchorage_required[c][s];
         lay.reset_anchorage = 0;
     }
-    const double *env = m->envelope;
-    double required[2][2];  // [chord][face]
-    required[CHORD_UPPER][FACE_TOP] = env[ENV_A_SO_O];
-    if (env[ENV_A_SO_O] > -0.01 && env[ENV_A_SO_O] < m->A_so_0) required[CHORD_UPPER][FACE_TOP] = m->A_so_0;
-    required[CHORD_LOWER][FACE_BOTTOM] = env[ENV_A_SU_U];
-    if (env[ENV_A_SU_U] > -0.01 && env[ENV_A_SU_U] < m->A_su_0) required[CHORD_LOWER][FACE_BOTTOM] = m->A_su_0;
-    required[CHORD_UPPER][FACE_BOTTOM] = env[ENV_A_SU_O];
-    required[CHORD_LOWER][FACE_TOP] = env[ENV_A_SO_U];
+    // Every value beside the chosen one and its verdict are the print list's comparisons.
+    ChosenReinforcementChecks checks;
+    Check_Chosen_Reinforcement(m, &checks);
 
     const int top = y;
     text(area, x, y, "Verankerungslängen:"_cp, kBold);
@@ -339,10 +342,10 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
         const int lx = Add_Indexed_Label(area, x + 150, y, "c", cv.index, C().black);
         field(area, lx + 10, y, cv.value, "%6.1f", active);
         text(area, lx + 65, y, "cm");
-        if (cv.face >= 0 && m->required_cover[cv.face] > 0.01) {
-            const double req = m->required_cover[cv.face];
-            const bool met = *cv.value > req - 0.1;
-            text(area, lx + 95, y, met ? "‗"_cp : "<", met ? kFont : kBold, met ? C().black : C().red);
+        if (cv.face >= 0 && checks.cover[cv.face].compared) {
+            const double req = checks.cover[cv.face].required;
+            const bool met = checks.cover[cv.face].ok != 0;
+            verdict_sign(area, lx + 95, y, met);
             number(area, lx + 110, y, req, "%4.1f", met ? C().brown : C().red);
             text(area, lx + 145, y, "cm");
         }
@@ -365,14 +368,19 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
         stirrup_row(area, x + 225, y, slab, &e.hanger_legs[side], &m->reinf.hanger_size[side],
                     &m->reinf.hanger_spacing[side], active);
         y += row;
-        const int used = provided_required(area, x + 150, y, row, "a", "sa", m->provided_hanger[side],
-                                           side == SIDE_LEFT ? env[ENV_A_S_L] : env[ENV_A_S_R],
+        const int used = provided_required(area, x + 150, y, row, "a", "sa", checks.hanger[side],
                                            slab ? "cm²/m"_cp : "cm²"_cp, results);
         y += used * row;
         if (results) {
             text(area, x + 150, y, "Verteilbreite");
-            number(area, x + 250, y, side == SIDE_LEFT ? env[ENV_W_1] : env[ENV_W_2], "%6.1f", C().black);
+            number(area, x + 250, y, checks.hanger_width[side], "%6.1f", C().black);
             text(area, x + 300, y, "cm");
+            const int count = m->reinf.hanger_count[side];
+            if (checks.hanger_fitting[side] < count) {  // why "vorh" counts fewer than were chosen
+                char t[64];
+                std::snprintf(t, sizeof t, "nur %d von %d Bügeln darin"_cp, checks.hanger_fitting[side], count);
+                text(area, x + 330, y, t, kSmall);
+            }
             y += row;
         }
     }
@@ -400,8 +408,8 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
             text(area, cx, cy, face == FACE_TOP ? "Längsbewehrung oben"_cp : "Längsbewehrung unten"_cp);
             Build_Layer_Table(area, &cy, cx, cx + 300, m, chord, face, slab ? 1 : 0);
             cy += 16;  // below the append button of the table
-            const int used = provided_required(area, cx, cy, row, "A", "s", m->provided[chord].bars[face],
-                                               required[chord][face], slab ? "cm²/m"_cp : "cm²"_cp, results);
+            const int used = provided_required(area, cx, cy, row, "A", "s", checks.bars[chord][face],
+                                               slab ? "cm²/m"_cp : "cm²"_cp, results);
             bottom = std::max(bottom, cy + used * row);
         }
         {
@@ -414,19 +422,18 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
             stirrup_row(area, cx, cy, slab, &e.stirrups[chord], &m->reinf.chord[chord].stirrup_size,
                         &m->reinf.stirrup_spacing[chord], active);
             cy += row;
-            const int used = provided_required(area, cx, cy, row, "a", "sb", m->provided[chord].stirrups,
-                                               upper ? env[ENV_A_SB_O] : env[ENV_A_SB_U],
+            const int used = provided_required(area, cx, cy, row, "a", "sb", checks.stirrups[chord],
                                                slab ? "cm²/m²"_cp : "cm²/m"_cp, results);
             bottom = std::max(bottom, cy + used * row);
         }
         y = bottom + 6;
         text(area, x, y, "erf. Achsabstand", kBold);
         y += row;
-        axis_row(m, area, x, y, chord, FACE_TOP, active);
+        axis_row(m, checks, area, x, y, chord, FACE_TOP, active);
         y += row;
-        axis_row(m, area, x, y, chord, FACE_BOTTOM, active);
+        axis_row(m, checks, area, x, y, chord, FACE_BOTTOM, active);
         y += row;
-        anchorage_rows(m, area, x, y, row, chord, active);
+        anchorage_rows(m, checks, area, x, y, row, chord, active);
         y += group;
     }
     Next_Field_State(1);

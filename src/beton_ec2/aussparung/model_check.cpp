@@ -373,6 +373,13 @@ int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
             if (*type == 5 || *type == 6) *type = 4;
     }
 
+    // The moment zero point of the chords is part of two methods: F. Leonhardt takes it in the
+    // middle of the opening, Heft 459 moves it by its own rule. Only Heft 399 and 599 leave the
+    // choice to the user; a stored switch that contradicts the method would design a batch run
+    // otherwise than the sheet does.
+    if (m.method == METHOD_LEONHARDT) m.moment_zero_point = 0;
+    if (m.method == METHOD_HEFT_459) m.moment_zero_point = 1;
+
     if (!within_bounds(m, report)) return 1;
     correct_geometry(m, report);
     gross_section(m);

@@ -28,89 +28,111 @@ constexpr double kTolerance = 0.01;
 // A required value at or below this has no design (-1).
 constexpr double kNoDesign = -0.1;
 
+ReinforcementComparison at_least(double provided, double required) {
+    return {provided, required, 1, provided > required - kTolerance ? 1 : 0};
+}
+
+// A required value of the design: without design the comparison fails.
+ReinforcementComparison designed_at_least(double provided, double required) {
+    if (required <= kNoDesign) return {provided, required, 1, 0};
+    return at_least(provided, required);
+}
+
+ReinforcementComparison not_compared(double provided, double required) {
+    return {provided, required, 0, 1};
+}
+
+// Hangers carry only within their distribution width w: of a beam's n stirrups at the spacing s
+// along the beam those that fit, 1 + floor(w/s) of them, count. (A slab's hanger bars are given
+// per width across the slab.)
+int hangers_within(const OpeningModel &m, int side, double width) {
+    const ChosenReinforcement &r = m.reinf;
+    const int count = r.hanger_count[side];
+    const double spacing = r.hanger_spacing[side];
+    if (m.section_type != SECTION_SLAB && width > 0.001 && spacing > 0.001 && count > 1)
+        return std::min(count, 1 + static_cast<int>(std::floor((width + 0.001) / spacing)));
+    return count;
+}
+
 struct Checks {
     FILE *f;
     const OpeningModel *m;
+    const ChosenReinforcementChecks *k;
     const char *u;  // "/m" for a slab
     const char *q;  // "²" for a slab: stirrups in cm²/m²
 
-    const char *verdict(bool ok) const { return ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok(); }
-
-    // "  ≥  <required>  ok" in the given form: sign, required value (and unit), verdict.
-    void at_least(const char *form, double provided, double required) const {
-        Oli_Printf(f, form, Oli_Sign_At_Least(provided, required - kTolerance), required,
-                   verdict(provided > required - kTolerance));
+    const char *verdict(const ReinforcementComparison &c) const {
+        return c.ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
     }
-    void area_at_least(const char *form, double provided, double required, const char *unit) const {
-        Oli_Printf(f, form, Oli_Sign_At_Least(provided, required - kTolerance), required, unit,
-                   verdict(provided > required - kTolerance));
+    const char *sign(const ReinforcementComparison &c) const {
+        return Oli_Sign_At_Least(c.provided, c.required - kTolerance);
     }
 
     // A required area of the design: without design the not-ok mark, else the comparison.
-    void required_area(double provided, double required) const {
-        if (required <= kNoDesign)
+    void required_area(const ReinforcementComparison &c) const {
+        if (c.required <= kNoDesign)
             Oli_Printf(f, ", erf A╬\\s╬r = %s"_cp, Oli_Mark_Not_Ok());
         else
-            area_at_least("  %s  erf A╬\\s╬r = %.2lf cm²%s  %s"_cp, provided, required, u);
+            Oli_Printf(f, "  %s  erf A╬\\s╬r = %.2lf cm²%s  %s"_cp, sign(c), c.required, u, verdict(c));
     }
 
-    void cover(double provided, double required) const {
-        if (required > 0.01) at_least("  %s  c╬\\nom╬r = %.2lf cm  %s"_cp, provided, required);
+    void cover(const ReinforcementComparison &c) const {
+        if (c.compared) Oli_Printf(f, "  %s  c╬\\nom╬r = %.2lf cm  %s"_cp, sign(c), c.required, verdict(c));
     }
 
     // Bars of one face, each layer on its line, then the provided area against the required one.
-    void face_bars(int chord, int face, double required) const {
+    void face_bars(int chord, int face) const {
         const ChosenReinforcement &r = m->reinf;
-        const double provided = m->provided[chord].bars[face];
+        const ReinforcementComparison &c = k->bars[chord][face];
         const bool slab = m->section_type == SECTION_SLAB;
         for (int j = 0; j < r.layer_count[chord][face] && j < CHORD_LAYERS_MAX; ++j) {
             if (j > 0) Oli_Printf(f, "╬t"_cp);
             const int size = r.chord[chord].bar_size[face][j];
             if (slab)
                 Oli_Printf(f, "╬tî%d/%.1lf cm, vorh A╬\\s╬r = %.2lf cm²/m\n"_cp,
-                           Bar_Diameter_mm(size, 0.0), r.layer_spacing[chord][face][j], provided);
+                           Bar_Diameter_mm(size, 0.0), r.layer_spacing[chord][face][j], c.provided);
             else
                 Oli_Printf(f, "╬t%dî%d, vorh A╬\\s╬r = %.2lf cm²\n"_cp, r.chord[chord].bars[face][j],
-                           Bar_Diameter_mm(size, 0.0), provided);
+                           Bar_Diameter_mm(size, 0.0), c.provided);
         }
-        Oli_Printf(f, "╬t╬tvorh A╬\\s╬r = %.2lf cm²%s"_cp, provided, u);
-        required_area(provided, required);
+        Oli_Printf(f, "╬t╬tvorh A╬\\s╬r = %.2lf cm²%s"_cp, c.provided, u);
+        required_area(c);
         Oli_Printf(f, "\n");
     }
 
     // A length beyond the opening edge against the required anchorage length; a required length
     // that could not be computed (-1) fails, it never passes unchecked.
-    void anchorage(double given, double required) const {
-        if (required <= kNoDesign)
+    void anchorage(const ReinforcementComparison &c) const {
+        if (c.required <= kNoDesign)
             Oli_Printf(f, ", erf l╬\\b╬r = %s"_cp, Oli_Mark_Not_Ok());
-        else if (required > 0.01)
-            at_least("  %s  %.1lf cm  %s", given, required);
+        else if (c.compared)
+            Oli_Printf(f, "  %s  %.1lf cm  %s", sign(c), c.required, verdict(c));
     }
 
     void anchorage_lines(int chord) const {
         Oli_Printf(f, "╬t╬tVerankerungslänge ab Aussparungsrand"_cp);
-        Oli_Printf(f, "╬t links %.1lf cm"_cp, m->anchorage_length[chord][SIDE_LEFT]);
-        anchorage(m->anchorage_length[chord][SIDE_LEFT], m->anchorage_required[chord][SIDE_LEFT]);
+        Oli_Printf(f, "╬t links %.1lf cm"_cp, k->anchorage[chord][SIDE_LEFT].provided);
+        anchorage(k->anchorage[chord][SIDE_LEFT]);
         Oli_Printf(f, "\n");
-        Oli_Printf(f, "╬t╬t╬t rechts %.1lf cm"_cp, m->anchorage_length[chord][SIDE_RIGHT]);
-        anchorage(m->anchorage_length[chord][SIDE_RIGHT], m->anchorage_required[chord][SIDE_RIGHT]);
+        Oli_Printf(f, "╬t╬t╬t rechts %.1lf cm"_cp, k->anchorage[chord][SIDE_RIGHT].provided);
+        anchorage(k->anchorage[chord][SIDE_RIGHT]);
         Oli_Printf(f, "\n");
     }
 
-    void stirrups(int chord, double required) const {
+    void stirrups(int chord) const {
         const ChosenReinforcement &r = m->reinf;
+        const ReinforcementComparison &c = k->stirrups[chord];
         Oli_Printf(f, "%sBügelbewehrung ╬t╬tî%d/%.1lf cm"_cp, OliLinePrefix,
                    Bar_Diameter_mm(r.chord[chord].stirrup_size, 0.0), r.stirrup_spacing[chord]);
         if (m->section_type == SECTION_SLAB)
             Oli_Printf(f, ", s = %.1lf cm", r.slab_stirrup_spacing[chord]);
         else
             Oli_Printf(f, " (%d-schnittig)", r.chord[chord].stirrup_legs);
-        const double provided = m->provided[chord].stirrups;
-        Oli_Printf(f, ", vorh a╬\\sb╬r = %.2lf cm²/m%s"_cp, provided, q);
-        if (required <= kNoDesign)
+        Oli_Printf(f, ", vorh a╬\\sb╬r = %.2lf cm²/m%s"_cp, c.provided, q);
+        if (c.required <= kNoDesign)
             Oli_Printf(f, ", erf a╬\\sb╬r = %s"_cp, Oli_Mark_Not_Ok());
         else
-            area_at_least("  %s  erf a╬\\sb╬r = %.2lf cm²/m%s  %s"_cp, provided, required, q);
+            Oli_Printf(f, "  %s  erf a╬\\sb╬r = %.2lf cm²/m%s  %s"_cp, sign(c), c.required, q, verdict(c));
         Oli_Printf(f, "\n");
     }
 
@@ -119,28 +141,25 @@ struct Checks {
     void axis_face(int chord, int face) const {
         const ChosenReinforcement &r = m->reinf;
         const bool upper = chord == CHORD_UPPER;
-        const double provided = m->chosen_axis_distance[chord][face];
-        const double design = m->compare_axis_distance[chord][face];
+        const ReinforcementComparison &c = k->axis[chord][face];
         const double layer_distance = r.layer_distance[chord][face];
         if (upper)
-            Oli_Printf(f, "╬tvorh d╬\\1╬r = %.2lf cm"_cp, provided);
+            Oli_Printf(f, "╬tvorh d╬\\1╬r = %.2lf cm"_cp, c.provided);
         else
-            Oli_Printf(f, "╬td╬\\v╬r = %.2lf cm  ê  vorh d╬\\1╬r = %.2lf cm"_cp, layer_distance, provided);
-        if (design > 0.01)
-            Oli_Printf(f, "  %s  clc d╬\\1╬r = %.1lf cm  %s"_cp, Oli_Sign_At_Most(provided, design),
-                       design, verdict(provided < design + kTolerance));
+            Oli_Printf(f, "╬td╬\\v╬r = %.2lf cm  ê  vorh d╬\\1╬r = %.2lf cm"_cp, layer_distance, c.provided);
+        if (c.compared)
+            Oli_Printf(f, "  %s  clc d╬\\1╬r = %.1lf cm  %s"_cp, Oli_Sign_At_Most(c.provided, c.required),
+                       c.required, verdict(c));
         if (r.layer_count[chord][face] > 1) {
-            if (layer_distance <= 0.01) {
+            const ReinforcementComparison &d = k->layer_distance[chord][face];
+            if (!d.compared) {
                 Oli_Printf(f, upper ? "╬r mit variablem Mindest-Stababstand"_cp
                                     : "╬r mit variablem Mindest-Stababstand je Lage"_cp);
             } else {
-                const double minimum =
-                    Max_Min_Bar_Distance_of_Layer(&r, upper ? 1 : 0, face, Get_NAD_EC2_Params());
                 Oli_Printf(f, "\n");
-                Oli_Printf(f, "╬t╬tmit Stababstand d╬\\v╬r = %.2lf cm"_cp, layer_distance);
+                Oli_Printf(f, "╬t╬tmit Stababstand d╬\\v╬r = %.2lf cm"_cp, d.provided);
                 Oli_Printf(f, "  %s  min d╬\\v╬r = %.1lf cm  %s"_cp,
-                           Oli_Sign_At_Least(layer_distance, minimum), minimum,
-                           verdict(layer_distance > minimum - kTolerance));
+                           Oli_Sign_At_Least(d.provided, d.required), d.required, verdict(d));
             }
         }
         Oli_Printf(f, "\n");
@@ -157,35 +176,103 @@ struct Checks {
         axis_face(chord, FACE_BOTTOM);
     }
 
-    // Hangers carry only within their distribution width w: of a beam's n stirrups at the spacing s
-    // along the beam those that fit, 1 + floor(w/s) of them, count. (A slab's hanger bars are given
-    // per width across the slab.)
-    void hanger(int side, const char *label, double required, double width) const {
+    void hanger(int side, const char *label) const {
         const ChosenReinforcement &r = m->reinf;
-        const int count = r.hanger_count[side];
-        const double spacing = r.hanger_spacing[side];
-        int fitting = count;
-        if (m->section_type != SECTION_SLAB && width > 0.001 && spacing > 0.001 && count > 1)
-            fitting = std::min(count, 1 + static_cast<int>(std::floor((width + 0.001) / spacing)));
+        const ReinforcementComparison &c = k->hanger[side];
+        const int count = r.hanger_count[side], fitting = k->hanger_fitting[side];
         Oli_Printf(f, "%s", OliLinePrefix);
         Oli_Printf(f, label);
-        Oli_Printf(f, "%d î%d/%.1lf cm"_cp, r.hanger_count[side], Bar_Diameter_mm(r.hanger_size[side], 0.0),
+        Oli_Printf(f, "%d î%d/%.1lf cm"_cp, count, Bar_Diameter_mm(r.hanger_size[side], 0.0),
                    r.hanger_spacing[side]);
         if (m->section_type == SECTION_SLAB)
             Oli_Printf(f, ", s = %.1lf cm", r.hanger_width[side]);
         else
             Oli_Printf(f, " (%d-schnittig)", r.hanger_legs[side]);
-        const double provided = count > 0 ? m->provided_hanger[side] * fitting / count : 0.0;
-        Oli_Printf(f, ", vorh A╬\\s╬r = %.2lf cm²%s"_cp, provided, u);
-        required_area(provided, required);
+        Oli_Printf(f, ", vorh A╬\\s╬r = %.2lf cm²%s"_cp, c.provided, u);
+        required_area(c);
         Oli_Printf(f, "\n");
         if (fitting < count)
             Oli_Printf(f, "╬t╬tnur %d von %d Bügeln innerhalb der Verteilbreite %.1lf cm\n"_cp, fitting,
-                       count, width);
+                       count, k->hanger_width[side]);
     }
 };
 
 }  // namespace
+
+int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChecks *out) {
+    *out = ChosenReinforcementChecks{};
+    if (model == nullptr) return 0;
+    const OpeningModel &m = *model;
+    const ChosenReinforcement &r = m.reinf;
+    const double *env = m.envelope;
+
+    const double c_nom[2] = {m.required_cover[FACE_BOTTOM], m.required_cover[FACE_TOP]};
+    const double c_v[2] = {r.c_vu, r.c_vo};
+    for (int face : {FACE_BOTTOM, FACE_TOP})
+        out->cover[face] = c_nom[face] > 0.01 ? at_least(c_v[face], c_nom[face]) : not_compared(c_v[face], c_nom[face]);
+
+    // The base reinforcement of the beam (A_so,0 at the top, A_su,0 at the bottom) runs through
+    // the opening: the chord's outer face keeps at least that much, whatever the chord needs.
+    auto with_base = [](double required, double base) {
+        return required > kNoDesign && required < base ? base : required;
+    };
+    double required_bars[2][2];
+    required_bars[CHORD_UPPER][FACE_TOP] = with_base(env[ENV_A_SO_O], m.A_so_0);
+    required_bars[CHORD_UPPER][FACE_BOTTOM] = env[ENV_A_SU_O];
+    required_bars[CHORD_LOWER][FACE_TOP] = env[ENV_A_SO_U];
+    required_bars[CHORD_LOWER][FACE_BOTTOM] = with_base(env[ENV_A_SU_U], m.A_su_0);
+    const double required_stirrups[2] = {env[ENV_A_SB_O], env[ENV_A_SB_U]};
+    const NadEC2Params *nad = Get_NAD_EC2_Params();
+    for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
+        out->stirrups[chord] = designed_at_least(m.provided[chord].stirrups, required_stirrups[chord]);
+        for (int face : {FACE_BOTTOM, FACE_TOP}) {
+            out->bars[chord][face] = designed_at_least(m.provided[chord].bars[face], required_bars[chord][face]);
+            const double chosen = m.chosen_axis_distance[chord][face];
+            const double design = m.compare_axis_distance[chord][face];
+            out->axis[chord][face] = design > 0.01 ? ReinforcementComparison{chosen, design, 1, chosen < design + kTolerance ? 1 : 0}
+                                                   : not_compared(chosen, design);
+            const double distance = r.layer_distance[chord][face];
+            if (r.layer_count[chord][face] > 1 && distance > 0.01) {
+                const double minimum =
+                    Max_Min_Bar_Distance_of_Layer(&r, chord == CHORD_UPPER ? 1 : 0, face, nad);
+                out->layer_distance[chord][face] = at_least(distance, minimum);
+            } else {
+                out->layer_distance[chord][face] = not_compared(distance, 0.0);
+            }
+        }
+        for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
+            const double given = m.anchorage_length[chord][side];
+            const double required = m.anchorage_required[chord][side];
+            out->anchorage[chord][side] = required <= kNoDesign ? ReinforcementComparison{given, required, 1, 0}
+                                          : required > 0.01     ? at_least(given, required)
+                                                                : not_compared(given, required);
+        }
+    }
+    const double required_hangers[2] = {env[ENV_A_S_L], env[ENV_A_S_R]};
+    const double widths[2] = {env[ENV_W_1], env[ENV_W_2]};
+    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
+        const int count = r.hanger_count[side];
+        const int fitting = hangers_within(m, side, widths[side]);
+        out->hanger_fitting[side] = fitting;
+        out->hanger_width[side] = widths[side];
+        const double provided = count > 0 ? m.provided_hanger[side] * fitting / count : 0.0;
+        out->hanger[side] = designed_at_least(provided, required_hangers[side]);
+    }
+
+    const ReinforcementComparison *all[] = {
+        &out->cover[0], &out->cover[1], &out->stirrups[0], &out->stirrups[1], &out->hanger[0], &out->hanger[1]};
+    int failed = 0;
+    for (const ReinforcementComparison *c : all) failed |= c->compared && !c->ok;
+    for (int chord : {CHORD_UPPER, CHORD_LOWER})
+        for (int i : {0, 1}) {
+            failed |= out->bars[chord][i].compared && !out->bars[chord][i].ok;
+            failed |= out->anchorage[chord][i].compared && !out->anchorage[chord][i].ok;
+            failed |= out->axis[chord][i].compared && !out->axis[chord][i].ok;
+            failed |= out->layer_distance[chord][i].compared && !out->layer_distance[chord][i].ok;
+        }
+    out->failed = failed ? 1 : 0;
+    return out->failed;
+}
 
 void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, int heading_level) {
     if (!model || !stream) return;
@@ -193,7 +280,6 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
     FILE *f = stream;
     const ChosenReinforcement &r = m->reinf;
     const bool slab = m->section_type == SECTION_SLAB;
-    const Checks c{f, m, slab ? "/m" : "", slab ? "²"_cp : ""};
     const char *pre = OliLinePrefix;
 
     Print_Anchorage_Lengths(m, nullptr, 0);
@@ -232,11 +318,14 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
                                ? Bar_Diameter_cm(r.chord[chord].stirrup_size, 0.0)
                                : 0.0;
 
+    // The comparisons after the anchorage lengths of this section are known.
+    ChosenReinforcementChecks checks;
+    Check_Chosen_Reinforcement(m, &checks);
+    const Checks c{f, m, &checks, slab ? "/m" : "", slab ? "²"_cp : ""};
     m->chosen_error = 0;
     ErrorMarkFlag = 0;
     const double tabs[3] = {13.0, 18.0, 47.0};
     Oli_Set_Tabs(2, nullptr, tabs, 3);
-    const double *env = m->envelope;
 
     // upper chord
     Oli_Printf(f, "%s╬_Oberhalb der Aussparung\n"_cp, pre);
@@ -245,18 +334,18 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
         if (detail > 0 && d_stirrup[CHORD_UPPER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
         Oli_Printf(f, ":\n");
         Oli_Printf(f, "╬toben ╬tc╬\\vo╬r = %.1lf cm"_cp, r.c_vo);
-        c.cover(r.c_vo, m->required_cover[FACE_TOP]);
+        c.cover(checks.cover[FACE_TOP]);
         Oli_Printf(f, "\n");
         Oli_Printf(f, "╬tunten (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
                    r.c_vi, r.c_vr);
     }
     Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
     Oli_Printf(f, "╬toben "_cp);
-    c.face_bars(CHORD_UPPER, FACE_TOP, env[ENV_A_SO_O]);
+    c.face_bars(CHORD_UPPER, FACE_TOP);
     Oli_Printf(f, "╬tunten "_cp);
-    c.face_bars(CHORD_UPPER, FACE_BOTTOM, env[ENV_A_SU_O]);
+    c.face_bars(CHORD_UPPER, FACE_BOTTOM);
     c.anchorage_lines(CHORD_UPPER);
-    c.stirrups(CHORD_UPPER, env[ENV_A_SB_O]);
+    c.stirrups(CHORD_UPPER);
     c.axis_distances(CHORD_UPPER);
 
     // lower chord
@@ -268,25 +357,23 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
         Oli_Printf(f, "╬toben (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
                    r.c_vi, r.c_vr);
         Oli_Printf(f, "╬tunten ╬tc╬\\vu╬r = %.1lf cm"_cp, r.c_vu);
-        c.cover(r.c_vu, m->required_cover[FACE_BOTTOM]);
+        c.cover(checks.cover[FACE_BOTTOM]);
         Oli_Printf(f, "\n");
     }
     Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
     Oli_Printf(f, "╬toben "_cp);
-    c.face_bars(CHORD_LOWER, FACE_TOP, env[ENV_A_SO_U]);
+    c.face_bars(CHORD_LOWER, FACE_TOP);
     c.anchorage_lines(CHORD_LOWER);
     Oli_Printf(f, "╬tunten "_cp);
-    c.face_bars(CHORD_LOWER, FACE_BOTTOM, env[ENV_A_SU_U]);
-    c.stirrups(CHORD_LOWER, env[ENV_A_SB_U]);
+    c.face_bars(CHORD_LOWER, FACE_BOTTOM);
+    c.stirrups(CHORD_LOWER);
     c.axis_distances(CHORD_LOWER);
 
     // hangers
     const bool heft_459 = m->method == METHOD_HEFT_459;
     Oli_Printf(f, "%s╬_Aufhängebewehrung\n"_cp, pre);
-    c.hanger(SIDE_LEFT, heft_459 ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp, env[ENV_A_S_L],
-             env[ENV_W_1]);
-    c.hanger(SIDE_RIGHT, heft_459 ? "Weiterleitung ╬t╬t"_cp : "Bügelbew. rechts ╬t╬t"_cp,
-             env[ENV_A_S_R], env[ENV_W_2]);
+    c.hanger(SIDE_LEFT, heft_459 ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp);
+    c.hanger(SIDE_RIGHT, heft_459 ? "Weiterleitung ╬t╬t"_cp : "Bügelbew. rechts ╬t╬t"_cp);
 
     m->chosen_error = ErrorMarkFlag;
     Oli_Reset_Tabs();

@@ -8,6 +8,34 @@
 
 struct OpeningModel;
 
+// One comparison of the chosen reinforcement: what the chosen bars give against what the design
+// asks for, and its verdict. The print list writes it and register 3 shows it, so that both always
+// say the same.
+struct ReinforcementComparison {
+    double provided;  // vorh
+    double required;  // erf; -1 when the design has no value (the comparison fails)
+    int compared;     // 0: there is nothing to compare with (no required cover or length)
+    int ok;           // 1: met (also when not compared)
+};
+
+// Every comparison of "Nachweis der Bewehrung" (indexes as in the model: chord, face, side).
+struct ChosenReinforcementChecks {
+    ReinforcementComparison cover[2];              // [face]: c_vo (top), c_vu (bottom) against c_nom
+    ReinforcementComparison bars[2][2];            // [chord][face]: A_s against the envelope
+    ReinforcementComparison anchorage[2][2];       // [chord][side]: l_b beyond the opening edge
+    ReinforcementComparison stirrups[2];           // [chord]: a_sb against the envelope
+    ReinforcementComparison axis[2][2];            // [chord][face]: chosen d_1 at most the design's
+    ReinforcementComparison layer_distance[2][2];  // [chord][face]: d_v at least the minimum spacing
+    ReinforcementComparison hanger[2];             // [side]: hangers within their distribution width
+    int hanger_fitting[2];                         // [side]: hanger stirrups within the width
+    double hanger_width[2];                        // [side]: distribution width of the design (cm)
+    int failed;                                    // 1 when any comparison fails
+};
+
+// Compares the chosen reinforcement (the model check's provided values) with the envelope of the
+// design, the required covers, anchorage lengths and minimum bar spacings. Answers out->failed.
+int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChecks *out);
+
 // Writes the section after the design of all combinations (detail: the results mode 0, 1 or 2; 1 for
 // the table modes), its heading "Gewählte Bewehrung" at the print list's current heading level.
 // Computes the required anchorage lengths first. Clears the print list's error-mark flag and sets
