@@ -315,6 +315,13 @@ int lever_arm(ShearWork &w) {
         if (std::fabs(w.x - w.h_x) < 0.001) w.x = w.h_x;
     }
 
+    // National lever-arm limit z <= max(d - c_v,l - 30 mm, d - 2 c_v,l) (mm), c_v,l the cover of the
+    // longitudinal bars in the compression zone.
+    const bool national_limit = !w.onorm && (!w.ec || w.national) && s->cover_long_bars > 0.001;
+    const auto national_lever_arm = [&](double d) {
+        const double c = 10.0 * s->cover_long_bars;
+        return d - c - std::min(c, 30.0);
+    };
     bool within = true;
     if (w.x < 0.001 || w.x > w.h_x - 0.001) {
         if (s->N > 0.001) {  // no compression zone: the section is entirely in tension
@@ -331,17 +338,31 @@ int lever_arm(ShearWork &w) {
                 else if (R == r) w.z = 0.0;
                 else w.z = 11.780972450961724 * (R * R * R * R - r * r * r * r) / (R * R * R - r * r * r);
             } else {
-                w.z = 6.666666666666666 * w.h;  // 2/3 h in mm
+                // 2/3 h (mm), but no higher than the truss the stirrups can form: they hang the
+                // load from one bar layer to the other, whatever the strains between them. Nor
+                // higher than the lever arm of the bending design, which the section had already
+                // while the less compressed bars were still stretched: the lever arm does not grow
+                // when they become compressed.
+                w.z = std::min(6.666666666666666 * w.h,
+                               10.0 * (s->height - s->axis_dist_top - s->axis_dist_bottom));
+                if (s->compressed_lever_arm > 0.001)
+                    w.z = std::min(w.z, 10.0 * s->compressed_lever_arm);
+                // The national limit as for a section with a compression zone, d running from the
+                // more compressed face to the bars at the other. It is not marked as a limited z:
+                // the joint would then take 0.9 d, more than this section has.
+                if (national_limit && s->compressed_lever_depth > 0.001) {
+                    const double z_n = national_lever_arm(10.0 * s->compressed_lever_depth);
+                    if (z_n < 0.001) return w.flags | SHEAR_BAD_STEEL;
+                    w.z = std::min(w.z, z_n);
+                }
             }
             if (w.A_sl > 1e-5) w.A_sl = 0.0;
         }
     }
     if (within) {
         w.z = s->lever_ratio < 0.001 ? 0.9 * w.d : s->lever_ratio * w.d;
-        // National lever-arm limit z <= max(d - c_v,l - 30 mm, d - 2 c_v,l).
-        if (!w.onorm && (!w.ec || w.national) && s->cover_long_bars > 0.001) {
-            const double c = 10.0 * s->cover_long_bars;
-            const double z_n = w.d - c - std::min(c, 30.0);
+        if (national_limit) {
+            const double z_n = national_lever_arm(w.d);
             if (z_n < 0.001) return w.flags | SHEAR_BAD_STEEL;
             if (z_n < w.z) {
                 w.z = z_n;

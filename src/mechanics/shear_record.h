@@ -33,6 +33,10 @@ struct ShearSection {
     double slab_thickness_top;     // box: thickness of the top slab (in/out)
     double slab_thickness_bottom;  // box: thickness of the bottom slab (in/out)
     double cover_long_bars;        // cover of the longitudinal bars in the compression zone (0 = not used)
+    double compressed_lever_depth; // fully compressed section: depth of the less compressed bars below the
+                                   // more compressed face, the d of the national lever-arm limit (0 = none)
+    double compressed_lever_arm;   // fully compressed section: upper limit of its lever arm from the bending
+                                   // design, measured from those bars (0 = none)
     double flange_share_top;       // share of a tension chord force in the top flange overhang (in/out)
     double flange_share_bottom;    // the same for the bottom flange (in/out)
     double stirrup_angle;          // inclination α of the shear reinforcement, normalised by the design

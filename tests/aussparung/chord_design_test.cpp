@@ -662,23 +662,28 @@ TEST(ChordDesign, Warnings) {
 // The strut field of a chord needs an opening of 1.5 z cot θ (cm). Leonhardt, N = -2000 kN,
 // M = 10 kNm, V = 100 kN, the simplified strut angle: both chords are compressed all over
 // (N_o = -920, N_u = -1080 kN as in the Heft 599 case above, end moments of 5 to 16 kNm leave the force
-// in the middle third), so z = 2/3 of the chord depth and cot θ = 1.2: upper chord
-// 1.5·16.667·1.2 = 30.0 cm, lower chord 1.5·23.333·1.2 = 42.0 cm. An opening of 41.9 cm is small, one
-// of 42.1 cm is not.
+// in the middle third) near their capacity (load factor below 2.1), so z is the lever arm of the
+// bending design when its compression zone reached the second layer: the parabola-rectangle
+// resultant (ε_c2 2 ‰, ε_cu2 3.5 ‰) 99/238 of the depth below the compressed face, z = 139/238 d.
+// The more compressed face is the bottom one in both chords: upper d = 25 - 5 = 20,
+// z = 11.6807 cm (2/3 h = 16.67 and the layer distance 16.5 lie above); lower d = 35 - 3 = 32,
+// z = 18.6891 cm (2/3 h = 23.33, layers 26 cm apart). cot θ = 1.2: upper chord 1.5·11.6807·1.2 =
+// 21.03 cm, lower chord 1.5·18.6891·1.2 = 33.64 cm. An opening of 33.6 cm is small, one of 33.7 cm
+// is not.
 TEST(ChordDesign, SmallOpeningAgainstTheStrutField) {
     Materials m;
     const struct {
         double l_A;
         int warnings;
-    } cases[] = {{20.0, kChordWarnSmallOpening}, {41.9, kChordWarnSmallOpening}, {42.1, 0}, {80.0, 0}};
+    } cases[] = {{20.0, kChordWarnSmallOpening}, {33.6, kChordWarnSmallOpening}, {33.7, 0}, {80.0, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.l_A);
         ChordSection cs = Beam(&m.set, 0, -2000.0, 10.0, 100.0);
         cs.strut_angle_option = 1;
         cs.l_A = c.l_A;
         EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-        EXPECT_NEAR(cs.upper.z, 25.0 * 2.0 / 3.0, 1e-9);
-        EXPECT_NEAR(cs.lower.z, 35.0 * 2.0 / 3.0, 1e-9);
+        EXPECT_NEAR(cs.upper.z, 20.0 * 139.0 / 238.0, 1e-6);
+        EXPECT_NEAR(cs.lower.z, 32.0 * 139.0 / 238.0, 1e-6);
         EXPECT_NEAR(1.0 / std::tan(cs.lower.theta * M_PI / 180.0), 1.2, 1e-9);
         EXPECT_EQ(cs.warnings, c.warnings);
     }
@@ -805,6 +810,153 @@ TEST(ChordDesign, NationalLeverArmLimitOfTheChords) {
     m.set.nad->rules_indicator = 0;
     Design_Opening_Chords(1, &cs);
     EXPECT_GT(cs.upper.z, 15.0);
+}
+
+// The chord of a beam 35/80 cm, C30/37, B500B, with an opening 10 cm long whose upper chord is 22 cm
+// deep, its bars 5.7 cm below the top and 5.5 cm above the opening (10.8 cm apart), under the German
+// annex (α_cc = 0.85: f_cd = 17.0 N/mm²). Heft 459 with the zero point moved by the moment: the
+// opening forces are chosen so that the upper chord gets N_o, V_o = 148.85 kN and the end moments
+// -5.7 and +9.185 kNm (V_o l_A = 14.885 kNm). Under N_o = -405.8 kN both of its bar layers are
+// compressed at both ends.
+struct CompressedChord {
+    Materials m;
+    explicit CompressedChord(bool german) {
+        if (german) {
+            *m.set.nad = German_Shear_Rules(*m.set.nad);
+            m.set.nad->alpha_cc = 0.85;
+            m.set.concrete[0].alpha = 0.0;  // taken from the annex again
+        }
+        MaterialSet_Compute(&m.set, 0);
+    }
+    ChordSection Section(double N_o, double V_o = 148.85, double l_A = 10.0, double M_l = -5.7) {
+        ChordSection cs = Beam(&m.set, kOpeningMethodHeft459, 0.0, 0.0, 0.0);
+        cs.b = 35.0;
+        cs.e_o = 22.0;
+        cs.e_u = 26.0;
+        cs.l_A = l_A;
+        cs.d_oo = 5.7, cs.d_uo = 5.5, cs.d_ou = 5.7, cs.d_uu = 6.0;
+        double I_o, I_u, z_o, z_u, z_s, A_o, A_u, A_c, I_c;
+        Chord_Section_Properties(&cs, &I_o, &I_u, &z_o, &z_u, &z_s, &A_o, &A_u, &A_c, &I_c);
+        const double z = (cs.h - cs.e_u + z_u - z_o) / 100.0, a = (z_s - z_o) / 100.0;
+        double delta = (1.0 / A_o + 1.0 / A_u) * (I_o + I_u) / (1e4 * z * z);
+        delta /= delta + 1.0;
+        const double f_l = -M_l / (V_o * l_A / 100.0);
+        cs.V = V_o * (I_o + I_u) / I_o;                     // the gross share carries V_o
+        cs.M = (0.5 - f_l) * l_A / 100.0 * cs.V / delta;    // f_l = 0.5 - δ (M/V)/l_A
+        cs.N = (N_o * z + cs.M) / (z - a);                // N_o = ((z - a) N - M)/z
+        return cs;
+    }
+};
+
+// The example chord, N_o = -405.8 kN: both layers compressed at both ends, no bars needed (the load
+// factor of the bending design lies far above 2.1). The old lever arm 2/3 h = 14.67 cm gave
+// a_sb,o = 12.69 cm²/m, a truss higher than the bars the stirrups enclose. Now, by hand (N, mm):
+//   more compressed face: the top at the right end (M = +9.185), the bottom at the left; the
+//   national limit z = d - c - min(c, 30) with d to the less compressed bars and c the cover of the
+//   more compressed face's bars (no bars chosen: the axis distance):
+//     right: d = 220 - 55 = 165, c = 57: z = 165 - 57 - 30 = 78;
+//     left:  d = 220 - 57 = 163, c = 55: z = 163 - 55 - 30 = 78;
+//   under the layer distance 220 - 57 - 55 = 108, 2/3 h = 146.7 and 0.9 d = 148.5: z = 78 mm.
+//   σ_cp = -405800/(220·350) = -5.270, limited to -0.2 f_cd = -3.4 N/mm²
+//   V_Rd,cc = 0.24 (1 - 1.2·0.2) 30^(1/3) z b = 0.24·0.76·3.107233·78·350 = 15472.5 N
+//   cot θ = (1.2 + 1.4·0.2)/(1 - 15472.5/148850) = 1.48/0.896054 = 1.651688 (within 1 .. 3)
+//   a_sw = 148850/(78·1.651688·434.783) = 2.65738 mm²/mm = 26.57 cm²/m
+//   V_Rd,max = 0.75·350·78·17/(1.651688 + 0.605442) = 348075/2.257130 = 154211 N > V_Ed
+// The EN-recommended rules know no cover limit: z = the layer distance 108 mm (2/3 h = 146.7); the
+// strut at cot θ = 2.5 would carry only 0.528·1.2·350·108·20/(2.5 + 0.4) (α_cw = 1.2, f_cd = 20 with
+// α_cc = 1), so it is steepened to V_Rd,max = V_Ed, and the stirrups are 14.19 cm²/m (9.34 before).
+TEST(ChordDesign, LeverArmOfAChordCompressedAllOver) {
+    const struct {
+        bool german;
+        double z, a_sb;
+    } cases[] = {{true, 7.8, 26.5738}, {false, 10.8, 14.19}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.german ? "German annex" : "EN recommended");
+        CompressedChord chord(c.german);
+        ChordSection cs = chord.Section(-405.8);
+        ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const ChordResults &u = cs.upper;
+        EXPECT_NEAR(u.N, -405.8, 1e-6);
+        EXPECT_NEAR(u.V, 148.85, 1e-6);
+        EXPECT_NEAR(u.M_l, -5.7, 1e-6);
+        EXPECT_NEAR(u.M_r, 9.185, 1e-6);
+        EXPECT_NEAR(u.z, c.z, 1e-9);
+        EXPECT_NEAR(u.a_sb, c.a_sb, c.german ? 1e-4 : 0.005);
+        EXPECT_EQ(u.rho_l, 0.0);  // no bar in tension counts for V_Rd,c
+    }
+    CompressedChord german(true);
+    ChordSection cs = german.Section(-405.8);
+    Design_Opening_Chords(1, &cs);
+    EXPECT_NEAR(1.0 / std::tan(cs.upper.theta * M_PI / 180.0), 1.651688, 1e-6);
+    EXPECT_NEAR(cs.upper.V_Rdmax, 154.211, 1e-3);
+}
+
+// The example chord under the German annex at constant V_o = 148.85 kN and end moments, from a chord
+// whose ends have a compression zone to one compressed all over. The second layer becomes compressed
+// at the left end (M = -5.7) between N_o = -125 and -137.5 kN, at the right end (M = +9.185) between
+// -212.5 and -225 kN. On both sides of that point the lever arm is the national limit
+// d - c - 30 mm = 78 mm with the same d and c (before it the less compressed bars are still
+// stretched), so it neither jumps nor grows, and the stirrups run on without a step. They fall a
+// little while σ_cp grows (the concrete share V_Rd,cc of the strut angle grows with it) and stay
+// once σ_cp reaches 0.2 f_cd at N_o = -0.2·17·77000 = -261.8 kN: a_sw = V/(78 cot θ 434.783),
+// cot θ = (1.2 - 1.4 σ_cp/f_cd)/(1 - V_Rd,cc/V), V_Rd,cc = 0.24 (1 + 1.2 σ_cp/f_cd) 30^(1/3)·78·350,
+// σ_cp = N_o/77000. N_o = -100 kN: σ_cp/f_cd = -1.298701/17 = -0.076394, V_Rd,cc =
+// 0.24·0.908327·3.107233·27300 = 18492.3 N, cot θ = 1.306952/0.875765 = 1.492353, a_sw =
+// 148850/(78·1.492353·434.783) = 2.9411 mm²/mm = 29.41 cm²/m. Before the change the right end, once
+// compressed all over, took 2/3 h = 146.7 mm: the lever arm nearly doubled there and the stirrups
+// fell to about half.
+TEST(ChordDesign, CompressedAllOverTheLeverArmDoesNotJump) {
+    CompressedChord chord(true);
+    const struct {
+        double N_o, a_sb;
+    } rows[] = {
+        {-100.0, 29.41}, {-125.0, 28.92}, {-150.0, 28.46}, {-175.0, 28.01}, {-200.0, 27.58},
+        {-225.0, 27.16}, {-250.0, 26.76}, {-275.0, 26.57}, {-300.0, 26.57}, {-405.8, 26.57},
+    };
+    double z_before = 1e9, a_before = 0.0;
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.N_o);
+        ChordSection cs = chord.Section(r.N_o);
+        ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const ChordResults &u = cs.upper;
+        EXPECT_NEAR(u.z, 7.8, 1e-9);
+        EXPECT_LE(u.z, z_before + 1e-9);
+        EXPECT_NEAR(u.a_sb, r.a_sb, 0.005);
+        if (a_before > 0.0) {
+            EXPECT_NEAR(u.a_sb, a_before, 0.02 * a_before);  // no step
+        }
+        z_before = u.z;
+        a_before = u.a_sb;
+    }
+}
+
+// A chord compressed all over whose bending design needs the chord's capacity (load factor below
+// 2.1) keeps the lever arm its bending design had when the compression zone reached the second
+// layer; more compression does not make it grow. EN-recommended rules, the example chord with an
+// opening 60 cm long, V_o = 100 kN, end moments -24 and +36 kNm: with a compression zone the lever
+// arm is the bending lever arm d - z_c, which shrinks as the zone deepens; compressed all over
+// (from N_o = -600 kN on at the governing left end, d = 22 - 5.7 = 16.3 cm) it stays at
+// z = d (1 - 99/238) = 16.3·0.584034 = 9.52 cm, the parabola-rectangle resultant (ε_c2 2 ‰,
+// ε_cu2 3.5 ‰) lying 99/238 of the depth below the compressed face when the zone ends at the bars.
+// Before the change the lever arm rose there from 9.66 to 10.80 cm (the layer distance, under
+// 2/3 h = 14.67 cm) and the stirrups fell.
+TEST(ChordDesign, CompressedAllOverNearItsCapacityKeepsTheLeverArmOfTheSecondLayer) {
+    CompressedChord chord(false);
+    double z_before = 1e9, a_before = 0.0;
+    for (double N_o = -300.0; N_o >= -800.0; N_o -= 50.0) {
+        SCOPED_TRACE(N_o);
+        ChordSection cs = chord.Section(N_o, 100.0, 60.0, -24.0);
+        ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const ChordResults &u = cs.upper;
+        EXPECT_NEAR(u.M_r, 36.0, 1e-6);
+        EXPECT_LE(u.z, z_before + 1e-9);
+        EXPECT_GE(u.a_sb, a_before - 1e-9);
+        if (N_o <= -600.0) {
+            EXPECT_NEAR(u.z, 16.3 * 139.0 / 238.0, 1e-6);
+        }
+        z_before = u.z;
+        a_before = u.a_sb;
+    }
 }
 
 // A chord's shear width is the web width, also when the opening edge lies exactly at the underside of

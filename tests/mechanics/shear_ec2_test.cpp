@@ -228,6 +228,51 @@ TEST(ShearEc2, NationalRulesStrutAngleWithConcreteShare) {
     EXPECT_EQ(SHEAR_BAD_STEEL, Design_Shear_Torsion(1, &s));
 }
 
+// A section compressed all over (no compression zone within it, N = -1500 kN): z = 2/3 h = 33.33 cm
+// of the 50 cm beam, but never above the distance of its bar layers, nor above the lever arm the
+// caller gives, nor, with the national rules, above d - c - min(c, 30 mm) with d the depth the caller
+// gives for it (the less compressed bars below the more compressed face) and c the cover.
+TEST(ShearEc2, LeverArmOfASectionCompressedAllOver) {
+    const struct {
+        const char *what;
+        bool national;
+        double a_top, a_bottom, arm, depth, cover;
+        double z;  // cm
+        int flags;
+    } cases[] = {
+        {"2/3 h", false, 5.0, 5.0, 0.0, 0.0, 0.0, 50.0 * 2.0 / 3.0, 0},
+        {"bars 28 cm apart", false, 10.0, 12.0, 0.0, 0.0, 0.0, 28.0, 0},
+        {"the caller's lever arm", false, 5.0, 5.0, 25.0, 0.0, 0.0, 25.0, 0},
+        {"no national limit in the EN rules", false, 5.0, 5.0, 0.0, 30.0, 4.0, 50.0 * 2.0 / 3.0, 0},
+        {"national: 30 - 4 - 3", true, 5.0, 5.0, 0.0, 30.0, 4.0, 23.0, 0},
+        {"national: 45 - 2 - 2 above 2/3 h", true, 5.0, 5.0, 0.0, 45.0, 2.0, 50.0 * 2.0 / 3.0, 0},
+        {"national without a depth", true, 5.0, 5.0, 0.0, 0.0, 4.0, 50.0 * 2.0 / 3.0, 0},
+        {"national: nothing left", true, 5.0, 5.0, 0.0, 6.0, 4.0, 0.0, SHEAR_BAD_STEEL},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Materials mat;
+        if (c.national) mat.national();
+        ShearSection s = Beam(&mat.set);
+        s.N = -1500.0;
+        s.xd_ratio = 99.0;
+        s.long_reinf = 0.0;
+        s.V = s.V_0 = 100.0;
+        s.axis_dist_top = c.a_top;
+        s.axis_dist_bottom = c.a_bottom;
+        s.compressed_lever_arm = c.arm;
+        s.compressed_lever_depth = c.depth;
+        s.cover_long_bars = c.cover;
+        const int flags = Design_Shear_Torsion(1, &s);
+        if (c.flags != 0) {
+            EXPECT_EQ(c.flags, flags);
+            continue;
+        }
+        EXPECT_EQ(0, flags & SHEAR_NO_DESIGN);
+        EXPECT_NEAR(c.z, s.z, 1e-9);
+    }
+}
+
 // The stirrup inclination is brought into 45..90 degrees and written back.
 TEST(ShearEc2, StirrupAngleIsNormalised) {
     const struct {

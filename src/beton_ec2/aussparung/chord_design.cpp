@@ -13,6 +13,7 @@
 #include "mechanics/design_result.h"
 #include "mechanics/section.h"
 #include "mechanics/shear_dispatch.h"
+#include "mechanics/stress_strain.h"
 
 namespace {
 
@@ -174,6 +175,22 @@ double bar_cover(double axis_distance, double diameter) {
     return c > 0.001 ? c : axis_distance;
 }
 
+// Lever arm (cm) of a section at the ultimate strain plane whose compression zone ends at the bars
+// of the other face: the compressed (top or bottom) face at the ultimate strain of the concrete, the
+// strain 0 at those bars; from the bars to the resultant of the concrete compression. It is the lever
+// arm of the bending design at the moment those bars become compressed.
+double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed) {
+    ConcreteLaw law = sec->concrete;
+    law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
+    const double face = top_compressed ? 0.0 : sec->h;
+    const double bars = top_compressed ? sec->z_bars_bottom : sec->z_bars_top;
+    double Nc = 0.0, Mc = 0.0;
+    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
+                              sec->b_zero, law.eps_cu, 0.0, face, bars, &Nc, &Mc);
+    if (!(std::fabs(Nc) > 1e-9)) return 0.0;
+    return std::fabs(bars - Mc / Nc) / kCmToM;
+}
+
 // The chord's section for the bending and the shear design (cm): a rectangle (shape 0) or a flange
 // over a web (shape 1).
 // The shear design takes the web width b_v as the shear width, also for a chord that is a flange
@@ -244,16 +261,42 @@ struct ShearOutcome {
     int flags;
 };
 
-// Cover of the longitudinal bars in the compression zone of a chord end's bending design, which the
-// national limit of the lever arm reads: the top bars' when the top layer is compressed and the
-// bottom layer stretched, the bottom bars' the other way round. With both layers stretched (a tie,
-// or a compression zone shallower than the bars) no bars lie in the compression zone and the lever
-// arm is already the distance of the two layers; with both compressed there is no tension chord:
-// 0, no limit.
-double compression_side_cover(const ChordShape &g, const DesignResult *r) {
-    if (r->eps_bars_top < 0.0 && r->eps_bars_bottom > 0.0) return g.c_top;
-    if (r->eps_bars_bottom < 0.0 && r->eps_bars_top > 0.0) return g.c_bottom;
-    return 0.0;
+// What the national limit of the lever arm reads from a chord end's bending design: the cover of the
+// longitudinal bars in the compression zone, and for a chord compressed all over the depth d of the
+// less compressed bars below the more compressed face.
+// - One layer compressed, the other stretched: the cover of the compressed face's bars; d is the
+//   depth of the stretched bars, which the shear design has already.
+// - Both layers stretched (a tie, or a compression zone shallower than the bars): no bars lie in the
+//   compression zone and the lever arm is already the distance of the two layers: no limit.
+// - Both layers compressed: the truss runs from the less compressed bars, as it did while they were
+//   still stretched, to the more compressed face. The limit is the one the chord had when its
+//   compression zone reached those bars, and the lever arm never exceeds the one it had then: the
+//   bending lever arm at that moment, or 0.9 d where the design's load factor exceeds 2.1 and the
+//   chord with a compression zone takes 0.9 d. More compression does not make the truss higher.
+//   Under a compression with no moment both faces are equally compressed and the face with the
+//   smaller national limit is taken.
+void set_lever_limit(ShearSection *s, const ChordShape &g, const SectionRecord *sec,
+                     const DesignResult *r) {
+    s->cover_long_bars = 0.0;
+    s->compressed_lever_depth = 0.0;
+    s->compressed_lever_arm = 0.0;
+    if (r->eps_bars_top < 0.0 && r->eps_bars_bottom > 0.0) {
+        s->cover_long_bars = g.c_top;
+    } else if (r->eps_bars_bottom < 0.0 && r->eps_bars_top > 0.0) {
+        s->cover_long_bars = g.c_bottom;
+    } else if (r->eps_bars_top <= 0.0 && r->eps_bars_bottom <= 0.0 &&
+               (r->eps_bars_top < 0.0 || r->eps_bars_bottom < 0.0)) {
+        const auto limit = [](double d, double c) { return d - c - std::min(c, 3.0); };
+        const double d_top = g.h - g.a_bottom, d_bottom = g.h - g.a_top;  // from the top, the bottom
+        bool top = r->eps_top < r->eps_bottom;
+        if (r->eps_top == r->eps_bottom)
+            top = limit(d_top, g.c_top) <= limit(d_bottom, g.c_bottom);
+        const double d = top ? d_top : d_bottom;
+        s->cover_long_bars = top ? g.c_top : g.c_bottom;
+        s->compressed_lever_depth = d;
+        s->compressed_lever_arm =
+            r->safety_factor > 2.1 ? 0.9 * d : lever_arm_at_second_layer(sec, top);
+    }
 }
 
 ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape &g,
@@ -267,8 +310,7 @@ ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape
                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
                        cs->strut_angle_option, c->N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
                        g.A, g.I, r);
-    // The national limit of the lever arm reads the cover of the bars in the compression zone.
-    s->cover_long_bars = compression_side_cover(g, r);
+    set_lever_limit(s, g, &g_work.section, r);
     s->N = c->N;
     s->M = M;
     s->V = s->V_0 = c->V;
