@@ -1,5 +1,6 @@
 // Activation of an annex set by name, with the modal warning sheet for a set that cannot be found,
 // which can lead on to the selection sheet.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -47,7 +48,16 @@ void build_warning(int area, const char *requested, const char *active, int *to_
     for (const Line &l : lines) Add_Text_to_SVA(area, 10, l.y, l.text, kMessageFont, BLACK_CI, 0);
     Add_Text_to_SVA(area, 14, 38, requested, kNameFont, BLACK_CI, 0);
     Add_Text_to_SVA(area, 14, 113, active, kNameFont, BLACK_CI, 0);
-    Add_Sprite_Button_to_SVA(area, 173, 124, 40, 41, "NAD\\Buttons.bmp", 598, SVA_Background(area), 0,
+    // The button stands beside the last three lines, right of the widest of them (how wide they
+    // are depends on the font), but within the area.
+    int button_x = 173;
+    for (const Line &l : lines)
+        if (l.y > 124 && l.y < 124 + 41 + 12)
+            button_x = std::max(button_x, 10 + Text_Width_in_Font(l.text, kMessageFont) + 8);
+    int area_w = 0, area_h = 0;
+    SVA_View_Size(area, &area_w, &area_h);
+    if (area_w > 0) button_x = std::min(button_x, area_w - 40 - 2);
+    Add_Sprite_Button_to_SVA(area, button_x, 124, 40, 41, "NAD\\Buttons.bmp", 598, SVA_Background(area), 0,
                              "Anwendungs-\ndokument\nauswählen"_cp, 1, to_selection, on);
     Show_SVA(area);
 }

@@ -36,6 +36,14 @@ constexpr const char *kModuleNumbers[32] = {
     "17", "18", "??", "20", "21", "22", "23", "24", "25", "26", "27", "28", "??", "30", "31", "32",
 };
 
+// The opening design program itself (application 771) is module 01 of the EC 2 family, code "AB"
+// (as the letter family: A for the opening, "Aussparung", followed by B); its version text lies in
+// "ZQ-EC201" below "EXEC".
+constexpr int kOwnApp = 771;
+constexpr const char *kOwnDirectory = "ZQ-EC201";
+constexpr const char *kOwnCode = "AB";
+constexpr const char *kOwnNumber = "01";
+
 bool letter_app(int app) { return app >= 125 && app <= 128; }
 bool module_app(int app) { return app >= kFirstModuleApp && app <= kLastModuleApp; }
 
@@ -47,6 +55,7 @@ void set_two(char out[2], const char *two) {
 // Directory of the host application's module below "EXEC".
 std::string module_directory(int app) {
     if (letter_app(app)) return "VI-ZU20" + std::to_string(app - 124);
+    if (app == kOwnApp) return kOwnDirectory;
     char digits[2];
     set_two(digits, module_app(app) ? kModuleNumbers[app - kFirstModuleApp] : "??");
     return std::string("ZQ-EC3") + digits[0] + digits[1];
@@ -94,7 +103,7 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
     // Characters 7 and 8 of the version text name the module; a shorter text stays as it is.
     if (text.size() >= 8) {
         char code[2] = {'?', '?'};
-        if (letter_app(app)) App_Letter_Code(code);
+        if (letter_app(app) || app == kOwnApp) App_Letter_Code(code);
         else if (module_app(app)) App_Module_Letters(code);
         text[6] = code[0];
         text[7] = code[1];
@@ -224,6 +233,8 @@ char *App_Letter_Code(char out[2]) {
     if (letter_app(app)) {
         out[0] = kLetterModules[app - 125];
         out[1] = 'B';
+    } else if (app == kOwnApp) {
+        set_two(out, kOwnCode);
     } else {
         set_two(out, "??");
     }
@@ -235,6 +246,8 @@ char *App_Letter_Digits(char out[2]) {
     if (letter_app(app)) {
         out[0] = '0';
         out[1] = char('0' + (app - 124));
+    } else if (app == kOwnApp) {
+        set_two(out, kOwnNumber);
     } else {
         set_two(out, "??");
     }

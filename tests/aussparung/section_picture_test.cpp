@@ -34,8 +34,8 @@ OpeningModel Beam() {
 // width dimension and 75 (flanged sections 115) plus 10 pixels of its width for the chains:
 // 300 x 250 pixels and a beam 30 x 60 cm give s = min(215/30, 200/60) = 3.333 px/cm and a picture
 // height of round(3.333 * 60 + 50) = 250 px. A flanged section counts its widest width and its
-// total height: a T beam 30 x 60 with a flange 70 wide gives min(175/70, 200/60) = 2.5 px/cm,
-// height 2.5 * 60 + 50 = 200. A slab 100 cm wide, 32 cm thick in a box 430 x 300 pixels:
+// total height, and a top flange takes 30 pixels more at the top for its width dimension: a T beam
+// 30 x 60 with a flange 70 wide gives min(175/70, 170/60) = 2.5 px/cm, height 2.5 * 60 + 80 = 230. A slab 100 cm wide, 32 cm thick in a box 430 x 300 pixels:
 // min(345/100, 250/32) = 3.45 px/cm, height round(3.45 * 32 + 50) = 160.
 TEST(SectionPicture, TheTighterDirectionDecidesTheScale) {
     OpeningModel m = Beam();
@@ -51,7 +51,7 @@ TEST(SectionPicture, TheTighterDirectionDecidesTheScale) {
     Section_Picture_Scale(0, 0, 300, 250, &m);
     EXPECT_NEAR(s->s, 2.5, 1e-12);
     EXPECT_DOUBLE_EQ(s->half_b, 35.0);
-    EXPECT_EQ(s->height, 200);
+    EXPECT_EQ(s->height, 230);
 
     OpeningModel slab = Beam();
     slab.section_type = SECTION_SLAB;
@@ -182,6 +182,54 @@ TEST_F(SectionPictureDrawn, ASlabSpacingOfAlmostNothingEnds) {
     EXPECT_EQ(session_.pixel(X0() + 30, Y(3.6)), zqhost::test::rgb(233, 233, 233));
     // The lower chord's bottom bars sit at depth 60 - 3 - 0.6 in the bar colour.
     EXPECT_EQ(session_.pixel(X0(), Y(60 - 3.6)), zqhost::test::rgb(4, 2, 252));
+}
+
+// Width dimensions stand outside the concrete: a double-T's top flange width above the section,
+// its bottom flange below it and the web's width across the opening, which is no concrete either.
+// Drawn after the section was made deeper without a new layout, the section still ends above the
+// bottom dimension.
+TEST_F(SectionPictureDrawn, WidthsStandOutsideTheConcrete) {
+    OpeningModel m = Beam();
+    m.section_type = SECTION_DOUBLE_T;
+    m.b_o = 70;
+    m.h_o = 10;
+    m.b_u = 50;
+    m.h_u = 10;
+    for (const double h : {60.0, 90.0}) {
+        SCOPED_TRACE(h);
+        m.h = 60;
+        Section_Picture_Scale(100, 100, 400, 400, &m);
+        const int height = Section_Picture_Scale_Record()->height;
+        m.h = h;  // an edit after the page was laid out
+        session_.record_pixel_calls();
+        session_.clear_pixel_calls();
+        Draw_Section_Picture(100, 100, 400, 100 + height, &m, 0);
+        const double s = std::min(285.0 / 70.0, (height - 80.0) / h);
+        const int top = 140, bottom = 140 + static_cast<int>(std::lround(s * h));
+        const int opening_top = 140 + static_cast<int>(std::lround(s * m.e_o));
+        const int opening_bottom = 140 + static_cast<int>(std::lround(s * (h - m.e_u)));
+        int found = 0;
+        for (const std::string &call : session_.pixel_calls()) {
+            int x = 0, y = 0;
+            char text[32] = "";
+            if (std::sscanf(call.c_str(), "pxText %d %d \"%31[^\"]\"", &x, &y, text) != 3) continue;
+            const std::string t = text;
+            if (t == "70.0") {
+                EXPECT_LT(y, top);
+                ++found;
+            }
+            if (t == "50.0") {
+                EXPECT_GT(y - 12, bottom);
+                ++found;
+            }
+            if (t == "30.0") {
+                EXPECT_TRUE(y - 10 > opening_top && y < opening_bottom) << y;
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, 3);
+        EXPECT_LE(bottom, 100 + height - 10 - 10);  // above the bottom dimension's strokes
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ std::vector<double> Register_1_Values() {
 
 // Register 3: "vorh" rows with their "erf" row, covers, axis distances and anchorage lengths, named
 // as the print list's comparisons are.
-Values Register_3_Values(bool heft459) {
+Values Register_3_Values() {
     Values out;
     const std::vector<Token> t = Page_Tokens();
     const char *chord = "";
@@ -115,18 +115,19 @@ Values Register_3_Values(bool heft459) {
             else if (index == "s") key = std::string("bars ") + chord + (face++ == 0 ? " oben" : " unten");
             else if (index == "sb") key = std::string("stirrups ") + chord;
             if (!key.empty() && k < t.size() && t[k].text == "erf") out[key] = s;
-            (void)heft459;
         }
         // covers: "c", "vo"/"vu", the field, "cm", sign, required, "cm"
         if (x == "c" && i + 5 < t.size() && (t[i + 1].text == "vo" || t[i + 1].text == "vu") &&
             Is_Sign(t[i + 4])) {
             out[std::string("cover ") + t[i + 1].text] = {Number(t[i + 2]), Number(t[i + 5]), Sign_Ok(t[i + 4])};
         }
-        // axis distances: "erf", "d", "o"/"u", required by the bars, "cm", sign, design value
-        if (x == "erf" && i + 6 < t.size() && t[i + 1].text == "d" && (t[i + 2].text == "o" || t[i + 2].text == "u") &&
+        // axis distances: "erf", "d", "o"/"u", required by the bars, "cm", sign, "d" with the index
+        // of register 1, the design's value
+        if (x == "erf" && i + 8 < t.size() && t[i + 1].text == "d" && (t[i + 2].text == "o" || t[i + 2].text == "u") &&
             Is_Sign(t[i + 5])) {
+            EXPECT_EQ(t[i + 6].text, "d");
             out[std::string("axis ") + chord + (axis++ == 0 ? " oben" : " unten")] = {
-                Number(t[i + 3]), Number(t[i + 6]), Sign_Ok(t[i + 5])};
+                Number(t[i + 3]), Number(t[i + 8]), Sign_Ok(t[i + 5])};
         }
         // anchorage lengths: "l", "b", the field, "cm", sign, "erf", "l", "b", required
         if (x == "l" && i + 8 < t.size() && t[i + 1].text == "b" && t[i + 2].kind == SVA_FLOAT && Is_Sign(t[i + 4])) {
@@ -285,12 +286,14 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
     const std::vector<double> envelope = Register_1_Values();
     Set_Current_Register(3);
     ASSERT_TRUE(Main_Sheet_Show_Page(m));
-    const Values checks = Register_3_Values(m->method == METHOD_HEFT_459);
+    const Values checks = Register_3_Values();
     const bool chosen = m->choose_reinforcement != 0;
     const bool designed = Online_Results_Valid() && !m->design_error;
     // The batch run reads the example's own file (as stored, with whatever switches it holds), or
     // the input saved from the sheet after a change.
-    if (GetParam().edit) ASSERT_EQ(Main_Sheet_Save(m), 1);
+    if (GetParam().edit) {
+        ASSERT_EQ(Main_Sheet_Save(m), 1);
+    }
     const std::string list = Batch_List();
     const std::vector<double> printed = Envelope_Of_List(list);
     if (printed.size() == 9) {

@@ -97,7 +97,7 @@ TEST_F(PrintListFile, HeadingModeSwitchesNumbersOff) {
 }
 
 TEST_F(PrintListFile, AShortVersionTextStaysAsItIs) {
-    Version_File("ZQ-EC3??", "V 7\n");  // application 771 has no module of its own
+    Version_File("ZQ-EC201", "V 7\n");  // the module of application 771
     FILE *f = Open_Oli_File("1", "T", 1, 6.0, 0);
     ASSERT_NE(f, nullptr);
     Close_Oli_File(f);
@@ -120,6 +120,7 @@ TEST_F(AppCodes, ModuleCodesOfTheHostApplications) {
         {"150", "??", "??", "SA", "01"},
         {"158", "??", "??", "??", "??"},  // a number without a module
         {"100", "??", "??", "??", "??"},
+        {"771", "AB", "01", "??", "??"},  // the opening design program: no "??" in its lists
     };
     zqhost::test::Session session;
     for (const Case &c : cases) {

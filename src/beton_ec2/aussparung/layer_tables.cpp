@@ -26,8 +26,9 @@
 namespace {
 
 constexpr int kRowHeight = 22;
-// Right part of a layer table's column: the picture of the face (its 150 x 130 drawn at 2/3).
+// Right part of a layer table's column: the sign-convention picture of 104 x 100 pixels.
 constexpr int kPictureRoom = 110;
+constexpr int kPictureW = 104, kPictureH = 100;
 constexpr int kFont = 4096, kBold = 4096 | SVA_BOLD, kSmall = 4098;
 
 struct LayerState {
@@ -159,10 +160,13 @@ void axis_row(OpeningModel *m, const ChosenReinforcementChecks &k, int area, int
     text(area, lx + 60, y, "cm");
     const bool met = c.ok != 0;
     verdict_sign(area, lx + 85, y, met, "¾"_cp, ">");
-    number(area, lx + 100, y, design, "%6.1f", met ? C().brown : C().red);
-    text(area, lx + 150, y, "cm");
+    // the design's axis distance under its name on register 1 (d_o,o, d_u,o, d_o,u, d_u,u)
+    static const char *const kDesignIndex[2][2] = {{"u,o", "o,o"}, {"u,u", "o,u"}};  // [chord][face]
+    const int nx = Add_Indexed_Label(area, lx + 102, y, "d", kDesignIndex[chord][face], C().black);
+    number(area, nx + 4, y, design, "%6.1f", met ? C().brown : C().red);
+    text(area, nx + 54, y, "cm");
     if (m->section_type != SECTION_SLAB && m->reinf.layer_count[chord][face] > 1) {
-        const int mx = lx + 185;
+        const int mx = nx + 85;
         text(area, mx, y, "mit");
         const int dx = Add_Indexed_Label(area, mx + 28, y, "d", top ? "vo" : "vu", C().black);
         double *dist = &m->reinf.layer_distance[chord][face];
@@ -257,9 +261,10 @@ int Build_Layer_Table(int area, int *y, int label_x, int table_x, OpeningModel *
             Append_Table_Row(t, &r);
             if (slab) break;
         }
-        // The picture of the face beside the rows, at the right end of the band.
-        Add_Bitmap_to_SVA(area, slab ? "ec2_quer1j.bmp" : "ec2_quer1i.bmp", table_x - kPictureRoom + 5,
-                          *y + 2, table_x - 5, *y + 89, Screen_Colors.white);
+        // The sign convention beside the rows, at the right end of the band, at its own size.
+        const int px = table_x - kPictureRoom + 5;
+        Add_Bitmap_to_SVA(area, slab ? "ec2_quer1j.bmp" : "ec2_quer1i.bmp", px, *y + 2, px + kPictureW - 1,
+                          *y + 2 + kPictureH - 1, Screen_Colors.white);
         Set_Table_Max_Rows(t, slab ? 1 : CHORD_LAYERS_MAX);
         lay.handle[slot(chord, face)] = t;
         Draw_Row_Table(t);

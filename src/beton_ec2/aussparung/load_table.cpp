@@ -371,7 +371,13 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
         y += row + 6;
     } else {
         Add_Text_to_SVA(area, x + 60, y, "Schnittgrößen aus       Bauteil importieren"_cp, 4096, c.black, 0);
-        Add_Bitmap_to_SVA(area, "SniZQ.bmp", x + 180, y - 14, x + 218, y + 4, c.white);
+        // the picture of the exporting programs in the label's gap, between its words
+        const int gap_x = x + 60 + Text_Width_in_Font("Schnittgrößen aus"_cp, 4096);
+        const int gap_w = Text_Width_in_Font("Schnittgrößen aus        "_cp, 4096) -
+                          Text_Width_in_Font("Schnittgrößen aus"_cp, 4096);
+        constexpr int kPictureW = 26, kPictureH = 15;  // SniZQ.bmp at its own size
+        const int px = gap_x + (gap_w - kPictureW) / 2;
+        Add_Bitmap_to_SVA(area, "SniZQ.bmp", px, y - 12, px + kPictureW - 1, y - 12 + kPictureH - 1, c.white);
         Add_Sprite_Button_to_SVA(area, x, y - 22, 51, 33, "VarAdUrivadIvodid.bmp", 0, c.white, 18,
                                  "Schnittgrößenimport aus\nZQ-Wanto² (2D-Rahmen)\nZQ-Kelbo² (3D-Stabtragwerk)"_cp,
                                  1, &q.import_component, &Screen_Colors.on);

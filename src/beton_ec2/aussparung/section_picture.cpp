@@ -26,6 +26,11 @@ SectionPictureScale scale{};
 // with its texts 20 pixels left of it) and 15 pixels more before the section begins.
 constexpr int kMargin = 50;
 int left_room(int type) { return type >= SECTION_T_BEAM && type <= SECTION_DOUBLE_T ? 115 : 75; }
+// A top flange's width is dimensioned above the section, outside the concrete: 30 pixels more
+// room at the top.
+bool top_flange(int type) { return type == SECTION_T_BEAM || type == SECTION_DOUBLE_T; }
+bool bottom_flange(int type) { return type == SECTION_UPSTAND || type == SECTION_DOUBLE_T; }
+int top_room(int type) { return top_flange(type) ? 30 : 0; }
 constexpr int kRightRoom = 10;
 
 struct Colours {
@@ -99,28 +104,22 @@ void vertical_chain(const Map &map, int x, const std::vector<double> &depths) {
     }
 }
 
-// A horizontal width dimension at y, centred on the axis. Below the section its text stands at
-// the middle; a flange width (inside the concrete, ground the concrete colour) has its text in the
-// middle of the left overhang, beside the web's bars and stirrups.
-void width_dimension(const Map &map, int y, double width, int ground, double web = 0.0) {
+// A horizontal width dimension at y, centred on the axis, its text at the middle on a stroke of the
+// ground colour.
+void width_dimension(const Map &map, int y, double width, int ground) {
     const int left = map.x(width / 2), right = map.x(-width / 2);
     const int l = std::min(left, right), r = std::max(left, right);
     line(l - 10, y, r + 10, y, colours.black, 1);
     line(l, y - 10, l, y + 10, colours.black, 1);
     line(r, y - 10, r, y + 10, colours.black, 1);
     if (!(width > 0.1)) return;
-    const int mid = (l + r) / 2;
-    if (web > 0.0 && width > web) {
-        const int web_left = std::min(map.x(web / 2), map.x(-web / 2));
-        if (web_left - l >= 34) {  // room for the text (about 26 pixels) inside the overhang
-            const int centre = (l + web_left) / 2;
-            line(centre - 14, y, centre + 14, y, ground, 2);
-            text(centre - 13, y + 3, width);
-            return;
-        }
-    }
-    line(mid - 20, y, mid + 20, y, ground, 2);
-    text(mid - 20, y + 3, width);
+    // the text centred (about 6 pixels a character), the line cleared under it alone, so that a
+    // narrow web's width stays between the opening's edges
+    char t[32];
+    const int n = std::snprintf(t, sizeof t, "%.1lf", width);
+    const int mid = (l + r) / 2, half = 3 * n;
+    line(mid - half - 2, y, mid + half + 2, y, ground, 2);
+    text(mid - half, y + 3, width);
 }
 
 // Positions of k members symmetric about the axis at spacing p: an odd count has one on the axis.
@@ -269,35 +268,51 @@ int Section_Picture_Slab_Count(double b, double a) {
     return static_cast<int>(std::min<double>(k, SECTION_PICTURE_MAX_MEMBERS));
 }
 
-void Section_Picture_Scale(int x1, int y1, int x2, int y2, const OpeningModel *m) {
+namespace {
+
+// The scale that fits the section into the rectangle; false when it has no size or no room.
+bool fit(int x1, int y1, int x2, int y2, const OpeningModel *m, SectionPictureScale *out) {
     double B = m->b, H = m->h;
-    if (m->section_type == SECTION_T_BEAM || m->section_type == SECTION_DOUBLE_T) {
+    if (top_flange(m->section_type)) {
         B = std::max(B, m->b_o);
         H = std::max(H, m->h_o);
     }
-    if (m->section_type == SECTION_UPSTAND || m->section_type == SECTION_DOUBLE_T) {
+    if (bottom_flange(m->section_type)) {
         B = std::max(B, m->b_u);
         H = std::max(H, m->h_u);
     }
+    if (!(H >= 0.001) || !(B >= 0.001) || !std::isfinite(B) || !std::isfinite(H)) return false;
+    const int left = left_room(m->section_type), top = top_room(m->section_type);
+    const double s =
+        std::min(double((x2 - x1) - left - kRightRoom) / B, double((y2 - y1) - kMargin - top) / H);
+    if (!(s > 0)) return false;  // a box within the margins: no room for a picture
+    out->s = s;
+    out->sx = -s;
+    out->half_b = B / 2;
+    out->left = left;
+    out->height = px(s * H + kMargin + top);
+    return true;
+}
+
+}  // namespace
+
+void Section_Picture_Scale(int x1, int y1, int x2, int y2, const OpeningModel *m) {
     scale.height = 0;
-    if (!(H >= 0.001) || !(B >= 0.001) || !std::isfinite(B) || !std::isfinite(H)) return;
-    const int left = left_room(m->section_type);
-    const double s = std::min(double((x2 - x1) - left - kRightRoom) / B, double((y2 - y1) - kMargin) / H);
-    if (!(s > 0)) return;  // a box within the margins: no room for a picture
-    scale.s = s;
-    scale.sx = -s;
-    scale.half_b = B / 2;
-    scale.left = left;
-    scale.height = px(s * H + kMargin);
+    SectionPictureScale fitted = scale;
+    if (fit(x1, y1, x2, y2, m, &fitted)) scale = fitted;
 }
 
 void Draw_Section_Picture(int x1, int y1, int x2, int y2, const OpeningModel *m, int mode) {
     if (scale.height <= 0 || !(scale.s > 0)) return;
+    // The page laid the rectangle out before the last change of the section: the section is fitted
+    // into the rectangle as it is now, so that it never runs into the width dimensions below it.
+    SectionPictureScale now = scale;
+    if (!fit(x1, y1, x2, y2, m, &now)) return;
     take_colours();
     const bool slab = m->section_type == SECTION_SLAB;
     const bool chosen = mode == 1 && m->choose_reinforcement;
     // The axis: the section's widest half right of the chains' room.
-    const Map map{x1 + scale.left + px(scale.s * scale.half_b), y1 + 10, scale.s};
+    const Map map{x1 + now.left + px(now.s * now.half_b), y1 + 10 + top_room(m->section_type), now.s};
     const double h = m->h, b = m->b, e_o = m->e_o, e_u = m->e_u;
     const int type = m->section_type;
 
@@ -356,13 +371,17 @@ void Draw_Section_Picture(int x1, int y1, int x2, int y2, const OpeningModel *m,
     }
     vertical_chain(map, chord_x, {0.0, e_o, h - e_u, h});
     if (!slab) {
-        width_dimension(map, y2 - 10, b, colours.background);
-        // Flange widths inside their flanges (at the middle of the chord a deep chord would put
-        // them across the web).
-        if (type == SECTION_T_BEAM || type == SECTION_DOUBLE_T)
-            width_dimension(map, map.y(std::min(m->h_o, e_o) / 2), m->b_o, colours.concrete, b);
-        if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T)
-            width_dimension(map, map.y(h - std::min(m->h_u, e_u) / 2), m->b_u, colours.concrete, b);
+        // Widths outside the concrete: a top flange above the section, the bottom (the web, or a
+        // bottom flange) below it; the web above a bottom flange across the opening, which is no
+        // concrete either.
+        const int bottom_y = map.y(h) + 30;
+        if (bottom_flange(type)) {
+            width_dimension(map, bottom_y, m->b_u, colours.background);
+            width_dimension(map, (map.y(e_o) + map.y(h - e_u)) / 2, b, colours.white);
+        } else {
+            width_dimension(map, bottom_y, b, colours.background);
+        }
+        if (top_flange(type)) width_dimension(map, map.y(0) - 20, m->b_o, colours.background);
     }
 
     double D = 0.0;

@@ -1,7 +1,8 @@
 // Graphic blocks of the print list on paper: the numbered commands of a "#SHOWGRAFIC" block drawn
 // with cairo. Lines with weights, dash patterns and colours; filled polygons and rectangles in the
 // 65 fill patterns; texts in every alignment and direction; groups that restore the drawing state;
-// symbol files, which we do not have, as labelled boxes.
+// the sign convention of the section forces (symbol "schnittgroessen"), and the other symbol files,
+// which we do not have, as labelled boxes.
 //
 // The block's paper extents "x1 x2 y1 y2" are the left, right, bottom and top edge in the
 // block's own centimetre axes: x runs from x1 towards x2, y from y1 (bottom) towards y2 (top), so a
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -327,6 +329,85 @@ struct Painter {
         cairo_restore(cr);
     }
 
+    // A label of a symbol picture in the sans font, its left end at x on the baseline y.
+    void Label(double x, double y, const std::string &text, double size, bool bold) {
+        const std::vector<Run> runs = Markup_Runs(text);
+        TextSetting set;
+        set.regular = faces[bold ? kSansBold : kSans];
+        set.bold = faces[kSansBold];
+        set.size = size;
+        set.colour = {0, 0, 0};
+        Draw_Runs(cr, runs, set, x, y, 1.0);
+    }
+
+    // A straight arrow from (x1, y1) to its head at (x2, y2).
+    void Arrow(double x1, double y1, double x2, double y2, double head) {
+        const double a = std::atan2(y2 - y1, x2 - x1);
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x2, y2);
+        cairo_line_to(cr, x2 - head * std::cos(a - 0.4), y2 - head * std::sin(a - 0.4));
+        cairo_line_to(cr, x2 - head * std::cos(a + 0.4), y2 - head * std::sin(a + 0.4));
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+
+    // A quarter arc about (cx, cy) from angle a1 to a2 (radians, clockwise on the page as cairo
+    // counts them) with its head at a2.
+    void Arc_Arrow(double cx, double cy, double r, double a1, double a2, double head) {
+        if (a2 > a1) cairo_arc(cr, cx, cy, r, a1, a2);
+        else cairo_arc_negative(cr, cx, cy, r, a1, a2);
+        cairo_stroke(cr);
+        const double ex = cx + r * std::cos(a2), ey = cy + r * std::sin(a2);
+        const double dir = a2 > a1 ? 1.0 : -1.0;  // tangent of the arc's run at its end
+        const double tx = -std::sin(a2) * dir, ty = std::cos(a2) * dir;
+        Arrow(ex - tx * head, ey - ty * head, ex, ey, head);
+    }
+
+    // The sign convention of the section forces (symbol "schnittgroessen"), as the design takes
+    // them: a piece of the beam between two cuts, N > 0 pulling at both cuts (tension), M > 0
+    // stretching the bottom fibre, V > 0 downwards at the right cut and upwards at the left one.
+    void Sign_Convention(double px, double py, double w, double h) {
+        const double u = std::min(w / 3.0, h / 2.5);  // the picture is drawn for 3.0 x 2.5 cm
+        const double x0 = px + (w - 3.0 * u) / 2, y0 = py + (h - 2.5 * u) / 2;
+        auto X = [&](double x) { return x0 + x * u; };
+        auto Y = [&](double y) { return y0 + y * u; };
+        cairo_save(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        // the beam piece
+        cairo_rectangle(cr, X(0.9), Y(0.75), 1.2 * u, 0.7 * u);
+        cairo_set_source_rgb(cr, 0.87, 0.87, 0.87);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 0.02 * u);
+        cairo_stroke(cr);
+        const double head = 0.12 * u, mid = 1.1;
+        cairo_set_line_width(cr, 0.025 * u);
+        // N: away from both cuts
+        cairo_set_source_rgb(cr, 0.8, 0, 0);
+        Arrow(X(0.9), Y(mid), X(0.35), Y(mid), head);
+        Arrow(X(2.1), Y(mid), X(2.65), Y(mid), head);
+        // V: up at the left cut, down at the right cut
+        cairo_set_source_rgb(cr, 0, 0.45, 0);
+        Arrow(X(0.75), Y(1.75), X(0.75), Y(1.2), head);
+        Arrow(X(2.25), Y(0.45), X(2.25), Y(1.0), head);
+        // M: the bottom fibre stretched, clockwise at the left cut, anticlockwise at the right one
+        cairo_set_source_rgb(cr, 0, 0, 0.75);
+        Arc_Arrow(X(0.9), Y(mid), 0.55 * u, -2.2, -1.0, head);
+        Arc_Arrow(X(2.1), Y(mid), 0.55 * u, -0.94, -2.14, head);
+        cairo_restore(cr);
+        const double t = 0.24 * u;
+        Label(X(0.3), Y(mid) - 0.08 * u, "N", t, true);
+        Label(X(2.55), Y(mid) - 0.08 * u, "N", t, true);
+        Label(X(0.45), Y(1.75), "V", t, true);
+        Label(X(2.33), Y(0.8), "V", t, true);
+        Label(X(0.62), Y(0.45), "M", t, true);
+        Label(X(2.2), Y(0.3), "M", t, true);
+        Label(X(0.2), Y(2.15), "N > 0: Zug, M > 0: unten Zug", 0.17 * u, false);
+        Label(X(0.2), Y(2.42), "V > 0: am rechten Schnitt nach unten", 0.17 * u, false);
+    }
+
     void Symbol(double px, double py, const std::string &name) {
         std::string file = name;
         if (size_t k = file.find_last_of("\\/"); k != std::string::npos) file = file.substr(k + 1);
@@ -335,6 +416,9 @@ struct Painter {
             w = std::min(w, kSymbolBox);
             h = std::min(h, kSymbolBox);
         }
+        std::string lower = file;
+        for (char &ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (lower == "schnittgroessen.ocm") return Sign_Convention(px, py, w, h);
         cairo_save(cr);
         cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
         cairo_set_line_width(cr, 0.012);

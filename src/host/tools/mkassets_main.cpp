@@ -228,6 +228,25 @@ Picture Sign_Convention(bool slab) {
     return p;
 }
 
+// The same at the size it is shown beside the layer tables of the chosen reinforcement (1:1, so that
+// its small texts stay legible).
+Picture Sign_Convention_Compact(bool slab) {
+    Picture p(104, 100, kWhite);
+    p.text(2, 11, slab ? "Platte (je m)" : "Balken", kBold, kBlack);
+    p.fill(20, 32, 56, 50, Rgb(210, 210, 210));
+    p.frame(20, 32, 56, 50, kBlack);
+    p.arrow(56, 41, 82, 41, kRed);
+    p.text(86, 45, "N", kBold, kRed);
+    p.arrow(56, 32, 56, 18, kBlue);  // the moment's top fibre pushed
+    p.text(40, 28, "M", kBold, kBlue);
+    p.arrow(70, 50, 70, 66, kRed);
+    p.text(76, 64, "V", kBold, kRed);
+    p.text(2, 77, "N > 0: Zug", kSmall, kBlack);
+    p.text(2, 87, "M > 0: unten Zug", kSmall, kBlack);
+    p.text(2, 97, "V > 0: nach unten", kSmall, kBlack);
+    return p;
+}
+
 // A symbol with its subscript (the print font's Greek bytes: 0xBE epsilon, 0xCC sigma, 0xBB beta).
 int Symbol(Picture &p, int x, int base, const std::string &sym, const std::string &sub, uint32_t c) {
     const int w = p.text(x, base, sym, kSans, c);
@@ -583,7 +602,8 @@ int main(int argc, char **argv) {
         Picture p(84, 65, kWhite);
         p.fill(0, 0, 83, 64, Rgb(225, 235, 245));
         p.frame(0, 0, 83, 64, kBlue);
-        p.centred(2, 2, 81, 62, {"Ausnutzung", "[%]"}, kSans, kBlack);
+        // the column holds the reinforcement ratio of each combination, the governing one's highest
+        p.centred(2, 2, 81, 62, {"\xCB", "[%]"}, kSans, kBlack);
         items.push_back({"EC2_auslasten0a.bmp", p});
     }
     const struct {
@@ -602,14 +622,20 @@ int main(int argc, char **argv) {
                                           big.put(x * 2, y * 2 + 1, p.px[size_t(y) * p.w + x]), big.put(x * 2 + 1, y * 2 + 1, p.px[size_t(y) * p.w + x]);
         items.push_back({"EC2_auslasten0_pic.bmp", big});
     }
-    items.push_back({"ec2_quer1i.bmp", Sign_Convention(false)});
-    items.push_back({"ec2_quer1j.bmp", Sign_Convention(true)});
-    items.push_back({"SniZQ.bmp", Labelled(56, 15, {"ZQ"})});
+    items.push_back({"ec2_quer1i.bmp", Sign_Convention_Compact(false)});
+    items.push_back({"ec2_quer1j.bmp", Sign_Convention_Compact(true)});
+    // the sign of the exporting programs in the gap of the import label: as wide as its blanks
+    items.push_back({"SniZQ.bmp", Labelled(26, 15, {"ZQ"})});
     {
-        Picture p(51, 112, kWhite);  // rows 0 (component import), 36 (delete), 76 (text file)
-        Sprite(p, 0, 0, 51, 33, {"Import", "Bauteil"}, 0);
-        Sprite(p, 0, 36, 51, 36, {"alle", "l\x94schen"}, 0);
-        Sprite(p, 0, 76, 51, 36, {"Import", "Text"}, 0);
+        // Rows 0 (component import), 36 (delete), 76 (text file); a view area's sprite button takes
+        // column 0 while inactive and column 1 (one sprite width to the right) while active.
+        Picture p(102, 112, kWhite);
+        for (int col = 0; col < 2; ++col) {
+            const int state = col == 0 ? 2 : 0;
+            Sprite(p, 51 * col, 0, 51, 33, {"Import", "Bauteil"}, state);
+            Sprite(p, 51 * col, 36, 51, 36, {"alle", "l\x94schen"}, state);
+            Sprite(p, 51 * col, 76, 51, 36, {"Import", "Text"}, state);
+        }
         items.push_back({"VarAdUrivadIvodid.bmp", p});
     }
     {
