@@ -214,6 +214,7 @@ TEST_F(SectionPictureDrawn, WidthsStandOutsideTheConcrete) {
             char text[32] = "";
             if (std::sscanf(call.c_str(), "pxText %d %d \"%31[^\"]\"", &x, &y, text) != 3) continue;
             const std::string t = text;
+            if (x < 100 + 115) continue;  // the height chains on the left
             if (t == "70.0") {
                 EXPECT_LT(y, top);
                 ++found;
