@@ -1,0 +1,202 @@
+// Reference designs of the section solver: 10000 designs over a seeded random grid of sections
+// (rectangles, T, I and circular sections; four concretes, steel with and without hardening,
+// further bars given or not) and actions (every strain domain, pure axial force, pure bending,
+// both signs), every reinforcement mode, the design factor 1.0 or strain-dependent. Every field of
+// every result must equal the stored one bit for bit: a change in the solver's arithmetic, its
+// search order or its stopping rules shows here before it moves a printed digit.
+//
+// The stored file was written by this test: ZQ_WRITE_DESIGN_REFERENCE=<file> writes it anew.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mechanics/design_nm.h"
+#include "solver_fixtures.h"
+
+namespace {
+
+constexpr int kDesigns = 10000;
+
+// splitmix64: the same numbers on every platform and library, unlike the standard distributions.
+struct Random {
+    uint64_t s;
+    uint64_t next() {
+        uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    double between(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
+    // A length in cm on a 0.5 cm grid, as engineers give them.
+    double cm(double lo, double hi) { return std::round(2.0 * between(lo, hi)) / 2.0; }
+};
+
+struct Concrete {
+    double fck, eps_c2, eps_cu2, n;
+};
+// EN 1992-1-1 table 3.1: the parabola-rectangle values of four grades.
+constexpr Concrete kConcretes[] = {
+    {20.0, -2.0, -3.5, 2.0},
+    {30.0, -2.0, -3.5, 2.0},
+    {45.0, -2.0, -3.5, 2.0},
+    {70.0, -2.42, -2.66, 1.44},
+};
+
+struct Case {
+    SectionRecord section;
+    double N, M, factor;
+    int mode;
+};
+
+Case Make_Case(Random &rnd) {
+    solver_test::MaterialFixture mat;
+    const Concrete &c = kConcretes[rnd.below(4)];
+    ConcreteMaterial &cm = mat.concrete[0];
+    cm.fck = c.fck;
+    cm.fcd = 0.85 * c.fck / 1.5;
+    cm.eps_c2 = c.eps_c2;
+    cm.eps_cu2 = c.eps_cu2;
+    cm.n = c.n;
+    if (rnd.below(3) == 0) mat.Without_Hardening();
+    const double eps_uk = rnd.below(2) ? 25.0 : 20.0;
+    for (RebarMaterial &s : mat.steel) s.eps_uk = eps_uk;
+
+    Case k{};
+    std::memset(&k.section, 0, sizeof k.section);
+    const int pick = rnd.below(50);
+    const int shape = pick < 37   ? kShapeRectangle
+                      : pick < 41 ? kShapeTSection
+                      : pick < 44 ? kShapeISection
+                                  : kShapeCircle;
+    double h = rnd.cm(12.0, 120.0), b = rnd.cm(15.0, 100.0);
+    double h_f = 0.0, b_f = 0.0, h_fu = 0.0, b_fu = 0.0;
+    if (shape == kShapeTSection || shape == kShapeISection) {
+        h_f = rnd.cm(0.1 * h, 0.35 * h);
+        b_f = b + rnd.cm(5.0, 150.0);
+    }
+    if (shape == kShapeISection) {
+        h_fu = rnd.cm(0.1 * h, 0.3 * h);
+        b_fu = b + rnd.cm(0.0, 80.0);
+    }
+    if (shape == kShapeCircle) {
+        h = rnd.cm(15.0, 80.0);                               // outer radius
+        h_f = rnd.below(2) ? 0.0 : rnd.cm(0.2 * h, 0.6 * h);  // hole
+    }
+    const double a_top = rnd.cm(2.5, 9.0), a_bottom = rnd.cm(2.5, 9.0);
+    const double depth = shape == kShapeCircle ? 2.0 * h : h;
+    const int load = rnd.below(50);  // 0-4 no normal force, 5-9 no moment, 10 pure compression
+    // Moments about a reference depth away from mid-depth; rarely so for pure compression, whose
+    // symmetric design off the centroid walks every plane of its strain range.
+    const bool off_centre = load == 10 ? rnd.below(25) == 0 : rnd.below(3) == 0;
+    const double z_ref = off_centre ? rnd.cm(0.2 * depth, 0.8 * depth) : depth / 2.0;
+    Set_Section_Shape(&k.section, shape, h, b, h_f, b_f, h_fu, b_fu, a_top, a_bottom, z_ref, &mat.set);
+    if (shape != kShapeCircle && rnd.below(4) == 0) {  // given bars in one or both layers
+        k.section.bar_area[0] = rnd.below(2) * rnd.between(0.0, 20e-4);
+        k.section.bar_area[1] = rnd.between(0.0, 10e-4);
+    }
+
+    // Actions scaled to the squash load of the concrete: from the squash load in compression to the
+    // tension of a heavily reinforced section, moments up to and beyond the bending capacity.
+    const double flanges = (b_f > 0.0 ? (b_f - b) * h_f : 0.0) + (b_fu > 0.0 ? (b_fu - b) * h_fu : 0.0);
+    const double area = 1e-4 * (shape == kShapeCircle ? M_PI * (h * h - h_f * h_f) : b * h + flanges);
+    const double Nc = area * cm.fcd * 1000.0, d = depth * 0.01;
+    k.N = load < 5 ? 0.0 : std::round(100.0 * rnd.between(-1.0 * Nc, 0.45 * Nc)) / 100.0;
+    const bool no_moment = load >= 5 && load <= 10;
+    k.M = no_moment ? 0.0 : std::round(100.0 * rnd.between(-0.3 * Nc * d, 0.3 * Nc * d)) / 100.0;
+    if (load == 10) k.N = std::round(100.0 * rnd.between(-1.2 * Nc, -0.2 * Nc)) / 100.0;
+    k.factor = rnd.below(8) == 0 ? 0.0 : 1.0;
+    // The symmetric design of a flanged section walks up to three orientations: fewer of them.
+    const int symmetric_share = shape == kShapeRectangle ? 2 : 4;
+    k.mode = shape == kShapeCircle ? (rnd.below(2) ? kDesignCircleBars : kDesignTwoCircleBars)
+                                   : (rnd.below(symmetric_share) ? kDesignTwoLayers : kDesignSymmetric);
+    return k;
+}
+
+// One design as a line: the code and every field of the result, doubles in hexadecimal (exact).
+std::string Design_Line(int index, Case &k, int *code_out) {
+    DesignResult r;
+    std::memset(&r, 0, sizeof r);
+    const int code = Design_Section_NM(&k.section, k.N, k.M, k.factor, k.mode, &r);
+    *code_out = code;
+    std::ostringstream out;
+    char buf[64];
+    out << index << ' ' << code;
+    auto put = [&](double v) {
+        std::snprintf(buf, sizeof buf, " %a", v);
+        out << buf;
+    };
+    for (double v : {r.eps_top, r.eps_bottom, r.eps_bars_top, r.eps_bars_bottom, r.z_compression,
+                     r.z_tension, r.As_top, r.As_bottom, r.As_total, r.safety_factor, r.inner_share})
+        put(v);
+    out << ' ' << r.bar_count;
+    for (int i = 0; i < r.bar_count && i < kSectionMaxBars; ++i) {
+        put(r.bar_area[i]);
+        put(r.bar_depth[i]);
+    }
+    out << ' ' << r.flags;
+    return out.str();
+}
+
+std::string Case_Text(const Case &k) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "layers %d h %.3f z_ref %.3f fcd %.0f N %.2f M %.2f factor %.1f mode %d", k.section.n_layers,
+                  k.section.h, k.section.z_ref, k.section.concrete.fcd, k.N, k.M, k.factor, k.mode);
+    return buf;
+}
+
+TEST(DesignReference, TenThousandDesignsReproducedBitForBit) {
+    Random rnd{20260412};
+    std::vector<std::string> lines;
+    std::vector<std::string> cases;
+    lines.reserve(kDesigns);
+    int found = 0, fallback = 0, not_found = 0, symmetric = 0, circles = 0;
+    for (int i = 0; i < kDesigns; ++i) {
+        Case k = Make_Case(rnd);
+        cases.push_back(Case_Text(k));
+        int code = 0;
+        lines.push_back(Design_Line(i, k, &code));
+        found += code == kDesignFound;
+        fallback += code == kDesignTwoLayerFallback;
+        not_found += code == kDesignNotFound;
+        symmetric += k.mode == kDesignSymmetric;
+        circles += k.mode >= kDesignCircleBars;
+    }
+    // The grid reaches what it is meant to reach: designs, fallbacks and failures, every mode.
+    EXPECT_GT(found, kDesigns / 2);
+    EXPECT_GT(fallback, 0);
+    EXPECT_GT(not_found, 0);
+    EXPECT_GT(symmetric, kDesigns / 4);
+    EXPECT_GT(circles, kDesigns / 20);
+
+    if (const char *path = std::getenv("ZQ_WRITE_DESIGN_REFERENCE")) {
+        std::ofstream out(path);
+        for (const std::string &l : lines) out << l << '\n';
+        GTEST_SKIP() << "reference written to " << path;
+    }
+
+    std::ifstream in(ZQ_TEST_SOURCE_DIR "/golden/design_reference.txt");
+    ASSERT_TRUE(in.good());
+    std::string line;
+    int n = 0, differing = 0;
+    while (std::getline(in, line) && n < kDesigns) {
+        if (line != lines[n] && ++differing <= 5)
+            ADD_FAILURE() << "design " << n << " (" << cases[n] << ")\n  stored: " << line
+                          << "\n  now:    " << lines[n];
+        ++n;
+    }
+    EXPECT_EQ(kDesigns, n);
+    EXPECT_EQ(0, differing);
+}
+
+}  // namespace
