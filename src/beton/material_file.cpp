@@ -1,6 +1,7 @@
 // Material record file: the material set of a design written as text in the current record version
 // and read back from any older one, each version adding values behind its own gate; and the masonry
 // sub-record.
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -35,8 +36,23 @@ struct Writer {
     }
 };
 
+// Every read of the record goes through here: fscanf, and the count of items read, or -1 when a
+// real among them is not a finite number. "nan" and "inf" (and a value beyond the range of a double,
+// which reads as inf) are no material values: an ultimate strain or a strength ratio of inf would
+// pass every check of the sheet and the design and make nonsense of both, so they count as a read
+// error as a missing value does.
+bool finite_value(const int *) { return true; }
+bool finite_value(const double *v) { return std::isfinite(*v); }
+
+template <typename... T>
+int scan(FILE *f, const char *format, T *...out) {
+    const int n = std::fscanf(f, format, out...);
+    if (n != static_cast<int>(sizeof...(T))) return n;
+    return (finite_value(out) && ...) ? n : -1;
+}
+
 bool read_steel_values(FILE *f, RebarMaterial &r, double gamma_s) {
-    if (std::fscanf(f, "%lf%lf%lf%lf", &r.fyd, &r.ftd, &r.eps_uk, &r.Es) != 4) return false;
+    if (scan(f, "%lf%lf%lf%lf", &r.fyd, &r.ftd, &r.eps_uk, &r.Es) != 4) return false;
     r.fy = gamma_s * r.fyd;
     r.ftk = gamma_s * r.ftd;
     return true;
@@ -93,12 +109,12 @@ int Read_Material_Record(FILE *file, MaterialSet *set) {
     ConcreteMaterial &c = set->concrete[0];
     RebarMaterial &s0 = set->steel[0], &s1 = set->steel[1];
     int first = 0;
-    if (std::fscanf(file, "%d", &first) != 1) return 1;
+    if (scan(file, "%d", &first) != 1) return 1;
     int v = 0, concrete_code = 0, steel_code = 0;
     if (first >= 0) {
         // The oldest layout: concrete code and steel code, DIN 1045 (7.88) without factors.
         concrete_code = first;
-        if (std::fscanf(file, "%d", &steel_code) != 1) return 1;
+        if (scan(file, "%d", &steel_code) != 1) return 1;
         set->new_code = 0;
         set->gamma_c = set->gamma_s = 1.0;
         set->din_fb102 = set->oenorm = set->en1992_1_1 = set->en1992_2 = 0;
@@ -111,36 +127,36 @@ int Read_Material_Record(FILE *file, MaterialSet *set) {
             return 1;
         }
         set->new_code = v >= 2 ? 1 : 0;
-        if (std::fscanf(file, "%d%lf%lf", &set->situation, &set->gamma_c, &set->gamma_s) != 3) return 1;
+        if (scan(file, "%d%lf%lf", &set->situation, &set->gamma_c, &set->gamma_s) != 3) return 1;
         if (v >= 4) {
-            if (std::fscanf(file, "%d%lf", &set->law, &set->modular_ratio) != 2) return 1;
+            if (scan(file, "%d%lf", &set->law, &set->modular_ratio) != 2) return 1;
         } else {
             set->law = 1;
             set->modular_ratio = 10.0;
         }
         const auto gated = [&](int from, int *field) {
             *field = 0;
-            return v < from || std::fscanf(file, "%d", field) == 1;
+            return v < from || scan(file, "%d", field) == 1;
         };
         if (!gated(5, &set->din_fb102) || !gated(9, &set->oenorm) || !gated(10, &set->en1992_1_1) ||
             !gated(16, &set->net_area) || !gated(17, &set->exposure_class) || !gated(18, &set->en1992_2))
             return 1;
         set->net_area = 0;
-        if (std::fscanf(file, "%d%d", &concrete_code, &steel_code) != 2) return 1;
+        if (scan(file, "%d%d", &concrete_code, &steel_code) != 2) return 1;
     }
     set->global_factor_mode = 0;
     set->xd_limit = 0.0;
 
     if (steel_code < 0) {
         s0.index = ~steel_code;
-        if (std::fscanf(file, "%d", &s1.index) != 1) return 1;
+        if (scan(file, "%d", &s1.index) != 1) return 1;
     } else {
         s0.index = steel_code;
         s1.index = -1;
     }
     if (concrete_code < 0) {
         c.grade = ~concrete_code;
-        if (std::fscanf(file, "%d%lf", &c.lightweight, &c.density) != 2) return 1;
+        if (scan(file, "%d%lf", &c.lightweight, &c.density) != 2) return 1;
     } else {
         c.grade = concrete_code;
         c.lightweight = 0;
@@ -157,28 +173,28 @@ int Read_Material_Record(FILE *file, MaterialSet *set) {
         c.creep_factor = 1.0;
         c.eps_cs = 0.0;
     }
-    if (v >= 6 && std::fscanf(file, "%lf", &c.phi) != 1) return 1;
-    if (v >= 7 && std::fscanf(file, "%d%d%d%lf%lf%lf%lf%lf", &c.compute_phi, &c.compute_eps_cs, &c.cement_class,
+    if (v >= 6 && scan(file, "%lf", &c.phi) != 1) return 1;
+    if (v >= 7 && scan(file, "%d%d%d%lf%lf%lf%lf%lf", &c.compute_phi, &c.compute_eps_cs, &c.cement_class,
                               &c.perimeter, &c.RH, &c.t0, &c.creep_factor, &c.eps_cs) != 8)
         return 1;
-    if (v >= 8 && std::fscanf(file, "%lf", &c.area) != 1) return 1;
-    if (v >= 11 && std::fscanf(file, "%lf", &c.h0) != 1) return 1;
+    if (v >= 8 && scan(file, "%lf", &c.area) != 1) return 1;
+    if (v >= 11 && scan(file, "%lf", &c.h0) != 1) return 1;
 
     // User-defined concrete values: always from version 9 on, before only for the user grade.
     if (v >= 9 || c.grade == 30) {
-        if (std::fscanf(file, "%lf", &c.fck) != 1) return 1;
+        if (scan(file, "%lf", &c.fck) != 1) return 1;
         if (v <= 9) {
             double fcd = 0.0;
-            if (std::fscanf(file, "%lf", &fcd) != 1) return 1;
+            if (scan(file, "%lf", &fcd) != 1) return 1;
             // Without fck there is no ratio: 0 lets the code's αcc serve.
             c.alpha_input = c.fck >= 0.001 ? set->gamma_c * fcd / c.fck : 0.0;
         } else {
-            if (std::fscanf(file, "%lf", &c.alpha_input) != 1) return 1;
+            if (scan(file, "%lf", &c.alpha_input) != 1) return 1;
             if (v <= 19 && (set->en1992_1_1 || set->en1992_2)) c.alpha_input = 0.0;
         }
         c.alpha = c.alpha_input;
-        if (std::fscanf(file, "%lf%lf%lf%lf", &c.eps_c2, &c.eps_cu2, &c.n, &c.Ecm) != 4) return 1;
-        if (v >= 3 && std::fscanf(file, "%lf", &c.fctm) != 1) return 1;
+        if (scan(file, "%lf%lf%lf%lf", &c.eps_c2, &c.eps_cu2, &c.n, &c.Ecm) != 4) return 1;
+        if (v >= 3 && scan(file, "%lf", &c.fctm) != 1) return 1;
     }
     c.fcm = c.eps_offset = c.reserved_1 = c.reserved_2 = 0.0;
     c.fcd = c.eta1 = c.fctk_005 = c.eps_ct_lim = c.eps_ct1 = 0.0;
@@ -197,9 +213,9 @@ int Read_Material_Record(FILE *file, MaterialSet *set) {
     }
     if (!set->new_code) Skip_Line(file);
     if (v >= 13) {
-        if (std::fscanf(file, "%lf", &s0.fyk) != 1) return 1;
+        if (scan(file, "%lf", &s0.fyk) != 1) return 1;
         if (v >= 15) {
-            if (std::fscanf(file, "%lf", &s1.fyk) != 1) return 1;
+            if (scan(file, "%lf", &s1.fyk) != 1) return 1;
         } else {
             Skip_Line(file);
         }
@@ -212,7 +228,7 @@ int Read_Material_Record(FILE *file, MaterialSet *set) {
     }
     if (v >= 14) {
         int edition = 0;
-        if (std::fscanf(file, " %d", &edition) != 1) return 1;
+        if (scan(file, " %d", &edition) != 1) return 1;
         Set_Norm_Edition(edition);
     }
     if (v >= 12) Read_NAD_Block(file, set->new_code && (set->en1992_1_1 || set->en1992_2));
@@ -233,12 +249,12 @@ int Write_Masonry_Record(FILE *file, const MasonryRecord *rec) {
 
 int Read_Masonry_Record(FILE *file, MasonryRecord *rec) {
     int version = 0;
-    if (!file || std::fscanf(file, "%d", &version) != 1 || version > 0) return 1;
+    if (!file || scan(file, "%d", &version) != 1 || version > 0) return 1;
     if (Masonry_Init(rec) != 0) return 1;
-    if (std::fscanf(file, "%d%d", &rec->sfk, &rec->mortar) != 2) return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf", &rec->k0, &rec->gamma_m0, &rec->fk, &rec->zeta, &rec->E_M,
+    if (scan(file, "%d%d", &rec->sfk, &rec->mortar) != 2) return 1;
+    if (scan(file, "%lf%lf%lf%lf%lf%lf%lf%lf", &rec->k0, &rec->gamma_m0, &rec->fk, &rec->zeta, &rec->E_M,
                     &rec->fbk, &rec->fbt, &rec->fvk0) != 8)
         return 1;
-    if (std::fscanf(file, "%d", &rec->user) != 1) return 1;
+    if (scan(file, "%d", &rec->user) != 1) return 1;
     return Masonry_Compute(rec) != 0 ? 1 : 0;
 }

@@ -169,7 +169,8 @@ ComponentRecord g_component;
 
 }  // namespace
 
-int Read_Tool_Text(FILE *f, char *field, int size) {
+int Read_Tool_Text(FILE *f, char *field, int size, bool *cut) {
+    if (cut) *cut = false;
     if (!f || !field || size < 1) return -1;
     int c;
     do c = std::fgetc(f);
@@ -178,6 +179,7 @@ int Read_Tool_Text(FILE *f, char *field, int size) {
     if (c != 0xAE) return 0;
     std::string text;
     while ((c = std::fgetc(f)) != EOF && c != 0xAF) text.push_back(static_cast<char>(c));
+    if (cut) *cut = text.size() > ENV_TOOL_TEXT_MAX || text.size() > static_cast<size_t>(size - 1);
     if (text.size() > ENV_TOOL_TEXT_MAX) text.resize(ENV_TOOL_TEXT_MAX);
     std::snprintf(field, static_cast<size_t>(size), "%s", text.c_str());  // cut to the field
     return 1;
@@ -210,6 +212,8 @@ ComponentRecord *Select_Component(int mode) {
     ComponentRecord &r = g_component;
     r.archive_flag = 0;
     r.archive_path[0] = '\0';
+    r.cut = 0;
+    bool path_cut = false;
     int first = 0, second = 0;
     const bool numbers = std::fscanf(f, "%d%d", &first, &second) == 2;
     if (numbers) {
@@ -218,19 +222,40 @@ ComponentRecord *Select_Component(int mode) {
         struct Field {
             char *text;
             int size;
-        } fields[] = {{r.name, sizeof r.name},   {r.text2, sizeof r.text2}, {r.last_action, sizeof r.last_action},
-                      {r.path, sizeof r.path},   {r.text5, sizeof r.text5}, {r.text6, sizeof r.text6}};
-        for (const Field &fd : fields) Read_Tool_Text(f, fd.text, fd.size);
+            int cut_flag;  // 0: a path
+        } fields[] = {{r.name, sizeof r.name, COMPONENT_CUT_NAME},
+                      {r.text2, sizeof r.text2, COMPONENT_CUT_OTHER},
+                      {r.last_action, sizeof r.last_action, COMPONENT_CUT_LAST_ACTION},
+                      {r.path, sizeof r.path, 0},
+                      {r.text5, sizeof r.text5, COMPONENT_CUT_OTHER},
+                      {r.text6, sizeof r.text6, COMPONENT_CUT_OTHER}};
+        for (const Field &fd : fields) {
+            bool cut = false;
+            Read_Tool_Text(f, fd.text, fd.size, &cut);
+            if (cut && fd.cut_flag) r.cut |= fd.cut_flag;
+            else if (cut) path_cut = true;
+        }
         int flag = 0;
         if (std::fscanf(f, "%d", &flag) == 1 && flag != 0) {
             r.archive_flag = flag;
-            Read_Tool_Text(f, r.archive_path, sizeof r.archive_path);
+            bool cut = false;
+            Read_Tool_Text(f, r.archive_path, sizeof r.archive_path, &cut);
+            path_cut = path_cut || cut;
         }
     }
     std::fclose(f);
     Plat_Remove(result);
     // A file without the tool's two numbers is no answer of the tool.
-    return numbers ? &r : nullptr;
+    if (!numbers) return nullptr;
+    if (path_cut) {
+        // A path cut to its field names another file, maybe another component's export: the
+        // component is refused rather than its forces taken from there.
+        char line[80];
+        std::snprintf(line, sizeof line, "ist länger als %d Zeichen und kann nicht"_cp, static_cast<int>(sizeof r.path) - 1);
+        Message_Lines("Bauteilauswahl", {"Der Pfad des gewählten Bauteils"_cp, line, "übergeben werden."_cp});
+        return nullptr;
+    }
+    return &r;
 }
 
 int Run_Plan_Editor(const char *plot_file, const char *extra) {
@@ -276,9 +301,11 @@ int Extract_From_Archive(const char *archive, const char *member, const char *ta
     Plat_Remove(extracted);
     const int cursor = currentMouseCursor();
     setMouseCursor(kCursorWait);
-    // Every path is one argument of its own: blanks, quotes and shell signs in them stay text.
+    // Every path is one argument of its own: blanks, quotes and shell signs in them stay text. The
+    // switches come first and "--" ends them, so that an archive or member named "-ssc" or
+    // "-oSOMEWHERE" is a name and never a switch.
     const std::string out_dir = std::string("-o") + target_dir;
-    const char *argv[] = {program, "e", archive, member, out_dir.c_str(), "-y", nullptr};
+    const char *argv[] = {program, "e", out_dir.c_str(), "-y", "--", archive, member, nullptr};
     const int status = Plat_Run(argv, log);
     setMouseCursor(cursor);
     if (status != 0) return EXTRACT_FAILED;

@@ -6,7 +6,8 @@
 #include <cstdio>
 
 // The component chosen with the component-selection tool. One static instance, overwritten by
-// every Select_Component; texts are cut to their fields.
+// every Select_Component; texts are cut to their fields, and cut says which were (COMPONENT_CUT_*).
+// A path that does not fit its field is never cut: the component is refused.
 struct ComponentRecord {
     int first;          // the tool's two numbers
     int second;
@@ -18,10 +19,15 @@ struct ComponentRecord {
     char text5[40];
     char text6[40];
     char archive_path[260];
+    int cut;            // COMPONENT_CUT_* of the texts that were longer than their fields
 };
 
 enum {
     ENV_TOOL_TEXT_MAX = 255,      // the most bytes a «» text of a result file may hold
+    // Texts of the component record that were cut to their fields.
+    COMPONENT_CUT_NAME = 1,
+    COMPONENT_CUT_LAST_ACTION = 2,
+    COMPONENT_CUT_OTHER = 4,
     // Archive extraction results.
     EXTRACT_OK = 0,
     EXTRACT_ARCHIVE_UNREADABLE = 1,
@@ -34,7 +40,8 @@ enum {
 // Starts the component-selection tool with mode as its argument, waits until its window has gone
 // and reads its result "KVOSelct.tmp" in "TEMP" (then removed). The record, or null when the
 // tool's window was already open, "EXEC" or "TEMP" is not set, the tool did not start, or it left
-// no result.
+// no result; also when its component path or archive path is longer than the field that passes it
+// on (a cut path would name another file): a note says so.
 ComponentRecord *Select_Component(int mode);
 
 // Plan editing of a plot file in the plot viewer (extra: one more argument or null). 1 once the
@@ -62,8 +69,9 @@ int Run_DarUzuve(const char *export_file, int a, int b, int c, int d, int n, con
 // A «» text of a tool's result file after blanks, tabs and line ends: 1 read (at most
 // ENV_TOOL_TEXT_MAX bytes, cut further to size; the stream stands after the closing », so a long
 // text never spills into the next field), 0 when the next byte is another one (consumed, field
-// unchanged), -1 at the end of the file.
-int Read_Tool_Text(FILE *stream, char *field, int size);
+// unchanged), -1 at the end of the file. With cut, *cut becomes true when the text was longer than
+// the field (or than ENV_TOOL_TEXT_MAX) and was cut.
+int Read_Tool_Text(FILE *stream, char *field, int size, bool *cut = nullptr);
 
 // For tests: forgets the image viewer started before.
 void Env_Tools_Reset(void);

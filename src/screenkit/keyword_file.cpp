@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 bool g_truncated = false;
+std::vector<int> g_row_lines;  // line of each row's first value in the last read
 double g_columns[KEYWORD_COLUMN_VALUES];
 char g_line[KEYWORD_LINE_MAX + 1];
 
@@ -31,9 +33,14 @@ bool Read_Line(FILE *f, char (&line)[KEYWORD_LINE_MAX + 2]) {
 
 int Keyword_Block_Truncated(void) { return g_truncated ? 1 : 0; }
 
+int Keyword_Row_Line(int row) {
+    return row >= 0 && row < static_cast<int>(g_row_lines.size()) ? g_row_lines[static_cast<size_t>(row)] : 0;
+}
+
 int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
                              char texts[], int text_len, char key, int *rows) {
     g_truncated = false;
+    g_row_lines.clear();
     if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
     if (per_row > capacity || stride < per_row || !values) {
         if (rows) *rows = 0;
@@ -44,10 +51,11 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
     char current = 0;        // lines before the first "#" line belong to key 0
     bool in_block = false;
     bool done = false;
-    int count = 0, filled = 0;
+    int count = 0, filled = 0, line_number = 0;
     while (!done) {
         const long line_start = std::ftell(stream);
         if (!Read_Line(stream, line)) break;
+        ++line_number;
         if (line[0] == '#') {
             if (in_block) {  // the next block begins: leave the stream at its line
                 std::fseek(stream, line_start, SEEK_SET);
@@ -84,6 +92,7 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 done = true;
                 break;
             }
+            if (filled == 0) g_row_lines.push_back(line_number);
             values[static_cast<long>(count) * stride + filled] = v;
             stored_from_line = true;
             p = end;

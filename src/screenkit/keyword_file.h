@@ -26,6 +26,9 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
 // 1 when the last Read_Keyword_Value_Block stopped because the next row would not fit while its
 // block held more data: the caller tells the user that rows were left out.
 int Keyword_Block_Truncated(void);
+// The line (from 1, counted from where the last Read_Keyword_Value_Block began) that holds the first
+// value of row; 0 for a row it did not read. Lets a caller name the line of a row it refuses.
+int Keyword_Row_Line(int row);
 
 // The file dialog (reading), then the block: 1 when the dialog was cancelled (or the file did not
 // open), otherwise Read_Keyword_Value_Block with capacity per_row x max_rows.

@@ -2,6 +2,7 @@
 // component through the tool protocol (confirmation, the same component again, rounding, names,
 // units, the log record), the import from a text file, and the log shown in the inquiry dialog.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ protected:
         session_.on_spawn("KVOSelct.exe", [this](const std::vector<std::string> &) {
             ++selections_;
             if (cancel_selection_) return 0;
-            Write("TEMP/KVOSelct.tmp", "1 1 " + Q("TR01") + Q("Tr\x84ger") + Q("Berechnung") + Q(Path("TR01")) + Q("") + Q("") + " 0");
+            Write("TEMP/KVOSelct.tmp", "1 1 " + Q(component_name_) + Q("Tr\x84ger") + Q("Berechnung") +
+                                           Q(component_path_.empty() ? Path("TR01") : component_path_) + Q("") + Q("") + " 0");
             return 0;
         });
     }
@@ -67,14 +69,15 @@ protected:
         ModelTest::TearDown();
     }
     std::string result_;
+    std::string component_name_ = "TR01", component_path_;
     int tool_runs_ = 0, selections_ = 0;
     bool cancel_selection_ = false;
 };
 
-// Two sets of six values (N, V and M at 1, 3 and 5), with a check point.
+// Two sets N, V_y, V_z, M_x, M_y, M_z (N, V and M at 1, 3 and 5), with a check point.
 const std::string kSixValues = "V:1\n2 6\n"
-                               "2.5 12.345 0 -40.004 0 -15.5 1 0 " + Q("Lk 1") + Q("") + "\n"
-                               "2.5 12.3445 0 0.004 0 7 2 0 " + Q("Lk 2") + Q("") + "\n"
+                               "12.345 0 -40.004 0 -15.5 0 1 2.5 " + Q("Lk 1") + Q("") + "\n"
+                               "12.3445 0 0.004 0 7 0 2 2.5 " + Q("Lk 2") + Q("") + "\n"
                                "2 Info\n" + Q("x = 2,50 m") + Q("") + Q("") + Q("") + Q("") + "\n" + Q("x = 2,50 m") + Q("") + Q("") + Q("") + Q("");
 
 TEST_F(LoadImport, FromAComponentRoundedNamedLoggedAndInTheTablesUnits) {
@@ -112,14 +115,42 @@ TEST_F(LoadImport, FromAComponentRoundedNamedLoggedAndInTheTablesUnits) {
     EXPECT_TRUE(session_.queue_empty());
 }
 
+// N, V and M are the first, third and fifth value of a set (N, V_y, V_z, M_x, M_y, M_z); a set of
+// five values holds them all, the sixth is not needed. Values of the other plane never reach the
+// table.
+TEST_F(LoadImport, NVAndMAreTheFirstThirdAndFifthValueOfASet) {
+    struct Case {
+        const char *what;
+        const char *set;
+        int values;
+        double N, V, M;
+    } cases[] = {
+        {"six values", "12.345 0 3.3 0 45.6789 0", 6, 12.35, 3.30, 45.68},
+        {"five values", "12.345 0 3.3 0 45.6789", 5, 12.35, 3.30, 45.68},
+        {"other plane set", "-1 777 2 888 3 999", 6, -1.0, 2.0, 3.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BeamCut_Reset();
+        result_ = "V:1\n1 " + std::to_string(c.values) + "\n" + c.set + " 1 0 " + Q("Lk 1") + Q("") + "\n";
+        const std::vector<ImportedLoad> loads = Component_Import_Rows(LC_UNITS_KN_KNM);
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_NEAR(loads[0].N, c.N, 1e-9);
+        EXPECT_NEAR(loads[0].V, c.V, 1e-9);
+        EXPECT_NEAR(loads[0].M, c.M, 1e-9);
+    }
+    EXPECT_TRUE(Notes().empty());
+}
+
 TEST_F(LoadImport, ShortSetsOrACancelledChoiceChangeNothing) {
-    // Sets of three values hold no value 5: refused with a note, nothing logged.
-    result_ = "V:1\n1 3\n1 2 3 1 0 " + Q("a") + Q("") + "\n";
+    // Sets of four values hold no value 5: refused with a note, nothing logged.
+    result_ = "V:1\n1 4\n1 2 3 4 1 0 " + Q("a") + Q("") + "\n";
     EXPECT_TRUE(Component_Import_Rows(LC_UNITS_KN_KNM).empty());
     EXPECT_EQ(tool_runs_, 1);
     EXPECT_EQ(Count_Import_Info_Lines(), 0);
     ASSERT_EQ(Notes().size(), 1u);
-    EXPECT_NE(Notes()[0].find("nur 3 Werte"), std::string::npos);
+    EXPECT_NE(Notes()[0].find("nur 4 Werte"), std::string::npos);
+    EXPECT_NE(Notes()[0].find("mindestens 5"), std::string::npos);
 
     // The same component refused, and the new choice cancelled: no tool, no log record.
     session_.answer(false);
@@ -134,7 +165,7 @@ TEST_F(LoadImport, FromATextFileAsItStands) {
     Write("lasten.txt", "Kopf\n#S Lasten\n12.345;3;4;Lk A\n1,5 2 3\n");
     session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("lasten.txt"));
     session_.click_element(zqhost::Elem::Ok);
-    const std::vector<ImportedLoad> loads = Textfile_Import_Rows();
+    const std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads[0].N, static_cast<double>(12.345f));  // single precision, no rounding
     EXPECT_EQ(loads[0].M, 3.0);
@@ -148,11 +179,98 @@ TEST_F(LoadImport, FromATextFileAsItStands) {
     Write("leer.txt", "#T\n1 2 3\n");
     session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("leer.txt"));
     session_.click_element(zqhost::Elem::Ok).answer(true);
-    EXPECT_TRUE(Textfile_Import_Rows().empty());
+    EXPECT_TRUE(Textfile_Import_Rows(LC_UNITS_KN_KNM).empty());
     ASSERT_EQ(Notes().size(), 1u);
     EXPECT_EQ(Notes()[0], std::string("Es wurden keine Schnittgr") + "öß"_cp + "enkombinationen eingelesen.\nBitte " + "ü"_cp +
                               "berpr" + "ü"_cp + "fen Sie das Dateiformat.");
     EXPECT_TRUE(session_.queue_empty());
+}
+
+// Lines a text import must not take whole: values that are no numbers a table can hold (nan, inf,
+// a number beyond single precision or a hex float that overflows it, 3e38) leave their row out, a
+// name beyond 40 characters is cut; one note names the lines of both, and every row taken holds
+// finite forces. A file in N / Nm may hold a thousand times the numbers of one in kN / kNm.
+TEST_F(LoadImport, ATextFileWithValuesNoTableCanHoldKeepsTheRestAndSaysWhichLines) {
+    const std::string name41(41, 'x'), name300(300, 'y');
+    Write("schlecht.txt", "#S Lasten\n"
+                          "1 2 3 gut\n"                // line 2
+                          "nan 1 2 Lk nan\n"           // 3
+                          "1 inf 2 Lk inf\n"           // 4
+                          "1 2 1e39 Lk 1e39\n"         // 5
+                          "0x1p200 1 2 Lk hex\n"       // 6
+                          "3e38 1 2 Lk gross\n"        // 7
+                          "1 -INFINITY 2 x\n"          // 8
+                          "4 5 6 " + name41 + "\n"      // 9
+                          "7 8 9 " + name300 + "\n"     // 10
+                          "0x10 1e7 -1e8 hex klein\n");  // 11
+    session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("schlecht.txt"));
+    session_.click_element(zqhost::Elem::Ok).answer(true);
+    const std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
+    ASSERT_EQ(loads.size(), 4u);
+    EXPECT_EQ(std::string(loads[0].name).substr(0, 4), "gut ");
+    EXPECT_EQ(std::string(loads[1].name), std::string(40, 'x'));
+    EXPECT_EQ(std::string(loads[2].name), std::string(40, 'y'));
+    EXPECT_EQ(loads[3].N, 16.0);
+    for (const ImportedLoad &l : loads) {
+        EXPECT_TRUE(std::isfinite(l.N) && std::isfinite(l.M) && std::isfinite(l.V));
+        EXPECT_LE(std::fabs(l.N) + std::fabs(l.M) + std::fabs(l.V), 3e8);
+    }
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_EQ(Notes()[0], "Nicht " + std::string("übernommen (Wert keine Zahl oder größer als 10^8 kN bzw. kNm):"_cp) +
+                              "\nZeile 3, 4, 5, 6, 7, 8\nBezeichnung auf 40 Zeichen gek" + "ü"_cp + "rzt:\nZeile 9, 10");
+
+    // 5e10 N is 5e7 kN: taken in a table in N / Nm; 5e11 N is not.
+    Write("newton.txt", "#S\n5e10 0 0 a\n5e11 0 0 b\n");
+    session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("newton.txt"));
+    session_.click_element(zqhost::Elem::Ok).answer(true);
+    const std::vector<ImportedLoad> newton = Textfile_Import_Rows(LC_UNITS_N_NM);
+    ASSERT_EQ(newton.size(), 1u);
+    EXPECT_EQ(newton[0].N, static_cast<double>(5e10f));
+    EXPECT_NE(Notes().back().find("Zeile 3"), std::string::npos);
+    EXPECT_TRUE(session_.queue_empty());
+}
+
+// Sets of the tool that no table can hold are left out and named by their number; the others go in
+// under their own numbers. A component name beyond its field is cut and said; a component path
+// beyond its field is never passed on cut: the component is refused before the tool runs.
+TEST_F(LoadImport, SetsNoTableCanHoldAndTextsLongerThanTheirFields) {
+    result_ = "V:1\n6 5\n"
+              "1 0 2 0 3 1 0 " + Q("a") + Q("") + "\n"
+              "nan 0 2 0 3 2 0 " + Q("b") + Q("") + "\n"
+              "1 0 inf 0 3 3 0 " + Q("c") + Q("") + "\n"
+              "1 0 2 0 3e38 4 0 " + Q("d") + Q("") + "\n"
+              "0x1p200 0 2 0 3 5 0 " + Q("e") + Q("") + "\n"
+              "4 nan 5 inf 6 6 0 " + Q("f") + Q("") + "\n";
+    std::vector<ImportedLoad> loads = Component_Import_Rows(LC_UNITS_KN_KNM);
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(std::string(loads[0].name).substr(0, 12), "Import Lk 1 ");
+    EXPECT_EQ(std::string(loads[1].name).substr(0, 12), "Import Lk 6 ");
+    EXPECT_EQ(loads[1].M, 6.0);  // the values of the other plane are not read
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_EQ(Notes()[0], "Nicht " + std::string("übernommen (Wert keine Zahl oder größer als 10^8 kN bzw. kNm):"_cp) +
+                              "\nSatz 2, 3, 4, 5");
+
+    // A name of 41 characters: cut to the record's 39, logged so, and said.
+    BeamCut_Reset();
+    std::filesystem::remove(Path("POS1_03.EXP"));
+    component_name_ = std::string(41, 'N');
+    result_ = "V:1\n1 5\n1 0 2 0 3 1 0 " + Q("a") + Q("") + "\n";
+    EXPECT_EQ(Component_Import_Rows(LC_UNITS_KN_KNM).size(), 1u);
+    ASSERT_EQ(Notes().size(), 2u);
+    EXPECT_NE(Notes()[1].find(std::string(39, 'N')), std::string::npos);
+    EXPECT_NE(Notes()[1].find("39 Zeichen"), std::string::npos);
+    EXPECT_EQ(model_test::Read_File(Path("POS1_03.EXP")).substr(0, 20 + 39 + 2), "KVE-Export-Bauteil: " + std::string(39, 'N') + " (");
+
+    // A path of 300 characters: refused, the tool never runs.
+    BeamCut_Reset();
+    component_path_ = Path("") + std::string(300 - Path("").size(), 'p');
+    const int runs = tool_runs_;
+    EXPECT_TRUE(Component_Import_Rows(LC_UNITS_KN_KNM).empty());
+    EXPECT_EQ(tool_runs_, runs);
+    ASSERT_FALSE(session_.boxes().empty());
+    std::string box;
+    for (const std::string &l : session_.boxes().back().lines) box += l + "\n";
+    EXPECT_NE(box.find("259 Zeichen"), std::string::npos) << box;
 }
 
 // The dialog promises 10000 combinations: all 10000 are read; a file with more says so.
@@ -162,7 +280,7 @@ TEST_F(LoadImport, TenThousandRowsAreReadAndMoreAreReported) {
     Write("voll.txt", "#S\n" + rows);
     session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("voll.txt"));
     session_.click_element(zqhost::Elem::Ok);
-    std::vector<ImportedLoad> loads = Textfile_Import_Rows();
+    std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
     ASSERT_EQ(loads.size(), 10000u);
     EXPECT_EQ(loads.back().N, 10000.0);
     EXPECT_TRUE(Notes().empty());
@@ -170,7 +288,7 @@ TEST_F(LoadImport, TenThousandRowsAreReadAndMoreAreReported) {
     Write("mehr.txt", "#S\n" + rows + "10001 0 0 zuviel\n");
     session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("mehr.txt"));
     session_.click_element(zqhost::Elem::Ok).answer(true);
-    loads = Textfile_Import_Rows();
+    loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
     EXPECT_EQ(loads.size(), 10000u);
     ASSERT_EQ(Notes().size(), 1u);
     EXPECT_NE(Notes()[0].find("mehr als 10000"), std::string::npos);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <algorithm>
@@ -185,6 +187,49 @@ TEST_F(MaterialFile, NewerRecordsAreRefused) {
     EXPECT_EQ(session.boxes().back().lines, (std::vector<std::string>{"!! ACHTUNG !!", "Eingabedatei aktueller als Programmversion"}));
     EXPECT_EQ(Read("", &a), 1);
     EXPECT_EQ(Read("-20 0 1.5\n", &a), 1);  // short first line
+}
+
+// A value that is not a finite number is no material value: the record is refused as unreadable,
+// wherever the value stands (nan, inf, and a number beyond the range of a double, which reads as
+// inf). The same record with the value finite reads.
+TEST_F(MaterialFile, NonFiniteValuesAreReadErrors) {
+    Fill(&a, 1, 4);
+    ASSERT_EQ(MaterialSet_Compute(&a, 1), 0);
+    const std::string record = Write(&a);
+    // Token k (from 0) of line l (from 0) replaced by text.
+    const auto with = [&](int l, int k, const std::string &text) {
+        std::vector<std::string> lines;
+        std::istringstream in(record);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::istringstream tokens(lines.at(static_cast<size_t>(l)));
+        std::vector<std::string> t{std::istream_iterator<std::string>(tokens), {}};
+        t.at(static_cast<size_t>(k)) = text;
+        std::string joined;
+        for (const std::string &x : t) joined += (joined.empty() ? "" : " ") + x;
+        lines[static_cast<size_t>(l)] = joined;
+        std::string out;
+        for (const std::string &line : lines) out += line + "\n";
+        return out;
+    };
+    struct Case {
+        const char *what;
+        int line, token;
+    } cases[] = {
+        {"gamma_c", 0, 2},   {"alpha_E", 0, 5},  {"density", 1, 4},  {"phi", 2, 0},  {"eps_cs", 2, 8},
+        {"fck", 3, 0},       {"alpha", 3, 1},    {"Ecm", 3, 5},      {"eps_uk of entry 0", 4, 2},
+        {"Es of entry 1", 5, 3}, {"fyk of entry 1", 6, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(with(c.line, c.token, "12.5"), &b), 0);
+        for (const char *bad : {"inf", "-inf", "nan", "1e400", "INFINITY"}) {
+            SCOPED_TRACE(bad);
+            EXPECT_EQ(Read(with(c.line, c.token, bad), &b), 1);
+        }
+    }
+    const std::string masonry = " 0\n 5 3\n 1.25 1.5 5.6 0.85 inf 12 0.396 0.22\n 0\n";
+    MasonryRecord r;
+    EXPECT_EQ(Read_From_String(masonry, [&](FILE *f) { return Read_Masonry_Record(f, &r); }), 1);
 }
 
 // Version 0: concrete and steel code only. Code mode 0, factors 1.0, law 0; entry 1 copies entry 0;

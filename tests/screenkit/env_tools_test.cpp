@@ -467,6 +467,30 @@ TEST(ExtractFromArchive, ResultsForSuccessAndEachFailure) {
     EXPECT_TRUE(fs::exists(archive.path));
 }
 
+// Archive names that look like 7za's switches, given as the environment may give them (relative to
+// the working folder): each is read as a name, never as a switch ("-o" would move the output,
+// "-ssc" would change how names compare, "-si" would read standard input).
+TEST(ExtractFromArchive, NamesBeginningWithADashAreNeverSwitches) {
+    Environment e;
+    fs::create_symlink("/usr/lib/p7zip/7za", e.t / "EXEC/7za");
+    const Archive archive(e.t);
+    const std::string target = e.t / "TEMP";
+    const fs::path here = fs::current_path();
+    fs::current_path(e.t.str());
+    for (const char *name : {"-oPWNDIR", "-ssc", "-si", "-y", "--", "-"}) {
+        SCOPED_TRACE(name);
+        fs::copy_file(archive.path, e.t / std::string(name), fs::copy_options::overwrite_existing);
+        fs::remove(target + "/AAAA.EX2");
+        EXPECT_EQ(Extract_From_Archive(name, "AAAA.EX2", target.c_str()), EXTRACT_OK);
+        EXPECT_EQ(Slurp(target + "/AAAA.EX2"), "export\n");
+        EXPECT_FALSE(fs::exists(e.t / "PWNDIR"));
+    }
+    // A member named like a switch is looked for in the archive, and is not there.
+    EXPECT_EQ(Extract_From_Archive("-ssc", "-oPWNDIR", target.c_str()), EXTRACT_FAILED);
+    EXPECT_FALSE(fs::exists(e.t / "PWNDIR"));
+    fs::current_path(here);
+}
+
 // A component whose export lies in an archive: the member is unpacked into TEMP for the tool and
 // removed afterwards; a failed extraction stops the import with a note and starts no tool.
 TEST(ExtractFromArchive, TheImportUsesTheUnpackedExportAndStopsWhenItFails) {

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "beton_ec2/aussparung/import_log.h"
 #include "itools/tracked_alloc.h"
 #include "material/plane_geometry.h"
 #include "screenkit/beamcut_import.h"
+#include "screenkit/env_tools.h"
 #include "screenkit/keyword_file.h"
 #include "screenkit/screen_utils.h"
 #include "screenkit/sva.h"
@@ -25,16 +27,58 @@ namespace {
 // whose meaning is the tool's.
 constexpr int kToolArgB = 4117, kToolArgC = 1, kToolArgD = 12;
 constexpr int kValuesPerRow = 3;          // N, M, V of a row in a text file
-constexpr int kTextNameSize = LC_NAME_CHARS + 1;
+constexpr int kTextLineSize = KEYWORD_LINE_MAX + 1;  // a name as long as a line of the file
 constexpr double kRoundStep = 0.01;       // imported forces in kN and kNm, to 0.01
 constexpr double kZeroForce = 0.01;       // a row with all forces within this is empty
 constexpr int kLineStep = 18;
+// The largest force (kN) or moment (kNm) an import takes. No member of a building or a bridge comes
+// within orders of magnitude of it; a value beyond it is a damaged file, a unit mix-up or an
+// overflow (1e39 or 0x1p200 read as a single-precision float is inf), and would be saved as a
+// number no reader of the input expects.
+constexpr double kLargestForce = 1e8;
+// Line or set numbers a note names before it says "…" for the rest.
+constexpr int kNumbersNamed = 12;
+
+// Characters of a name without its trailing blanks.
+size_t Trimmed_Length(const char *name) {
+    size_t n = std::strlen(name);
+    while (n > 0 && (name[n - 1] == ' ' || name[n - 1] == '\r')) --n;
+    return n;
+}
 
 void Fill_Name(ImportedLoad &load, const char *name) {
     std::memset(load.name, ' ', LC_NAME_CHARS);
     load.name[LC_NAME_CHARS] = '\0';
     const size_t n = std::min<size_t>(std::strlen(name), LC_NAME_CHARS);
     std::memcpy(load.name, name, n);
+}
+
+// A force in kN or a moment in kNm that a load table can take.
+bool Usable(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestForce; }
+
+// "Zeile 3, 5, 9" for the numbers (the first kNumbersNamed of them, then "…").
+std::string Numbers(const char *word, const std::vector<int> &numbers) {
+    std::string text = word;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i == static_cast<size_t>(kNumbersNamed)) {
+            text += ", ...";
+            break;
+        }
+        text += (i ? ", " : " ") + std::to_string(numbers[i]);
+    }
+    return text;
+}
+
+// The note about what an import left out or cut; nothing when all went in whole.
+void Tell_Refused_And_Cut(const char *word, const std::vector<int> &refused, const std::vector<int> &cut) {
+    std::string text;
+    if (!refused.empty())
+        text += "Nicht übernommen (Wert keine Zahl oder größer als 10^8 kN bzw. kNm):\n"_cp + Numbers(word, refused);
+    if (!cut.empty()) {
+        if (!text.empty()) text += "\n";
+        text += "Bezeichnung auf 40 Zeichen gekürzt:\n"_cp + Numbers(word, cut);
+    }
+    if (!text.empty()) PrintMessage(text.c_str());
 }
 
 // One line of a confirmation dialog, brown in the normal font (bold when marked).
@@ -89,7 +133,7 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice) {
     const ComponentRecord *component = Last_Component();
     const int values = BeamCut_Values_Per_Record();
     if (sets > 0 && values < LOAD_IMPORT_MIN_VALUES) {
-        // N, V and M stand at values 1, 3 and 5 of a set: a shorter set has none of them to give.
+        // N, V and M stand at values 1, 3 and 5 of a set: a shorter set lacks M at least.
         char text[200];
         std::snprintf(text, sizeof text, "Die Schnittgrößensätze des Bauteils enthalten nur %d Werte;\nerwartet werden mindestens %d."_cp,
                       values, LOAD_IMPORT_MIN_VALUES);
@@ -101,6 +145,13 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice) {
         if (log) std::fclose(log);
         return loads;
     }
+    if (component->cut & (COMPONENT_CUT_NAME | COMPONENT_CUT_LAST_ACTION)) {
+        // The log keeps the record's fields; the user hears that they hold less than the tool gave.
+        char text[200];
+        std::snprintf(text, sizeof text, "Name oder letzte Aktion des Bauteils sind länger als %d Zeichen;\nim Importprotokoll stehen sie gekürzt: %s"_cp,
+                      static_cast<int>(sizeof component->name) - 1, component->name);
+        PrintMessage(text);
+    }
     if (log) {
         std::fprintf(log, "KVE-Export-Bauteil: %s", component->name);
         std::fprintf(log, " (letzte Aktion: %s)", component->last_action);
@@ -111,16 +162,22 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice) {
     const double force = unit_choice == LC_UNITS_N_NM ? 1000 : 1;
     const double moment = unit_choice == LC_UNITS_KN_KNCM ? 100 : unit_choice == LC_UNITS_N_NM ? 1000 : 1;
     std::vector<float> v(static_cast<size_t>(values));
+    std::vector<int> refused;
     loads.reserve(static_cast<size_t>(sets));
     for (int i = 0; i < sets; ++i) {
         BeamCut_Result_Values(i, v.data());
+        if (!Usable(v[0]) || !Usable(v[2]) || !Usable(v[4])) {
+            refused.push_back(i + 1);  // the set keeps its number; the others go in
+            continue;
+        }
         ImportedLoad load{};
         char name[32];
         std::snprintf(name, sizeof name, "Import Lk %d", i + 1);
         Fill_Name(load, name);
-        load.N = Round_To_Step(v[1], kRoundStep) * force;
-        load.V = Round_To_Step(v[3], kRoundStep) * force;
-        load.M = Round_To_Step(v[5], kRoundStep) * moment;
+        // A set holds N, V_y, V_z, M_x, M_y, M_z: the opening's plane takes N, V_z and M_y.
+        load.N = Round_To_Step(v[0], kRoundStep) * force;
+        load.V = Round_To_Step(v[2], kRoundStep) * force;
+        load.M = Round_To_Step(v[4], kRoundStep) * moment;
         loads.push_back(load);
     }
     if (log) {
@@ -132,19 +189,24 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice) {
         std::fclose(log);
     }
     Free_BeamCut_Results();
+    Tell_Refused_And_Cut("Satz", refused, {});
     return loads;
 }
 
-std::vector<ImportedLoad> Textfile_Import_Rows(void) {
+std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
     std::vector<ImportedLoad> loads;
     auto *values = static_cast<double *>(Memory_Required(
         Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(kValuesPerRow) * LC_MAX_COMBINATIONS, sizeof(double))));
+    // A name is read as long as the line holds it, so that a longer one is cut with a note.
     auto *names = static_cast<char *>(
-        Memory_Required(Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(kTextNameSize) * LC_MAX_COMBINATIONS, 1)));
+        Memory_Required(Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(kTextLineSize) * LC_MAX_COMBINATIONS, 1)));
+    // The table's units to kN and kNm, for the bound of a usable value.
+    const double force = unit_choice == LC_UNITS_N_NM ? 0.001 : 1;
+    const double moment = unit_choice == LC_UNITS_KN_KNCM ? 0.01 : unit_choice == LC_UNITS_N_NM ? 0.001 : 1;
     {
         int count = 0;
         Read_Values_From_Chosen_File(values, &count, kValuesPerRow, kValuesPerRow, LC_MAX_COMBINATIONS, names,
-                                     kTextNameSize, 'S');
+                                     kTextLineSize, 'S');
         if (count < 1) {
             PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
         } else {
@@ -155,15 +217,23 @@ std::vector<ImportedLoad> Textfile_Import_Rows(void) {
                               LC_MAX_COMBINATIONS, count);
                 PrintMessage(text);
             }
+            std::vector<int> refused, cut;
             loads.reserve(static_cast<size_t>(count));
             for (int r = 0; r < count; ++r) {
                 ImportedLoad load{};
-                Fill_Name(load, names + static_cast<size_t>(r) * kTextNameSize);
                 load.N = values[r * kValuesPerRow];
                 load.M = values[r * kValuesPerRow + 1];
                 load.V = values[r * kValuesPerRow + 2];
+                if (!Usable(load.N * force) || !Usable(load.M * moment) || !Usable(load.V * force)) {
+                    refused.push_back(Keyword_Row_Line(r));
+                    continue;
+                }
+                const char *name = names + static_cast<size_t>(r) * kTextLineSize;
+                if (Trimmed_Length(name) > LC_NAME_CHARS) cut.push_back(Keyword_Row_Line(r));
+                Fill_Name(load, name);
                 loads.push_back(load);
             }
+            Tell_Refused_And_Cut("Zeile", refused, cut);
         }
     }
     Tracked_Free(__FILE__, __LINE__, "null", values);

@@ -25,20 +25,25 @@ struct ImportedLoad {
 };
 
 enum {
-    // Values a set of the section-force tool must hold: N, V and M are values 1, 3 and 5.
-    LOAD_IMPORT_MIN_VALUES = 6,
+    // Values a set of the section-force tool must hold: N, V and M are values 1, 3 and 5 (counted
+    // from one) of a set N, V_y, V_z, M_x, M_y, M_z.
+    LOAD_IMPORT_MIN_VALUES = 5,
 };
 
 // Import from a component for a table in unit_choice (LC_UNITS_*), once the user has confirmed it
 // (Inquiry_Dialog(1, 330, 140, …, Draw_Component_Import_Info)): the component (the last one is
 // offered again), the tool, the import log. The rows; none when broken off, when nothing came, or
-// when the tool's sets hold fewer values than are read (the user is told).
+// when the tool's sets hold fewer values than are read (the user is told). A set whose N, V or M is
+// not a number or lies beyond 10^8 kN or kNm is left out with a note naming its number; a name or
+// last action of the component cut to its field is said.
 std::vector<ImportedLoad> Component_Import_Rows(int unit_choice);
-// Import from a text file, once confirmed (Inquiry_Dialog(1, 390, 230, …,
-// Draw_Textfile_Import_Info)): the file dialog, the "#S" block with three values and a name per
+// Import from a text file for a table in unit_choice, once confirmed (Inquiry_Dialog(1, 390, 230,
+// …, Draw_Textfile_Import_Info)): the file dialog, the "#S" block with three values and a name per
 // row, at most LC_MAX_COMBINATIONS rows (more: the user is told). Nothing read gives the note
-// "Es wurden keine Schnittgrößenkombinationen eingelesen." and no rows.
-std::vector<ImportedLoad> Textfile_Import_Rows(void);
+// "Es wurden keine Schnittgrößenkombinationen eingelesen." and no rows. A row whose values are not
+// numbers or lie beyond 10^8 kN or kNm is left out, a name beyond 40 characters cut; one note
+// names the lines of both.
+std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice);
 
 // Where the imported sets go in a table whose rows hold the forces rows[i][0..2] (N, M, V): walking
 // from the first row, a set replaces the current row when all its forces lie within 0.01 of zero

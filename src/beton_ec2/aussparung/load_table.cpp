@@ -265,7 +265,7 @@ int Import_Loads_From_Textfile(void) {
     tab.requests.import_textfile = 0;
     LoadImportInfo info{1, 3, LC_MAX_COMBINATIONS};
     if (tab.handle >= 0 && Inquiry_Dialog(1, 390, 230, nullptr, &info, Draw_Textfile_Import_Info))
-        put_rows(Textfile_Import_Rows(), false);
+        put_rows(Textfile_Import_Rows(tab.units), false);
     return -1;
 }
 
