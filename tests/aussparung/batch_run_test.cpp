@@ -200,17 +200,30 @@ TEST_F(BatchRun, NamesOfThePositionFiles) {
     EXPECT_NE(Read("ABCD123_03.OLI").find("#CONTENTS\n POS. 12: Unterzug\n"), std::string::npos);
 }
 
-// After every run the backup of the import log and the three temporary print lists are gone;
-// the import log itself stays.
+// After every run the three temporary print lists are gone, and so is what a killed run of the
+// position left (the working copy of the import log, the kept copy of the print list, the
+// temporary file of a writer that no longer exists), but never the temporary file of a process
+// that lives; the import log itself stays.
 TEST_F(BatchRun, TheCleanUpLeavesTheImportLogAndRemovesEverythingTemporary) {
     Write("UZ01_01.EXP", "Import Lk 1 aus Pos. 4.10\n");
-    for (const char *name : {"UZ01_01_TPR.oli", "UZ01_01_SED.oli", "UZ01_01_MSQ.oli"})
+    for (const char *name : {"UZ01_01_TPR.oli", "UZ01_01_SED.oli", "UZ01_01_MSQ.oli", "UZ01_01_TMP.EXP",
+                             "UZ01_01_TMP.OLI"})
         Write(name, "alt\n");
+    pid_t gone = -1;
+    const char *true_argv[] = {"true", nullptr};
+    ASSERT_EQ(posix_spawnp(&gone, "true", nullptr, nullptr, const_cast<char **>(true_argv), environ), 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = "UZ01_01.OLI.tmp" + std::to_string(gone) + "-2";
+    const std::string living = "UZ01_01.INP.tmp" + std::to_string(getpid()) + "-1";
+    Write(dead, "halb\n");
+    Write(living, "halb\n");
     EXPECT_EQ(Batch("UZ01"), 1);
     EXPECT_EQ(Read(project_ / "UZ01_01.EXP"), "Import Lk 1 aus Pos. 4.10\n");
-    for (const char *name :
-         {"UZ01_01_TMP.EXP", "UZ01_01_TPR.oli", "UZ01_01_SED.oli", "UZ01_01_MSQ.oli"})
+    for (const char *name : {"UZ01_01_TMP.EXP", "UZ01_01_TMP.OLI", "UZ01_01_TPR.oli", "UZ01_01_SED.oli",
+                             "UZ01_01_MSQ.oli", "UZ01_01.LCK"})
         EXPECT_FALSE(Exists(name)) << name;
+    EXPECT_FALSE(Exists(dead));
+    EXPECT_TRUE(Exists(living));
 }
 
 // An input file that cannot be read: status 1 as the environment expects, the old print list

@@ -321,19 +321,43 @@ TEST_F(Sheet, AChangeDropsThePageBeforeItsRowsAreFreed) {
     EXPECT_GE(Load_Table_Handle(), 0);
 }
 
-// Saving: with the input file's folder refusing the temporary file the run is not saved, says so
-// in a box and leaves the input file as it was; then saving works.
-TEST_F(Sheet, ASaveThatFailsLeavesTheInputAndSaysSo) {
+// Saving on a full disk (the write-fault switch: "open" refuses the temporary file, a number lets
+// that many bytes of each file through): input and print list are never of two states without a
+// word. When the input cannot be saved nothing is written, the run stays in the editor and a box
+// says so; when the input (1.2 KB) is saved but the list (230 KB) does not fit, the run ends as
+// saved and a box says that the list on disk does not belong to the saved input; then a save with
+// room writes both.
+TEST_F(Sheet, ASaveOnAFullDiskLeavesInputAndListConsistentOrSaysSo) {
     const std::string before = Read("UZ04_01.INP");
+    std::ofstream("UZ04_01.OLI", std::ios::binary) << "alte Druckliste\n";
     m->h = 85;
-    setenv("ZQHOST_WRITE_FAULT", "open", 1);
-    const size_t boxes = session_.boxes().size();
-    EXPECT_EQ(Main_Sheet_Save(m), 0);
-    EXPECT_EQ(Read("UZ04_01.INP"), before);
-    EXPECT_GT(session_.boxes().size(), boxes);
-    unsetenv("ZQHOST_WRITE_FAULT");
+    const auto last_box = [&]() {
+        std::string text;
+        if (!session_.boxes().empty())
+            for (const std::string &l : session_.boxes().back().lines) text += l + "\n";
+        return text;
+    };
+    for (const char *fault : {"open", "0", "100"}) {
+        SCOPED_TRACE(fault);
+        setenv("ZQHOST_WRITE_FAULT", fault, 1);
+        const size_t boxes = session_.boxes().size();
+        EXPECT_EQ(Main_Sheet_Save(m), 0);
+        EXPECT_EQ(Read("UZ04_01.INP"), before);
+        EXPECT_EQ(Read("UZ04_01.OLI"), "alte Druckliste\n");
+        EXPECT_GT(session_.boxes().size(), boxes);
+        EXPECT_NE(last_box().find("Schreibfehler"), std::string::npos) << last_box();
+    }
+    setenv("ZQHOST_WRITE_FAULT", "4096", 1);
     EXPECT_EQ(Main_Sheet_Save(m), 1);
     EXPECT_NE(Read("UZ04_01.INP").find(" 85.000000 35.000000"), std::string::npos);
+    EXPECT_EQ(Read("UZ04_01.OLI"), "alte Druckliste\n");
+    EXPECT_NE(last_box().find("Die Eingabedaten sind gespeichert, die Druckliste"), std::string::npos) << last_box();
+    EXPECT_NE(last_box().find("gespeicherten Eingabedaten"), std::string::npos) << last_box();
+    unsetenv("ZQHOST_WRITE_FAULT");
+    EXPECT_EQ(Main_Sheet_Save(m), 1);
+    EXPECT_NE(Read("UZ04_01.OLI").find("h = 85.0 cm"), std::string::npos);
+    for (const auto &e : fs::directory_iterator("."))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace

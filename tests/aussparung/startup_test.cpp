@@ -1,10 +1,12 @@
-// Start-up operations in-process: the file-id suffix, and what discarding a run does to the
-// import log (the environment's close request and the clean-ups), which must bring back the log of
-// the start of the run and never lose it.
+// Start-up operations in-process: the file-id suffix, and what saving and discarding a run do to
+// the import log (the environment's close request and the clean-ups): the log changes only with a
+// save, and a discard leaves it as it was at the start of the run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "beton_ec2/aussparung/import_log.h"
 #include "beton_ec2/aussparung/startup.h"
 #include "itools/position_context.h"
 #include "model_fixture.h"
@@ -37,40 +39,74 @@ protected:
     }
 };
 
-TEST_F(Cleanup, ExitKeepsTheLogAndRemovesTheBackup) {
-    Write("POS1_03.EXP", "Import dieses Laufs\n");
-    Write("POS1_03_TMP.EXP", "Stand beim Start\n");
+// The run's imports go to a working copy of the log; the log itself changes only when the input is
+// saved (the copy then takes its place), never on a discard.
+void Append_Import(const char *text) {
+    FILE *f = Open_Import_Info_File(0, 0);
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+}
+
+TEST_F(Cleanup, SavingPutsTheRunsLogInPlaceAndExitRemovesWhatIsTemporary) {
+    Write("POS1_03.EXP", "Stand beim Start\n");
+    ASSERT_EQ(Import_Log_Begin(), 0);
+    Append_Import("Import dieses Laufs\n");
+    EXPECT_EQ(Count_Import_Info_Lines(), 2);
+    EXPECT_EQ(Read("POS1_03.EXP"), "Stand beim Start\n");  // untouched until the save
+    EXPECT_EQ(Import_Log_Commit(), 0);
+    EXPECT_EQ(Read("POS1_03.EXP"), "Stand beim Start\nImport dieses Laufs\n");
     Temporary_Lists();
     Exit_Cleanup();
-    EXPECT_EQ(Read("POS1_03.EXP"), "Import dieses Laufs\n");
+    EXPECT_EQ(Read("POS1_03.EXP"), "Stand beim Start\nImport dieses Laufs\n");
     EXPECT_FALSE(Exists("POS1_03_TMP.EXP"));
     Expect_No_Temporary_Lists();
     Exit_Cleanup();  // nothing left to remove is no error
-}
 
-TEST_F(Cleanup, CancelBringsBackTheLogOfTheStart) {
-    Write("POS1_03.EXP", "Stand beim Start\nImport dieses Laufs\n");
-    Write("POS1_03_TMP.EXP", "Stand beim Start\n");
-    Temporary_Lists();
-    Cancel_Cleanup();
-    EXPECT_EQ(Read("POS1_03.EXP"), "Stand beim Start\n");
-    EXPECT_FALSE(Exists("POS1_03_TMP.EXP"));
-    Expect_No_Temporary_Lists();
-
-    // No log at the start (no backup): the log of this run goes.
-    Write("POS1_03.EXP", "Import dieses Laufs\n");
-    Cancel_Cleanup();
+    // The table emptied during the run: the saved input holds no import, and the log goes.
+    ASSERT_EQ(Import_Log_Begin(), 0);
+    Open_Import_Info_File(1, 0);
+    EXPECT_EQ(Read("POS1_03.EXP"), "Stand beim Start\nImport dieses Laufs\n");
+    EXPECT_EQ(Import_Log_Commit(), 0);
     EXPECT_FALSE(Exists("POS1_03.EXP"));
 }
 
+TEST_F(Cleanup, CancelLeavesTheLogOfTheStart) {
+    struct Case {
+        const char *what;
+        const char *log;  // at the start, null: none
+        bool emptied;     // "Tabelle löschen" during the run
+    } cases[] = {
+        {"imported", "Stand beim Start\n", false},
+        {"emptied", "Stand beim Start\n", true},
+        {"no log at the start", nullptr, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Path("POS1_03.EXP"));
+        if (c.log) Write("POS1_03.EXP", c.log);
+        Temporary_Lists();
+        ASSERT_EQ(Import_Log_Begin(), 0);
+        Append_Import("Import dieses Laufs\n");
+        if (c.emptied) Open_Import_Info_File(1, 0);
+        Cancel_Cleanup();
+        EXPECT_EQ(Exists("POS1_03.EXP"), c.log != nullptr);
+        if (c.log) {
+            EXPECT_EQ(Read("POS1_03.EXP"), c.log);
+        }
+        EXPECT_FALSE(Exists("POS1_03_TMP.EXP"));
+        Expect_No_Temporary_Lists();
+    }
+}
+
 TEST_F(Cleanup, TheCloseRequestAsksAndDiscardsOnlyOnYes) {
-    Write("POS1_03.EXP", "Stand beim Start\nImport dieses Laufs\n");
-    Write("POS1_03_TMP.EXP", "Stand beim Start\n");
+    Write("POS1_03.EXP", "Stand beim Start\n");
     Write("POS1_03.INP", " 6\n");
+    ASSERT_EQ(Import_Log_Begin(), 0);
+    Append_Import("Import dieses Laufs\n");
     session_.answer(false);
     EXPECT_EQ(Close_Request(), 0);
-    EXPECT_EQ(Read("POS1_03.EXP"), "Stand beim Start\nImport dieses Laufs\n");
-    EXPECT_TRUE(Exists("POS1_03_TMP.EXP"));
+    EXPECT_EQ(Count_Import_Info_Lines(), 2);  // editing goes on with the run's imports
 
     session_.answer(true);
     EXPECT_EQ(Close_Request(), 0x8000);

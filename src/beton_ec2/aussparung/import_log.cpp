@@ -1,5 +1,12 @@
 // Log of the section-force imports beside the position ("_NN.EXP"): opening, removing and counting
-// its lines. The records are appended by the load table's import.
+// its lines, and the working copy an interactive run keeps it in until the input is saved. The
+// records are appended by the load table's import.
+//
+// The log must always describe the saved input: a record of an import whose rows were never saved
+// would name forces the position does not hold. So an interactive run appends its imports to a
+// working copy ("_NN_TMP.EXP", made at its start) and "Tabelle löschen" removes that copy; only
+// saving the input puts the copy in the log's place. Discarding the run, the close request and a
+// killed run leave the log as it was at the start.
 #include "beton_ec2/aussparung/import_log.h"
 
 #include <cstdio>
@@ -17,11 +24,24 @@ namespace {
 constexpr int kReadSize = 200;
 
 // "_NN.EXP" of the run's file id.
-const char *log_suffix() {
+const char *saved_suffix() {
     static char suffix[POSITION_SUFFIX_SIZE];
     std::snprintf(suffix, sizeof suffix, "%s.EXP", Position_Suffix());
     return suffix;
 }
+
+// "_NN_TMP.EXP": the working copy.
+const char *working_suffix() {
+    static char suffix[POSITION_SUFFIX_SIZE];
+    std::snprintf(suffix, sizeof suffix, "%s_TMP.EXP", Position_Suffix());
+    return suffix;
+}
+
+// True from Import_Log_Begin until the copy is committed or the run ends.
+bool working = false;
+
+// The file the run's imports go to.
+const char *log_suffix() { return working ? working_suffix() : saved_suffix(); }
 
 }  // namespace
 
@@ -31,6 +51,35 @@ FILE *Open_Import_Info_File(int remove, int read) {
         return nullptr;
     }
     return Open_Position_File(log_suffix(), read ? "r" : "a+");
+}
+
+int Import_Log_Begin(void) {
+    working = false;
+    Remove_Position_File(working_suffix());
+    if (Position_File_Exists(saved_suffix())) {
+        if (!Copy_Position_File(saved_suffix(), working_suffix(), 0)) {
+            // Without a whole copy the saved records would be lost at the commit: the run appends
+            // to the log itself, as a run did before there were working copies.
+            Remove_Position_File(working_suffix());
+            return 1;
+        }
+    }
+    working = true;
+    return 0;
+}
+
+int Import_Log_Commit(void) {
+    if (!working) return 0;
+    working = false;
+    if (Position_File_Exists(working_suffix()))
+        return Rename_Position_File(working_suffix(), saved_suffix()) ? 0 : 1;
+    // The run emptied the table: the saved input holds no import.
+    return Position_File_Exists(saved_suffix()) && Remove_Position_File(saved_suffix()) != 0 ? 1 : 0;
+}
+
+void Import_Log_Discard(void) {
+    if (working) Remove_Position_File(working_suffix());
+    working = false;
 }
 
 int Count_Import_Info_Lines(void) {

@@ -5,7 +5,8 @@
 #include <cstdio>
 
 // With remove non-zero the log is deleted and null answered; otherwise it is opened for reading
-// (read non-zero) or appending; null when it cannot be opened.
+// (read non-zero) or appending; null when it cannot be opened. Between Import_Log_Begin and the
+// commit or discard, "the log" is the run's working copy.
 FILE *Open_Import_Info_File(int remove, int read);
 // Reads of up to 199 characters (a longer line counts more than once); 0 without a log.
 int Count_Import_Info_Lines(void);
@@ -13,3 +14,14 @@ int Count_Import_Info_Lines(void);
 // from (x, *y) downwards, 18 pixels apart; *y is handed back below it. Without a log nothing is
 // drawn. data is not used.
 int Draw_Import_Info(int area, int x, int *y, void *data);
+
+// An interactive run works on a copy of the log from its start: imports append to the copy,
+// emptying the table removes it, and the log itself stays as it was until the input is saved.
+// Begin makes the copy (none without a log); 1 when a log could not be copied, and then the run
+// works on the log itself.
+int Import_Log_Begin(void);
+// The input was saved: the working copy becomes the log (no copy: the log is removed). 0 done,
+// 1 when the log could not be replaced or removed.
+int Import_Log_Commit(void);
+// The run ends without saving (or after the commit): the working copy goes; the log stays.
+void Import_Log_Discard(void);

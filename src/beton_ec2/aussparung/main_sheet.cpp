@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "annex/nad_set.h"
+#include "beton_ec2/aussparung/import_log.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/layer_tables.h"
 #include "beton_ec2/aussparung/load_table.h"
@@ -163,13 +164,29 @@ void preview_or_print(OpeningModel *m, bool print) {
 
 }  // namespace
 
+// Saving: the input first, then the import log that belongs to it, then the print list of it. A
+// full disk must never leave a list of new input beside old input, nor pass for a save: when the
+// input cannot be saved nothing else is written and editing goes on (the user is told); when the
+// list cannot be written after the input was, the run ends as saved and the user is told that the
+// list on disk does not belong to the saved input.
 int Main_Sheet_Save(OpeningModel *m) {
     drop_page();
-    Write_Print_List();
     Store_Edit_Variables(m);
     const int failed = Save_Position_Input(m);
     Load_Edit_Variables(m);
-    return failed ? 0 : 1;
+    if (failed) return 0;
+    if (Import_Log_Commit() != 0)
+        PrintMessage("Das Protokoll der Schnittgrößenimporte konnte nicht gespeichert werden."_cp);
+    if (Write_Print_List() != 0) {
+        Init_Message();
+        Set_Message_Title("Druckliste nicht geschrieben");
+        Fill_Message("Die Eingabedaten sind gespeichert, die Druckliste");
+        Fill_Message("konnte aber nicht geschrieben werden (Datenträger voll?)."_cp);
+        Fill_Message("Die vorhandene Druckliste gehört nicht zu den"_cp);
+        Fill_Message("gespeicherten Eingabedaten.");
+        Draw_Message();
+    }
+    return 1;
 }
 
 namespace {

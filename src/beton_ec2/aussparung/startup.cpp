@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/nad_position.h"
 #include "annex/nad_set.h"
+#include "beton_ec2/aussparung/import_log.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
@@ -113,15 +115,27 @@ bool identifier_stays_in_folder(const char *id) {
            std::strstr(id, "..") == nullptr;
 }
 
-// Two batch runs of one position at once would write the same files: the second waits for the
-// first and says so; when the first does not end in time it leaves the position alone. A lock file
-// that cannot be made (a folder without write access) does not stop the run.
+// Two runs of one position at once would write the same files: a batch run beside an interactive
+// save would write the list of the old input after the new input was saved. Every run, batch or
+// interactive, holds the position's lock from before it reads the input to its end; a second run
+// waits for the first and says so, and when the first does not end in time it leaves the position
+// alone. A lock file that cannot be made (a folder without write access) does not stop the run.
+// Holding the lock also makes the run the owner of every temporary file beside the position, so
+// that what a killed run left there can be told apart from what a living one is writing.
 constexpr long kLockWaitMs = 300000;
+constexpr int kCursorWait = 6, kCursorNormal = 0;
 
+int position_lock = -2;  // the lock's handle while held; -2 none
+
+bool lock_path(char (&path)[POSITION_PATH_SIZE]) {
+    const std::string suffix = std::string(Position_Suffix()) + ".LCK";
+    return Compose_Position_Path(path, suffix.c_str(), sizeof path) != nullptr;
+}
+
+// The lock of a batch run: the waiting and the giving up are said on standard output.
 int lock_position(const char *component_id) {
     char path[POSITION_PATH_SIZE];
-    const std::string suffix = std::string(Position_Suffix()) + ".LCK";
-    if (Compose_Position_Path(path, suffix.c_str(), sizeof path) == nullptr) return -2;
+    if (!lock_path(path)) return -2;
     int lock = Plat_Lock_File(path, 0);
     if (lock != -1) return lock;
     std::printf("Position %s wird gerade von einem anderen Lauf berechnet: warte auf sein Ende\n",
@@ -131,6 +145,42 @@ int lock_position(const char *component_id) {
     if (lock == -1)
         std::printf("Position %s: der andere Lauf endet nicht, keine Druckliste\n", component_id);
     return lock;
+}
+
+// The lock of an interactive run: the person is told in a box before the wait, and again when the
+// other run does not end in time (the position is then left alone).
+int lock_position_interactive(const char *component_id) {
+    char path[POSITION_PATH_SIZE];
+    if (!lock_path(path)) return -2;
+    int lock = Plat_Lock_File(path, 0);
+    if (lock != -1) return lock;
+    std::printf("Position %s wird gerade von einem anderen Lauf bearbeitet: warte auf sein Ende\n",
+                component_id);
+    std::fflush(stdout);
+    char line[80];
+    std::snprintf(line, sizeof line, "Position %s wird gerade von einem anderen", component_id);
+    Init_Message();
+    Set_Message_Title("Position belegt");
+    Fill_Message(line);
+    Fill_Message("Programmlauf bearbeitet oder berechnet. Die Bearbeitung");
+    Fill_Message("beginnt, sobald er endet (höchstens 5 Minuten)."_cp);
+    Draw_Message();
+    setMouseCursor(kCursorWait);
+    lock = Plat_Lock_File(path, kLockWaitMs);
+    setMouseCursor(kCursorNormal);
+    if (lock == -1) {
+        Init_Message();
+        Set_Message_Title("Position belegt");
+        Fill_Message("Der andere Programmlauf endet nicht.");
+        Fill_Message("Die Position bleibt unverändert."_cp);
+        Draw_Message();
+    }
+    return lock;
+}
+
+void release_position(void) {
+    if (position_lock >= 0) Plat_Unlock_File(position_lock);
+    position_lock = -2;
 }
 
 // Why an input file did not read, for the diagnostic line of a batch run.
@@ -153,14 +203,26 @@ struct KeptFile {
 };
 KeptFile kept[2];  // the print list, the plot file
 
+// "_NN.OLI" keeps as "_NN_TMP.OLI", "ABCD0001.SPF" as "ABCD0001_TMP.SPF".
+void kept_copy_name(const char *path, char (&copy)[POSITION_PATH_SIZE + 8]) {
+    const char *dot = std::strrchr(path, '.');
+    const char *slash = std::strrchr(path, '/');
+    if (dot && slash && dot < slash) dot = nullptr;
+    const int stem = dot ? static_cast<int>(dot - path) : static_cast<int>(std::strlen(path));
+    std::snprintf(copy, sizeof copy, "%.*s_TMP%s", stem, path, dot ? dot : "");
+}
+
+// The print list's and the plot file's paths (empty when they do not fit).
+void print_list_and_plot_file(char (&list)[POSITION_PATH_SIZE], const char **plot) {
+    if (Compose_Position_Path(list, Position_File_Names()->print_list_suffix, sizeof list) == nullptr) list[0] = 0;
+    *plot = Position_File_Names()->plot_file_name;
+}
+
 void keep_file(KeptFile &k, const char *path) {
     k = KeptFile{};
     if (path == nullptr || !*path) return;
     std::snprintf(k.path, sizeof k.path, "%s", path);
-    // "_NN.OLI" keeps as "_NN_TMP.OLI", "ABCD0001.SPF" as "ABCD0001_TMP.SPF".
-    const char *dot = std::strrchr(k.path, '.');
-    const int stem = dot ? static_cast<int>(dot - k.path) : static_cast<int>(std::strlen(k.path));
-    std::snprintf(k.copy, sizeof k.copy, "%.*s_TMP%s", stem, k.path, dot ? dot : "");
+    kept_copy_name(k.path, k.copy);
     Plat_Remove(k.copy);
     if (Plat_Access(k.path, 0) != 0)
         k.state = KEPT_ABSENT;
@@ -170,9 +232,35 @@ void keep_file(KeptFile &k, const char *path) {
 
 void keep_print_list(void) {
     char list[POSITION_PATH_SIZE];
-    if (Compose_Position_Path(list, Position_File_Names()->print_list_suffix, sizeof list) == nullptr) list[0] = 0;
+    const char *plot = nullptr;
+    print_list_and_plot_file(list, &plot);
     keep_file(kept[0], list);
-    keep_file(kept[1], Position_File_Names()->plot_file_name);
+    keep_file(kept[1], plot);
+}
+
+// What a killed run of the position left behind: the working copy of the import log, the copies of
+// the print list and the plot file kept for a discard, and the temporary files of its safe writes.
+// Only a run that holds the position's lock calls this: no living run of the position owns them
+// then. Temporary files of a writer whose process still exists are never touched.
+void remove_leftovers(void) {
+    const Suffixes s = suffixes();
+    Remove_Position_File(s.backup);
+    char list[POSITION_PATH_SIZE];
+    const char *plot = nullptr;
+    print_list_and_plot_file(list, &plot);
+    std::vector<std::string> written;
+    for (const char *suffix : {static_cast<const char *>(Position_File_Names()->input_suffix),
+                               static_cast<const char *>(s.log), static_cast<const char *>(s.backup)})
+        if (const char *path = Position_Path(suffix)) written.emplace_back(path);
+    for (const char *path : {static_cast<const char *>(list), plot}) {
+        if (path == nullptr || !*path) continue;
+        char copy[POSITION_PATH_SIZE + 8];
+        kept_copy_name(path, copy);
+        Plat_Remove(copy);
+        written.emplace_back(path);
+        written.emplace_back(copy);
+    }
+    for (const std::string &path : written) Plat_Remove_Stale_Temps(path.c_str());
 }
 
 void restore_kept_files(void) {
@@ -213,6 +301,13 @@ int interactive_run(void) {
     NAD_Startup_Hook();
     KVESetCloseFct(Close_Request);
     Init_Helpview(Position_Context()->private_data_path, "BETN_771.HLP");
+    position_lock = lock_position_interactive(Position_Context()->component_id);
+    if (position_lock == -1) {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        return EXIT_DISCARDED;
+    }
+    if (position_lock >= 0) remove_leftovers();
     keep_print_list();
     const int result = Main_Property_Sheet();
     Exit_Prop_Sheets();
@@ -236,21 +331,17 @@ int Load_Position_Input(void) {
     if (stream == nullptr) {
         // A position without input file: a cleared model; the annex set stays the default one.
         Clear_Model(model);
-        if (!context->BatchRefreshFlag) Load_Edit_Variables(model);
+        if (!context->BatchRefreshFlag) {
+            Import_Log_Begin();
+            Load_Edit_Variables(model);
+        }
         return POSITION_LOADED;
     }
 
     const int read = Read_Position_Input(stream, model);
-    if (read == INPUT_READ_OK || read == INPUT_READ_ERROR) {
-        // The import log as it was at start-up, for a run that is discarded.
-        const Suffixes s = suffixes();
-        if (Position_File_Exists(s.log)) {
-            char log[POSITION_PATH_SIZE], backup[POSITION_PATH_SIZE];
-            if (Compose_Position_Path(log, s.log, sizeof log) != nullptr &&
-                Compose_Position_Path(backup, s.backup, sizeof backup) != nullptr)
-                Copy_Text_File(log, backup);
-        }
-    }
+    // An interactive run keeps its imports in a copy of the log until the input is saved; a batch
+    // run never changes the log.
+    if (!context->BatchRefreshFlag) Import_Log_Begin();
     if (read == INPUT_READ_ERROR) {
         if (context->BatchRefreshFlag) {
             // The environment relies on status 1 and an untouched print list; the reason goes to
@@ -305,17 +396,15 @@ int Write_Print_List(void) {
 
 void Cancel_Cleanup(void) {
     const Suffixes s = suffixes();
-    // The backup replaces the log of this run in one step; without a backup there was no log at
-    // start-up, and the run's log goes.
-    if (!(Position_File_Exists(s.backup) && Rename_Position_File(s.backup, s.log)))
-        Remove_Position_File(s.log);
+    // The log itself was never touched by this run: its working copy goes.
+    Import_Log_Discard();
     restore_kept_files();
     remove_temporary_print_lists(s);
 }
 
 void Exit_Cleanup(void) {
     const Suffixes s = suffixes();
-    Remove_Position_File(s.backup);
+    Import_Log_Discard();
     remove_kept_copies();
     remove_temporary_print_lists(s);
 }
@@ -328,6 +417,7 @@ int Close_Request(void) {
     Exit_Grafik_Mode();
     Cancel_Cleanup();
     Exit_Cleanup();
+    release_position();  // the host ends the process on this answer
     return kCloseAllowed;
 }
 
@@ -384,18 +474,20 @@ int Aussparung_Main(int argc, char **argv) {
     Init_RFont();
 
     if (context->BatchRefreshFlag) {
-        const int lock = lock_position(context->component_id);
-        if (lock == -1) return EXIT_BATCH_DONE;
+        position_lock = lock_position(context->component_id);
+        if (position_lock == -1) return EXIT_BATCH_DONE;
+        if (position_lock >= 0) remove_leftovers();
         if (Load_Position_Input() != POSITION_READ_FAILED) {
             Write_Print_List();
             Exit_Cleanup();
             Release_Model(Opening_Model());
         }
-        if (lock >= 0) Plat_Unlock_File(lock);
+        release_position();
         return EXIT_BATCH_DONE;
     }
     const int result = interactive_run();
     Exit_Cleanup();
+    release_position();
     Release_Model(Opening_Model());
     return result;
 }

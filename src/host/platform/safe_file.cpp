@@ -2,7 +2,9 @@
 // the target's name only after every write, the flush to the disk and the close succeeded. Until
 // then, and after any failure, the old file stays as it was; a reader never sees a half-written
 // file, and of two writers at once the file holds the whole contents of one of them.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/layer.h"
 #include "zqhost/platform.h"
@@ -174,4 +177,36 @@ void Plat_Safe_Abort(FILE *stream) {
     if (!stream || !Take(stream, file)) return;
     std::fclose(stream);
     ::unlink(file.temp.c_str());
+}
+
+int Plat_Remove_Stale_Temps(const char *path) {
+    if (!path || !*path) return 0;
+    const std::string target = Resolve_For_Write(path);
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp";
+    DIR *d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    std::vector<std::string> stale;
+    while (const dirent *e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // "<pid>-<n>" and nothing else: a name of that form is one of ours.
+        const char *p = name.c_str() + prefix.size();
+        char *end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(p, &end, 10);
+        if (end == p || *end != '-' || errno != 0 || pid <= 0) continue;
+        const char *q = end + 1;
+        std::strtoul(q, &end, 10);
+        if (end == q || *end != '\0') continue;
+        // A process that exists (also one of another user, EPERM) may still be writing.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        stale.push_back(dir + "/" + name);
+    }
+    ::closedir(d);
+    int removed = 0;
+    for (const std::string &f : stale)
+        if (::unlink(f.c_str()) == 0) ++removed;
+    return removed;
 }

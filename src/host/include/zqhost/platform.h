@@ -116,6 +116,10 @@ int Plat_Rename(const char *from, const char *to);
 FILE *Plat_Safe_Open(const char *path, const char *mode);
 int Plat_Safe_Commit(FILE *stream);
 void Plat_Safe_Abort(FILE *stream);
+// What a killed writer leaves beside path: the temporary files of Plat_Safe_Open, named after
+// path with the writer's process id. Removes those whose process no longer exists (a living one
+// may still be writing) and answers how many.
+int Plat_Remove_Stale_Temps(const char *path);
 // Lock of a lock file among processes (made when missing, removed when let go): waits up to
 // wait_ms (0: one attempt) while another process holds it. A handle >= 0 when taken; -1 when
 // another process still holds it; -2 when the file cannot be made. The system lets go of the lock

@@ -1,0 +1,287 @@
+// The interactive run as the environment starts it, beside other runs of the same position and on a
+// failing machine: batch runs started while it saves a position of 10,000 combinations, a second
+// run that waits for the position, a run killed while it imports section forces, and what such a
+// run leaves behind. Each test starts the real program as a process, driven by a script, in a copy
+// of the example environment with the tool stub as the environment's tools.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+#include "zqhost/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path &path) { return fs::exists(path) ? zq_test::Read_File(path.string()) : ""; }
+
+void Write(const fs::path &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// Starts the program without waiting; its output goes to log.
+pid_t Spawn(const std::vector<std::string> &args, const fs::path &log) {
+    std::vector<char *> argv{const_cast<char *>(ZQ_PROGRAM)};
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, ZQ_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Exit status, or 128 + the signal that ended the process.
+int Wait_For(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// The scripts of a person: the beam height of UZ04 set to 85 cm and saved; the run ended without
+// saving; two imports from a component, the second one cut short.
+const char *const kHeightSaved = R"(screen 1280x1024
+click-text "Höhe/Breite" 228 -4
+idle
+key Ctrl-A
+type "85"
+key Enter
+click 640 1015
+idle
+move W-30 27
+click W-30 27
+expect-sheet "BEARBEITUNG BEENDEN"
+click-text "speichern und beenden" -14 -4
+click-element ok
+expect-exit 1
+)";
+
+const char *const kDiscarded = R"(screen 1280x1024
+move W-30 27
+click W-30 27
+expect-sheet "BEARBEITUNG BEENDEN"
+click-text "beenden ohne zu speichern" -14 -4
+click-element ok
+expect-exit 0
+)";
+
+const char *const kTwoImports = R"(screen 1280x1024
+click-element register=2
+idle
+click-text "Schnittgrößen aus       Bauteil importieren" -35 -6
+move 640 700
+expect-sheet "Nachfrage"
+click-element ok
+idle
+expect-text "Import Lk 3"
+click-text "Schnittgrößen aus       Bauteil importieren" -35 -6
+move 640 700
+expect-sheet "Nachfrage"
+click-element ok
+answer yes
+idle
+expect-text "Import Lk 6"
+expect-exit 0
+)";
+
+class InteractiveRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/interactive_run_XXXXXX";
+        root_ = mkdtemp(pattern);
+        fs::copy(ZQ_EXAMPLES_DIR, root_, fs::copy_options::recursive);
+        project_ = root_ / "projekt";
+        for (const char *tool : {"DarUzuve.exe", "KVOSelct.exe"}) fs::create_symlink(ZQ_ENVTOOL, root_ / "EXEC" / tool);
+        for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(name, (root_ / name).c_str(), 1);
+        setenv("ZQTOOL_FIXTURES", (root_ / "EXEC" / "zqtool-fixtures").c_str(), 1);
+        setenv("ZQHOST_BACKEND", "null", 1);
+        setenv("ZQHOST_UNATTENDED", "fail", 1);
+        setenv("ZQHOST_FIXED_TIME", "2026-01-05 09:30", 1);
+        setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1);
+        unsetenv("DISPLAY");
+        unsetenv("ZQHOST_WRITE_FAULT");
+        fs::current_path(project_);
+    }
+    void TearDown() override {
+        fs::current_path("/");
+        unsetenv("ZQTOOL_DELAY_MS");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // An interactive run of position id with the script; a batch run of it.
+    pid_t Start(const std::string &id, const char *script, const std::string &log) {
+        const fs::path file = root_ / (log + ".zqs");
+        Write(file, script);
+        setenv("ZQHOST_SCRIPT", file.c_str(), 1);
+        const pid_t pid = Spawn({id, "0", "1", "1"}, root_ / (log + ".log"));
+        unsetenv("ZQHOST_SCRIPT");
+        return pid;
+    }
+    pid_t Start_Batch(const std::string &id, const std::string &log) {
+        return Spawn({id, "0", "1", "1", "-refresh"}, root_ / (log + ".log"));
+    }
+    std::string Log(const std::string &log) const { return Read(root_ / (log + ".log")); }
+    bool Exists(const std::string &name) const { return fs::exists(project_ / name); }
+    // The first file of the project folder whose name begins with prefix, or an empty path.
+    fs::path File_Beginning(const std::string &prefix) const {
+        std::error_code ec;
+        for (const auto &e : fs::directory_iterator(project_, ec))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) return e.path();
+        return {};
+    }
+
+    fs::path root_, project_;
+};
+
+// A batch run started while an interactive run saves the same position (10,000 combinations, so
+// that the save takes a while) waits for the interactive run and says so, and then writes the list
+// of the saved input: at every moment of the save it is started at (the new input being written,
+// the new list a quarter and three quarters written), input and list end in the same state.
+TEST_F(InteractiveRun, BatchRunsDuringASaveFindInputAndListOfTheSameState) {
+    std::string input = Read(project_ / "UZ04_01.INP");
+    const size_t loads = input.find(" 0\n 0 ");
+    const size_t annex = input.find("\n\nACTIV_NADNAME");
+    ASSERT_NE(loads, std::string::npos);
+    ASSERT_NE(annex, std::string::npos);
+    std::string table = " 0\n 0 10000\n";
+    for (int i = 0; i < 10000; ++i)
+        table += " Lk~" + std::to_string(i + 1) + "\n 1000.0 " + std::to_string(50000 + 7 * i) + ".0 " +
+                 std::to_string(90000000 + 3000 * i) + ".0\n";
+    input.replace(loads, annex - loads, table);
+    // Without the online calculation: the sheet designs nothing while it is edited.
+    ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
+    input.replace(0, 11, " 6\n 4 0 0 1");
+    Write(project_ / "UZ04_01.INP", input);
+    ASSERT_EQ(Wait_For(Start_Batch("UZ04", "before")), 1);
+    const std::string old_list = Read(project_ / "UZ04_01.OLI");
+    ASSERT_NE(old_list.find("h = 80.0 cm"), std::string::npos);
+    ASSERT_NE(old_list.find("Lk 10000"), std::string::npos);
+
+    const pid_t editor = Start("UZ04", kHeightSaved, "editor");
+    ASSERT_GT(editor, 0);
+    // The moments: the new input beside the old one, the new list a quarter and three quarters long.
+    const auto input_written = [&] { return !File_Beginning("UZ04_01.INP.tmp").empty(); };
+    const auto list_written = [&](size_t quarters) {
+        const fs::path f = File_Beginning("UZ04_01.OLI.tmp");
+        std::error_code ec;
+        return !f.empty() && fs::file_size(f, ec) >= old_list.size() * quarters / 4 && !ec;
+    };
+    std::vector<std::function<bool()>> moments = {input_written, [&] { return list_written(1); },
+                                                  [&] { return list_written(3); }};
+    std::vector<pid_t> batch;
+    std::vector<bool> during;
+    while (batch.size() < moments.size()) {
+        const bool alive = Running(editor);
+        if (!alive || moments[batch.size()]()) {
+            during.push_back(alive);
+            batch.push_back(Start_Batch("UZ04", "batch" + std::to_string(batch.size())));
+        } else {
+            usleep(1000);
+        }
+    }
+    EXPECT_EQ(Wait_For(editor), 1) << Log("editor");
+    for (size_t i = 0; i < batch.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Wait_For(batch[i]), 1);
+        if (during[i]) {
+            EXPECT_NE(Log("batch" + std::to_string(i)).find("warte auf sein Ende"), std::string::npos);
+        }
+    }
+    EXPECT_GE(std::count(during.begin(), during.end(), true), 2) << "the save ended before the moments";
+    const std::string list = Read(project_ / "UZ04_01.OLI");
+    EXPECT_NE(Read(project_ / "UZ04_01.INP").find(" 85.000000 35.000000"), std::string::npos);
+    EXPECT_NE(list.find("h = 85.0 cm"), std::string::npos);
+    EXPECT_EQ(list.find("h = 80.0 cm"), std::string::npos);
+    EXPECT_NE(list.find("Lk 10000"), std::string::npos);
+    EXPECT_TRUE(File_Beginning("UZ04_01.OLI.tmp").empty());
+    EXPECT_FALSE(Exists("UZ04_01.LCK"));
+}
+
+// A second run of a position that another run holds tells the person, waits, and edits the
+// position once the other run has ended.
+TEST_F(InteractiveRun, ASecondRunWaitsForThePositionAndSaysSo) {
+    const int lock = Plat_Lock_File((project_ / "UZ04_01.LCK").c_str(), 0);
+    ASSERT_GE(lock, 0);
+    const std::string script = std::string("screen 1280x1024\nanswer ok\nexpect-box \"Programmlauf bearbeitet oder berechnet\"\n") +
+                               (std::string(kDiscarded).substr(std::string(kDiscarded).find('\n') + 1));
+    const pid_t second = Start("UZ04", script.c_str(), "second");
+    ASSERT_GT(second, 0);
+    const auto said_so = [&] { return Log("second").find("warte auf sein Ende") != std::string::npos; };
+    for (int i = 0; i < 600 && !said_so(); ++i) usleep(100 * 1000);
+    EXPECT_TRUE(said_so()) << Log("second");
+    usleep(300 * 1000);
+    EXPECT_TRUE(Running(second));
+    Plat_Unlock_File(lock);
+    EXPECT_EQ(Wait_For(second), 0) << Log("second");
+    EXPECT_FALSE(Exists("UZ04_01.LCK"));
+}
+
+// A run killed during its second import from a component, then a run of the position that is
+// discarded: the import log is the one of the start, never the killed run's records; the second
+// run removes what the killed one left (its working copy of the log, the copy of the print list it
+// kept, its lock file, a temporary file of a writer that no longer exists), but never a temporary
+// file of a process that still lives.
+TEST_F(InteractiveRun, AKilledImportAndADiscardLeaveTheImportLogAsItWas) {
+    const std::string log = "KVE-Export-Bauteil: Pos. 4.10 (letzte Aktion: Berechnung)\n"
+                            "Kontrollpunkt: x = 4.20 m\nImport erfolgreich: 12.12.26 09:15\n"
+                            "----------------------\n";
+    Write(project_ / "UZ04_01.EXP", log);
+    Write(project_ / "UZ04_01.OLI", "Druckliste der gespeicherten Eingabe\n");
+    const std::string input = Read(project_ / "UZ04_01.INP");
+    const std::string list = Read(project_ / "UZ04_01.OLI");
+    setenv("ZQTOOL_DELAY_MS", "1500", 1);
+    const pid_t killed = Start("UZ04", kTwoImports, "killed");
+    ASSERT_GT(killed, 0);
+    // The section-force tool writes its arguments when it starts: the second time is the second
+    // import, and the program waits for the tool's window then.
+    const fs::path argv = root_ / "TEMP" / "DarUzuve.argv";
+    int starts = 0;
+    while (starts < 2 && Running(killed)) {
+        if (fs::exists(argv)) {
+            fs::remove(argv);
+            ++starts;
+        } else {
+            usleep(2000);
+        }
+    }
+    ASSERT_EQ(starts, 2) << Log("killed");
+    ASSERT_EQ(kill(killed, SIGKILL), 0);
+    EXPECT_EQ(Wait_For(killed), 128 + SIGKILL);
+    unsetenv("ZQTOOL_DELAY_MS");
+    EXPECT_EQ(Read(project_ / "UZ04_01.EXP"), log);
+    // What it left: the working copy with the first import's record, the kept print list, the lock.
+    EXPECT_NE(Read(project_ / "UZ04_01_TMP.EXP").find("TR01"), std::string::npos);
+    EXPECT_TRUE(Exists("UZ04_01_TMP.OLI"));
+    EXPECT_TRUE(Exists("UZ04_01.LCK"));
+    const std::string dead = "UZ04_01.INP.tmp" + std::to_string(killed) + "-1";
+    const std::string living = "UZ04_01.OLI.tmp" + std::to_string(getpid()) + "-7";
+    Write(project_ / dead, " 6\n");
+    Write(project_ / living, "wird geschrieben\n");
+
+    const pid_t next = Start("UZ04", kDiscarded, "next");
+    EXPECT_EQ(Wait_For(next), 0) << Log("next");
+    EXPECT_EQ(Read(project_ / "UZ04_01.EXP"), log);
+    EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input);
+    EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), list);
+    for (const char *left : {"UZ04_01_TMP.EXP", "UZ04_01_TMP.OLI", "UZ04_01.LCK"}) EXPECT_FALSE(Exists(left)) << left;
+    EXPECT_FALSE(Exists(dead));
+    EXPECT_TRUE(Exists(living));
+}
+
+}  // namespace
