@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,18 +14,14 @@
 #include "annex/nad_print.h"
 #include "annex/nad_set.h"
 #include "annex_test_env.h"
+#include "support/test_support.h"
 #include "zqhost/test_api.h"
 
 using namespace annex_test;
 
 namespace {
 
-std::string Slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zq_test::Read_File;
 
 TEST(NadFuzz, MutatedSetFilesAreUsedWholeOrNotAtAll) {
     zqhost::test::Session session;
@@ -36,7 +30,7 @@ TEST(NadFuzz, MutatedSetFilesAreUsedWholeOrNotAtAll) {
     env.Write("DRAM/NADS/.keep", "");
     std::vector<std::string> corpus;
     for (const char *stem : {"Deutschland", "Standard"})
-        corpus.push_back(Slurp(std::string(ZQ_DATA_DIR) + "/NAD/" + stem + ".NAD"));
+        corpus.push_back(Read_File(std::string(ZQ_DATA_DIR) + "/NAD/" + stem + ".NAD"));
     for (const std::string &s : corpus) ASSERT_FALSE(s.empty());
 
     long used = 0, refused = 0;

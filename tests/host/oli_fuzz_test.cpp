@@ -4,29 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../fuzz_mutator.h"
 #include "render/oli_model.h"
+#include "support/test_support.h"
 
 namespace {
 
-std::string Slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zq_test::Read_File;
 
 TEST(OliFuzz, MutatedPrintListsAreReadWithoutHarm) {
     const std::string golden = std::string(ZQ_TEST_SOURCE_DIR) + "/../aussparung/golden/";
     std::vector<std::string> corpus;
     for (const char *name : {"FE01_01.OLI", "checks_beam.oli", "section_t_beam.oli"})
-        corpus.push_back(Slurp(golden + name));
-    corpus.push_back(Slurp(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/records.oli"));
+        corpus.push_back(Read_File(golden + name));
+    corpus.push_back(Read_File(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/records.oli"));
     for (const std::string &s : corpus) ASSERT_FALSE(s.empty());
 
     long notes = 0;

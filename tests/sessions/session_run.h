@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/test_support.h"
 
 namespace zqtest {
 
@@ -17,12 +17,7 @@ struct SessionRun {
     std::string log, transcript, png, print_list;
 };
 
-inline std::string Slurp(const std::filesystem::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+inline std::string Slurp(const std::filesystem::path &p) { return zq_test::Read_File(p.string()); }
 
 // The annex warning session (an annex set without a file) into <base>/warnung, with the backend
 // named; DISPLAY is taken from the environment the caller set.

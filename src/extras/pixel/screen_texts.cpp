@@ -86,6 +86,18 @@ int *add_item_buttons(const BitmapMenuSpec &layout, int x, int y, int dx, int dy
 }
 
 // A press anywhere outside the menu's buttons yields 99; then the sheet is shown.
+// The menu's sheet, width by height at the layout's place (kept on the screen), zoomed open from
+// the layout's origin; x1, y1, x2, y2 its frame.
+void open_menu_sheet(const BitmapMenuSpec &layout, int width, int height, int &x1, int &y1, int &x2, int &y2) {
+    x1 = layout.left;
+    y1 = layout.top;
+    x2 = layout.left + width;
+    y2 = layout.top + height;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Zoom_Frame(layout.origin_x, layout.origin_y, layout.origin_x + width / 2, layout.origin_y + height / 2, x1, y1, x2, y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", layout.item_count, 0);
+}
+
 void close_on_outside_click(int x1, int y1, int x2, int y2) {
     Add_Escape_Area_to_PS(x1, y1, x2, y2, 1, kOutside);
     Set_ClickOutsideEvent_to_PS(kOutside);
@@ -275,11 +287,8 @@ int Bitmap_Menu_Row(BitmapMenuSpec layout) {
         start = c - 1;
         first_x = w / 2 + c;
     }
-    const int height = fh + h + 20;
-    int x1 = layout.left, y1 = layout.top, x2 = layout.left + width, y2 = layout.top + height;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Zoom_Frame(layout.origin_x, layout.origin_y, layout.origin_x + width / 2, layout.origin_y + height / 2, x1, y1, x2, y2);
-    Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", n, 0);
+    int x1, y1, x2, y2;
+    open_menu_sheet(layout, width, fh + h + 20, x1, y1, x2, y2);
     int *buttons = add_item_buttons(layout, x1 + start, y1 + fh + 12, w + kItemGap, 0, &face_image);
     close_on_outside_click(x1, y1, x2, y2);
     // The layer paints a sheet when it is activated: title and pictures go on top of it.
@@ -300,11 +309,8 @@ int Bitmap_Menu_Column(BitmapMenuSpec layout) {
     int width = std::max(w + 16, tw + 16);
     for (int k = 0; k < n; ++k)
         width = std::max(width, title_width(layout.item_texts ? layout.item_texts[k] : "") + w + 21);
-    const int height = fh + n * (h + kItemGap) + 15;
-    int x1 = layout.left, y1 = layout.top, x2 = layout.left + width, y2 = layout.top + height;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Zoom_Frame(layout.origin_x, layout.origin_y, layout.origin_x + width / 2, layout.origin_y + height / 2, x1, y1, x2, y2);
-    Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", n, 0);
+    int x1, y1, x2, y2;
+    open_menu_sheet(layout, width, fh + n * (h + kItemGap) + 15, x1, y1, x2, y2);
     int *buttons = add_item_buttons(layout, x1 + width - w - 8, y1 + fh + 12, 0, h + kItemGap, &face_image);
     close_on_outside_click(x1, y1, x2, y2);
     bold_title(x1 + 8, y1 + fh + 6, layout.title);

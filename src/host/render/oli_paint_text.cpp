@@ -244,8 +244,13 @@ std::vector<Run> Markup_Runs(const std::string &text) {
     return runs;
 }
 
-double Runs_Width(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &set) {
-    cairo_save(cr);
+namespace {
+
+// Sets the runs one after the other from x = 0: a tab moves x to its target, every other run is
+// set in its face and size and handed to place(run, face and size, x, advance) before x moves on
+// by its advance. Answers the x after the last run.
+template <class Place>
+double Set_Runs(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &set, Place place) {
     cairo_set_font_face(cr, set.regular);
     cairo_set_font_size(cr, set.size);
     const double blank = Advance(cr, " ");
@@ -258,8 +263,18 @@ double Runs_Width(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &
         const Face_Size fs = Face_For(r, set);
         cairo_set_font_face(cr, fs.face);
         cairo_set_font_size(cr, fs.size);
-        x += Run_Advance(cr, r, set);
+        const double w = Run_Advance(cr, r, set);
+        place(r, fs, x, w);
+        x += w;
     }
+    return x;
+}
+
+}  // namespace
+
+double Runs_Width(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &set) {
+    cairo_save(cr);
+    const double x = Set_Runs(cr, runs, set, [](const Run &, const Face_Size &, double, double) {});
     cairo_restore(cr);
     return x;
 }
@@ -269,21 +284,9 @@ void Draw_Runs(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &set
     cairo_save(cr);
     cairo_translate(cr, x0, baseline);
     cairo_scale(cr, hscale, 1.0);
-    cairo_set_font_face(cr, set.regular);
-    cairo_set_font_size(cr, set.size);
-    const double blank = Advance(cr, " ");
-    double x = 0;
-    for (const Run &r : runs) {
-        if (r.tab) {
-            x = Tab_Target(x, set, blank);
-            continue;
-        }
-        const Face_Size fs = Face_For(r, set);
+    Set_Runs(cr, runs, set, [&](const Run &r, const Face_Size &fs, double x, double w) {
         const Rgb c = r.has_colour ? r.colour : set.colour;
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        cairo_set_font_face(cr, fs.face);
-        cairo_set_font_size(cr, fs.size);
-        const double w = Run_Advance(cr, r, set);
         Show(cr, r, x, fs.shift);
         if (r.underline) {
             cairo_set_line_width(cr, 0.06 * set.size);
@@ -291,8 +294,7 @@ void Draw_Runs(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &set
             cairo_line_to(cr, x + w, fs.shift + 0.12 * set.size);
             cairo_stroke(cr);
         }
-        x += w;
-    }
+    });
     cairo_restore(cr);
 }
 

@@ -9,24 +9,15 @@
 #include "extras/pixel/sketch.h"
 #include "extras/pixel/sketch_notes.h"
 #include "screenkit/sva.h"
+#include "sketch_fixture.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using sketch_test::Calls;
 
-struct NotesFixture : ::testing::Test {
-    zqhost::test::Session s{{.screen = {320, 200}}};
-    NotesFixture() {
-        Sketch_Reset_For_Tests();
-        s.record_pixel_calls();
-    }
-    Calls calls() {
-        Calls c = s.pixel_calls();
-        s.clear_pixel_calls();
-        return c;
-    }
+struct NotesFixture : sketch_test::SketchFixture {
     // The calls that draw (lines, fills, texts), without the settings around them.
     Calls drawn() {
         Calls out;

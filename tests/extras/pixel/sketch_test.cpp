@@ -7,26 +7,14 @@
 #include <vector>
 
 #include "extras/pixel/sketch.h"
+#include "sketch_fixture.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// A session recording the pixel calls of a fresh sketch module (identity transform, width 1).
-struct SketchFixture : ::testing::Test {
-    zqhost::test::Session s{{.screen = {320, 200}}};
-    SketchFixture() {
-        Sketch_Reset_For_Tests();
-        s.record_pixel_calls();
-    }
-    Calls calls() {
-        Calls c = s.pixel_calls();
-        s.clear_pixel_calls();
-        return c;
-    }
-};
+using sketch_test::Calls;
+using sketch_test::SketchFixture;
 
 TEST(SketchTransform, WorldToPixelAndBack) {
     struct Case {
