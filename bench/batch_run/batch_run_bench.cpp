@@ -2,9 +2,11 @@
 // C30/37 and B500B, with 10000 load combinations (a spread of N, M and V as a section-force import
 // gives them) and the results as a table, written as a position input file into a copy of the
 // example environment; the program then runs as a whole process with "-refresh" for each design
-// method. Prints the wall-clock seconds of each run (best of the repeats) and the size of the list.
+// method and number of threads (ZQ_THREADS of the program). Prints the wall-clock seconds of each
+// run (median of the repeats), the speed-up over one thread and the size of the list.
 //
-//   bench_batch_run [REPEATS] [METHOD...]     defaults: 3 repeats, methods 0 1 2 3
+//   bench_batch_run [REPEATS] [METHOD...] [-tTHREADS...]
+//     defaults: 5 repeats, methods 0 1 2 3, threads 1 2 4 8 (e.g. -t1 -t8 for one and eight)
 #include <stdlib.h>
 
 #include <algorithm>
@@ -82,10 +84,14 @@ double run_seconds(const fs::path &log) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    std::vector<int> methods;
-    for (int k = 2; k < argc; ++k) methods.push_back(std::atoi(argv[k]));
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<int> methods, thread_counts;
+    for (int k = 2; k < argc; ++k) {
+        if (argv[k][0] == '-' && argv[k][1] == 't') thread_counts.push_back(std::max(1, std::atoi(argv[k] + 2)));
+        else methods.push_back(std::atoi(argv[k]));
+    }
     if (methods.empty()) methods = {0, 1, 2, 3};
+    if (thread_counts.empty()) thread_counts = {1, 2, 4, 8};
 
     char pattern[] = "/tmp/bench_batch_run_XXXXXX";
     const fs::path root = mkdtemp(pattern);
@@ -96,7 +102,8 @@ int main(int argc, char **argv) {
     const fs::path project = root / "projekt";
     fs::current_path(project);
 
-    std::printf("Stapellauf, %d Lastkombinationen, Ergebnistabelle, ganzer Prozess\n", kCombinations);
+    std::printf("Stapellauf, %d Lastkombinationen, Ergebnistabelle, ganzer Prozess, Median von %d\n",
+                kCombinations, repeats);
     int failures = 0;
     for (int method : methods) {
         if (!write_position(project / "BR01_01.INP", method)) {
@@ -104,38 +111,47 @@ int main(int argc, char **argv) {
             ++failures;
             continue;
         }
-        double best = -1.0;
-        for (int r = 0; r < repeats; ++r) {
-            const double s = run_seconds(root / "program.log");
-            if (s < 0.0) {
-                best = -1.0;
-                break;
+        double one_thread = -1.0;
+        std::string first_list;
+        for (int threads : thread_counts) {
+            setenv("ZQ_THREADS", std::to_string(threads).c_str(), 1);
+            std::vector<double> runs;
+            for (int r = 0; r < repeats; ++r) {
+                const double s = run_seconds(root / "program.log");
+                if (s < 0.0) break;
+                runs.push_back(s);
             }
-            if (best < 0.0 || s < best) best = s;
+            if (static_cast<int>(runs.size()) < repeats) {
+                std::printf("Verfahren %d, %d Threads: Lauf fehlgeschlagen (siehe %s)\n", method, threads,
+                            (root / "program.log").c_str());
+                ++failures;
+                continue;
+            }
+            std::sort(runs.begin(), runs.end());
+            const double median = runs[runs.size() / 2];
+            const auto size = fs::exists(project / "BR01_01.OLI") ? fs::file_size(project / "BR01_01.OLI") : 0;
+            // What was designed: the last row of the table, the combinations without design.
+            std::string list;
+            if (FILE *f = Plat_Fopen((project / "BR01_01.OLI").c_str(), "r")) {
+                char buffer[65536];
+                size_t n;
+                while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) list.append(buffer, n);
+                std::fclose(f);
+            }
+            const bool last_row = list.find("\n 10000") != std::string::npos;
+            int errors = 0;
+            for (size_t p = list.find("Fehler"); p != std::string::npos; p = list.find("Fehler", p + 1))
+                ++errors;
+            if (first_list.empty()) first_list = list;
+            if (threads == 1) one_thread = median;
+            std::printf("Verfahren %d, %d Threads: %.3f s", method, threads, median);
+            if (threads > 1 && one_thread > 0.0) std::printf(" (%.2f-fach)", one_thread / median);
+            std::printf(", Druckliste %.1f kB%s, Zeile 10000 %s, %d Fehler\n",
+                        static_cast<double>(size) / 1024.0,
+                        list == first_list ? "" : " (ANDERS als beim ersten Lauf)",
+                        last_row ? "vorhanden" : "fehlt", errors);
+            if (list != first_list) ++failures;
         }
-        const auto size = fs::exists(project / "BR01_01.OLI") ? fs::file_size(project / "BR01_01.OLI") : 0;
-        // What was designed: the last row of the table, the combinations without design.
-        std::string list;
-        if (FILE *f = Plat_Fopen((project / "BR01_01.OLI").c_str(), "r")) {
-            char buffer[65536];
-            size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) list.append(buffer, n);
-            std::fclose(f);
-        }
-        const bool last_row = list.find("\n 10000") != std::string::npos;
-        int errors = 0;
-        for (size_t p = list.find("Fehler"); p != std::string::npos; p = list.find("Fehler", p + 1))
-            ++errors;
-        if (best < 0.0) {
-            std::printf("Verfahren %d: Lauf fehlgeschlagen (siehe %s)\n", method,
-                        (root / "program.log").c_str());
-            ++failures;
-            continue;
-        }
-        std::printf("Verfahren %d: %.3f s (bester von %d), Druckliste %.1f kB, Zeile 10000 %s, "
-                    "%d Fehler\n",
-                    method, best, repeats, static_cast<double>(size) / 1024.0,
-                    last_row ? "vorhanden" : "fehlt", errors);
     }
     fs::current_path("/");
     std::error_code ec;

@@ -4,10 +4,10 @@
 // engineer changed a value: the change handling (the page's items dropped, the sheet values and
 // tables committed, the model checked), then the next pass (the silent design of all
 // combinations with the envelope, the page built again with its table and shown). Measured on
-// register 1 (the beam height) and on register 2 (N of the first row of the load table), best of
-// the repeats, wall clock, one thread.
+// register 1 (the beam height) and on register 2 (N of the first row of the load table), median
+// of the repeats, wall clock, for each number of threads of the design (ZQ_THREADS).
 //
-//   bench_main_sheet [REPEATS]      default 3
+//   bench_main_sheet [REPEATS] [THREADS...]      defaults: 5 repeats, threads 1 2 4 8
 #include <stdlib.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "beton_ec2/aussparung/load_table.h"
 #include "beton_ec2/aussparung/main_sheet.h"
@@ -61,7 +62,10 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    std::vector<int> thread_counts;
+    for (int k = 2; k < argc; ++k) thread_counts.push_back(std::max(1, atoi(argv[k])));
+    if (thread_counts.empty()) thread_counts = {1, 2, 4, 8};
     char pattern[] = "/tmp/bench_main_sheet_XXXXXX";
     const char *root = mkdtemp(pattern);
     if (root == nullptr) return 1;
@@ -100,10 +104,12 @@ int main(int argc, char **argv) {
     Invalidate_Online_Results();
 
     std::printf("UZ04 with %d load combinations, online calculation on\n", kCombinations);
+    for (int threads : thread_counts)
     for (int reg : {1, 2}) {
+        setenv("ZQ_THREADS", std::to_string(threads).c_str(), 1);
         Set_Current_Register(reg);
         Main_Sheet_Show_Page(m);  // the first pass: design and page as the register is opened
-        double best = 1e9, design_best = 1e9;
+        std::vector<double> edits, passes;
         for (int r = 0; r < repeats; ++r) {
             if (reg == 1) {
                 m->h += r % 2 ? -1.0 : 1.0;  // the beam height typed on register 1
@@ -115,12 +121,26 @@ int main(int argc, char **argv) {
             Main_Sheet_Page_Changed(m);
             const auto t1 = std::chrono::steady_clock::now();
             Main_Sheet_Show_Page(m);
-            best = std::min(best, seconds_since(t0));
-            design_best = std::min(design_best, seconds_since(t1));
+            edits.push_back(seconds_since(t0));
+            passes.push_back(seconds_since(t1));
         }
-        std::printf("register %d: one edit %.3f s (of which the pass with the silent design and the "
-                    "page %.3f s), %d combinations, governing %d\n",
-                    reg, best, design_best, m->lc_count, m->governing_lc);
+        std::sort(edits.begin(), edits.end());
+        std::sort(passes.begin(), passes.end());
+        // The register switch: the page of the other register built and shown without a design.
+        std::vector<double> switches;
+        for (int r = 0; r < repeats; ++r) {
+            const auto t0 = std::chrono::steady_clock::now();
+            Set_Current_Register(reg == 1 ? 2 : 1);
+            Main_Sheet_Show_Page(m);
+            switches.push_back(seconds_since(t0));
+            Set_Current_Register(reg);
+            Main_Sheet_Show_Page(m);
+        }
+        std::sort(switches.begin(), switches.end());
+        std::printf("threads %d, register %d: one edit %.3f s (of which the pass with the silent design "
+                    "and the page %.3f s), switch to register %d %.1f ms, %d combinations, governing %d\n",
+                    threads, reg, edits[edits.size() / 2], passes[passes.size() / 2], reg == 1 ? 2 : 1,
+                    1e3 * switches[switches.size() / 2], m->lc_count, m->governing_lc);
     }
     Main_Sheet_Close();
     Release_Model(m);

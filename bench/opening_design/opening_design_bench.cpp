@@ -1,12 +1,20 @@
 // Timing of the opening design: a T beam 30/80 with a 120/20 flange and an opening 60 x 20 cm,
 // C30/37 and B500B under the German annex, 10000 load combinations spread over normal force,
 // moment and shear force (sagging and hogging, compression and tension), designed silently by each
-// of the four methods. Prints combinations per second and how many had a value without design.
+// of the four methods, on 1, 2, 4 and 8 threads (or the counts given). Prints the median time,
+// combinations per second, the speed-up over one thread, how many had a value without design and a
+// checksum of all results (the same on every number of threads).
+//
+//   bench_opening_design [REPEATS] [THREADS...]     defaults: 5 repeats, threads 1 2 4 8
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "beton_ec2/aussparung/envelope.h"
 #include "beton_ec2/aussparung/load_combinations.h"
@@ -54,6 +62,16 @@ void Spread(OpeningModel &m) {
             }
 }
 
+// FNV-1a over the bytes of every result: equal sums on any number of threads say the results are
+// the same bit for bit.
+uint64_t Results_Checksum(const OpeningModel &m) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    const auto *p = reinterpret_cast<const unsigned char *>(m.results);
+    for (size_t k = 0; k < sizeof(OpeningResult) * static_cast<size_t>(m.lc_count); ++k)
+        h = (h ^ p[k]) * 0x100000001b3ULL;
+    return h;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -68,7 +86,10 @@ int main(int argc, char **argv) {
         return 1;
     }
     setenv("DRAM", dram, 1);
-    const int repeats = argc > 1 ? atoi(argv[1]) : 1;
+    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    std::vector<int> thread_counts;
+    for (int k = 2; k < argc; ++k) thread_counts.push_back(std::max(1, atoi(argv[k])));
+    if (thread_counts.empty()) thread_counts = {1, 2, 4, 8};
     OpeningModel *m = Opening_Model();
     Clear_Model(m);
     T_Beam(*m);
@@ -77,26 +98,36 @@ int main(int argc, char **argv) {
     Alloc_Results(m);
     for (int i = 0; i < 10; ++i) Design_Opening_LC(m, i, nullptr, 1);
     const char *names[] = {"F. Leonhardt", "Heft 399, DAfStb", "Heft 459, DAfStb", "Heft 599, DAfStb"};
+    std::printf("opening design of %d combinations, median of %d runs\n", m->lc_count, repeats);
     for (int method = 0; method < 4; ++method) {
         m->method = method;
-        double seconds = 0.0;
-        int failed = 0;
-        for (int rep = 0; rep < repeats; ++rep) {
-            Alloc_Results(m);
-            const auto t0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < m->lc_count; ++i) Design_Opening_LC(m, i, nullptr, 1);
-            Design_Envelope(m);
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            failed = 0;
-            for (int i = 0; i < m->lc_count; ++i) {
-                const OpeningResult &r = m->results[i];
-                failed += r.rho < -0.001 || r.a_sb_o < -0.001 || r.a_sb_u < -0.001 ||
-                          r.A_s_l < -0.001 || r.A_s_r < -0.001;
+        double one_thread = 0.0;
+        for (int threads : thread_counts) {
+            setenv("ZQ_THREADS", std::to_string(threads).c_str(), 1);
+            std::vector<double> runs;
+            int failed = 0;
+            for (int rep = 0; rep < repeats; ++rep) {
+                Alloc_Results(m);
+                const auto t0 = std::chrono::steady_clock::now();
+                Design_Opening_All_LC(m);
+                Design_Envelope(m);
+                runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+                failed = 0;
+                for (int i = 0; i < m->lc_count; ++i) {
+                    const OpeningResult &r = m->results[i];
+                    failed += r.rho < -0.001 || r.a_sb_o < -0.001 || r.a_sb_u < -0.001 ||
+                              r.A_s_l < -0.001 || r.A_s_r < -0.001;
+                }
             }
+            std::sort(runs.begin(), runs.end());
+            const double median = runs[runs.size() / 2];
+            if (threads == 1) one_thread = median;
+            std::printf("method %d %-18s threads %2d %7.3f s %9.0f combinations/s", method, names[method],
+                        threads, median, m->lc_count / median);
+            if (one_thread > 0.0 && threads > 1) std::printf("  speed-up %.2f", one_thread / median);
+            std::printf("  %d without design, results %016llx\n", failed,
+                        static_cast<unsigned long long>(Results_Checksum(*m)));
         }
-        const double per = seconds / repeats;
-        std::printf("method %d %-18s %6d combinations in %7.3f s  %9.0f combinations/s  %5d without design\n",
-                    method, names[method], m->lc_count, per, m->lc_count / per, failed);
     }
     Release_Model(m);
     std::error_code ec;

@@ -1,10 +1,19 @@
 // Timing of the section solver: a 30 x 50 cm rectangle, C30/37 and B500B, designed for a spread of
-// normal forces and moments in mode 0 (two bar layers) and mode 1 (symmetric bars). Prints designs
-// per second, the time of one design and the layer integrations per design.
+// normal forces and moments in mode 0 (two bar layers) and mode 1 (symmetric bars), the designs
+// of a spread shared among the threads (ZQ_THREADS). Prints designs per second, the wall time per
+// design (on one thread: the time of one design) with the median of the repeats, the speed-up over
+// one thread and, on one thread, the layer integrations per design.
+//
+//   bench_section_solver [REPEATS] [THREADS...]     defaults: 20 repeats, threads 1 2 4 8
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "itools/parallel.h"
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/stress_strain.h"
@@ -45,35 +54,54 @@ struct Spread {
     double n_from, n_to, m_from, m_to;  // N in kN, M in kNm
 };
 
-void Run(const SectionRecord& sec, int mode, const Spread& sp, int repeats) {
-    const int steps = 20;
-    long designs = 0, failures = 0;
+// One pass over the spread's 21 x 21 grid; returns the failures.
+int Pass(const SectionRecord& sec, int mode, const Spread& sp) {
+    const int steps = 20, n = (steps + 1) * (steps + 1);
+    std::vector<unsigned char> failed(n, 0);
+    Parallel_For(n, [&](int k) {
+        const int i = k / (steps + 1), j = k % (steps + 1);
+        const double N = sp.n_from + (sp.n_to - sp.n_from) * i / steps;
+        const double M = sp.m_from + (sp.m_to - sp.m_from) * j / steps;
+        SectionRecord work = sec;
+        DesignResult r;
+        failed[k] = Design_Section_NM(&work, N, M, 1.0, mode, &r) > 0;
+    });
+    int f = 0;
+    for (unsigned char x : failed) f += x;
+    return f;
+}
+
+// Median seconds per design over the repeats.
+double Run(const SectionRecord& sec, int mode, const Spread& sp, int repeats, int threads, double one,
+           int* failures) {
+    const int designs = 21 * 21;
+    setenv("ZQ_THREADS", std::to_string(threads).c_str(), 1);
     Concrete_Integration_Count_Reset();
-    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<double> runs;
     for (int rep = 0; rep < repeats; ++rep) {
-        for (int i = 0; i <= steps; ++i) {
-            for (int j = 0; j <= steps; ++j) {
-                const double N = sp.n_from + (sp.n_to - sp.n_from) * i / steps;
-                const double M = sp.m_from + (sp.m_to - sp.m_from) * j / steps;
-                SectionRecord work = sec;
-                DesignResult r;
-                if (Design_Section_NM(&work, N, M, 1.0, mode, &r) > 0) ++failures;
-                ++designs;
-            }
-        }
+        const auto t0 = std::chrono::steady_clock::now();
+        *failures = Pass(sec, mode, sp);
+        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / designs);
     }
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("mode %d %-34s %8.0f designs/s %8.2f us/design %8.1f integrations/design %ld of "
-                "%ld without design\n",
-                mode, sp.name, designs / s, 1e6 * s / designs,
-                double(Concrete_Integration_Count()) / designs, failures / repeats,
-                designs / repeats);
+    std::sort(runs.begin(), runs.end());
+    const double s = runs[runs.size() / 2];
+    std::printf("mode %d %-34s threads %d %8.0f designs/s %8.2f us/design", mode, sp.name, threads, 1.0 / s,
+                1e6 * s);
+    if (threads == 1)
+        std::printf(" %8.1f integrations/design", double(Concrete_Integration_Count()) / (designs * repeats));
+    else if (one > 0.0)
+        std::printf("  speed-up %.2f", one / s);
+    std::printf(" %d of %d without design\n", *failures, designs);
+    return s;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int repeats = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    std::vector<int> thread_counts;
+    for (int k = 2; k < argc; ++k) thread_counts.push_back(std::max(1, std::atoi(argv[k])));
+    if (thread_counts.empty()) thread_counts = {1, 2, 4, 8};
     const SectionRecord sec = Rectangle_30_50();
     const Spread spreads[] = {
         {"bending, N 0, M 20..380", 0.0, 0.0, 20.0, 380.0},
@@ -81,6 +109,13 @@ int main(int argc, char** argv) {
         {"wide, N -3500..900, M -450..450", -3500.0, 900.0, -450.0, 450.0},
     };
     for (int mode : {kDesignTwoLayers, kDesignSymmetric})
-        for (const Spread& sp : spreads) Run(sec, mode, sp, repeats);
+        for (const Spread& sp : spreads) {
+            double one = 0.0;
+            int failures = 0;
+            for (int threads : thread_counts) {
+                const double s = Run(sec, mode, sp, repeats, threads, one, &failures);
+                if (threads == 1) one = s;
+            }
+        }
     return 0;
 }

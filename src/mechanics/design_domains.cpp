@@ -13,7 +13,7 @@ namespace {
 constexpr double kConcreteAngle = 15.0 * M_PI / 180.0;
 constexpr int kIterationsPerTry = 1000;
 
-SteelLaw domain_bar_laws[kSolverMaxBars];  // one copy of steel law 2 per bar
+thread_local SteelLaw domain_bar_laws[kSolverMaxBars];  // one copy of steel law 2 per bar
 
 struct DomainContext {
     const SectionRecord* ws;

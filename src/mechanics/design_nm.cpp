@@ -90,6 +90,7 @@ int finish(int code, int mode, double N, double M, double factor, DesignResult* 
     const int n = st->work_bar_count;
 
     const double zc = compression_depth(ws, r);
+    bool zc_valid = true;  // zc belongs to the plane of the result
     for (int i = 0; i < n; ++i) st->work_bar_area[i] = circles ? r->As_total / n : 0.0;
     if (!circles) {
         st->work_bar_area[0] = r->As_top;
@@ -109,6 +110,7 @@ int finish(int code, int mode, double N, double M, double factor, DesignResult* 
             r->As_total = r->As_top + r->As_bottom;
         }
         if (m != 0) code = kDesignMinimumIncomplete;
+        zc_valid = false;  // the minimum reinforcement may have moved the plane
     }
 
     // Resultant of the tensile bar forces.
@@ -129,7 +131,7 @@ int finish(int code, int mode, double N, double M, double factor, DesignResult* 
     } else {
         r->z_tension = -1.0;
     }
-    r->z_compression = compression_depth(ws, r);
+    r->z_compression = zc_valid ? zc : compression_depth(ws, r);
     return code;
 }
 

@@ -31,7 +31,8 @@ enum {
 // |factor| < 1e-5 selects the strain-dependent factor (1.75 ... 2.1). Any mode other than 1, 2, 3
 // is mode 0. In modes 2 and 3 the section's bar circles are written. The result is written
 // completely on every return: the design, or the failure values for a positive code other than 3.
-// Not re-entrant: the solver keeps its working state in module storage.
+// Not re-entrant on one thread: the solver keeps its working state in module storage, one per
+// thread, so designs on different threads run side by side.
 int Design_Section_NM(SectionRecord* section, double N, double M, double factor, int mode,
                       DesignResult* result);
 

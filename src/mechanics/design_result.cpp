@@ -1,10 +1,11 @@
-// Section design result and the one working state of the section solver.
+// Section design result and the working state of the section solver (one per thread).
 #include "mechanics/design_result.h"
 
 #include <cstring>
 
 namespace {
-SolverState solver_state;  // module storage: nothing of the solver is allocated per design
+// One per thread, so that designs run side by side; nothing of the solver is allocated per design.
+thread_local SolverState solver_state;
 }
 
 SolverState* Solver_State() { return &solver_state; }

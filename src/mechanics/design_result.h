@@ -41,7 +41,7 @@ enum {
     kSectionCirclesSetUp = 4,     // the bar circles of modes 2 and 3 are in the working state
 };
 
-// Working state of the solver module: one instance, not re-entrant.
+// Working state of the solver module: one instance per thread, not re-entrant.
 struct SolverState {
     SectionRecord work_section;    // copy of the section being designed
     SectionRecord work_section_2;  // the same turned upside down (negative moments)

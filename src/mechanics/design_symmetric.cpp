@@ -15,7 +15,7 @@ namespace {
 constexpr int kPlanesPerAttempt = 5002;
 constexpr double kConcreteAngle = 15.0 * M_PI / 180.0;  // "points the same way" for the concrete check
 
-SteelLaw symmetric_bar_laws[kSolverMaxBars];  // one copy of steel law 2 per bar
+thread_local SteelLaw symmetric_bar_laws[kSolverMaxBars];  // one copy of steel law 2 per bar
 
 struct Eval {
     double eA, eB;  // strains at the compressed and at the opposite edge

@@ -10,7 +10,7 @@
 namespace {
 
 // R' - R of the last circle: the design of circle bars takes it off the lever of the bar forces.
-double circle_radius_increase = 0.0;
+thread_local double circle_radius_increase = 0.0;
 
 void set_layer(SectionRecord* sec, int i, double zt, double zb, double width) {
     sec->z_top[i] = zt;

@@ -92,7 +92,7 @@ double Section_Centroid(const SectionRecord* sec);
 // Two-layer T-section in metres with z_ref at its centroid; geometry only.
 SectionRecord* Set_T_Section(SectionRecord* sec, double h, double h_f, double b_f, double b_w);
 
-// Enlargement R' - R of the polygon radius of the last circular section set up.
+// Enlargement R' - R of the polygon radius of the last circular section set up on this thread.
 double Circle_Radius_Increase();
 
 // Area of all layers (m²).

@@ -44,13 +44,14 @@ double steel_limit(const SectionRecord* s, int same_law) {
     return same_law != 0 ? s->steel[2].eps_u_t : std::fmax(s->steel[0].eps_u_t, s->steel[1].eps_u_t);
 }
 
-// Module state read by Residual_NM while the solver runs.
+// State read by Residual_NM while the solver runs, one per thread.
 struct HybridState {
     Problem* problem = nullptr;
     double tol_squared = kTolerance * kTolerance;
     double stop_x[2] = {0.0, 0.0};  // the plane that met the tolerance: hybrd evaluates trial
                                      // points, and its x keeps the last accepted one
-} hybrid;
+};
+thread_local HybridState hybrid;
 
 // The plane's compressed edge within eps_cu, a fully compressed plane within eps_c2 at its pivot
 // depth, the tension bars within their limits, each with a relative allowance.
@@ -69,7 +70,7 @@ bool admissible(const SectionRecord* s, double et, double eb, double e_su_top, d
     return true;
 }
 
-int variant = 2;  // the dispatcher's next variant
+thread_local int variant = 2;  // the dispatcher's next variant
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-long integration_count = 0;
+thread_local long integration_count = 0;  // of the calling thread
 
 // Gauss-Legendre rules mapped from [-1, 1] onto [0, 1]. Three points integrate the parabola of
 // exponent 2 times a linear width exactly; five points serve the steeper curves.
@@ -70,8 +70,12 @@ double SteelLaw_Stress(const SteelLaw* steel, const ConcreteLaw* concrete, doubl
     const double Es = tension ? steel->Es_t : steel->Es_c;
     double sigma = eps * Es;
     // Yielding is decided on the excess over fy rounded to 0.01 kN/m², so that a strain placed
-    // exactly on the yield strain stays elastic despite the last bit of its product.
-    if (Round_Decimals(std::fabs(sigma) - fy, 2) > 0.0) {
+    // exactly on the yield strain stays elastic despite the last bit of its product. The rounding
+    // is positive exactly when the excess reaches half a hundredth; only an excess near that
+    // boundary needs the rounding itself to decide.
+    const double excess = std::fabs(sigma) - fy;
+    const bool yields = excess > 0.006 ? true : excess < 0.004 ? false : Round_Decimals(excess, 2) > 0.0;
+    if (yields) {
         const double eps_y = fy / Es;
         double s;
         if (eu == eps_y)

@@ -28,6 +28,6 @@ void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const doubl
                                double eps_1, double eps_2, double z_1, double z_2, double* N,
                                double* M);
 
-// Number of layer integrations since the last reset (benchmark counter).
+// Number of layer integrations on this thread since its last reset (benchmark counter).
 long Concrete_Integration_Count();
 void Concrete_Integration_Count_Reset();

@@ -28,7 +28,7 @@ struct AngleBracket {
     int compression_at_top;  // the orientation of the walk that found it
 };
 
-// Module state of the scan (not re-entrant).
+// State of the scan, one per thread (a scan is not re-entrant).
 struct ScanState {
     AngleBracket list[kMaxBrackets];
     int count = -1;  // -1 before a scan is set up
@@ -39,7 +39,8 @@ struct ScanState {
     double prev_lambda = 0.0;
     int orientation = 1;  // orientation of the scan running now
     double scan_half_range = 0.0;
-} scan;
+};
+thread_local ScanState scan;
 
 // Pivot geometry of one orientation of the section.
 struct PivotGeometry {

@@ -3,7 +3,11 @@
 // positions without load and with a failed data check, the hints, and the design forces line.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
@@ -252,6 +256,46 @@ TEST_F(PrintList, DesignForcesInTheUnitsOfTheLoadTable) {
     Print_Design_Forces(m_, 1, out.f);
     Print_Design_Forces(m_, -1, out.f);
     EXPECT_EQ(out.text(), "");
+}
+
+// The combinations are designed side by side on several threads: the print list and every
+// result are those of one thread, byte for byte, for each design method, with combinations the
+// chords cannot take among them (their error marks and the failed summary included).
+TEST_F(PrintList, OneAndEightThreadsWriteTheSameList) {
+    m_->print.results_mode = PRINT_RESULTS_TABLE;
+    m_->print.detailed_combination = 1;  // the governing combination in detail after the table
+    const int count = 240;
+    Alloc_Load_Combinations(m_, count);
+    for (int i = 0; i < count; ++i) {  // sagging and hogging, tension and compression, shear
+        std::snprintf(m_->lc[i].name, LC_NAME_SIZE, "Lk %d", i + 1);
+        m_->lc[i].N = 1e3 * std::round(300.0 * std::sin(0.37 * i));
+        m_->lc[i].M = 1e6 * std::round(260.0 * std::cos(0.11 * i));
+        m_->lc[i].V = 1e3 * std::round(30.0 + 260.0 * std::fabs(std::sin(0.05 * i)));
+    }
+    auto run = [&](const char *threads, std::vector<OpeningResult> *results) {
+        setenv("ZQ_THREADS", threads, 1);
+        Oli_Reset_Writer_For_Tests();
+        Oli_Reset_Text_Writer_For_Tests();
+        Alloc_Results(m_);
+        const std::string oli = List();
+        results->assign(m_->results, m_->results + count);
+        return oli;
+    };
+    for (int method = 0; method < 4; ++method) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        m_->method = method;
+        std::vector<OpeningResult> one, eight;
+        const std::string serial = run("1", &one);
+        const int serial_error = m_->design_error;
+        const std::string parallel = run("8", &eight);
+        EXPECT_EQ(serial, parallel);
+        EXPECT_EQ(serial_error, m_->design_error);
+        EXPECT_EQ(0, std::memcmp(one.data(), eight.data(), sizeof(OpeningResult) * count));
+        EXPECT_TRUE(Has(serial, "Ergebnistabelle"));
+        EXPECT_TRUE(Has(serial, "\n 240  "));  // the last row
+        EXPECT_GT(Count(serial, "Fehler"), 0);  // some combinations fail
+    }
+    unsetenv("ZQ_THREADS");
 }
 
 }  // namespace

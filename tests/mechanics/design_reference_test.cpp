@@ -5,6 +5,8 @@
 // every result must equal the stored one bit for bit: a change in the solver's arithmetic, its
 // search order or its stopping rules shows here before it moves a printed digit.
 //
+// The designs also run on eight threads at once and must give the same results.
+//
 // The stored file was written by this test: ZQ_WRITE_DESIGN_REFERENCE=<file> writes it anew.
 #include <gtest/gtest.h>
 
@@ -18,12 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "itools/parallel.h"
 #include "mechanics/design_nm.h"
 #include "solver_fixtures.h"
 
 namespace {
 
 constexpr int kDesigns = 10000;
+constexpr uint64_t kSeed = 20260412;
 
 // splitmix64: the same numbers on every platform and library, unlike the standard distributions.
 struct Random {
@@ -155,8 +159,24 @@ std::string Case_Text(const Case &k) {
     return buf;
 }
 
+// Every result line compared with the stored reference; at most five differences are shown.
+void Expect_Reference(const std::vector<std::string> &lines, const std::vector<std::string> &cases) {
+    std::ifstream in(ZQ_TEST_SOURCE_DIR "/golden/design_reference.txt");
+    ASSERT_TRUE(in.good());
+    std::string line;
+    int n = 0, differing = 0;
+    while (std::getline(in, line) && n < kDesigns) {
+        if (line != lines[n] && ++differing <= 5)
+            ADD_FAILURE() << "design " << n << " (" << cases[n] << ")\n  stored: " << line
+                          << "\n  now:    " << lines[n];
+        ++n;
+    }
+    EXPECT_EQ(kDesigns, n);
+    EXPECT_EQ(0, differing);
+}
+
 TEST(DesignReference, TenThousandDesignsReproducedBitForBit) {
-    Random rnd{20260412};
+    Random rnd{kSeed};
     std::vector<std::string> lines;
     std::vector<std::string> cases;
     lines.reserve(kDesigns);
@@ -184,19 +204,28 @@ TEST(DesignReference, TenThousandDesignsReproducedBitForBit) {
         for (const std::string &l : lines) out << l << '\n';
         GTEST_SKIP() << "reference written to " << path;
     }
+    Expect_Reference(lines, cases);
+}
 
-    std::ifstream in(ZQ_TEST_SOURCE_DIR "/golden/design_reference.txt");
-    ASSERT_TRUE(in.good());
-    std::string line;
-    int n = 0, differing = 0;
-    while (std::getline(in, line) && n < kDesigns) {
-        if (line != lines[n] && ++differing <= 5)
-            ADD_FAILURE() << "design " << n << " (" << cases[n] << ")\n  stored: " << line
-                          << "\n  now:    " << lines[n];
-        ++n;
+// The same designs on eight threads at once, in an order the threads' timing decides: each result
+// is still the stored one, so no design reads what another one left in the solver's state.
+TEST(DesignReference, TheSameDesignsOnEightThreads) {
+    Random rnd{kSeed};
+    std::vector<Case> all;
+    std::vector<std::string> cases;
+    for (int i = 0; i < kDesigns; ++i) {
+        all.push_back(Make_Case(rnd));
+        cases.push_back(Case_Text(all.back()));
     }
-    EXPECT_EQ(kDesigns, n);
-    EXPECT_EQ(0, differing);
+    std::vector<std::string> lines(kDesigns);
+    setenv("ZQ_THREADS", "8", 1);
+    ASSERT_EQ(8, Worker_Threads());
+    Parallel_For(kDesigns, [&](int i) {
+        int code = 0;
+        lines[static_cast<size_t>(i)] = Design_Line(i, all[static_cast<size_t>(i)], &code);
+    });
+    unsetenv("ZQ_THREADS");
+    Expect_Reference(lines, cases);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ struct ChordWork {
     DesignResult right;  // a chord at the right opening edge
     ShearSection shear;
 };
-ChordWork g_work;
+thread_local ChordWork g_work;  // one per thread: combinations are designed side by side
 
 // One rectangle of the section outline: width and its depth range from the top edge.
 struct OutlineRect {

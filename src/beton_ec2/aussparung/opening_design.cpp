@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "annex/nad_ec2.h"
 #include "annex/nad_set.h"
@@ -12,6 +13,7 @@
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "itools/errlist.h"
+#include "itools/parallel.h"
 #include "material/bar_diameters.h"
 #include "material/material_set.h"
 #include "printlist/oli_writer.h"
@@ -20,11 +22,16 @@
 
 namespace {
 
-// The material set and the chord record of the opening design: one of each for the whole run.
+// The material set and the chord record of the opening design: one of each for the whole run. They
+// depend on the position alone, so they are set up once for all its combinations and only read
+// while the combinations are designed (on any thread, each on its own copy of the chord record).
 struct OpeningDesignState {
     MaterialSet set;
     int set_allocated;
-    ChordSection chord;
+    ChordSection chord;  // the position's chord record before a combination's forces
+    bool prepared;       // the material set is filled from the position
+    bool shaped;         // the position's section type is one the chord design knows
+    bool computed;       // the material values were derived without error
 };
 OpeningDesignState g_state;
 
@@ -458,32 +465,37 @@ void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
     print_hangers(f, cs, r, detail);
 }
 
-}  // namespace
-
-int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) {
-    if (!model || index < 0 || index >= model->lc_count || !model->lc || !model->results) return 0;
+// The material set and the chord record of the position, for all its combinations.
+void prepare_position(OpeningModel *model) {
     ChordSection *cs = &g_state.chord;
-    const bool prepared = prepare_material_set(model);
-    const bool shaped = fill_chord_section(model, cs);
+    g_state.prepared = prepare_material_set(model);
+    g_state.shaped = fill_chord_section(model, cs);
     cs->material_set = &g_state.set;
-    cs->steel_index = prepared ? g_state.set.steel[0].index : 0;
+    cs->steel_index = g_state.prepared ? g_state.set.steel[0].index : 0;
     cs->shear_special_mode = 0;
+    g_state.computed = g_state.prepared && g_state.shaped && MaterialSet_Compute(&g_state.set, 0) == 0;
+}
 
+// Designs one combination with the prepared position: reads the model, writes only the
+// combination's result and, with a stream, its text.
+int design_prepared(OpeningModel *model, int index, FILE *stream, int detail) {
     const LoadCombination *lc = &model->lc[index];
     if (!LC_Is_Nonzero(lc)) return 0;
     const double N = small_to_zero(lc->N * 0.001);  // kN
     const double M = small_to_zero(lc->M * 1e-6);   // kNm
     const double V = small_to_zero(lc->V * 0.001);  // kN
     OpeningResult *r = &model->results[index];
-    if (!prepared || !shaped) {  // nothing to design with
+    if (!g_state.prepared || !g_state.shaped) {  // nothing to design with
         mark_not_designed(r, N, M, V);
         return 1;
     }
-    if (MaterialSet_Compute(&g_state.set, 0) != 0) {
+    if (!g_state.computed) {
         Oli_Error_Line(stream, "Fehler bei den Materialdaten");
         mark_not_designed(r, N, M, V);
         return 1;
     }
+    ChordSection chord = g_state.chord;
+    ChordSection *cs = &chord;
     cs->N = N;
     cs->M = M;
     cs->V = V;
@@ -502,4 +514,24 @@ int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) 
     store_result(model, cs, N, M, V, r);
     if (stream) print_combination(stream, model, cs, r, N, M, V, detail);
     return 0;
+}
+
+}  // namespace
+
+int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) {
+    if (!model || index < 0 || index >= model->lc_count || !model->lc || !model->results) return 0;
+    prepare_position(model);
+    return design_prepared(model, index, stream, detail);
+}
+
+int Design_Opening_All_LC(OpeningModel *model) {
+    if (!model || model->lc_count <= 0 || !model->lc || !model->results) return 0;
+    prepare_position(model);
+    std::vector<unsigned char> failed(static_cast<size_t>(model->lc_count), 0);
+    Parallel_For(model->lc_count, [&](int i) {
+        failed[static_cast<size_t>(i)] = design_prepared(model, i, nullptr, 0) == 1;
+    });
+    int count = 0;
+    for (unsigned char f : failed) count += f;
+    return count;
 }

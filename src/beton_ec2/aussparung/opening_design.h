@@ -15,3 +15,8 @@ struct OpeningModel;
 // left as they were. Chord designs that fail are no error of this function: they arrive as -1 in
 // the result and as failure texts in the print list.
 int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail);
+
+// Designs every combination of the position without print text, as Design_Opening_LC does one by
+// one, on the worker threads (ZQ_THREADS, see itools/parallel.h); each result is the one the
+// combination gets alone. Returns how many combinations had nothing to be designed with.
+int Design_Opening_All_LC(OpeningModel *model);

@@ -486,7 +486,10 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     // Each combination that carries a force is designed; the first (or only) one always.
     const bool any_load = Any_Nonzero_LC(model) != 0;
     FILE *const pass = table_mode(mode) ? nullptr : f;
-    if (any_load) {
+    if (any_load && pass == nullptr) {
+        // Without text the combinations are designed side by side on every core.
+        if (Design_Opening_All_LC(model) > 0) m.design_error = 1;
+    } else if (any_load) {
         for (int i = 0; i < m.lc_count; ++i) {
             if (!(i == 0 || m.lc_count == 1 || LC_Is_Nonzero(&m.lc[i]))) continue;
             if (pass != nullptr) combination_heading(pass, m, i, false);
