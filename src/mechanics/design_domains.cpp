@@ -148,9 +148,12 @@ int run_try(DomainContext& c, int start, double& gain, bool& concrete_failed, Ca
         // The concrete alone carries the actions.
         if (inside && !concrete_failed) {
             const bool moment_ok = c.target != 0.0 ? (e.Mc < 0.0) == (gM < 0.0) : e.Mc >= 0.0;
-            const double angle = std::fabs(std::atan2(e.Nc * gM - e.Mc * gN, e.Nc * gN + e.Mc * gM));
+            // The angle last: most planes fail the cheaper conditions before it.
+            auto same_direction = [&] {
+                return std::fabs(std::atan2(e.Nc * gM - e.Mc * gN, e.Nc * gN + e.Mc * gM)) < kConcreteAngle;
+            };
             if (gN < 1e-5 && (e.Nc < 0.0) == (gN < 0.0) && std::fabs(gN) <= std::fabs(e.Nc) &&
-                moment_ok && std::fabs(gM) <= std::fabs(e.Mc) && angle < kConcreteAngle) {
+                moment_ok && std::fabs(gM) <= std::fabs(e.Mc) && same_direction()) {
                 double lam, et, eb;
                 const int u = Ultimate_Strain_Plane(ws, nullptr, nullptr, 0, c.N, c.M, 1, &lam, &et, &eb);
                 if (u > 0) {

@@ -137,10 +137,13 @@ int symmetric_design(int count, DesignResult* r, double N, double M, double fact
                 // The concrete alone, while the line of action lies inside the section.
                 if (inside && !concrete_failed) {
                     const double gN = cur.gamma * N, gM = cur.gamma * M;
-                    const double angle = std::fabs(std::atan2(cur.Nc * gM - cur.Mc * gN,
-                                                              cur.Nc * gN + cur.Mc * gM));
+                    // The angle last: most planes fail the cheaper conditions before it.
+                    auto same_direction = [&] {
+                        return std::fabs(std::atan2(cur.Nc * gM - cur.Mc * gN, cur.Nc * gN + cur.Mc * gM)) <
+                               kConcreteAngle;
+                    };
                     if (gN < 1e-5 && cur.Nc < 1e-5 && std::fabs(cur.Nc) >= 0.95 * std::fabs(gN) &&
-                        std::fabs(cur.Mc) >= 0.95 * std::fabs(gM) && angle < kConcreteAngle) {
+                        std::fabs(cur.Mc) >= 0.95 * std::fabs(gM) && same_direction()) {
                         double trial[kSolverMaxBars];
                         for (int i = 0; i <= 100; ++i) {
                             const double a = i * 5e-7;  // total trial area, m²

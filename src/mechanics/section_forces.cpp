@@ -10,8 +10,12 @@
 namespace {
 
 // Strains are compared on 8 decimals: a plane that reaches a pivot by a sum of steps still counts
-// as lying on it.
-inline bool same_strain(double a, double b) { return Round_Decimals(std::fabs(a - b), 8) == 0.0; }
+// as lying on it. The rounding gives 0 exactly below half a unit of the 8th decimal; only a
+// difference near that boundary needs the rounding itself to decide.
+inline bool same_strain(double a, double b) {
+    const double d = std::fabs(a - b);
+    return d < 4e-9 ? true : d > 6e-9 ? false : Round_Decimals(d, 8) == 0.0;
+}
 
 // Concrete force and its moment about the top edge for the plane eps_top at 0, eps_bottom at h.
 inline void concrete_forces(const SectionRecord* sec, double eps_top, double eps_bottom, double* Nc,

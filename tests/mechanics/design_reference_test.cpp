@@ -208,21 +208,25 @@ TEST(DesignReference, TenThousandDesignsReproducedBitForBit) {
 }
 
 // The same designs on eight threads at once, in an order the threads' timing decides: each result
-// is still the stored one, so no design reads what another one left in the solver's state.
+// is still the stored one, so no design reads what another one left in the solver's state. Each
+// section is set up on the thread that designs it, as the chord design does (a circle's polygon
+// enlargement is the state of the thread that set the circle up).
 TEST(DesignReference, TheSameDesignsOnEightThreads) {
     Random rnd{kSeed};
-    std::vector<Case> all;
+    std::vector<Random> starts;  // the generator as each case begins
     std::vector<std::string> cases;
     for (int i = 0; i < kDesigns; ++i) {
-        all.push_back(Make_Case(rnd));
-        cases.push_back(Case_Text(all.back()));
+        starts.push_back(rnd);
+        cases.push_back(Case_Text(Make_Case(rnd)));
     }
     std::vector<std::string> lines(kDesigns);
     setenv("ZQ_THREADS", "8", 1);
     ASSERT_EQ(8, Worker_Threads());
     Parallel_For(kDesigns, [&](int i) {
+        Random own = starts[static_cast<size_t>(i)];
+        Case k = Make_Case(own);
         int code = 0;
-        lines[static_cast<size_t>(i)] = Design_Line(i, all[static_cast<size_t>(i)], &code);
+        lines[static_cast<size_t>(i)] = Design_Line(i, k, &code);
     });
     unsetenv("ZQ_THREADS");
     Expect_Reference(lines, cases);
