@@ -155,6 +155,8 @@ int main(int argc, char **argv) {
     }
     fs::current_path("/");
     std::error_code ec;
-    if (failures == 0) fs::remove_all(root, ec);
+    // ZQ_BENCH_KEEP keeps the environment with the last position, to time the program from outside.
+    if (failures == 0 && std::getenv("ZQ_BENCH_KEEP") == nullptr) fs::remove_all(root, ec);
+    else std::printf("Umgebung: %s\n", root.c_str());
     return failures == 0 ? 0 : 1;
 }
