@@ -20,11 +20,12 @@ constexpr int kLargestTableCount = 13;
 // More decimals than a double can show change nothing in its decimal text.
 constexpr int kMostDecimals = 1100;
 
-ArrayExtremes extremes = {-NUMERIC_NO_RESULT, NUMERIC_NO_RESULT, -1, -1};
+// One per thread: the section solver sorts and searches on every thread that designs.
+thread_local ArrayExtremes extremes = {-NUMERIC_NO_RESULT, NUMERIC_NO_RESULT, -1, -1};
 
-// Sort keys of the running index sort (the sorts are not re-entrant).
-const double *double_keys = nullptr;
-const int *int_keys = nullptr;
+// Sort keys of the running index sort of this thread (the sorts are not re-entrant).
+thread_local const double *double_keys = nullptr;
+thread_local const int *int_keys = nullptr;
 
 // Key order for the index sorts. Keys within the tolerance count as equal and may come in any
 // order, so sorting by the exact value gives an order the contract allows, and it is a strict

@@ -28,7 +28,7 @@ double Array_Max(int n, const double values[]);
 double Array_Min(int n, const double values[]);
 int Array_Max_Index(int n, const double values[]);
 int Array_Min_Index(int n, const double values[]);
-// The values of the last search of the four functions above.
+// The values of the last search of the four functions above on the calling thread.
 struct ArrayExtremes {
     double max;
     double min;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <thread>
 #include <vector>
+
+#include "zqhost/platform.h"
+#include "zqhost/processors.h"
 
 namespace {
 
@@ -17,13 +19,12 @@ constexpr int kBlock = 8;
 }  // namespace
 
 int Worker_Threads() {
-    if (const char *text = std::getenv("ZQ_THREADS")) {
+    if (const char *text = Plat_Getenv("ZQ_THREADS")) {
         char *end = nullptr;
         const long n = std::strtol(text, &end, 10);
         if (end != text && *end == '\0' && n >= 1) return static_cast<int>(std::min<long>(n, kMostThreads));
     }
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMostThreads));
+    return std::clamp(Plat_Processor_Count(), 1, kMostThreads);
 }
 
 void Parallel_For(int count, const std::function<void(int)> &body) {
@@ -33,24 +34,28 @@ void Parallel_For(int count, const std::function<void(int)> &body) {
         for (int i = 0; i < count; ++i) body(i);
         return;
     }
-    std::atomic<int> next{0};
-    auto work = [&] {
+    struct Shared {
+        std::atomic<int> next{0};
+        int count;
+        const std::function<void(int)> *body;
+    } shared{{}, count, &body};
+    // Each thread takes the next block of iterations until none is left.
+    void (*const work)(void *) = [](void *arg) {
+        Shared &s = *static_cast<Shared *>(arg);
         for (;;) {
-            const int first = next.fetch_add(kBlock, std::memory_order_relaxed);
-            if (first >= count) return;
-            const int last = std::min(count, first + kBlock);
-            for (int i = first; i < last; ++i) body(i);
+            const int first = s.next.fetch_add(kBlock, std::memory_order_relaxed);
+            if (first >= s.count) return;
+            const int last = std::min(s.count, first + kBlock);
+            for (int i = first; i < last; ++i) (*s.body)(i);
         }
     };
-    std::vector<std::thread> pool;
+    std::vector<int> pool;
     pool.reserve(static_cast<size_t>(threads - 1));
     for (int t = 1; t < threads; ++t) {
-        try {
-            pool.emplace_back(work);
-        } catch (...) {  // no further thread to be had: the ones running share the work
-            break;
-        }
+        const int handle = Plat_Start_Joinable_Thread(work, &shared);
+        if (handle == 0) break;  // no further thread to be had: the ones running share the work
+        pool.push_back(handle);
     }
-    work();
-    for (std::thread &t : pool) t.join();
+    work(&shared);
+    for (int handle : pool) Plat_Join_Thread(handle);
 }

@@ -17,6 +17,7 @@
 
 #include "platform/layer.h"
 #include "zqhost/platform.h"
+#include "zqhost/processors.h"
 
 namespace {
 
@@ -204,4 +205,9 @@ int Plat_Join_Thread(int handle) {
     }
     t.join();  // outside the lock: the body may start or join threads of its own
     return 0;
+}
+
+int Plat_Processor_Count(void) {
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int>(n);
 }
