@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "program_process.h"
 #include "support/test_support.h"
 #include "zqhost/platform.h"
 
@@ -29,27 +30,8 @@ std::string Read(const fs::path &path) { return fs::exists(path) ? zq_test::Read
 
 void Write(const fs::path &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-// Starts the program without waiting; its output goes to log.
-pid_t Spawn(const std::vector<std::string> &args, const fs::path &log) {
-    std::vector<char *> argv{const_cast<char *>(ZQ_PROGRAM)};
-    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, ZQ_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Exit status, or 128 + the signal that ended the process.
-int Wait_For(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using zq_test::Spawn;
+using zq_test::Wait_For;
 
 bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 

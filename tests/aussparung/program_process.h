@@ -1,0 +1,41 @@
+// The design program as a process of its own, for tests that start it as the environment does:
+// started without waiting (its output into a log file) and waited for with its exit status.
+// ZQ_PROGRAM names the program file (a compile definition of the test target).
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace zq_test {
+
+// Starts the program without waiting; its output goes to log.
+inline pid_t Spawn(const std::vector<std::string> &args, const std::filesystem::path &log) {
+    std::vector<char *> argv{const_cast<char *>(ZQ_PROGRAM)};
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, ZQ_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Exit status, or 128 + the signal that ended the process.
+inline int Wait_For(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace zq_test
