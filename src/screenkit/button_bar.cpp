@@ -181,13 +181,24 @@ int Track_Button_Bar(ButtonBar *bar) {
     int result = 0;
     Rect area{};
     Button_Bar_Extent(bar, &area.x1, &area.y1, &area.x2, &area.y2);
+    // The state at entry counts as the first event: the press or move that made the caller hand
+    // the mouse to the bar is not waited for again (a click on a button right after the editing of
+    // a field is that button's click).
+    bool pending = true;  // the mouse's state is not looked at yet
+    bool took = false;    // an event was taken since entry
     for (;;) {
-        // Step 2: the mouse has left the bar (with the buttons that stick out of it).
+        // Step 2: the mouse has left the bar (with the buttons that stick out of it). The event that
+        // took it out (a move onto the page, a press on a field) is the sheet's: it is put back.
         if (Outside(area, M_XPOS, M_YPOS)) {
-            Wait_Release();
+            if (took) Unget_KVEMessage();
             break;
         }
-        GetKVEMessage(kTrackMask, message);
+        if (!pending) {
+            GetKVEMessage(kTrackMask, message);
+            took = true;
+        }
+        pending = false;
+        if (Outside(area, M_XPOS, M_YPOS)) continue;
         ButtonBarButton *b = Button_At(*bar, M_XPOS, M_YPOS);
         if (!b) {
             if (M_LEFT) {  // a press between buttons or on an inactive one
@@ -202,12 +213,17 @@ int Track_Button_Bar(ButtonBar *bar) {
         int last_x = M_XPOS, last_y = M_YPOS;
         if (!b->sub_bar) {
             int rests = 0;
-            for (;;) {
-                GetKVEMessage(kTrackMask, message);
+            // The event that found the button may be its press already.
+            for (bool first = true;; first = false) {
+                if (!first) {
+                    GetKVEMessage(kTrackMask, message);
+                    took = true;
+                }
                 if (!Strictly_In(r, M_XPOS, M_YPOS)) {
                     Remove_Tooltip();
                     Draw_Bar_Button(bar->x1, bar->y1, b, bar);
                     pxFlsh();
+                    pending = true;  // the move may have reached the next button
                     break;
                 }
                 if (M_LEFT) {  // chosen at the press, wherever the release happens
@@ -220,6 +236,7 @@ int Track_Button_Bar(ButtonBar *bar) {
                     KVESetTimer(timer);
                     return b->result;
                 }
+                if (first) continue;
                 if (M_XPOS == last_x && M_YPOS == last_y) {
                     if (rests++ == 0) Show_Bar_Tooltip(b->tooltip, M_XPOS, M_YPOS);  // once per visit
                 } else {

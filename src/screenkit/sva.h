@@ -70,6 +70,12 @@ struct SvaItem {
         const SvaChoiceEntry *entries;    // entry list of a choice list
     };
     SvaItem *next;
+    // What a number field admits (Set_Float_Limits_of_SVA): limits set, their flags, bounds and
+    // the field's name in the note of a refused entry.
+    int limits, limit_flags;
+    double limit_min, limit_max;
+    char limit_name[48];
+    int result;  // drawn from the online results (greyed while they are out of date)
 };
 
 // One slot of the area table. Coordinates are pixels of the property sheet.
@@ -93,6 +99,8 @@ struct ScrollViewArea {
     int f1_value;
     int *f1_target;
     SvaItem *first, *last;
+    int marking_results;   // items added now are results (Mark_SVA_Result_Items)
+    int results_stale;     // an edit changed the input since the result items were built
 };
 
 constexpr int SVA_MAX_AREAS = 20;
@@ -189,6 +197,16 @@ void Set_Hot_Area_Tooltip_of_SVA(int area, const char *text, int font, int colou
 void Add_Float_to_SVA(int area, int x, int y, double *value, const char *format, int font,
                       int colour, int *active);
 void Add_Text_Field_to_SVA(int area, int x, int y, char *buffer, int font, int colour, int *active);
+// What the last number field admits: a number from min to max (flags SHORT_EDIT_ABOVE_MIN,
+// SHORT_EDIT_BELOW_MAX refuse the bounds themselves); an entry outside is refused at the field with
+// a note that names it.
+void Set_Float_Limits_of_SVA(int area, double min, double max, int flags, const char *name);
+// Items added while on are drawn from the online results: an edit of the area that changes a
+// field greys them as out of date until the page is built again.
+void Mark_SVA_Result_Items(int area, int on);
+int SVA_Results_Stale(int area);
+// False when the number field's value does not fit its width (drawn as a mark, whole on hover).
+bool SVA_Float_Shown_Whole(const SvaItem *it);
 void Set_Text_Field_Width_of_SVA(int area, int chars);
 void Add_Choice_to_SVA(int area, int x, int y, const SvaChoiceEntry *entries, int font, int width,
                        int count, int *index, int *active);

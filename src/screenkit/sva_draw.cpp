@@ -146,7 +146,8 @@ void Draw_Item(const SvaItem *it, int ox, int oy, int X1, int Y1, int X2, int Y2
                 pxFgc(Mixed_Colour(slot.background, it->colour, it->x2 == 2 ? 65 : 90));
                 Text_At(sx + 1, sy, it->text);
             }
-            pxFgc(it->colour);
+            // Results of an input that has changed since are greyed until they are computed again.
+            pxFgc(it->result && slot.results_stale ? Mixed_Colour(slot.background, it->colour, 60) : it->colour);
             Label(sx, sy, it->text, it->x2 == 1);
             Push_RFont();
             break;
@@ -303,12 +304,23 @@ void SVA_Glyph(const uint16_t *rows, int n, int x1, int y1, int x2, int y2) {
 
 const char *SVA_Float_Text(const SvaItem *it, char *buffer, size_t size) {
     std::snprintf(buffer, size, it->text, *it->value);
-    if (it->aux < 0 || static_cast<size_t>(it->aux) >= std::strlen(buffer)) return buffer;
+    if (it->aux <= 0 || static_cast<size_t>(it->aux) >= std::strlen(buffer) || static_cast<size_t>(it->aux) >= size)
+        return buffer;
     // A text longer than the field loses its last places; but never a digit before the decimal
-    // point: a divisor of 1000 in "1/%-3.0f" cut to "1/100" would show a value ten times off.
+    // point: a divisor of 1000 in "1/%-3.0f" cut to "1/100" would show a value ten times off, and a
+    // count of 1e12 would run over its neighbours. Such a value shows as a mark that it does not
+    // fit (the whole value on hover).
     const size_t whole = std::strcspn(buffer, ".,");
-    if (whole <= static_cast<size_t>(it->aux)) buffer[it->aux] = 0;
+    if (whole > static_cast<size_t>(it->aux)) std::memset(buffer, '#', static_cast<size_t>(it->aux));
+    buffer[it->aux] = 0;
     return buffer;
+}
+
+bool SVA_Float_Shown_Whole(const SvaItem *it) {
+    if (!it || it->kind != SVA_FLOAT || !it->value) return true;
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, it->text, *it->value);
+    return it->aux <= 0 || static_cast<size_t>(it->aux) >= std::strlen(buffer);
 }
 
 SvaScreenView SVA_Screen_View(const ScrollViewArea &s) {

@@ -102,6 +102,7 @@ int Edit_Field(SvaItem *it, const ClickView &v) {
     int result = 0;
     switch (it->kind) {
         case SVA_FLOAT:
+            if (it->limits) Set_Short_Edit_Float_Limits(it->limit_min, it->limit_max, it->limit_flags, it->limit_name);
             result = Short_Edit_Float(sx - 8, sy - 14, it->text, it->value);
             if (it->change) it->change(reinterpret_cast<intptr_t>(it->value));
             break;
@@ -137,6 +138,24 @@ int Edit_Field(SvaItem *it, const ClickView &v) {
     }
     M_XPOS = sx;
     M_YPOS = sy - 8;
+    return result;
+}
+
+// Edits one field; a changed value greys the area's results as out of date (the caller computes
+// them again when the edit chain ends).
+int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
+    double before = 0;
+    int before_index = 0;
+    char before_text[SVA_TEXT_FIELD_MAX + 1] = "";
+    if (it->kind == SVA_FLOAT) before = *it->value;
+    else if (it->kind == SVA_TEXT_FIELD) std::snprintf(before_text, sizeof before_text, "%s", it->text);
+    else if (it->variable) before_index = *it->variable;
+    const int result = Edit_Field(it, v);
+    const bool changed = it->kind == SVA_FLOAT        ? !(*it->value == before)
+                         : it->kind == SVA_TEXT_FIELD ? std::strncmp(before_text, it->text, SVA_TEXT_FIELD_MAX) != 0
+                         : it->variable                ? *it->variable != before_index
+                                                       : false;
+    if (changed) s.results_stale = 1;
     return result;
 }
 
@@ -188,17 +207,19 @@ int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
             return 0;
         default: break;
     }
-    // A field: in-place edit, then on along the edit chain while the edits move on.
+    // A field: in-place edit, then on along the edit chain while the edits move on. Keys typed
+    // before the click were meant for no field and are forgotten; those typed after it belong to
+    // the field that opens (they are still to come, however fast they follow the click).
+    dropkeys();
     SVA_Wait_Release();
-    while (hitkey() != -1) getkey();
-    int result = Edit_Field(hit, v);
+    int result = Edit_Field_Marking_Stale(s, hit, v);
     Redraw_If_Active(s);
     if (!result) return 1;
     for (SvaItem *it = hit->next; it && result; it = it->next) {
         if (!Is_Field(it->kind) || !SVA_Item_On(it)) continue;
         Scroll_Field_Into_View(s, it, v);
         Redraw_If_Active(s);
-        result = Edit_Field(it, v);
+        result = Edit_Field_Marking_Stale(s, it, v);
     }
     Redraw_If_Active(s);
     return 1;

@@ -128,6 +128,7 @@ SvaItem *New_Item(int kind, const char *text = nullptr, const char *text2 = null
 
 void Append(ScrollViewArea &s, SvaItem *it) {
     it->next = nullptr;
+    it->result = s.marking_results;
     if (s.last)
         s.last->next = it;
     else
@@ -246,6 +247,8 @@ void Free_SVA_Items(int area) {
     }
     s->first = s->last = nullptr;
     s->content_w = s->content_h = 0;
+    s->marking_results = 0;
+    s->results_stale = 0;
 }
 
 void Clear_SVA(int area) {
@@ -552,6 +555,26 @@ void Add_Float_to_SVA(int area, int x, int y, double *value, const char *format,
     Append(*s, it);
     Raise_Extent(*s, x + Text_Width_in_Font(SVA_Float_Text(it, shown, sizeof shown), it->font) + 10,
                  y + 10);
+}
+
+void Set_Float_Limits_of_SVA(int area, double min, double max, int flags, const char *name) {
+    ScrollViewArea *s = SVA_Slot(area);
+    if (!s || !s->last || s->last->kind != SVA_FLOAT) return;
+    SvaItem *it = s->last;
+    it->limits = 1;
+    it->limit_flags = flags;
+    it->limit_min = min;
+    it->limit_max = max;
+    std::snprintf(it->limit_name, sizeof it->limit_name, "%s", name ? name : "");
+}
+
+void Mark_SVA_Result_Items(int area, int on) {
+    if (ScrollViewArea *s = SVA_Slot(area)) s->marking_results = on ? 1 : 0;
+}
+
+int SVA_Results_Stale(int area) {
+    const ScrollViewArea *s = SVA_Slot(area);
+    return s && s->results_stale ? 1 : 0;
 }
 
 void Add_Text_Field_to_SVA(int area, int x, int y, char *buffer, int font, int colour, int *active) {

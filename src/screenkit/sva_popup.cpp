@@ -3,6 +3,7 @@
 // sprite buttons set their cursor and show their tooltip), and the tooltip box itself. Everything
 // is drawn straight onto the screen and restored from saved screen rectangles.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -500,6 +501,13 @@ bool Ends(const HoverWait &h) {
 
 bool Outside(const HoverWait &h) { return !Inside(M_XPOS, M_YPOS, h.rx1, h.ry1, h.rx2, h.ry2); }
 
+// The wait ends on the pointer leaving the area or on the wheel: that event belongs to the sheet
+// (a button bar beside the area, the area's slider), which takes it at its next wait point.
+void Leave(const HoverWait &h) {
+    if (h.kind == KVE_EV_WHEEL || ((h.kind & (KVE_EV_MOTION | KVE_EV_LEFT | KVE_EV_RIGHT)) && Outside(h) && !M_LEFT))
+        Unget_KVEMessage();
+}
+
 }  // namespace
 
 void Track_SVA_Hover(int area) {
@@ -522,17 +530,28 @@ void Track_SVA_Hover(int area) {
     for (;;) {
         if (Stopped(h)) return;
         if (!Next(h)) return;
-        if (Outside(h) || Ends(h)) return;
+        if (Outside(h) || Ends(h)) return Leave(h);
         if (h.kind == KVE_EV_TIMEOUT) continue;
         for (SvaItem *it = s->first; it; it = it->next) {
             const bool sprite = it->kind == SVA_SPRITE && SVA_Item_On(it);
             const bool hot = it->kind == SVA_HOT_AREA && (it->aux || it->text);
-            if (!sprite && !hot) continue;
-            const int sx = v.x1 + it->x1 - v.ox, sy = v.y1 + it->y1 - v.oy;
-            const int sx2 = v.x1 + it->x2 - v.ox, sy2 = v.y1 + it->y2 - v.oy;
+            // A number too long for its field shows its whole value on hover.
+            const bool cut = it->kind == SVA_FLOAT && !SVA_Float_Shown_Whole(it);
+            if (!sprite && !hot && !cut) continue;
+            int sx = v.x1 + it->x1 - v.ox, sy = v.y1 + it->y1 - v.oy;
+            int sx2 = v.x1 + it->x2 - v.ox, sy2 = v.y1 + it->y2 - v.oy;
+            char whole[512] = "";
+            if (cut) {
+                char shown[512];
+                sx2 = sx + Text_Width_in_Font(SVA_Float_Text(it, shown, sizeof shown), it->font) + 6;
+                sy2 = sy + 5;
+                sx -= 6;
+                sy -= 13;
+                std::snprintf(whole, sizeof whole, it->text, *it->value);
+            }
             if (!Inside(M_XPOS, M_YPOS, sx, sy, sx2, sy2)) continue;
-            const int cursor = sprite ? it->colour : it->aux;
-            const char *tip = sprite ? it->text2 : it->text;
+            const int cursor = sprite ? it->colour : cut ? 0 : it->aux;
+            const char *tip = sprite ? it->text2 : cut ? whole : it->text;
             int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
             if (sprite) {
                 pxQVwp(&cx1, &cy1, &cx2, &cy2);
@@ -564,7 +583,8 @@ void Track_SVA_Hover(int area) {
             if (cursor) setMouseCursor(0);
             // Whatever ended the rest on the item (a press, the wheel, a key, the mouse leaving
             // the area) is the caller's to handle.
-            if (!input || Stopped(h) || Ends(h) || Outside(h)) return;
+            if (!input) return;
+            if (Stopped(h) || Ends(h) || Outside(h)) return Leave(h);
         }
     }
 }

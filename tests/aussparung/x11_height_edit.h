@@ -1,5 +1,5 @@
 // The person's edit of example position UZ04 in the program's window (1280 x 1024): a click into
-// the beam height on register 1, "85" and Enter, a click beside the page, "Ende" on the button bar
+// the beam height on register 1 (its text selected), "85" and Enter, a click beside the page, "Ende" on the button bar
 // and Enter in the end dialog (its first choice, "speichern und beenden", stands chosen) confirmed
 // with a click where the dialog puts the mouse, on its OK button. The program then saves the input
 // and ends with 1. Include it after every other header (Xlib macros).
@@ -22,14 +22,13 @@ inline bool Edit_Height_To_85_And_Save(Display *d) {
     if (!Within_Seconds(30, [&] { return (win = Find_Layer_Window(d)) != 0; })) return false;
     std::this_thread::sleep_for(std::chrono::seconds(3));  // the first page and its design
     Click(d, kHeightX, kHeightY);
-    Key(d, XK_a, true);
     Key(d, XK_8);
     Key(d, XK_5);
     Key(d, XK_Return);
     Pause();
     Click(d, kOutsideX, kOutsideY);
     std::this_thread::sleep_for(std::chrono::seconds(2));  // the page rebuilt, the design again
-    Click_On_Bar(d, kEndX, kEndY);
+    Click(d, kEndX, kEndY);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     Click_Here(d);
     return true;

@@ -1,40 +1,103 @@
-// The program in a real X window under its own Xvfb, played by XTest as a person: example
-// position UZ04 opens on register 1, the beam height becomes 85 and the run is ended with saving
-// (x11_height_edit.h). The run ends with 1 and the input file holds the new height.
+// The program in a real X window under its own Xvfb, played by XTest as a person with a German
+// keyboard, without waiting for the screen between the events: example position UZ04 opens on
+// register 1; a click into the beam height, "90" and Enter; register 2, "neue Zeile anfügen", a
+// click into the new row's name and "Stütze Achse 3" typed at once, Enter; "Ende" on the bar and
+// Return in the end dialog (its first choice, "speichern und beenden", stands chosen). Played once
+// with no pause between the events and once with 20 ms between them: both runs end with 1 and
+// leave the same input file, which holds h = 90 and the name as its code page 850 bytes.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "xvfb.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
-#include "x11_height_edit.h"
+#include "x11_peer.h"
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(MainSheetInAWindow, TheBeamHeightIsEditedAndSaved) {
-    zqtest::Xvfb xvfb;
-    ZQ_NEED_XVFB(xvfb);
-    const fs::path root = fs::path(::testing::TempDir()) / "x11-main-sheet";
+// Screen points of UZ04 at 1280 x 1024 (as the headless sessions find them): the beam height on
+// register 1, the tab of register 2, "neue Zeile anfügen" below the two load rows, the name of the
+// row it appends, the bar's "Ende".
+constexpr int kHeightX = 876, kHeightY = 103;
+constexpr int kRegister2X = 110, kRegister2Y = 28;
+constexpr int kAppendX = 54, kAppendY = 433;
+constexpr int kNameX = 346, kNameY = 433;
+constexpr int kEndX = 1250, kEndY = 27;
+
+class Person {
+public:
+    Person(Display *d, int pause_ms) : d_(d), pause_(pause_ms) {}
+    void click(int x, int y) {
+        XTestFakeMotionEvent(d_, DefaultScreen(d_), x, y, 0);
+        step();
+        XTestFakeButtonEvent(d_, 1, True, 0);
+        step();
+        XTestFakeButtonEvent(d_, 1, False, 0);
+        step();
+    }
+    void key(KeySym sym, bool shift = false) {
+        const KeyCode shift_code = XKeysymToKeycode(d_, XK_Shift_L);
+        const KeyCode code = XKeysymToKeycode(d_, sym);
+        if (shift) XTestFakeKeyEvent(d_, shift_code, True, 0);
+        XTestFakeKeyEvent(d_, code, True, 0);
+        step();
+        XTestFakeKeyEvent(d_, code, False, 0);
+        if (shift) XTestFakeKeyEvent(d_, shift_code, False, 0);
+        step();
+    }
+    // Letters, digits, blanks and the umlauts of the German layout.
+    void type(const std::u32string &text) {
+        for (char32_t c : text) {
+            if (c == U' ') key(XK_space);
+            else if (c == U'ü') key(XK_udiaeresis);
+            else if (c >= U'A' && c <= U'Z') key(XK_a + (c - U'A'), true);
+            else key(static_cast<KeySym>(c));
+        }
+    }
+
+private:
+    void step() {
+        XSync(d_, False);
+        if (pause_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause_));
+    }
+    Display *d_;
+    int pause_;
+};
+
+struct Played {
+    bool ended = false;
+    int status = -1;
+    std::string input, out;
+};
+
+Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, int pause_ms) {
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive);
     const fs::path out = root / "stdout.txt";
+    Played r;
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("DISPLAY", xvfb.display().c_str(), 1);
         for (const char *v : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(v, (root / v).c_str(), 1);
         setenv("ZQHOST_OUT", (root / "out").c_str(), 1);
         setenv("ZQHOST_SCREEN", "1280x1024", 1);
+        setenv("ZQHOST_FIXED_TIME", "2026-01-05 09:30", 1);
         unsetenv("ZQHOST_SCRIPT");
         unsetenv("ZQHOST_BACKEND");
         if (chdir((root / "projekt").c_str()) != 0) _exit(125);
@@ -42,25 +105,61 @@ TEST(MainSheetInAWindow, TheBeamHeightIsEditedAndSaved) {
         execl(ZQ_PROGRAM, "zq-aussparung", "UZ04", "0", "1", "1", static_cast<char *>(nullptr));
         _exit(127);
     }
-    ASSERT_GT(pid, 0);
+    if (pid <= 0) return r;
     int status = -1;
     auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
-
     Display *d = XOpenDisplay(xvfb.display().c_str());
-    ASSERT_TRUE(d);
-    EXPECT_TRUE(zqtest::Edit_Height_To_85_And_Save(d));
-    const bool done = zqtest::Within_Seconds(60, ended);
-    if (!done) {
+    if (d) {
+        // The person acts once the page is on the screen (the white box of the field h shows);
+        // from then on nothing waits for the screen.
+        if (zqtest::Within_Seconds(30, [&] {
+                return zqtest::Find_Layer_Window(d) != 0 && zqtest::Screen_Pixel(d, kHeightX - 16, kHeightY) == 0xFFFFFF;
+            })) {
+            Person p(d, pause_ms);
+            p.click(kHeightX, kHeightY);
+            p.type(U"90");
+            p.key(XK_Return);
+            p.click(kRegister2X, kRegister2Y);
+            p.click(kAppendX, kAppendY);
+            p.click(kNameX, kNameY);
+            p.type(U"Stütze Achse 3");
+            p.key(XK_Return);
+            p.click(kEndX, kEndY);
+            p.key(XK_Return);
+        }
+        r.ended = zqtest::Within_Seconds(90, ended);
+        XCloseDisplay(d);
+    }
+    if (!r.ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
-    XCloseDisplay(d);
-    ASSERT_TRUE(done) << "the program did not end";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    std::ifstream in(root / "projekt" / "UZ04_01.INP");
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(root / "projekt" / "UZ04_01.INP", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find(" 85.000000 35.000000"), std::string::npos) << text.str();
+    r.input = text.str();
+    std::ifstream o(out);
+    std::stringstream t;
+    t << o.rdbuf();
+    r.out = t.str();
+    return r;
+}
+
+TEST(MainSheetInAWindow, APersonsClicksAndKeysAtAnySpeed) {
+    zqtest::Xvfb xvfb;
+    ZQ_NEED_XVFB(xvfb);
+    ASSERT_EQ(std::system(("setxkbmap -display " + xvfb.display() + " de").c_str()), 0);
+    const fs::path base = fs::path(::testing::TempDir()) / "x11-main-sheet";
+    const Played fast = Play(xvfb, base / "no-pause", 0);
+    ASSERT_TRUE(fast.ended) << "the program did not end\n" << fast.out;
+    EXPECT_EQ(fast.status, 1) << fast.out;
+    EXPECT_NE(fast.input.find(" 90.000000 35.000000"), std::string::npos) << fast.input;
+    EXPECT_NE(fast.input.find("St\x81tze~Achse~3~"), std::string::npos) << fast.input;
+    const Played paced = Play(xvfb, base / "pause-20ms", 20);
+    ASSERT_TRUE(paced.ended) << "the program did not end\n" << paced.out;
+    EXPECT_EQ(paced.status, 1) << paced.out;
+    EXPECT_TRUE(paced.input == fast.input) << "the input files of the two speeds differ";
 }
 
 }  // namespace

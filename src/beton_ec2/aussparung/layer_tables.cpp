@@ -6,6 +6,7 @@
 #include "beton_ec2/aussparung/layer_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "beton_ec2/aussparung/load_table.h"
 #include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
 #include "beton_ec2/aussparung/register_pages.h"
 #include "beton_ec2/aussparung/reinforcement_checks.h"
 #include "beton_ec2/aussparung/section_picture.h"
@@ -61,8 +63,12 @@ void number(int area, int x, int y, double value, const char *format, int colour
     text(area, x, y, t, kFont, colour);
 }
 
-void field(int area, int x, int y, double *v, const char *format, int *active) {
+// An input of the reinforcement: counts, spacings, lengths and covers are never negative; an entry
+// below 0 is refused at the field.
+void field(int area, int x, int y, double *v, const char *format, int *active, const char *name = "Bewehrung",
+           double max = HUGE_VAL) {
     Add_Float_to_SVA(area, x, y, v, format, kFont, C().black, active);
+    Set_Float_Limits_of_SVA(area, 0, max, 0, name);
     Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
 }
 
@@ -83,10 +89,12 @@ int provided_required(int area, int x, int y, int row, const char *letter, const
     text(area, lx + 60, y, unit);
     if (!results) return 1;
     const double required = c.required;
+    Mark_SVA_Result_Items(area, 1);
     if (required < -0.1) {
         text(area, x, y + row, "erf");
         lx = Add_Indexed_Label(area, x + 36, y + row, letter, index, C().black);
         text(area, lx + 8, y + row, "XXX", kBold, C().red);
+        Mark_SVA_Result_Items(area, 0);
         return 2;
     }
     const bool met = c.ok != 0;
@@ -95,6 +103,7 @@ int provided_required(int area, int x, int y, int row, const char *letter, const
     lx = Add_Indexed_Label(area, x + 36, y + row, letter, index, C().black);
     number(area, lx + 8, y + row, required, "%6.2f", met ? C().brown : C().red);
     text(area, lx + 60, y + row, unit);
+    Mark_SVA_Result_Items(area, 0);
     return 2;
 }
 
@@ -103,7 +112,7 @@ void stirrup_row(int area, int x, int y, bool slab, double *legs_or_s, int *size
                  int *active) {
     int cx = x;
     if (!slab) {
-        field(area, cx, y, legs_or_s, "%2.0f", active);
+        field(area, cx, y, legs_or_s, "%2.0f", active, "Schnittigkeit", MODEL_LEGS_MAX);
         text(area, cx + 30, y, "-schnittig,");
         cx += 95;
     }
@@ -204,7 +213,7 @@ int Draw_Layer_Row(int mode, int area, int x, int y, void *row) {
         field(area, x + 127, base, &r->spacing, "%6.1f", active);
         text(area, x + 180, base, "cm");
     } else {
-        field(area, x + 45, base, &r->bars, "%4.0f", &Screen_Colors.on);
+        field(area, x + 45, base, &r->bars, "%4.0f", &Screen_Colors.on, "Stabanzahl", MODEL_BARS_PER_LAYER_MAX);
         text(area, x + 90, base, "î"_cp);
         Add_Choice_to_SVA(area, x + 107, base, bar_sizes, kFont, 2, 12, &r->size, &r->active);
     }
@@ -368,7 +377,7 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
                                               : (heft459 ? "Weiterleitung der Verankerungskräfte:"_cp : "rechts");
         text(area, x, y, label);
         if (heft459) y += row;
-        field(area, x + 150, y, &e.hanger_count[side], "%2.0f", active);
+        field(area, x + 150, y, &e.hanger_count[side], "%2.0f", active, "Anzahl der Aufhängebügel"_cp, MODEL_HANGERS_MAX);
         text(area, x + 180, y, "Bügel"_cp);
         stirrup_row(area, x + 225, y, slab, &e.hanger_legs[side], &m->reinf.hanger_size[side],
                     &m->reinf.hanger_spacing[side], active);

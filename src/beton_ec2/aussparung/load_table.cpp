@@ -5,6 +5,7 @@
 #include "beton_ec2/aussparung/load_table.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -88,14 +89,20 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
     LoadTableRow *r = static_cast<LoadTableRow *>(row);
     const ScreenColors &c = Screen_Colors;
     const int base = y + 15;
+    // Forces of any sign; a text that is no number is refused by the field itself.
     Add_Float_to_SVA(area, x + 47, base, &r->lc.N, "%8.1f", 4096, c.blue, &Screen_Colors.on);
+    Set_Float_Limits_of_SVA(area, -HUGE_VAL, HUGE_VAL, 0, "N");
     Add_Float_to_SVA(area, x + 129, base, &r->lc.M, "%8.1f", 4096, c.blue, &Screen_Colors.on);
+    Set_Float_Limits_of_SVA(area, -HUGE_VAL, HUGE_VAL, 0, "M");
     Add_Float_to_SVA(area, x + 211, base, &r->lc.V, "%8.1f", 4096, c.blue, &Screen_Colors.on);
+    Set_Float_Limits_of_SVA(area, -HUGE_VAL, HUGE_VAL, 0, "V");
     Add_Text_Field_to_SVA(area, x + 293, base, r->lc.name, 4096, c.blue, &Screen_Colors.on);
     if (tab.online) {
         char t[32];
         std::snprintf(t, sizeof t, "%8.2f", r->utilisation);
+        Mark_SVA_Result_Items(area, 1);
         Add_Text_to_SVA(area, x + 631, base, t, 4096, r->utilisation < -0.1 ? c.red : c.brown, 0);
+        Mark_SVA_Result_Items(area, 0);
         if (r->governing) {
             Add_Filled_Rect_to_SVA(area, x + 712, y + 2, x + 900, y + kRowHeight - 2, c.pale_yellow);
             Add_Action_Button_to_SVA(area, x + 736, base,

@@ -356,6 +356,12 @@ int Main_Property_Sheet(void) {
             bool changed = table == 1 || table == 2 || table == -1;
             if (table == 0) changed = Edit_SVA(st.area) != 0;
             if (changed) Main_Sheet_Page_Changed(m);
+            // A button of the page asked the load table for an import or for emptying it: that is
+            // done now, on the page built anew, not at whatever input comes next.
+            const LoadTableRequests *q = Load_Table_Requests();
+            if (st.current == 2 && (q->import_component || q->import_textfile || q->empty_table) &&
+                Main_Sheet_Show_Page(m) && Edit_Load_Table() != 0)
+                Main_Sheet_Page_Changed(m);
             continue;
         }
         if (code != kCodeBar) continue;

@@ -33,6 +33,7 @@
 #include "render/oli_model.h"
 #include "zqhost/backend.h"
 #include "zqhost/glyphmap.h"
+#include "zqhost/records.h"
 
 namespace zqhost {
 namespace {
@@ -108,12 +109,12 @@ int Special_Key_Code(KeySym sym, bool ctrl, bool shift) {
     case XK_Tab: case XK_KP_Tab: return shift ? 256 + 15 : 9;
     case XK_ISO_Left_Tab: return 256 + 15;
     case XK_Escape: return 27;
-    case XK_Home: case XK_KP_Home: return ctrl ? 256 + 119 : 256 + 71;
-    case XK_End: case XK_KP_End: return ctrl ? 256 + 117 : 256 + 79;
+    case XK_Home: case XK_KP_Home: return ctrl ? 256 + 119 : (shift ? KEY_SHIFT_BIT : 0) | (256 + 71);
+    case XK_End: case XK_KP_End: return ctrl ? 256 + 117 : (shift ? KEY_SHIFT_BIT : 0) | (256 + 79);
     case XK_Up: case XK_KP_Up: return 256 + 72;
     case XK_Down: case XK_KP_Down: return 256 + 80;
-    case XK_Left: case XK_KP_Left: return 256 + 75;
-    case XK_Right: case XK_KP_Right: return 256 + 77;
+    case XK_Left: case XK_KP_Left: return (shift ? KEY_SHIFT_BIT : 0) | (256 + 75);
+    case XK_Right: case XK_KP_Right: return (shift ? KEY_SHIFT_BIT : 0) | (256 + 77);
     case XK_Prior: case XK_KP_Prior: return 256 + 73;
     case XK_Next: case XK_KP_Next: return 256 + 81;
     case XK_Insert: case XK_KP_Insert: return 256 + 82;

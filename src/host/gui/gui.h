@@ -122,6 +122,9 @@ struct GuiState {
     std::deque<test::Item> queue;
     std::deque<Event> events;
     test::Item taken;               // the last modal answer a sheet took (kAnswerTaken)
+    Event last_message;             // the event the last GetKVEMessage answered (Unget_KVEMessage)
+    bool last_message_valid = false;
+    int empty_timed_waits = 0;      // timed waits in a row that found no input and none to come
     // test API and scripts
     bool session = false;
     bool scripted = false;          // a script file drives the run
@@ -203,6 +206,9 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
 int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &lines,
                   const std::vector<std::string> &buttons, int default_button, int cancel_button,
                   const std::string &who, test::BoxRecord &record);
+
+// A note with an OK button (recorded as a box of kind "note").
+void Note_Box(const std::string &title, const std::vector<std::string> &lines);
 
 // ---- Scripts ----------------------------------------------------------------------------------
 

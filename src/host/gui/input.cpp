@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "gui/fonts.h"
 #include "gui/gui.h"
+#include "gui/screen.h"
 #include "platform/layer.h"
 
 using namespace zqhost::detail;
@@ -35,6 +37,9 @@ Pointer &pointer() {
 
 // A rest costs this much virtual time (tooltips and hover waits look at the clock).
 constexpr long kRestMs = 100;
+// A loop on timer ticks that finds no input this many times in a row has no way out.
+constexpr int kMaxEmptyTimedWaits = 1000;
+constexpr int kNoWayOutStatus = 70;
 
 std::string Describe(const Event &ev) {
     char b[96];
@@ -336,6 +341,7 @@ void Sync_Globals(const Event *ev) {
 
 Got Take_Input(Event &ev, const std::string &who, int timeout_ms) {
     GuiState &g = Gui();
+    g.last_message_valid = false;
     if (g.always_on && g.always_fn) g.always_fn();
     if (g.sometimes_fn) g.sometimes_fn();
     Open_Window_If_Named();
@@ -344,6 +350,7 @@ Got Take_Input(Event &ev, const std::string &who, int timeout_ms) {
     if (!g.events.empty()) {
         ev = g.events.front();
         g.events.pop_front();
+        g.empty_timed_waits = 0;
         Apply(ev);
         Note("#" + std::to_string(++g.event_seq) + " " + Describe(ev) + " -> " + who);
         return Got::Event;
@@ -400,8 +407,16 @@ int Peek_Key() {
         return g.keys.empty() ? -1 : g.keys.front().code;
     }
     if (g.events.empty() && Window_Input()) {
+        // Only a key is taken here; any other event of the window stays the next one, for the
+        // wait point that comes (a press read here and applied would be a click nobody sees).
         Event ev;
-        if (Scr().backend->next_event(ev, 0)) Apply(ev);
+        if (Scr().backend->next_event(ev, 0)) {
+            if (ev.kind != EventKind::Key) {
+                Unread_Event(ev);
+                return -1;
+            }
+            Apply(ev);
+        }
         if (!g.keys.empty()) return g.keys.front().code;
     }
     return -1;
@@ -486,8 +501,12 @@ int GetKVEMessage(int mask, int *record) {
         if (g.events.empty() && Window_Input()) {
             Event ev;
             if (Scr().backend->next_event(ev, 0)) {
+                if (ev.kind != EventKind::Release) {
+                    Unread_Event(ev);  // not this wait's: it stays the next event
+                    return 0;
+                }
                 Apply(ev);
-                if (ev.kind == EventKind::Release) return Deliver(KVE_EV_RELEASE, &ev, record);
+                return Deliver(KVE_EV_RELEASE, &ev, record);
             }
         }
         return 0;
@@ -513,7 +532,11 @@ int GetKVEMessage(int mask, int *record) {
                 case EventKind::Key: continue;  // in the buffer now: taken above when asked for
                 case EventKind::Close: kind = KVE_EV_SHEET; break;
             }
-            if (mask & kind) return Deliver(kind, &ev, record);
+            if (mask & kind) {
+                g.last_message = ev;
+                g.last_message_valid = kind != KVE_EV_SHEET;
+                return Deliver(kind, &ev, record);
+            }
             continue;  // applied and consumed
         }
         if (got == Got::Idle && !(mask & KVE_EV_TIMEOUT)) {
@@ -521,6 +544,18 @@ int GetKVEMessage(int mask, int *record) {
             continue;
         }
         if (mask & KVE_EV_TIMEOUT) {
+            if (got == Got::Empty) {
+                // No input will come: a loop that waits for it on timer ticks (the button bar's
+                // hover) passes the unattended policy here like any wait point, and one that
+                // goes on waiting ends as a wait without a way out.
+                Unattended_Default("timed event wait " + std::string(hex));
+                if (++g.empty_timed_waits > kMaxEmptyTimedWaits) {
+                    std::printf("zqhost: %s wartet ohne Eingabe\n", who.c_str());
+                    Screenshot("no-way-out");
+                    std::fflush(nullptr);
+                    std::exit(kNoWayOutStatus);
+                }
+            }
             if (got != Got::Idle || !Window_Input()) Advance_Virtual_Time(timeout);
             return Deliver(KVE_EV_TIMEOUT, nullptr, record);
         }
@@ -530,6 +565,14 @@ int GetKVEMessage(int mask, int *record) {
         Sync_Globals(nullptr);
         return Deliver(KVE_EV_RELEASE, nullptr, record);
     }
+}
+
+void Unget_KVEMessage(void) {
+    GuiState &g = Gui();
+    if (!g.last_message_valid) return;
+    g.last_message_valid = false;
+    Unread_Event(g.last_message);
+    Note("event put back: " + Describe(g.last_message));
 }
 
 int hitkey(void) {
@@ -544,6 +587,13 @@ int getkey(void) {
     const int k = g.keys.front().code;
     g.keys.pop_front();
     return k;
+}
+
+void dropkeys(void) {
+    Ensure_Init();
+    GuiState &g = Gui();
+    if (!g.keys.empty()) Note("keys typed before dropped: " + std::to_string(g.keys.size()));
+    g.keys.clear();
 }
 
 int getkeymask(void) {

@@ -198,6 +198,10 @@ void Quit_Message(void) {
 
 void PrintMessage(const char *text) { Box("note", "", Split_Lines(text), {"OK"}, 0, 0); }
 
+void zqhost::detail::Note_Box(const std::string &title, const std::vector<std::string> &lines) {
+    Box("note", title, lines, {"OK"}, 0, 0);
+}
+
 // ---- Help -----------------------------------------------------------------------------------
 
 void Init_Helpview(const char *datapath, const char *file) {

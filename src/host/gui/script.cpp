@@ -63,7 +63,9 @@ int Key_Code(const std::string &name) {
         {"Right", KEY_RIGHT}, {"Home", KEY_HOME}, {"End", KEY_END}, {"PgUp", KEY_PGUP},
         {"PgDn", KEY_PGDN}, {"Ctrl-A", KEY_CTRL_A}, {"Ctrl-C", KEY_CTRL_C}, {"Ctrl-V", KEY_CTRL_V},
         {"Ctrl-X", KEY_CTRL_X}, {"Ctrl-Home", KEY_CTRL_HOME}, {"Ctrl-End", KEY_CTRL_END},
-        {"Shift-Tab", KEY_SHIFT_TAB}, {"F11", KEY_F11}, {"F12", KEY_F12},
+        {"Shift-Tab", KEY_SHIFT_TAB},
+        {"Shift-Left", KEY_SHIFT_LEFT}, {"Shift-Right", KEY_SHIFT_RIGHT}, {"Shift-Home", KEY_SHIFT_HOME},
+        {"Shift-End", KEY_SHIFT_END}, {"F11", KEY_F11}, {"F12", KEY_F12},
     };
     for (const auto &k : kKeys)
         if (name == k.name) return k.code;

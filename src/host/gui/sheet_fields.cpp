@@ -26,21 +26,15 @@ std::string Float_Text(const Element &e) {
 }
 
 void Edit_Field(Sheet &s, Element &e) {
+    // The same in-place edits as the screen kit's fields (whole text selected on entry, padding
+    // blanks off, numbers that cannot be read refused with a note), placed over the field's text.
     const FontLine line = Font_Line(RFONT_SANS);
-    const int base = e.y1 + 3 + line.ascent;
+    const int x = e.x1 + 4 - 8, y = e.y1 + 3 + line.ascent - 14;
     if (e.kind == ElemKind::Text && e.buffer) {
-        std::string text = e.buffer;
-        Edit_Line(e.x1 + 4, base, e.x2 - e.x1 - 7, text, std::max(1, e.capacity - 1), "text field " + std::to_string(e.code));
-        std::memcpy(e.buffer, text.c_str(), text.size() + 1);
+        Set_Short_Edit_Text_Scrollmode(std::max(1, e.capacity - 1));
+        Short_Edit_Text(x, y, e.buffer, std::max(1, (e.x2 - e.x1 - 7) / 7), 0);
     } else if (e.kind == ElemKind::Float && e.double_var) {
-        std::string text = Float_Text(e);
-        // Leading blanks of the format are not part of the number being edited.
-        text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
-        Edit_Line(e.x1 + 4, base, e.x2 - e.x1 - 7, text, 40, "number field " + std::to_string(e.code));
-        std::replace(text.begin(), text.end(), ',', '.');
-        char *end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        if (end && end != text.c_str()) *e.double_var = v;
+        Short_Edit_Float(x, y, e.text.empty() ? "%g" : e.text.c_str(), e.double_var);
     }
     Draw_Element(s, e);
 }
@@ -71,7 +65,9 @@ void Draw_Field(Element &e) {
             Fill_Rect(mx - k, my2 - k, mx + k, my2 - k, kText);
         }
     }
-    const std::string t = e.kind == ElemKind::Text ? (e.buffer ? std::string(e.buffer) : "") : Float_Text(e);
+    std::string t = e.kind == ElemKind::Text ? (e.buffer ? std::string(e.buffer) : "") : Float_Text(e);
+    // A number that does not fit its field shows a mark that it does not (never a cut number).
+    if (e.kind == ElemKind::Float && Fit(t, font, right - e.x1 - 7) != t) t = Fit(std::string(t.size(), '#'), font, right - e.x1 - 7);
     Draw_Text(e.x1 + 4, e.y1 + 3 + line.ascent, Fit(t, font, right - e.x1 - 7), font, on ? kText : kDisabled);
 }
 

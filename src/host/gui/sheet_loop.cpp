@@ -256,19 +256,23 @@ int Run_Sheet(const std::string &who_in) {
                 break;
             }
             case EventKind::Key: {
+                // Enter and Esc take the sheet's OK and break (its codes, else its buttons) from
+                // anywhere on the screen, as a dialog's default buttons do.
+                const int key = g.keys.empty() ? ev.key : g.keys.back().code;
+                const int brk = s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break);
+                const int ok = s->ok_code ? s->ok_code : code_of_role(zqhost::test::Elem::Ok);
+                if (key == KEY_ESC && brk) {
+                    if (!g.keys.empty()) g.keys.pop_back();
+                    return done(brk, "Esc");
+                }
+                if (key == KEY_ENTER && ok) {
+                    if (!g.keys.empty()) g.keys.pop_back();
+                    return done(ok, "Enter");
+                }
                 // Over an active motion area the key reports the area (and stays in the buffer for
                 // the area's own editing); this happens once, when the key arrives.
                 const Element *e = Hit(*s, g.dev_x, g.dev_y);
                 if (e && e->kind == ElemKind::Escape && e->motion && e->active > 0) return done(e->code, "key over area");
-                const int key = g.keys.empty() ? ev.key : g.keys.back().code;
-                if (key == KEY_ESC && (s->break_code || code_of_role(zqhost::test::Elem::Break))) {
-                    g.keys.pop_back();
-                    return done(s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break), "Esc");
-                }
-                if (key == KEY_ENTER && s->ok_code) {
-                    g.keys.pop_back();
-                    return done(s->ok_code, "Enter");
-                }
                 if (!g.keys.empty()) g.keys.pop_back();  // no one takes it
                 break;
             }

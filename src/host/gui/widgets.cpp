@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include "gui/gui.h"
 #include "gui/screen.h"
 #include "platform/layer.h"
+#include "zqhost/cp850.h"
+#include "zqhost/platform.h"
 
 using namespace zqhost::detail;
 using zqhost::Event;
@@ -25,6 +28,9 @@ using zqhost::test::ItemKind;
 namespace {
 
 int g_next_text_capacity = 0;  // Set_Short_Edit_Text_Scrollmode for the next text edit
+
+// Two presses at one spot within this time are a double click.
+constexpr long kDoubleClickMs = 500;
 
 // Width of the printf field of a format ("%8.2f" -> 8); 0 when it has none.
 int Format_Width(const char *format) {
@@ -72,20 +78,30 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
     const std::string original = text;
     capacity = std::max(1, capacity);
     if (static_cast<int>(text.size()) > capacity) text.resize(static_cast<size_t>(capacity));
-    size_t caret = text.size();
-    bool all_selected = false;
+    // The field is entered with its whole text selected: the first character typed replaces it.
+    // The selection runs from the anchor to the caret (empty when they are equal).
+    size_t caret = text.size(), anchor = 0;
+    size_t from = 0;  // first character shown (the text scrolls so that the caret stays visible)
+    bool dragging = false;
+    long last_press_ms = -1000000;
+    int last_press_x = -100, last_press_y = -100;
+    auto sel_lo = [&] { return std::min(anchor, caret); };
+    auto sel_hi = [&] { return std::max(anchor, caret); };
+    auto has_sel = [&] { return anchor != caret; };
+    auto width_of = [&](size_t a, size_t n) { return Text_Width(font, text.c_str() + a, static_cast<int>(n)); };
     auto draw = [&]() {
         Fill_Rect(bx1, by1, bx2, by2, kFieldBg);
         Frame_Rect(bx1, by1, bx2, by2, kHighlight);
-        // Scroll so that the caret stays visible.
-        size_t from = 0;
-        while (from < caret && Text_Width(font, text.c_str() + from, static_cast<int>(caret - from)) > bx2 - x - 2) ++from;
+        from = std::min(from, caret);
+        while (from < caret && width_of(from, caret - from) > bx2 - x - 2) ++from;
         std::string shown = text.substr(from);
         while (!shown.empty() && Text_Width(font, shown.c_str(), static_cast<int>(shown.size())) > bx2 - x - 2) shown.pop_back();
-        if (all_selected && !shown.empty())
-            Fill_Rect(x, by1 + 2, x + Text_Width(font, shown.c_str(), static_cast<int>(shown.size())) - 1, by2 - 2, Rgb(178, 203, 240));
+        const size_t lo = std::clamp(sel_lo(), from, from + shown.size());
+        const size_t hi = std::clamp(sel_hi(), from, from + shown.size());
+        if (hi > lo)
+            Fill_Rect(x + width_of(from, lo - from), by1 + 2, x + width_of(from, hi - from) - 1, by2 - 2, Rgb(178, 203, 240));
         Draw_Text(x, y, shown, font, kText);
-        const int cx = x + Text_Width(font, text.c_str() + from, static_cast<int>(caret - from));
+        const int cx = x + width_of(from, caret - from);
         Fill_Rect(cx, y - line.ascent, cx, y + line.descent - 1, kText);
     };
     auto finish = [&](int result, int key) {
@@ -95,24 +111,39 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
         Note(who + " -> \"" + text + "\" key " + std::to_string(key));
         return result;
     };
+    auto erase_selection = [&] {
+        if (!has_sel()) return;
+        text.erase(sel_lo(), sel_hi() - sel_lo());
+        caret = anchor = sel_lo();
+    };
     auto insert = [&](const std::string &s) {
-        if (all_selected) {
-            text.clear();
-            caret = 0;
-            all_selected = false;
-        }
+        erase_selection();
         for (char c : s) {
             if (static_cast<int>(text.size()) >= capacity) break;
             text.insert(text.begin() + static_cast<long>(caret), c);
             ++caret;
         }
+        anchor = caret;
     };
+    // The caret position nearest to the pointer's x.
+    auto position_at = [&](int px) {
+        size_t c = from;
+        while (c < text.size() && x + width_of(from, c - from) + width_of(c, 1) / 2 < px) ++c;
+        return c;
+    };
+    // Moves the caret; with shift the selection follows it, without a selection is left.
+    auto move_to = [&](size_t c, bool shift) {
+        caret = std::min(c, text.size());
+        if (!shift) anchor = caret;
+    };
+    auto selected_text = [&] { return has_sel() ? text.substr(sel_lo(), sel_hi() - sel_lo()) : text; };
     draw();
     for (;;) {
         if (!g.keys.empty()) {
             const int k = g.keys.front().code;
             g.keys.pop_front();
-            switch (k) {
+            const bool shift = (k & KEY_SHIFT_BIT) != 0;
+            switch (k & ~KEY_SHIFT_BIT) {
                 case KEY_ENTER:
                 case KEY_TAB: return finish(1, k);
                 case KEY_UP:
@@ -122,34 +153,36 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
                     text = original;
                     return finish(0, k);
                 case KEY_BACKSPACE:
-                    if (all_selected) {
-                        text.clear();
-                        caret = 0;
-                        all_selected = false;
+                    if (has_sel()) {
+                        erase_selection();
                     } else if (caret > 0) {
                         text.erase(--caret, 1);
+                        anchor = caret;
                     }
                     break;
                 case KEY_DEL:
-                    if (all_selected) {
-                        text.clear();
-                        caret = 0;
-                        all_selected = false;
-                    } else if (caret < text.size()) {
-                        text.erase(caret, 1);
-                    }
+                    if (has_sel()) erase_selection();
+                    else if (caret < text.size()) text.erase(caret, 1);
                     break;
-                case KEY_LEFT: if (caret > 0) --caret; all_selected = false; break;
-                case KEY_RIGHT: if (caret < text.size()) ++caret; all_selected = false; break;
-                case KEY_HOME: caret = 0; all_selected = false; break;
-                case KEY_END: caret = text.size(); all_selected = false; break;
-                case KEY_CTRL_A: all_selected = true; caret = text.size(); break;
-                case KEY_CTRL_C: KVESetClipboardText(text.c_str()); break;
+                case KEY_LEFT:
+                    if (has_sel() && !shift) move_to(sel_lo(), false);
+                    else move_to(caret > 0 ? caret - 1 : 0, shift);
+                    break;
+                case KEY_RIGHT:
+                    if (has_sel() && !shift) move_to(sel_hi(), false);
+                    else move_to(caret + 1, shift);
+                    break;
+                case KEY_HOME: move_to(0, shift); break;
+                case KEY_END: move_to(text.size(), shift); break;
+                case KEY_CTRL_A:
+                    anchor = 0;
+                    caret = text.size();
+                    break;
+                case KEY_CTRL_C: KVESetClipboardText(selected_text().c_str()); break;
                 case KEY_CTRL_X:
-                    KVESetClipboardText(text.c_str());
-                    text.clear();
-                    caret = 0;
-                    all_selected = false;
+                    KVESetClipboardText(selected_text().c_str());
+                    if (!has_sel()) anchor = 0, caret = text.size();
+                    erase_selection();
                     break;
                 case KEY_CTRL_V: {
                     char buf[5000];
@@ -181,14 +214,40 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
             text = original;
             return finish(0, KEY_ESC);
         }
-        if (ev.kind == EventKind::Press) {
-            if (ev.x >= bx1 && ev.x <= bx2 && ev.y >= by1 && ev.y <= by2) {
-                caret = 0;
-                while (caret < text.size() && x + Text_Width(font, text.c_str(), static_cast<int>(caret) + 1) <= ev.x) ++caret;
-                all_selected = false;
-                draw();
-                continue;
+        const bool inside = ev.x >= bx1 && ev.x <= bx2 && ev.y >= by1 && ev.y <= by2;
+        if (ev.kind == EventKind::Press && ev.button == 1 && inside) {
+            // A click places the caret (a drag selects); a second click at the same spot soon
+            // after selects the word under it.
+            const long now = Plat_Clock();
+            const bool twice = now - last_press_ms < kDoubleClickMs && std::abs(ev.x - last_press_x) <= 3 &&
+                               std::abs(ev.y - last_press_y) <= 3;
+            last_press_ms = twice ? -1000000 : now;
+            last_press_x = ev.x;
+            last_press_y = ev.y;
+            const size_t c = position_at(ev.x);
+            if (twice) {
+                size_t a = c, b = c;
+                while (a > 0 && text[a - 1] != ' ') --a;
+                while (b < text.size() && text[b] != ' ') ++b;
+                anchor = a;
+                caret = b;
+            } else {
+                anchor = caret = c;
+                dragging = true;
             }
+            draw();
+            continue;
+        }
+        if (ev.kind == EventKind::Motion && dragging) {
+            caret = position_at(ev.x);
+            draw();
+            continue;
+        }
+        if (ev.kind == EventKind::Release) {
+            dragging = false;
+            continue;
+        }
+        if (ev.kind == EventKind::Press) {
             // A press outside ends the edit; the press stays for the next wait point.
             Unread_Event(ev);
             return finish(0, 0);
@@ -203,22 +262,98 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
 
 }  // namespace zqhost::detail
 
+namespace {
+
+// Where the kit puts an in-place edit: the top left corner of the field's box.
+constexpr int kEditTextDx = 8, kEditBaselineDy = 14;
+
+struct FloatLimits {
+    bool set = false;
+    double min = 0, max = 0;
+    int flags = 0;
+    std::string name;
+};
+FloatLimits g_next_float_limits;  // Set_Short_Edit_Float_Limits for the next number edit
+
+std::string Number_Text(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// What the limits admit, as the note says it.
+std::string Admitted(const FloatLimits &l) {
+    const bool lo = l.set && std::isfinite(l.min), hi = l.set && std::isfinite(l.max);
+    const std::string a = Number_Text(l.min), b = Number_Text(l.max);
+    if (lo && hi && !(l.flags & (SHORT_EDIT_ABOVE_MIN | SHORT_EDIT_BELOW_MAX)))
+        return "Zulässig ist eine Zahl von "_cp + a + " bis " + b + ".";
+    std::string t = "Zulässig ist eine Zahl"_cp;
+    if (lo) t += (l.flags & SHORT_EDIT_ABOVE_MIN) ? " größer als "_cp + a : " nicht kleiner als " + a;
+    if (lo && hi) t += " und";
+    if (hi) t += (l.flags & SHORT_EDIT_BELOW_MAX) ? " kleiner als " + b : " nicht größer als "_cp + b;
+    return t + ".";
+}
+
+// The number of an edited text, or why it is refused (empty when it is taken).
+std::string Refusal(const std::string &edited, const char *format, const FloatLimits &l, double &v) {
+    std::string t = Without_Format_Literals(Trimmed(edited), format);
+    std::replace(t.begin(), t.end(), ',', '.');
+    char *end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    const bool number = !t.empty() && end && end != t.c_str() && Trimmed(end).empty() && std::isfinite(v) &&
+                        t.find_first_of("xXpP") == std::string::npos;  // no hex numbers or inf/nan words
+    if (!number) return "\"" + Trimmed(edited) + "\" ist keine Zahl.";
+    const bool low = l.set && ((l.flags & SHORT_EDIT_ABOVE_MIN) ? v <= l.min : v < l.min);
+    const bool high = l.set && ((l.flags & SHORT_EDIT_BELOW_MAX) ? v >= l.max : v > l.max);
+    if (low || high) return Trimmed(edited) + " liegt nicht im zulässigen Bereich."_cp;
+    return "";
+}
+
+}  // namespace
+
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
     Ensure_Init();
+    GuiState &g = Gui();
+    FloatLimits limits = g_next_float_limits;
+    g_next_float_limits = FloatLimits{};
     if (!value) return 0;
     char buf[64];
     std::snprintf(buf, sizeof buf, format && *format ? format : "%g", *value);
-    std::string text = Trimmed(buf);
-    const int chars = std::max(8, Format_Width(format));
-    const int r = Edit_Line(x, y, chars * 7, text, 40, "in-place number edit");
-    if (LAST_SHEET_EDIT_KEY != KEY_ESC) {
-        std::string t = Without_Format_Literals(Trimmed(text), format);
-        std::replace(t.begin(), t.end(), ',', '.');
-        char *end = nullptr;
-        const double v = std::strtod(t.c_str(), &end);
-        if (end && end != t.c_str() && Trimmed(end).empty()) *value = v;
+    const std::string shown = Trimmed(buf);
+    std::string text = shown;
+    // As wide as the field's number (room for a few digits more scrolls).
+    const int chars = std::max(4, Format_Width(format));
+    for (;;) {
+        const int r = Edit_Line(x + kEditTextDx, y + kEditBaselineDy, chars * 7, text, 40, "in-place number edit");
+        const int key = LAST_SHEET_EDIT_KEY;
+        if (key == KEY_ESC || Trimmed(text) == shown) return r;
+        double v = 0;
+        const std::string why = Refusal(text, format, limits, v);
+        if (why.empty()) {
+            *value = v;
+            return r;
+        }
+        // Refused at the field: the note names the field and what it admits, the field keeps its
+        // value. A press that ended the edit waits until the note is read; Enter, Tab and the
+        // arrows go back into the field so that the entry can be mended.
+        const bool pressed_out = key == 0 && !g.events.empty();
+        Event held;
+        if (pressed_out) {
+            held = g.events.front();
+            g.events.pop_front();
+        }
+        const std::string name = limits.name.empty() ? std::string("Eingabe") : limits.name;
+        Note_Box("Eingabe abgelehnt", {name + ": " + why, Admitted(limits), "Der Wert bleibt " + shown + "."});
+        if (pressed_out) Unread_Event(held);
+        if (key == 0) {
+            LAST_SHEET_EDIT_KEY = key;
+            return 0;
+        }
     }
-    return r;
+}
+
+void Set_Short_Edit_Float_Limits(double min, double max, int flags, const char *name) {
+    g_next_float_limits = FloatLimits{true, min, max, flags, name ? name : ""};
 }
 
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int /*flags*/) {
@@ -226,8 +361,15 @@ int Short_Edit_Text(int x, int y, char *buffer, int visible, int /*flags*/) {
     if (!buffer) return 0;
     const int capacity = g_next_text_capacity > 0 ? g_next_text_capacity : std::max(1, visible);
     g_next_text_capacity = 0;
-    std::string text = buffer;
-    const int r = Edit_Line(x, y, std::max(1, visible) * 7, text, capacity, "in-place text edit");
+    // A text padded with blanks to its length (a name of a fixed-width record) is edited without
+    // the padding, so that there is room to type and the caret stands after the last character;
+    // the padding is put back when the text is stored.
+    const std::string stored = buffer;
+    std::string text = stored;
+    text.erase(text.find_last_not_of(' ') == std::string::npos ? 0 : text.find_last_not_of(' ') + 1);
+    const int r = Edit_Line(x + kEditTextDx, y + kEditBaselineDy, std::max(1, visible) * 7, text, capacity,
+                            "in-place text edit");
+    if (text.size() < stored.size()) text.resize(stored.size(), ' ');
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     return r;
 }

@@ -117,10 +117,18 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a,
                                 int d);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 // Modal in-place edits: non-zero moves on to the next field; the ending key is in
-// LAST_SHEET_EDIT_KEY.
+// LAST_SHEET_EDIT_KEY. (x, y) is the top left corner of the field's box: the edited text stands
+// where the field shows it, at x + 8 with its baseline at y + 14. The edit opens with the whole
+// text selected; a text is edited without its trailing padding blanks, which are put back when it
+// is stored.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flags);
 void Set_Short_Edit_Text_Scrollmode(int capacity);
+// What the next Short_Edit_Float admits: a number from min to max (the bounds themselves refused
+// with SHORT_EDIT_ABOVE_MIN, SHORT_EDIT_BELOW_MAX), named as the note of a refusal names the field.
+// Text that is no number is refused by every number edit; a refused entry keeps the old value.
+enum ShortEditLimitFlags : int { SHORT_EDIT_ABOVE_MIN = 1, SHORT_EDIT_BELOW_MAX = 2 };
+void Set_Short_Edit_Float_Limits(double min, double max, int flags, const char *name);
 
 // ---- Input, hooks, menus ------------------------------------------------------------------
 
@@ -128,9 +136,14 @@ void Get_Mouse_Event(void);
 void InitKVEMessage(int *record);
 // Next event of the masked kinds into record (may be null); answers its kind bit, 0 for none.
 int GetKVEMessage(int mask, int *record);
+// Puts the mouse event that the last GetKVEMessage answered back at the head of the input, for a
+// loop that ends on an event which is not its own (the pointer leaving its area, the wheel): the
+// next wait point takes it, so that no input is lost between two loops.
+void Unget_KVEMessage(void);
 int hitkey(void);      // next key or -1, never waits
 int getkey(void);      // removes the next key; -1 on an empty buffer
 int getkeymask(void);  // 1 while a close request is pending
+void dropkeys(void);    // forgets the keys typed so far (never those still to come)
 void msStCu(int x, int y);
 void msStat(int *x, int *y, int *buttons);
 void msVisi(int visible);

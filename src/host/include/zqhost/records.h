@@ -103,7 +103,11 @@ enum KveKey : int {
     KEY_F1 = 315, KEY_F10 = 324, KEY_F11 = 389, KEY_F12 = 390,
     KEY_HOME = 327, KEY_UP = 328, KEY_PGUP = 329, KEY_LEFT = 331, KEY_RIGHT = 333,
     KEY_END = 335, KEY_DOWN = 336, KEY_PGDN = 337, KEY_INS = 338, KEY_DEL = 339,
-    KEY_SHIFT_TAB = 271, KEY_CTRL_END = 373, KEY_CTRL_HOME = 375
+    KEY_SHIFT_TAB = 271, KEY_CTRL_END = 373, KEY_CTRL_HOME = 375,
+    // Shift with Left, Right, Home or End: the key's code with this bit (selection in a field).
+    KEY_SHIFT_BIT = 0x1000,
+    KEY_SHIFT_LEFT = KEY_SHIFT_BIT | KEY_LEFT, KEY_SHIFT_RIGHT = KEY_SHIFT_BIT | KEY_RIGHT,
+    KEY_SHIFT_HOME = KEY_SHIFT_BIT | KEY_HOME, KEY_SHIFT_END = KEY_SHIFT_BIT | KEY_END
 };
 
 // Font codes of Pop_RFont/Set_RFont/pxSFnt.
