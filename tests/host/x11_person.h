@@ -33,16 +33,6 @@ inline void Click(Display *d, int x, int y) {
     Click_Here(d);
 }
 
-// A hand's way to a button of a bar: a few moves (a page's hover wait takes the first move off the
-// page, the bar's tracking finds the button on a move before the press), then the click.
-inline void Click_On_Bar(Display *d, int x, int y) {
-    for (int dx : {-40, -20, -5, 0}) {
-        Move(d, x + dx, y);
-        Pause(150);
-    }
-    Click(d, x, y);
-}
-
 inline void Key(Display *d, KeySym sym, bool control = false) {
     const KeyCode ctrl = XKeysymToKeycode(d, XK_Control_L);
     if (control) XTestFakeKeyEvent(d, ctrl, True, 0);
