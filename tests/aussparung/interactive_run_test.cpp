@@ -39,13 +39,8 @@ bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 // saving; two imports from a component, the second one cut short.
 const char *const kHeightSaved = R"(screen 1280x1024
 click-text "Höhe/Breite" 228 -4
-idle
-key Ctrl-A
 type "85"
 key Enter
-click 640 1015
-idle
-move W-30 27
 click W-30 27
 expect-sheet "BEARBEITUNG BEENDEN"
 click-text "speichern und beenden" -14 -4
@@ -54,7 +49,6 @@ expect-exit 1
 )";
 
 const char *const kDiscarded = R"(screen 1280x1024
-move W-30 27
 click W-30 27
 expect-sheet "BEARBEITUNG BEENDEN"
 click-text "beenden ohne zu speichern" -14 -4
@@ -64,19 +58,14 @@ expect-exit 0
 
 const char *const kTwoImports = R"(screen 1280x1024
 click-element register=2
-idle
 click-text "Schnittgrößen aus       Bauteil importieren" -35 -6
-move 640 700
 expect-sheet "Nachfrage"
 click-element ok
-idle
 expect-text "Import Lk 3"
 click-text "Schnittgrößen aus       Bauteil importieren" -35 -6
-move 640 700
 expect-sheet "Nachfrage"
 click-element ok
 answer yes
-idle
 expect-text "Import Lk 6"
 expect-exit 0
 )";

@@ -351,12 +351,14 @@ TEST(InPlaceEdits, KeySequencesEndAsTheChainExpects) {
         int result, last_key;
         double value;
     } cases[] = {
-        {"decimal comma, Enter", {KEY_CTRL_A, '2', ',', '5', KEY_ENTER}, 1, KEY_ENTER, 2.5},
+        // The field is entered with its text selected: the first character replaces it.
+        {"decimal comma, Enter", {'2', ',', '5', KEY_ENTER}, 1, KEY_ENTER, 2.5},
         {"Tab commits too", {KEY_END, '0', KEY_TAB}, 1, KEY_TAB, 1.250},
-        {"Esc restores", {KEY_CTRL_A, '9', KEY_ESC}, 0, KEY_ESC, 1.25},
-        {"Up commits and moves up", {KEY_BACKSPACE, KEY_BACKSPACE, KEY_UP}, 0, KEY_UP, 1.0},
+        {"Esc restores", {'9', KEY_ESC}, 0, KEY_ESC, 1.25},
+        {"Up commits and moves up", {KEY_END, KEY_BACKSPACE, KEY_BACKSPACE, KEY_UP}, 0, KEY_UP, 1.0},
         {"Down", {KEY_HOME, KEY_DEL, '7', KEY_DOWN}, 0, KEY_DOWN, 7.25},
-        {"not a number keeps the value", {KEY_CTRL_A, 'x', KEY_ENTER}, 1, KEY_ENTER, 1.25},
+        // Refused with a note (Enter closes it) and back in the field, whose value stays.
+        {"not a number keeps the value", {'x', KEY_ENTER, KEY_ENTER, KEY_ESC}, 0, KEY_ESC, 1.25},
     };
     for (const Case &c : cases) {
         zqhost::test::Session s;
@@ -394,7 +396,7 @@ TEST(InPlaceEdits, PressOutsideCommitsAndReachesTheNextWaitPoint) {
     Add_Single_Button_to_PS(400, 350, 1, 3, nullptr, SYMBOLIC_OK_RASTER, 0);
     Activate_Prop_Sheet();
     char text[32] = "alt";
-    s.type("neu").click_element(Elem::Ok);
+    s.key(KEY_END).type("neu").click_element(Elem::Ok);
     EXPECT_EQ(Short_Edit_Text(150, 150, text, 20, 0), 0);
     EXPECT_STREQ(text, "altneu");
     EXPECT_EQ(Edit_Prop_Sheet(), 3);  // the press that ended the edit, and its release

@@ -84,7 +84,7 @@ TEST_F(Drawing, AnInactiveFieldHasNoWhiteBoxAndAGreyFrame) {
 
 }  // namespace
 
-TEST(FieldText, AFieldLongerThanItsFormatLosesDecimalsButNeverAWholeDigit) {
+TEST(FieldText, ANumberLongerThanItsFieldLosesDecimalsOrIsMarkedAsNotFitting) {
     zqhost::test::Session s{{.screen = {640, 480}}};
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 120, 1);
@@ -97,10 +97,10 @@ TEST(FieldText, AFieldLongerThanItsFormatLosesDecimalsButNeverAWholeDigit) {
     const Case cases[] = {
         {"%6.2f", 3.14159, "  3.14"},
         {"%6.2f", 1234.567, "1234.5"},     // one decimal too many: cut
-        {"%6.2f", 1234567.0, "1234567.00"},  // the whole number does not fit: all of it
+        {"%6.2f", 1234567.0, "######"},  // the whole part does not fit: marked, never cut
         {"1/%-3.0f", 350.0, "1/350"},
-        {"1/%-3.0f", 1000.0, "1/1000"},
-        {"%4.0f", 12345.0, "12345"},
+        {"1/%-3.0f", 1000.0, "#####"},
+        {"%4.0f", 12345.0, "####"},
     };
     int on = 1;
     for (const Case &c : cases) {

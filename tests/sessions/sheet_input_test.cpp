@@ -62,7 +62,7 @@ const InputCase kCases[] = {
     // The name of a new load row takes typing at once (no padding blanks in the way).
     {"NameOfANewLoadRow", "UZ04",
      "click-element register=2\nclick-text \"2:\" 24 18\nclick-text \"3:\" 316 -4\n"
-     "type \"Stütze Achse 3\"\nkey Enter\nclick 640 1015\n" ENDE_SAVE
+     "type \"Stütze Achse 3\"\nkey Enter\n" ENDE_SAVE
      "expect-file UZ04_01.INP contains \"Stütze~Achse~3~\"\nexpect-exit 1\n"},
     // The first wheel notch over the page scrolls it: the top of register 3 leaves the view.
     {"FirstWheelNotchScrolls", "UZ04",

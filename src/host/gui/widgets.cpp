@@ -364,12 +364,16 @@ int Short_Edit_Text(int x, int y, char *buffer, int visible, int /*flags*/) {
     // A text padded with blanks to its length (a name of a fixed-width record) is edited without
     // the padding, so that there is room to type and the caret stands after the last character;
     // the padding is put back when the text is stored.
+    // A text without padding (a part of a longer text, cut where the edit's room ends) keeps its
+    // length as edited: no blank may be put between it and the rest.
     const std::string stored = buffer;
     std::string text = stored;
-    text.erase(text.find_last_not_of(' ') == std::string::npos ? 0 : text.find_last_not_of(' ') + 1);
+    const size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    const bool padded = text.size() < stored.size();
     const int r = Edit_Line(x + kEditTextDx, y + kEditBaselineDy, std::max(1, visible) * 7, text, capacity,
                             "in-place text edit");
-    if (text.size() < stored.size()) text.resize(stored.size(), ' ');
+    if (padded && text.size() < stored.size()) text.resize(stored.size(), ' ');
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     return r;
 }
