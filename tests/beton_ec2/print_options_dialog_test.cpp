@@ -109,7 +109,7 @@ TEST(PrintOptionsDialog, TheCombinationNumberIsOneALoadTableCanHold) {
         opt.o.results_mode = PRINT_RESULTS_ONE_COMBINATION;
         opt.o.detailed_combination = -3;
         // The number field stands at x 265 of the last results row.
-        s.click_text("   3", 6, -4).idle().key("Ctrl-A").type(c.typed).key("Enter");
+        s.click_text("   3", 6, -4).type(c.typed).key("Enter");
         s.click_element(Elem::Ok);
         Print_Options_Dialog(&opt.o);
         EXPECT_EQ(opt.o.detailed_combination, c.stored);
@@ -136,7 +136,7 @@ TEST(PrintOptionsDialog, TheScaleFieldShowsOnlyWithTheDrawing) {
 // confirmed there.
 void Edit_Remark(Session &s, const char *keys, const std::string &typed) {
     s.click_text("Vorbemerkungen", 10, -4);
-    s.click(kCommentX + 200, kCommentY + 250).idle().key(keys).type(typed);
+    s.click(kCommentX + 200, kCommentY + 250).key(keys).type(typed);
     s.click(kCommentX + 300, kCommentY + 30);
     s.click(kConfirmX, kButtonY);
 }
@@ -197,7 +197,7 @@ TEST(PrintOptionsDialog, ACancelledEditKeepsTheRemark) {
     Options opt;
     opt.remark("Vorbemerkung zur Position\n");
     s.click_text("Vorbemerkungen", 10, -4);
-    s.click(kCommentX + 200, kCommentY + 250).idle().type("verworfen");
+    s.click(kCommentX + 200, kCommentY + 250).type("verworfen");
     s.click(kCommentX + 300, kCommentY + 30);
     s.click(kBreakX, kButtonY);
     s.click_element(Elem::Ok);

@@ -187,4 +187,20 @@ TEST_F(ChooserByHand, ALongFolderScrollsToItsLastFile) {
     EXPECT_EQ(fs::path(Chosen()), dir_ / "z138.dat");
 }
 
+// A file whose whole path does not fit the chooser's record is refused with a note; a path cut
+// short would name another file.
+TEST_F(ChooserByHand, APathLongerThanTheRecordIsRefusedNotCut) {
+    const fs::path deep = dir_ / std::string(120, 'd') / std::string(120, 'e');
+    fs::create_directories(deep);
+    std::ofstream(deep / "lang.txt") << "x";
+    ASSERT_GT((deep / "lang.txt").string().size(), 260u);
+    InitKVEGetFileNameEx(state_, 0, "Datei lesen", deep.c_str(), "*.*", 0, 0, 0, 0);
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.click_text("lang.txt", 3).click_element(Elem::Ok);
+    s.key(KEY_ENTER).script("expect-box \"Der Pfad ist zu lang\"\n");
+    s.click_element(Elem::Break);
+    EXPECT_NE(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(Chosen(), "");
+}
+
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(Page, AFieldCutByTheViewsTopEdgeDoesNotReact) {
         Add_Float_to_SVA(area, 60, c.y, &value, "%6.2f", 0x1000, 0, &on);
         results.clear();
         s.click(SX(70), SY(c.y) - 2);
-        if (c.reacts) s.idle().key({KEY_CTRL_A}).type("9").key(KEY_ENTER);
+        if (c.reacts) s.type("9").key(KEY_ENTER);
         Run();
         EXPECT_EQ(value, c.reacts ? 9.0 : 1.0);
         EXPECT_EQ(Ones(), c.reacts ? 1 : 0);
@@ -265,7 +265,7 @@ TEST_F(Page, ATextFieldLongerThanTheEditScratchKeepsItsTail) {
     buffer.push_back(0);
     Add_Text_Field_to_SVA(area, 60, 40, buffer.data(), 0x1000, 0, &on);
     Set_Text_Field_Width_of_SVA(area, 30);
-    s.click(SX(70), SY(40) - 4).idle().key("Home").key("Del").key(KEY_ENTER);
+    s.click(SX(70), SY(40) - 4).key("Home").key("Del").key(KEY_ENTER);
     Run();
     EXPECT_EQ(std::string(buffer.data()), text.substr(1));
 }
@@ -390,7 +390,7 @@ TEST(PopupsSmallScreen, AThumbWithoutTravelIsNotDragged) {
 TEST_F(Popups, AnImageDropDownChoosesByKeyAndClick) {
     int flag = 1;
     Add_Drop_Down_to_SVA(area, 60, 40, "NAD\\EuroFlags.bmp", 25, 19, 8, 0, &flag, &on);
-    s.click(SX(65), SY(45)).idle().key({KEY_DOWN, KEY_DOWN, KEY_ENTER});
+    s.click(SX(65), SY(45)).key({KEY_DOWN, KEY_DOWN, KEY_ENTER});
     Run();
     EXPECT_EQ(flag, 3);
     const SvaPopupPlace p = Drop_Down_Popup_Place(kY1, kViewY2, SY(40), 19, 8);

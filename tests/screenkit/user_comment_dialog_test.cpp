@@ -57,7 +57,7 @@ TEST(UserComment, TheWindowsBreakGivesTheCallersTextBackUntouched) {
     const Geometry g(1280, 1024);
     char *text = Owned("Erste Zeile\nzweite Zeile\n");
     // Typed into the editor, then the window closed: nothing of it may reach the caller.
-    s.click(g.X(200), g.Y(150)).idle().type("verworfen").click(g.X(300), g.Y(30));
+    s.click(g.X(200), g.Y(150)).type("verworfen").click(g.X(300), g.Y(30));
     s.close_window();
     char *result = Edit_User_Comment(text, "Vorbemerkungen");
     EXPECT_EQ(result, text);
@@ -82,7 +82,7 @@ TEST(UserComment, ConfirmingGivesANewTextAndFreesTheOldOne) {
     const Geometry g(1280, 1024);
     char *text = Owned("Alt\n");  // the editor keeps a text's last character behind the caret
     // The caret goes to the end of the text with a click below it.
-    s.click(g.X(200), g.Y(250)).idle().key("Ctrl-End").type(" und neu").click(g.X(300), g.Y(30));
+    s.click(g.X(200), g.Y(250)).key("Ctrl-End").type(" und neu").click(g.X(300), g.Y(30));
     s.click(g.Confirm(), g.ButtonY());
     char *result = Edit_User_Comment(text, "Vorbemerkungen");
     ASSERT_NE(result, nullptr);

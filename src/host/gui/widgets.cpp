@@ -676,6 +676,20 @@ void InitKVEGetFileNameEx(KveWord *state, int mode, const char *title, const cha
     Note(std::string("chooser set up \"") + buf->title + "\" " + (dir ? dir : "") + " " + buf->filter);
 }
 
+namespace {
+
+// A path longer than the record's buffer is refused with a note: a path cut short would name
+// another file, or none.
+bool Path_Fits(const std::string &path, size_t buffer) {
+    if (path.size() < buffer) return true;
+    Note("chooser refused a path of " + std::to_string(path.size()) + " bytes");
+    Note_Box("Dateiname", {"Der Pfad ist zu lang (" + std::to_string(path.size()) + " Zeichen,",
+                           "höchstens "_cp + std::to_string(buffer - 1) + ").", "Bitte eine Datei in einem kürzeren Pfad wählen."_cp});
+    return false;
+}
+
+}  // namespace
+
 int KVEGetFileNameEx(KveWord *state) {
     Ensure_Init();
     if (!state) return 1;
@@ -716,8 +730,10 @@ int KVEGetFileNameEx(KveWord *state) {
         const int code = Run_Sheet("file chooser");
         if (code == kAnswerTaken) {
             if (g.taken.answer) {
-                std::snprintf(buf->path, sizeof buf->path, "%s", g.taken.text.c_str());
-                result = 0;
+                if (Path_Fits(g.taken.text, sizeof buf->path)) {
+                    std::snprintf(buf->path, sizeof buf->path, "%s", g.taken.text.c_str());
+                    result = 0;
+                }
             }
             break;
         }
@@ -725,6 +741,7 @@ int KVEGetFileNameEx(KveWord *state) {
         if (code == 1) {
             if (field[0]) {
                 const std::string path = field[0] == '/' || dir == "." ? std::string(field) : dir + "/" + field;
+                if (!Path_Fits(path, sizeof buf->path)) continue;
                 std::snprintf(buf->path, sizeof buf->path, "%s", path.c_str());
                 result = 0;
                 break;

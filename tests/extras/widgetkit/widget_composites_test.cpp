@@ -523,14 +523,14 @@ TEST_F(Composites, TheRemarkEditorReplacesTheTextOnlyWhenConfirmed) {
     // A remark ends with a line end, which the editor keeps as its last place.
     char *text = Mem_Strdup("alt\n");
     // The 456 x 296 dialog at (172, 152): its area starts at (180, 193), the editor at (10, 10).
-    s.click(180 + 100, 193 + 30).idle().type("neu");
+    s.click(180 + 100, 193 + 30).type("neu");
     s.click(180 + 5, 193 + 214).idle();   // below the editor: its loop ends
     s.click_element(zqhost::Elem::Break);
     EXPECT_EQ(Edit_Remark_Text(&text), 0);
     EXPECT_STREQ(text, "alt\n");
     EXPECT_EQ(Edit_Remark_Text(nullptr), 0);
     // Emptied and confirmed: nothing but the line end.
-    s.click(180 + 100, 193 + 30).idle().key({KEY_CTRL_A}).key(KEY_BACKSPACE);
+    s.click(180 + 100, 193 + 30).key({KEY_CTRL_A}).key(KEY_BACKSPACE);
     s.script("screenshot remark");
     s.click(180 + 5, 193 + 214).idle();
     s.click_element(zqhost::Elem::Ok);
