@@ -59,6 +59,12 @@ const InputCase kCases[] = {
              "type \"260.07x\"\nkey Enter\nkey Enter\nexpect-box \"keine Zahl\"\nkey Esc\n"
              "expect-text \"80.0\"\n" ENDE_SAVE
              "expect-file UZ04_01.INP contains \" 80.000000 35.000000\"\nexpect-exit 1\n"},
+    // A force beyond any member's (a unit slip, an overflow) is refused at the load table's field.
+    {"AnAbsurdForceIsRefused", "UZ04",
+     "click-element register=2\nclick-text \"1:\" 70 -4\ntype \"1e39\"\nkey Enter\n"
+     "expect-sheet \"Eingabe abgelehnt\"\nkey Enter\nexpect-box \"N: 1e39 liegt nicht im zulässigen Bereich.\"\n"
+     "key Esc\nclick W-30 27\nexpect-sheet \"BEARBEITUNG BEENDEN\"\n"
+     "click-text \"beenden ohne zu speichern\" -14 -4\nclick-element ok\nexpect-exit 0\n"},
     // The name of a new load row takes typing at once (no padding blanks in the way).
     {"NameOfANewLoadRow", "UZ04",
      "click-element register=2\nclick-text \"2:\" 24 18\nclick-text \"3:\" 316 -4\n"

@@ -31,11 +31,6 @@ constexpr int kTextLineSize = KEYWORD_LINE_MAX + 1;  // a name as long as a line
 constexpr double kRoundStep = 0.01;       // imported forces in kN and kNm, to 0.01
 constexpr double kZeroForce = 0.01;       // a row with all forces within this is empty
 constexpr int kLineStep = 18;
-// The largest force (kN) or moment (kNm) an import takes. No member of a building or a bridge comes
-// within orders of magnitude of it; a value beyond it is a damaged file, a unit mix-up or an
-// overflow (1e39 or 0x1p200 read as a single-precision float is inf), and would be saved as a
-// number no reader of the input expects.
-constexpr double kLargestForce = 1e8;
 // Line or set numbers a note names before it says "…" for the rest.
 constexpr int kNumbersNamed = 12;
 
@@ -54,7 +49,7 @@ void Fill_Name(ImportedLoad &load, const char *name) {
 }
 
 // A force in kN or a moment in kNm that a load table can take.
-bool Usable(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestForce; }
+bool Usable(double value) { return std::isfinite(value) && std::fabs(value) <= LOAD_LARGEST_FORCE; }
 
 // "Zeile 3, 5, 9" for the numbers (the first kNumbersNamed of them, then "…").
 std::string Numbers(const char *word, const std::vector<int> &numbers) {

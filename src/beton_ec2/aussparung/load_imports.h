@@ -24,6 +24,12 @@ struct ImportedLoad {
     double N, M, V;
 };
 
+// The largest force (kN) or moment (kNm) the load table takes, imported or typed. No member of a
+// building or a bridge comes within orders of magnitude of it; a value beyond it is a damaged file,
+// a unit mix-up or an overflow (1e39 or 0x1p200 read as a single-precision float is inf), and would
+// be saved as a number no reader of the input expects.
+constexpr double LOAD_LARGEST_FORCE = 1e8;
+
 enum {
     // Values a set of the section-force tool must hold: N, V and M are values 1, 3 and 5 (counted
     // from one) of a set N, V_y, V_z, M_x, M_y, M_z.

@@ -89,13 +89,17 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
     LoadTableRow *r = static_cast<LoadTableRow *>(row);
     const ScreenColors &c = Screen_Colors;
     const int base = y + 15;
-    // Forces of any sign; a text that is no number is refused by the field itself.
+    // Forces of any sign up to the largest an import takes, in the units shown; a text that is no
+    // number is refused by the field itself.
+    double f = 1, mo = 1;
+    Load_Unit_Factors(tab.units, &f, &mo);
+    const double force_max = LOAD_LARGEST_FORCE * f / 0.001, moment_max = LOAD_LARGEST_FORCE * mo / 1e-6;
     Add_Float_to_SVA(area, x + 47, base, &r->lc.N, "%8.1f", 4096, c.blue, &Screen_Colors.on);
-    Set_Float_Limits_of_SVA(area, -HUGE_VAL, HUGE_VAL, 0, "N");
+    Set_Float_Limits_of_SVA(area, -force_max, force_max, 0, "N");
     Add_Float_to_SVA(area, x + 129, base, &r->lc.M, "%8.1f", 4096, c.blue, &Screen_Colors.on);
-    Set_Float_Limits_of_SVA(area, -HUGE_VAL, HUGE_VAL, 0, "M");
+    Set_Float_Limits_of_SVA(area, -moment_max, moment_max, 0, "M");
     Add_Float_to_SVA(area, x + 211, base, &r->lc.V, "%8.1f", 4096, c.blue, &Screen_Colors.on);
-    Set_Float_Limits_of_SVA(area, -HUGE_VAL, HUGE_VAL, 0, "V");
+    Set_Float_Limits_of_SVA(area, -force_max, force_max, 0, "V");
     Add_Text_Field_to_SVA(area, x + 293, base, r->lc.name, 4096, c.blue, &Screen_Colors.on);
     if (tab.online) {
         char t[32];
