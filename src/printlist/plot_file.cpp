@@ -176,12 +176,16 @@ int Plot_Open_Grey(FILE *stream, double x1, double y1, double x2, double y2, dou
     return open_plot(stream, x1, y1, x2, y2, scale, angle, title, Plot_Write_Header_Grey);
 }
 
-int Plot_Close(void) {
-    if (plot.stream == nullptr) return 0;
-    fputs("*EOI\n\n", plot.stream);
-    const int result = fclose(plot.stream);
+FILE *Plot_End(void) {
+    FILE *stream = plot.stream;
+    if (stream != nullptr) fputs("*EOI\n\n", stream);
     plot.stream = nullptr;
-    return result;
+    return stream;
+}
+
+int Plot_Close(void) {
+    FILE *stream = Plot_End();
+    return stream != nullptr ? fclose(stream) : 0;
 }
 
 // ---- current values ----------------------------------------------------------------------------

@@ -64,6 +64,9 @@ void Plot_Set_Font(int font);
 void Plot_Set_Layer(int layer);
 // Ends the entities, closes the plot file and forgets it: the close result, 0 when none is open.
 int Plot_Close(void);
+// Ends the entities and forgets the plot file without closing it: its stream, for a caller that
+// opened it through a writer of its own (which commits the file); nullptr when none is open.
+FILE *Plot_End(void);
 
 // ---- entity writers of the graphic primitives (coordinates already turned and mirrored) ----
 

@@ -349,15 +349,18 @@ int Files_With(const fs::path &dir, const std::string &text) {
 }
 
 // A full disk while the list is written: the old list stays, nothing is left beside it, and the
-// run says that its list could not be written.
+// run says that its list could not be written. The plot file is the old one or a whole new one.
 TEST_F(BatchRun, AFullDiskLeavesTheOldPrintList) {
     Write("UZ01_01.OLI", "alte Druckliste\n");
     for (const char *fault : {"0", "3000", "20000"}) {
         SCOPED_TRACE(fault);
+        Write("UZ010001.SPF", "alter Plan\n");
         setenv("ZQHOST_WRITE_FAULT", fault, 1);
         EXPECT_EQ(Batch("UZ01"), 1);
         unsetenv("ZQHOST_WRITE_FAULT");
         EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+        const std::string plot = Read(project_ / "UZ010001.SPF");
+        EXPECT_TRUE(plot == "alter Plan\n" || plot.ends_with("*EOI\n\n")) << plot.size() << " bytes";
         EXPECT_NE(output_.find("nicht vollstaendig geschrieben"), std::string::npos) << output_;
         EXPECT_EQ(Files_With(project_, ".tmp"), 0);
     }

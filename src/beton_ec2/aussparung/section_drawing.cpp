@@ -22,6 +22,7 @@
 #include "printlist/plot_file.h"
 #include "printlist/shapes.h"
 #include "printlist/verdict.h"
+#include "zqhost/platform.h"
 #include "zqhost/cp850.h"
 #include "zqhost/oli.h"
 #include "zqhost/platform.h"
@@ -446,7 +447,9 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
     Grafik_Begin(stream, x1, y1, x2, y2, 1 / n, 1 / n, 0, nullptr);
     Grafik_Set_Colour_Mode(1);
     Grafik_Group_Begin();
-    FILE *plot = write_plot_file ? Plat_Fopen(Position_File_Names()->plot_file_name, "w") : nullptr;
+    // The plot file replaces the last one only when it is written whole: a full disk or a killed
+    // run leaves the old drawing, never half of a new one.
+    FILE *plot = write_plot_file ? Plat_Safe_Open(Position_File_Names()->plot_file_name, "w") : nullptr;
     if (plot != nullptr) {
         const PositionTitle *title = Get_Position_Title();
         Plot_Open(plot, x1, y1, x2, y2, 1 / n, 0, "%s: %s, Querschnitt", title->number, title->title);
@@ -493,7 +496,7 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
     section_dimensions(m, f, s, mode);
     Grafik_Group_End();
     Grafik_Printf(" -1\n");
-    if (plot != nullptr) Plot_Close();
+    if (plot != nullptr) Plat_Safe_Commit(Plot_End());
     return n;
 }
 
