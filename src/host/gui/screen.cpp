@@ -182,6 +182,7 @@ void Present(bool force) {
     const Rect d = s.dirty;
     s.dirty = Rect{};
     if (d.empty()) return;
+    ++s.presents;
     s.backend->present(d);
 }
 

@@ -29,6 +29,7 @@ struct Screen {
     Rect dirty;
     std::unique_ptr<Backend> backend;
     bool window = false;  // the backend shows a window (X11)
+    long presents = 0;    // presents handed to the backend (test API)
     Framebuffer fb;
     std::vector<ScreenText> texts;
 };

@@ -442,6 +442,7 @@ bool Session::shows_text(const std::string &text) const {
 }
 
 uint32_t Session::pixel(int x, int y) const { return Pixel_At(x, y); }
+long Session::presents() const { return Scr().presents; }
 
 Session &Session::record_pixel_calls(bool on) {
     Record_Pixel_Calls(on);

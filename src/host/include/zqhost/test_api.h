@@ -160,6 +160,8 @@ public:
     // True when a text on screen contains text.
     bool shows_text(const std::string &text) const;
     uint32_t pixel(int x, int y) const;    // 0xRRGGBB
+    // How often the screen was shown since the session started (each present of what changed).
+    long presents() const;
     // PNG of the screen into the output folder; answers its path.
     std::string screenshot(const std::string &name) const;
     // The program's pixel calls, one line each ("pxLine 1 2 3 4", "pxText 5 6 \"abc\"",
