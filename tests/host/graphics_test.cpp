@@ -143,6 +143,24 @@ struct Spinner {
     std::atomic<int> rounds{0};
 };
 
+// A picture drawn across the edge of the pixel calls' clip (a row's button half scrolled out of an
+// area's view) shows inside the clip only.
+TEST(Pictures, APictureStaysInsideTheClip) {
+    zqhost::test::Session s{{.screen = {320, 200}}};
+    uint8_t planes[2 * 8];  // 8 x 8 pixels, one plane all set
+    for (uint8_t &b : planes) b = 0xFF;
+    HostImage img{8, 8, 1, planes, {Nearest_RGB_Color(255, 0, 0)}};
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(0, 0, 319, 199);
+    pxView(50, 50, 150, 150);
+    Draw_TreeViewImage(&img, 50, 100);  // centred on the left edge: x 46..53
+    pxView(0, 0, 319, 199);
+    EXPECT_EQ(s.pixel(50, 100), zqhost::test::rgb(255, 0, 0));
+    EXPECT_EQ(s.pixel(53, 100), zqhost::test::rgb(255, 0, 0));
+    EXPECT_EQ(s.pixel(49, 100), zqhost::test::rgb(255, 255, 255));
+    EXPECT_EQ(s.pixel(46, 100), zqhost::test::rgb(255, 255, 255));
+}
+
 TEST(JoinableThread, RunsUntilToldAndIsJoinedOnce) {
     zqhost::test::Session s{{.screen = {100, 100}}};
     s.record_pixel_calls();

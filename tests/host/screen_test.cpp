@@ -230,6 +230,24 @@ TEST(Sheets, ActivationNeverDrawsAnAreaButScrollingDoes) {
     EXPECT_GT(oy, 0);
 }
 
+// A frame drawn again at the same place (a scroll area frames its view at every draw) stays one
+// element of the sheet, drawn again: the sheet does not grow with every draw of a page.
+TEST(Sheets, TheSameFrameDrawnAgainStaysOneElement) {
+    zqhost::test::Session s;
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 1, "Rahmen", 10, 1);
+    Activate_Prop_Sheet();
+    const size_t before = zqhost::detail::Top_Sheet()->elements.size();
+    for (int i = 0; i < 5; ++i) {
+        pxFgc(Nearest_RGB_Color(255, 0, 0));
+        pxRect(120, 130, 300, 200);  // painted over: drawing the frame again brings it back
+        Draw_Funny_Area_to_PS(4, 120, 130, 300, 200, 0);
+        EXPECT_NE(s.pixel(120, 150), zqhost::test::rgb(255, 0, 0));
+    }
+    EXPECT_EQ(zqhost::detail::Top_Sheet()->elements.size(), before + 1);
+    Draw_Funny_Area_to_PS(4, 120, 130, 300, 201, 0);  // another frame
+    EXPECT_EQ(zqhost::detail::Top_Sheet()->elements.size(), before + 2);
+}
+
 TEST(Sheets, KeyOverAMotionAreaReportsTheAreaOncePerKey) {
     zqhost::test::Session s;
     Define_Prop_Sheet(0, 0, 1279, 1023, 0, 0, "", 120, 1);

@@ -295,6 +295,8 @@ void Draw_RPC_File(const char *file, int x, int y) {
 void Draw_TreeViewImage(const void *image, int x, int y) {
     const auto *img = static_cast<const HostImage *>(image);
     if (!img) return;
-    Draw_Image(img, x - img->width / 2, y - img->height / 2);
+    // Like every pixel call, within the clip: a row picture scrolled half out of an area's view
+    // does not reach over the sheet around it.
+    Draw_Image(img, x - img->width / 2, y - img->height / 2, true);
     Present(false);
 }

@@ -766,10 +766,12 @@ const HostImage SYMBOLIC_MORE_RASTER[1] = {{16, 16, 1, kMore, {0, 0, 0, 0, 0, 0,
 
 namespace zqhost::detail {
 
-void Draw_Image(const HostImage *img, int x, int y) {
+void Draw_Image(const HostImage *img, int x, int y, bool clipped) {
     if (!img || !img->planes || img->width <= 0 || img->height <= 0) return;
     ScreenGuard g;
     Screen &s = Scr();
+    int cx1 = 0, cy1 = 0, cx2 = s.w - 1, cy2 = s.h - 1;
+    if (clipped) Clip_Rect(cx1, cy1, cx2, cy2);
     const int bpr = (img->width + 7) / 8;
     const int n = std::clamp(img->ncolours, 0, 8);
     for (int plane = 0; plane < n; ++plane) {
@@ -779,7 +781,7 @@ void Draw_Image(const HostImage *img, int x, int y) {
             for (int col = 0; col < img->width; ++col) {
                 if (!(bits[row * bpr + col / 8] & (0x80 >> (col % 8)))) continue;
                 const int sx = x + col, sy = y + row;
-                if (sx >= 0 && sy >= 0 && sx < s.w && sy < s.h) s.pixels[static_cast<size_t>(sy) * s.w + sx] = rgb;
+                if (sx >= cx1 && sy >= cy1 && sx <= cx2 && sy <= cy2) s.pixels[static_cast<size_t>(sy) * s.w + sx] = rgb;
             }
     }
     Mark_Dirty(x, y, x + img->width - 1, y + img->height - 1);

@@ -104,8 +104,9 @@ void Frame_Rect(int x1, int y1, int x2, int y2, uint32_t rgb);
 void Bevel(int x1, int y1, int x2, int y2, bool raised);
 // Text at the baseline (x, y) in a font code; answers its width. Recorded for text_on_screen.
 int Draw_Text(int x, int y, const std::string &text, int font, uint32_t rgb);
-// Draws a layer picture (HostImage) with its top left corner at x, y.
-void Draw_Image(const HostImage *img, int x, int y);
+// Draws a layer picture (HostImage) with its top left corner at x, y; clipped: within the clip
+// of the program's pixel calls (pxView), as the program's own pictures are.
+void Draw_Image(const HostImage *img, int x, int y, bool clipped = false);
 // The clip of the program's pixel calls (pxView within the screen).
 void Clip_Rect(int &x1, int &y1, int &x2, int &y2);
 void Reset_Bitmaps();

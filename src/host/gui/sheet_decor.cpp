@@ -79,5 +79,21 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int /*fill
     e.y1 = std::min(y1, y2);
     e.x2 = std::max(x1, x2);
     e.y2 = std::max(y1, y2);
+    // The same frame drawn again (a scroll area frames its view at every draw) is the element the
+    // sheet has: drawn again, not added once more, so that the sheet does not grow with each draw.
+    if (Sheet *s = Top_Sheet()) {
+        for (Element &o : s->elements) {
+            if (o.kind != ElemKind::Panel || o.int_value != style) continue;
+            const bool same = o.x1 == e.x1 && o.y1 == e.y1 && o.x2 == e.x2 && o.y2 == e.y2;
+            const bool same_relative = o.x1 == s->x1 + e.x1 && o.y1 == s->y1 + e.y1 && o.x2 == s->x1 + e.x2 &&
+                                       o.y2 == s->y1 + e.y2;
+            if (!same && !same_relative) continue;
+            if (s->active) {
+                Draw_Element(*s, o);
+                Present(false);
+            }
+            return;
+        }
+    }
     Add_Element(e);
 }
