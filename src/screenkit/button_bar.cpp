@@ -168,8 +168,11 @@ void Draw_Bar_Button(int bar_x1, int bar_y1, ButtonBarButton *b, ButtonBar *bar)
 
 int Draw_Button_Bar(ButtonBar *bar) {
     if (!bar) return 0;
+    // The buttons show together: at once, or with the rest of a caller's drawing into the back
+    // buffer (a page drawn whole is shown once).
+    const int buffering = pxBuff(-1);
     for (int i = 0; i < bar->count; ++i) Draw_Bar_Button(bar->x1, bar->y1, &bar->buttons[i], bar);
-    pxFlsh();
+    pxBuff(buffering);
     return bar->count;
 }
 

@@ -56,10 +56,19 @@ struct RowTable {
     RowTableNode *template_row;
     RowTableNode *first, *last;
     RowTableNode *cursor;
+    // The rows by number for the area's band (built again after the list changed).
+    std::vector<RowTableNode *> index;
+    bool index_stale;
+    // What the rows are drawn with, fixed when the table is drawn: its band in the area (serial),
+    // the colours and whether duplicating is offered.
+    int serial;
+    int band, grey;
+    bool below_limit;
 };
 
 RowTable tables[ROW_TABLE_MAX];
 bool initialised = false;
+int next_serial = 0;
 
 // The current pair of the column-menu actions.
 int current_table = -1;
@@ -244,6 +253,7 @@ void Insert_After(RowTable &tb, RowTableNode *after, RowTableNode *n) {
     if (after) after->next = n;
     else tb.first = n;
     ++tb.count;
+    tb.index_stale = true;
 }
 
 void Unlink(RowTable &tb, RowTableNode *n) {
@@ -253,14 +263,18 @@ void Unlink(RowTable &tb, RowTableNode *n) {
     else tb.last = n->prev;
     if (tb.cursor == n) tb.cursor = nullptr;
     --tb.count;
+    tb.index_stale = true;
 }
 
 // The row numbered k (1-based), or null when the table has no such row.
-RowTableNode *Row_At(const RowTable &tb, int k) {
+RowTableNode *Row_At(RowTable &tb, int k) {
     if (k < 1 || k > tb.count) return nullptr;
-    RowTableNode *n = tb.first;
-    for (int i = 1; n && i < k; ++i) n = n->next;
-    return n;
+    if (tb.index_stale || tb.index.size() != static_cast<size_t>(tb.count)) {
+        tb.index.clear();
+        for (RowTableNode *n = tb.first; n; n = n->next) tb.index.push_back(n);
+        tb.index_stale = false;
+    }
+    return k <= static_cast<int>(tb.index.size()) ? tb.index[static_cast<size_t>(k - 1)] : nullptr;
 }
 
 RowTableColumn *Column_At(const RowTable &tb, int k) {
@@ -478,11 +492,14 @@ void Clear_Table_Rows(int table) {
     }
     tb->first = tb->last = tb->cursor = nullptr;
     tb->count = 0;
+    tb->index_stale = true;
 }
 
 void Free_Row_Table(int table) {
     RowTable *tb = Table(table);
     if (!tb) return;
+    // The rows' items on the page point at the records that go now.
+    Drop_SVA_Row_Band(tb->area, tb, tb->serial);
     Clear_Table_Rows(table);
     Free_Node(tb->template_row);
     tb->template_row = nullptr;
@@ -502,50 +519,68 @@ void Free_Row_Tables_of_Area(int area) {
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int kTipFont = 0x41006;
+
+// The items of one row (0-based) in the band of its table: the band's colour, the caller's fields,
+// the delete and duplicate buttons and the row's number. The area asks for a row as it comes into
+// view.
+void Build_Row(int a, void *owner, int row) {
+    RowTable *tb = static_cast<RowTable *>(owner);
+    RowTableNode *n = Row_At(*tb, row + 1);
+    if (!n) return;  // the list was changed behind the page's back
+    const int k = row + 1, h = tb->row_height;
+    const int top = tb->y + (k - 1) * h;
+    Add_Filled_Rect_to_SVA(a, tb->x, k == 1 ? top - 6 : top, tb->x_end, top + h, tb->band);
+    if (tb->draw_row) tb->draw_row(1, a, tb->x, top, n->record);
+    if (tb->del.on) {
+        const int x1 = tb->x + tb->del.dx, y1 = top + tb->del.dy;
+        Add_Image_to_SVA(a, &pic_delete.image, x1, y1, x1 + 14, y1 + 16, 0);
+        Add_Hot_Area_to_SVA(a, x1, y1, x1 + 14, y1 + 16, k, &tb->delete_request);
+        Set_Hot_Area_Style_of_SVA(a, 18);
+        Set_Hot_Area_Tooltip_of_SVA(a, "Zeile löschen"_cp, kTipFont, BLACK_CI, 0);
+    }
+    if (tb->dup.on) {
+        const int x1 = tb->x + tb->dup.dx, y1 = top + tb->dup.dy;
+        if (tb->below_limit) {
+            Add_Image_to_SVA(a, &pic_duplicate.image, x1, y1, x1 + 18, y1 + 16, 0);
+            Add_Hot_Area_to_SVA(a, x1, y1, x1 + 18, y1 + 16, k, &tb->duplicate_request);
+            Set_Hot_Area_Style_of_SVA(a, 18);
+            Set_Hot_Area_Tooltip_of_SVA(a, "Zeile duplizieren", kTipFont, BLACK_CI, 0);
+        } else {
+            Add_Image_to_SVA(a, &pic_duplicate_grey.image, x1, y1, x1 + 18, y1 + 16, 0);
+        }
+    }
+    if (tb->num.on) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d:", k);
+        Add_Text_to_SVA(a, tb->x + tb->num.dx, top + tb->num.dy, text, 4096, tb->grey, 1);
+    }
+}
+
+}  // namespace
+
 void Draw_Row_Table(int table) {
     RowTable *tb = Table(table);
     if (!tb) return;
     const int a = tb->area, h = tb->row_height;
-    const int band = Nearest_Color_Index(232, 232, 232);
-    const int grey = Nearest_Color_Index(130, 130, 130);
-    const int tip_font = 0x41006;
-    int k = 1;
-    for (RowTableNode *n = tb->first; n; n = n->next, ++k) {
-        const int top = tb->y + (k - 1) * h;
-        Add_Filled_Rect_to_SVA(a, tb->x, k == 1 ? top - 6 : top, tb->x_end, top + h, band);
-        if (tb->draw_row) tb->draw_row(1, a, tb->x, top, n->record);
-        if (tb->del.on) {
-            const int x1 = tb->x + tb->del.dx, y1 = top + tb->del.dy;
-            Add_Image_to_SVA(a, &pic_delete.image, x1, y1, x1 + 14, y1 + 16, 0);
-            Add_Hot_Area_to_SVA(a, x1, y1, x1 + 14, y1 + 16, k, &tb->delete_request);
-            Set_Hot_Area_Style_of_SVA(a, 18);
-            Set_Hot_Area_Tooltip_of_SVA(a, "Zeile löschen"_cp, tip_font, BLACK_CI, 0);
-        }
-        if (tb->dup.on) {
-            const int x1 = tb->x + tb->dup.dx, y1 = top + tb->dup.dy;
-            if (Below_Limit(*tb)) {
-                Add_Image_to_SVA(a, &pic_duplicate.image, x1, y1, x1 + 18, y1 + 16, 0);
-                Add_Hot_Area_to_SVA(a, x1, y1, x1 + 18, y1 + 16, k, &tb->duplicate_request);
-                Set_Hot_Area_Style_of_SVA(a, 18);
-                Set_Hot_Area_Tooltip_of_SVA(a, "Zeile duplizieren", tip_font, BLACK_CI, 0);
-            } else {
-                Add_Image_to_SVA(a, &pic_duplicate_grey.image, x1, y1, x1 + 18, y1 + 16, 0);
-            }
-        }
-        if (tb->num.on) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%d:", k);
-            Add_Text_to_SVA(a, tb->x + tb->num.dx, top + tb->num.dy, text, 4096, grey, 1);
-        }
-    }
-    if (tb->app.on && Below_Limit(*tb)) {
+    tb->band = Nearest_Color_Index(232, 232, 232);
+    tb->grey = Nearest_Color_Index(130, 130, 130);
+    tb->below_limit = Below_Limit(*tb);
+    // The rows as a band of the area: only those in view are held as items. A table drawn again
+    // takes a new band; the area drops the old one with its items.
+    Drop_SVA_Row_Band(a, tb, tb->serial);
+    tb->serial = ++next_serial;
+    Add_Row_Band_to_SVA(a, tb->y, h, tb->count, Build_Row, tb, tb->serial);
+    if (tb->app.on && tb->below_limit) {
         const int top = tb->y + tb->count * h;
-        Add_Filled_Rect_to_SVA(a, tb->x, top, tb->x_end, top + h - 5, band);
+        Add_Filled_Rect_to_SVA(a, tb->x, top, tb->x_end, top + h - 5, tb->band);
         const int x1 = tb->x + tb->app.dx, y1 = top + tb->app.dy;
         Add_Image_to_SVA(a, &pic_append.image, x1, y1, x1 + 35, y1 + 16, 0);
         Add_Hot_Area_to_SVA(a, x1, y1, x1 + 35, y1 + 16, 1, &tb->append_request);
         Set_Hot_Area_Style_of_SVA(a, 18);
-        Set_Hot_Area_Tooltip_of_SVA(a, "neue Zeile anfügen"_cp, tip_font, BLACK_CI, 0);
+        Set_Hot_Area_Tooltip_of_SVA(a, "neue Zeile anfügen"_cp, kTipFont, BLACK_CI, 0);
     }
     int col = 1;
     for (RowTableColumn *c = tb->first_column; c; c = c->next, ++col) {

@@ -20,6 +20,7 @@ struct SvaChoiceEntry {
 
 struct SvaItem;
 struct SvaTextEditor;
+struct SvaRowBand;
 
 // Caller-drawn rectangle (item kind 4): the rectangle on the screen and the caller's data.
 using SvaDrawFunction = void (*)(int x1, int y1, int x2, int y2, void *data);
@@ -101,6 +102,8 @@ struct ScrollViewArea {
     SvaItem *first, *last;
     int marking_results;   // items added now are results (Mark_SVA_Result_Items)
     int results_stale;     // an edit changed the input since the result items were built
+    SvaRowBand *bands;     // long lists whose rows are built as they come into view
+    int busy;              // an edit or hover wait walks the items: bands only grow meanwhile
 };
 
 constexpr int SVA_MAX_AREAS = 20;
@@ -223,6 +226,28 @@ void Cut_SVA_at_Marker(int area, int key);
 void Add_Text_Editor_to_SVA(int area, int x1, int y1, int x2, int y2, char *text, int capacity,
                             int text_colour, int background, int frame, int *active);
 void Set_Editor_Font_of_SVA(int area, int font);
+
+// ---- Row bands ----------------------------------------------------------------------------------
+
+// A long list of rows of equal height (the bands of a row table). The area holds the items of the
+// rows in its view and of one row on either side of it, and asks the owner for the items of any
+// other row when it comes into view: when the area is drawn or scrolled, and when an edit chain
+// moves on from the last row built to the next. The items of the rows stand in the list where the
+// band was added, so drawing order, hit tests and the edit chain are those of the whole list, and
+// the page costs the same whatever the number of rows out of view. A row's items lie within one
+// row height of its band. The content extent is claimed when the band is added: the rows' bands
+// and the items of the rows built then (those in view, the first and the last row).
+using SvaRowBuilder = void (*)(int area, void *owner, int row);  // adds the items of row (0-based)
+void Add_Row_Band_to_SVA(int area, int y, int row_height, int rows, SvaRowBuilder build, void *owner,
+                         int key);
+// The band of that owner and key leaves the area with the items of its rows (the owner's records
+// go): nothing of it is drawn or built again.
+void Drop_SVA_Row_Band(int area, const void *owner, int key);
+// For comparisons in tests: while on, a band is built whole when it is added (every row, as the
+// list of items was before bands), and never changes afterwards.
+void Set_SVA_Row_Bands_Whole(int on);
+// The rows of the area's bands whose items are held now (all bands together).
+int SVA_Row_Band_Rows_Held(int area);
 
 // Longest text a text field edits: the in-place edit works on a 512-byte scratch.
 constexpr int SVA_TEXT_FIELD_MAX = 511;

@@ -260,6 +260,8 @@ void Draw_Item(const SvaItem *it, int ox, int oy, int X1, int Y1, int X2, int Y2
 void Apply_Origin(ScrollViewArea &s) {
     Set_Scrollable_Area_PS(s.handle, s.scroll_x, s.scroll_y);
     Inquire_Scrollable_Area_PS(s.handle, &s.scroll_x, &s.scroll_y);
+    // The rows of long lists at the new origin, also while the area is not drawn.
+    SVA_Sync_Bands(s, s.scroll_y, s.y2 - s.y1);
     SVA_Update_Sliders(s);
     Change_Activity_PS(s.handle, 1);
     // The host draws an area when the user scrolls it; a page the program has built or scrolled
@@ -396,13 +398,16 @@ void SVA_Area_Callback(int, int ox, int oy, int x1, int y1, int x2, int y2, void
 
 void Draw_SVA(int ox, int oy, int X1, int Y1, int X2, int Y2, ScrollViewArea *slot) {
     if (!slot) return;
+    SVA_Sync_Bands(*slot, oy, Y2 - Y1);
     const SvaDrawColours &c = SVA_Draw_Colours();
     const int colour = pxQFgc();
     int cx1, cy1, cx2, cy2;
     pxQVwp(&cx1, &cy1, &cx2, &cy2);
+    // The frame lies outside the view: drawn into the same back buffer as the items, the area
+    // shows once.
+    const int buffer = pxBuff(-1);
     if (slot->frame) Draw_Funny_Area_to_PS(4, X1 - 2, Y1 - 2, X2 + 2, Y2 + 2, 0);
     pxView(X1, Y1, X2, Y2);
-    const int buffer = pxBuff(-1);
     pxFgc(slot->background);
     pxRect(X1, Y1, X2, Y2);
     for (const SvaItem *it = slot->first; it; it = it->next) Draw_Item(it, ox, oy, X1, Y1, X2, Y2, *slot, c);

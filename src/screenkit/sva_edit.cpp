@@ -215,7 +215,10 @@ int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
     int result = Edit_Field_Marking_Stale(s, hit, v);
     Redraw_If_Active(s);
     if (!result) return 1;
-    for (SvaItem *it = hit->next; it && result; it = it->next) {
+    for (SvaItem *it = hit; result;) {
+        SVA_Bands_Before_Step(s, it);  // the chain goes on into rows not built yet
+        it = it->next;
+        if (!it) break;
         if (!Is_Field(it->kind) || !SVA_Item_On(it)) continue;
         Scroll_Field_Into_View(s, it, v);
         Redraw_If_Active(s);
@@ -269,6 +272,12 @@ int SVA_Pending_Key(void) { return pending_key; }
 int Edit_SVA(int area) {
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || s->handle == SVA_RESERVED) return 0;
+    {
+        int ox = 0, oy = 0;
+        Inquire_Scrollable_Area_PS(s->handle, &ox, &oy);
+        SVA_Sync_Bands(*s, oy, s->y2 - s->y1);
+    }
+    SvaBusy busy(*s);
     if (!M_LEFT) Track_SVA_Hover(area);
     if (getkeymask() == 1) return 0;
     if (!M_LEFT) return Short_Key(*s);

@@ -45,3 +45,29 @@ void SVA_Wait_Release(void);
 // the waiting key. -1: none.
 void SVA_Set_Pending_Key(int key);
 int SVA_Pending_Key(void);
+
+// Frees an item with the texts it owns (it must be unlinked).
+void SVA_Free_Item(SvaItem *it);
+
+// ---- Row bands (sva_bands.cpp) ----
+// Brings the rows the bands hold in step with a view at origin oy of height vh; while the area is
+// busy the rows held only grow.
+void SVA_Sync_Bands(ScrollViewArea &s, int oy, int vh);
+// An edit chain moves on from `it`: the band rows that follow it in the list are built first (the
+// first row of a band it enters, the next row of a band whose last row built it leaves).
+void SVA_Bands_Before_Step(ScrollViewArea &s, const SvaItem *it);
+// The bands go with the items (Free_SVA_Items), or those behind a cut (Cut_SVA_at_Marker).
+void SVA_Free_Bands(ScrollViewArea &s);
+void SVA_Forget_Cut_Bands(ScrollViewArea &s);
+
+// While an edit or a hover wait walks the area's items, no item of a band goes away.
+class SvaBusy {
+public:
+    explicit SvaBusy(ScrollViewArea &s) : s_(s) { ++s_.busy; }
+    ~SvaBusy() { --s_.busy; }
+    SvaBusy(const SvaBusy &) = delete;
+    SvaBusy &operator=(const SvaBusy &) = delete;
+
+private:
+    ScrollViewArea &s_;
+};

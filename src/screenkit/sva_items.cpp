@@ -78,7 +78,9 @@ void Set_Rectangle(ScrollViewArea &s, int x1, int y1, int x2, int y2, int hslide
     s.y2 = hslider ? y2 - SVA_SLIDER_WIDTH : y2;
 }
 
-void Free_Item(SvaItem *it) {
+}  // namespace
+
+void SVA_Free_Item(SvaItem *it) {
     switch (it->kind) {
         case SVA_TEXT: case SVA_BITMAP: case SVA_ROTATED_TEXT: case SVA_CHECK: case SVA_RADIO:
         case SVA_TEXT_BUTTON: case SVA_HOT_AREA: case SVA_DROP_DOWN: case SVA_FLOAT: case SVA_SPRITE:
@@ -95,6 +97,8 @@ void Free_Item(SvaItem *it) {
     Tracked_Free(kSource, __LINE__, "null", it->text2);
     Tracked_Free(kSource, __LINE__, "null", it);
 }
+
+namespace {
 
 void Raise_Extent(ScrollViewArea &s, int w, int h) {
     if (s.content_w < w) s.content_w = w;
@@ -242,10 +246,11 @@ void Free_SVA_Items(int area) {
     if (!s) return;
     for (SvaItem *it = s->first; it;) {
         SvaItem *next = it->next;
-        Free_Item(it);
+        SVA_Free_Item(it);
         it = next;
     }
     s->first = s->last = nullptr;
+    SVA_Free_Bands(*s);
     s->content_w = s->content_h = 0;
     s->marking_results = 0;
     s->results_stale = 0;
@@ -708,9 +713,10 @@ void Cut_SVA_at_Marker(int area, int key) {
     s->last = before;
     while (it) {
         SvaItem *next = it->next;
-        Free_Item(it);
+        SVA_Free_Item(it);
         it = next;
     }
+    SVA_Forget_Cut_Bands(*s);
 }
 
 void Add_Text_Editor_to_SVA(int area, int x1, int y1, int x2, int y2, char *text, int capacity,

@@ -514,6 +514,8 @@ void Track_SVA_Hover(int area) {
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || s->handle == SVA_RESERVED) return;
     const SvaScreenView v = SVA_Screen_View(*s);
+    SVA_Sync_Bands(*s, v.oy, s->y2 - s->y1);
+    SvaBusy busy(*s);
     HoverWait h{s, 0, v.x1, v.y1, v.x2, v.y2, {}, 0};
     if (s->hover_rect_on) {
         h.rx1 = v.x1 + s->hx1 - v.ox;

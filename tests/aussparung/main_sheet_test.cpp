@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "beton_ec2/aussparung/layer_tables.h"
@@ -358,6 +360,117 @@ TEST_F(Sheet, ASaveOnAFullDiskLeavesInputAndListConsistentOrSaysSo) {
     EXPECT_NE(Read("UZ04_01.OLI").find("h = 85.0 cm"), std::string::npos);
     for (const auto &e : fs::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// ---- A long load table ----------------------------------------------------------------------
+
+// The model's combinations replaced by n rows (forces spread as a long section-force import gives
+// them), with the page dropped and the old table committed first.
+void Long_Load_Table(OpeningModel *m, int n) {
+    Main_Sheet_Page_Changed(m);
+    Alloc_Load_Combinations(m, n);
+    for (int i = 0; i < n; ++i) {
+        const double t = 0.0137 * i;
+        std::snprintf(m->lc[i].name, LC_NAME_SIZE, "Import Lk %d", i + 1);
+        m->lc[i].N = 1e3 * std::round(3000.0 * std::sin(3.1 * t)) / 100.0;
+        m->lc[i].M = 1e6 * std::round(15000.0 * std::cos(t)) / 100.0;
+        m->lc[i].V = 1e3 * std::round(100.0 * (20.0 + 90.0 * std::sin(0.7 * t))) / 100.0;
+    }
+    Alloc_Results(m);
+    Invalidate_Online_Results();
+}
+
+size_t Page_Items() {
+    size_t n = 0;
+    const ScrollViewArea *s = SVA_Slot(Main_Sheet_Area());
+    for (const SvaItem *it = s ? s->first : nullptr; it; it = it->next) ++n;
+    return n;
+}
+
+// Register 2 with a long load table costs as much as with a short one: a page show (the switch
+// from register 1, and a pass on register 2 scrolled to the end of the table) builds as many items
+// and makes as many pixel calls with 9000 rows as with 100, and shows the screen once. (At its
+// limit of 10000 rows the table has no append band and no duplicate buttons: another page.)
+TEST_F(Sheet, RegisterTwoCostsTheSameWhateverTheRowsOutOfView) {
+    m->online = 0;  // the page alone, no design
+    struct Cost {
+        size_t items, pixel_calls;
+        long presents;
+    };
+    const auto page_show = [&]() {
+        session_.record_pixel_calls(true);
+        session_.clear_pixel_calls();
+        const long before = session_.presents();
+        EXPECT_TRUE(Main_Sheet_Show_Page(m));
+        const Cost c{Page_Items(), session_.pixel_calls().size(), session_.presents() - before};
+        session_.record_pixel_calls(false);
+        return c;
+    };
+    std::vector<Cost> top, end;
+    for (int rows : {100, 9000}) {
+        SCOPED_TRACE(rows);
+        Set_Current_Register(1);
+        ASSERT_TRUE(Main_Sheet_Show_Page(m));
+        Long_Load_Table(m, rows);
+        ASSERT_TRUE(Main_Sheet_Show_Page(m));
+        Set_SVA_Scroll_Fraction(Main_Sheet_Area(), -1, 0.0);  // register 1 at its top
+        Show_SVA(Main_Sheet_Area());
+        Set_Current_Register(2);
+        top.push_back(page_show());
+        ASSERT_EQ(Table_Row_Count(Load_Table_Handle()), rows);
+        Set_SVA_Scroll_Fraction(Main_Sheet_Area(), -1, 1.0);
+        Show_SVA(Main_Sheet_Area());
+        end.push_back(page_show());
+        EXPECT_EQ(top.back().presents, 1);
+        EXPECT_EQ(end.back().presents, 1);
+    }
+    EXPECT_EQ(top[1].items, top[0].items);
+    EXPECT_EQ(top[1].pixel_calls, top[0].pixel_calls);
+    EXPECT_EQ(end[1].items, end[0].items);
+    EXPECT_EQ(end[1].pixel_calls, end[0].pixel_calls);
+    // Back to register 1 and on to register 3: once each.
+    for (int reg : {1, 3}) {
+        Set_Current_Register(reg);
+        EXPECT_EQ(page_show().presents, 1) << reg;
+    }
+}
+
+// Register 2 with the rows built as they come into view shows what the page built whole shows
+// (pixels of the page area, texts on screen, scroll range), with the online results: at the top,
+// in the middle and at the end of the table.
+TEST_F(Sheet, RegisterTwoShowsAsThePageBuiltWhole) {
+    ASSERT_EQ(m->online, 1);
+    Long_Load_Table(m, 300);
+    Set_Current_Register(2);
+    ASSERT_TRUE(Main_Sheet_Show_Page(m));  // the design
+    const int area = Main_Sheet_Area();
+    const ScrollViewArea *slot = SVA_Slot(area);
+    const auto shown = [&](bool whole, double fraction) {
+        Set_SVA_Row_Bands_Whole(whole ? 1 : 0);
+        EXPECT_TRUE(Main_Sheet_Show_Page(m));
+        Set_SVA_Row_Bands_Whole(0);
+        Set_SVA_Scroll_Fraction(area, -1, fraction);
+        Show_SVA(area);
+        std::vector<uint32_t> pixels;
+        for (int y = slot->y1 - 2; y <= slot->y2 + 2; ++y)
+            for (int x = slot->x1 - 2; x <= slot->x2 + 2; ++x) pixels.push_back(session_.pixel(x, y));
+        std::vector<std::string> texts;
+        for (const auto &t : session_.text_on_screen())
+            texts.push_back(t.text + " at " + std::to_string(t.x1) + "," + std::to_string(t.baseline));
+        std::sort(texts.begin(), texts.end());  // what is on screen, whatever the order of drawing
+        int w = 0, h = 0;
+        SVA_Content_Size(area, &w, &h);
+        return std::make_tuple(pixels, texts, w, h);
+    };
+    for (double fraction : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(fraction);
+        const auto whole = shown(true, fraction);
+        const auto held = shown(false, fraction);
+        EXPECT_TRUE(std::get<0>(held) == std::get<0>(whole));
+        EXPECT_EQ(std::get<1>(held), std::get<1>(whole));
+        EXPECT_EQ(std::get<2>(held), std::get<2>(whole));
+        EXPECT_EQ(std::get<3>(held), std::get<3>(whole));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // every event to Edit_Row_Table, and a click the table does not take goes to Edit_SVA.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -528,6 +529,134 @@ TEST_F(Table, TheWalkScrollsTheViewAlong) {
     int sx = 0, sy = 0;
     Inquire_SVA_Scroll(area, &sx, &sy);
     EXPECT_EQ(sy, 2 * kRh);
+}
+
+// ---- Long tables: the rows in view ------------------------------------------------------------
+
+// What the area shows: the pixels of the view with its frame, the texts on screen, the content
+// size, and what it holds.
+struct Shown {
+    std::vector<uint32_t> pixels;
+    std::vector<std::string> texts;
+    int content_w = 0, content_h = 0;
+    size_t items = 0;
+    int rows_held = 0;
+};
+
+// A table of thousands of rows shows as the whole list of its items shows (pixels, texts, scroll
+// range), at the top, in the middle and at the end, while the area holds only the items of the
+// rows in view and one row on either side: as many with 200 rows as with 3000.
+TEST_F(Table, ALongTableShowsAsTheWholeListAndHoldsOnlyTheRowsInView) {
+    Activate_Prop_Sheet();
+    const auto show = [&](int rows, bool whole, double fraction) {
+        Reset_Row_Tables();
+        table = Define_Row_Table(area, kTy, kTx, kTxEnd, kRh, sizeof(Row), Draw_Row);
+        Program_Options();
+        Rows(rows);
+        Set_SVA_Row_Bands_Whole(whole ? 1 : 0);
+        Clear_SVA(area);
+        Draw_Row_Table(table);
+        Set_SVA_Row_Bands_Whole(0);
+        Set_SVA_Scroll_Fraction(area, -1, fraction);
+        Show_SVA(area);
+        Shown r;
+        for (int y = kY1 - 2; y <= kY2 - 17 + 2; ++y)
+            for (int x = kX1 - 2; x <= kX2 - 17 + 2; ++x) r.pixels.push_back(s.pixel(x, y));
+        for (const auto &t : s.text_on_screen())
+            r.texts.push_back(t.text + " at " + std::to_string(t.x1) + "," + std::to_string(t.baseline));
+        std::sort(r.texts.begin(), r.texts.end());  // what is on screen, whatever the order of drawing
+        SVA_Content_Size(area, &r.content_w, &r.content_h);
+        r.items = Items(area).size();
+        r.rows_held = SVA_Row_Band_Rows_Held(area);
+        return r;
+    };
+    for (double fraction : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(fraction);
+        const Shown whole = show(3000, true, fraction);
+        const Shown held = show(3000, false, fraction);
+        const Shown fewer = show(200, false, fraction);
+        EXPECT_TRUE(held.pixels == whole.pixels);
+        EXPECT_EQ(held.texts, whole.texts);
+        EXPECT_EQ(held.content_w, whole.content_w);
+        EXPECT_EQ(held.content_h, whole.content_h);
+        EXPECT_EQ(held.items, fewer.items);
+        // 283 pixels of view show 13 or 14 rows of 22; one more on either side.
+        EXPECT_LE(held.rows_held, 16);
+        EXPECT_GE(held.rows_held, 13);
+    }
+}
+
+// Enter in a field moves the edit on along the list: from the last row in view into rows that
+// are not built yet, scrolling along, exactly as on the whole list.
+TEST_F(Table, TheEditChainGoesOnIntoRowsOutOfView) {
+    Activate_Prop_Sheet();
+    std::vector<std::vector<double>> values;
+    std::vector<int> origins;
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        Reset_Row_Tables();
+        table = Define_Row_Table(area, kTy, kTx, kTxEnd, kRh, sizeof(Row), Draw_Row);
+        Rows(200);
+        Set_SVA_Scroll_Fraction(area, -1, 0.0);  // at the top, as the first round began
+        Show_SVA(area);
+        Set_SVA_Row_Bands_Whole(whole ? 1 : 0);
+        // Row 11's field is the lowest whose box lies inside the view; the chain goes on to row 17.
+        s.click(SX(kTx + kFieldDx + 10), RowY(11, kFieldDy - 4));
+        for (const char *v : {"101", "102", "103", "104", "105", "106"}) s.type(v).key("Enter");
+        s.type("107").key("Esc");
+        Run();
+        Set_SVA_Row_Bands_Whole(0);
+        values.push_back(Values(table));
+        int sx = 0, sy = 0;
+        Inquire_SVA_Scroll(area, &sx, &sy);
+        origins.push_back(sy);
+    }
+    EXPECT_EQ(values[1], values[0]);
+    EXPECT_EQ(origins[1], origins[0]);
+    EXPECT_GT(origins[1], 0);
+    const std::vector<double> edited(values[1].begin() + 10, values[1].begin() + 17);
+    EXPECT_EQ(edited, (std::vector<double>{101, 102, 103, 104, 105, 106, 17}));
+}
+
+// Two tables one after the other (no append band, no headers between them): however the view
+// moves, the rows built stand in the list in row order, the first table's before the second's.
+TEST_F(Table, TwoTablesOneAfterTheOtherKeepTheirRowsInOrder) {
+    Activate_Prop_Sheet();
+    Rows(5);
+    const int second = Define_Row_Table(area, kTy + 5 * kRh, kTx, kTxEnd, kRh, sizeof(Row), Draw_Row);
+    for (int i = 6; i <= 300; ++i) {
+        const Row r{static_cast<double>(i), 0, i};
+        Append_Table_Row(second, &r);
+    }
+    Clear_SVA(area);
+    Draw_Row_Table(table);
+    Draw_Row_Table(second);
+    for (double fraction : {1.0, 0.0, 0.5, 0.02, 1.0, 0.0}) {
+        SCOPED_TRACE(fraction);
+        Set_SVA_Scroll_Fraction(area, -1, fraction);
+        Show_SVA(area);
+        std::vector<double> fields;
+        for (const SvaItem *it = SVA_Slot(area)->first; it; it = it->next)
+            if (it->kind == SVA_FLOAT) fields.push_back(*it->value);
+        ASSERT_FALSE(fields.empty());
+        EXPECT_TRUE(std::is_sorted(fields.begin(), fields.end()));
+        EXPECT_EQ(fields.size(), static_cast<size_t>(SVA_Row_Band_Rows_Held(area)));
+    }
+}
+
+// A table freed while its page is still on the area takes its rows' items with it: nothing on the
+// page points at the records that went.
+TEST_F(Table, AFreedTableTakesItsRowsOffThePage) {
+    Activate_Prop_Sheet();
+    Program_Options();
+    Rows(3);
+    Build();
+    Free_Row_Table(table);
+    const auto items = Items(area);
+    EXPECT_EQ(Count(items, SVA_FLOAT), 0);
+    EXPECT_EQ(items.size(), 3u);  // the append band, its picture and hot area stay with the page
+    Redraw_SVA(area);
+    EXPECT_EQ(SVA_Row_Band_Rows_Held(area), 0);
 }
 
 // ---- Sorting --------------------------------------------------------------------------------------

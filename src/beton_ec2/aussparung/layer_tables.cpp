@@ -38,6 +38,7 @@ struct LayerState {
     int slab = 0;                      // form of the tables being built
     int reset_anchorage = 0;
     int area = -1;
+    int *row_active = nullptr;         // the page's activity entry where the tables are built
 };
 LayerState lay;
 
@@ -205,7 +206,9 @@ int Draw_Layer_Row(int mode, int area, int x, int y, void *row) {
     (void)mode;
     LayerTableRow *r = static_cast<LayerTableRow *>(row);
     const int base = y + 15;
-    int *active = &Field_States.entry[std::max(0, Field_States.cursor)];
+    // Rows are built as they come into view, after the page went on to other entries: the entry
+    // of the page where the table stands.
+    int *active = lay.row_active ? lay.row_active : &Field_States.entry[std::max(0, Field_States.cursor)];
     if (lay.slab) {
         text(area, x + 45, base, "î"_cp);
         Add_Choice_to_SVA(area, x + 62, base, bar_sizes, kFont, 2, 12, &r->size, &r->active);
@@ -251,6 +254,7 @@ int Build_Layer_Table(int area, int *y, int label_x, int table_x, OpeningModel *
     Commit_Layer_Table(m, chord, face);
     lay.slab = slab;
     lay.area = area;
+    lay.row_active = &Field_States.entry[std::max(0, Field_States.cursor)];
     // The rows start a little right of the label: their numbers stand left of them.
     const int t = Define_Row_Table(area, *y + 30, label_x + 14, table_x - kPictureRoom, kRowHeight,
                                    sizeof(LayerTableRow), Draw_Layer_Row);

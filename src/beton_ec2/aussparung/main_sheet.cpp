@@ -299,6 +299,8 @@ void Main_Sheet_Close(void) {
 
 int Main_Sheet_Show_Page(OpeningModel *m) {
     if (m->online && !st.results_valid) online_design(m);
+    // Header, bar and page are drawn into the back buffer and shown together, once.
+    const int buffering = pxBuff(-1);
     // The header picture and the bar are drawn onto the sheet at every pass.
     pxDrawPartialTransparentDIB("buttons.bmp", 0, 0, -1, -1, 6, 7, 641, 54, 201, -1, 219, 213, 203);
     Draw_Button_Bar(&bar);
@@ -307,6 +309,7 @@ int Main_Sheet_Show_Page(OpeningModel *m) {
     Set_SVA_Activity(st.area, 1);
     Clear_SVA(st.area);
     build_page(m);
+    if (*Import_Request() || *Export_Request()) pxBuff(buffering);
     if (*Import_Request()) {
         *Import_Request() = 0;
         drop_page();
@@ -327,6 +330,7 @@ int Main_Sheet_Show_Page(OpeningModel *m) {
     Set_SVA_Scroll_Fraction(st.area, fx, fy);
     Change_Activity_PS(st.page_escape, 1);
     Show_SVA(st.area);
+    pxBuff(buffering);
     return 1;
 }
 
