@@ -32,12 +32,14 @@ constexpr int kCodeArea = 100, kCodeOk = 1;
 constexpr int kTx = 40, kTy = 40, kTxEnd = 440, kRh = 22;   // table in content coordinates
 constexpr int kFieldDx = 80, kFieldDy = 15;                 // the row's number field
 
-int On = 1;
+int On = 1, Off = 0;
 bool with_fields = true;  // rows add their number field
+int editable_every = 1;   // only the fields of every n-th row (by id) can be edited
 
 int Draw_Row(int, int area, int x, int y, void *record) {
     auto *r = static_cast<Row *>(record);
-    if (with_fields) Add_Float_to_SVA(area, x + kFieldDx, y + kFieldDy, &r->value, "%8.2f", 4096, 0, &On);
+    int *active = r->id % editable_every == 0 ? &On : &Off;
+    if (with_fields) Add_Float_to_SVA(area, x + kFieldDx, y + kFieldDy, &r->value, "%8.2f", 4096, 0, active);
     return 0;
 }
 
@@ -62,6 +64,7 @@ protected:
 
     void SetUp() override {
         with_fields = true;
+        editable_every = 1;
         Reset_Row_Tables();
         Set_NoFrameFlag_to_Next_PropSheet();
         Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, 1);
@@ -95,8 +98,12 @@ protected:
     bool fences = false;
     double above = 0, below = 0;
 
+    // A number field one row above the table that stands before the table's rows in the list.
+    bool field_above = false;
+
     void Build() {
         Clear_SVA(area);
+        if (field_above) Add_Float_to_SVA(area, kTx + kFieldDx, kTy - kRh + kFieldDy, &above, "%8.2f", 4096, 0, &On);
         if (fences) {
             Add_Float_to_SVA(area, kTx + kFieldDx, kTy - kRh + kFieldDy, &above, "%8.2f", 4096, 0, &On);
             Add_Float_to_SVA(area, kTx + kFieldDx, kTy + Table_Row_Count(table) * kRh + kFieldDy, &below,
@@ -616,6 +623,65 @@ TEST_F(Table, TheEditChainGoesOnIntoRowsOutOfView) {
     EXPECT_GT(origins[1], 0);
     const std::vector<double> edited(values[1].begin() + 10, values[1].begin() + 17);
     EXPECT_EQ(edited, (std::vector<double>{101, 102, 103, 104, 105, 106, 17}));
+}
+
+// The edit chain reaches fields in rows that are not built when it leaves the last field before
+// them: a table far below the field above it (entered at its first row, not at the rows built for
+// the view), and fields 40 rows apart (the rows between cannot be edited). As on the whole list.
+TEST_F(Table, TheEditChainReachesRowsThatAreNotBuilt) {
+    struct Case {
+        const char *what;
+        int table_y, every;
+        std::vector<int> rows;  // 1-based rows the chain edits (0: the field above the table)
+    };
+    const Case cases[] = {
+        {"a table far below the field above it", kTy + 600, 1, {0, 1, 2}},
+        {"fields 40 rows apart", kTy, 40, {40, 80, 120}},
+    };
+    Activate_Prop_Sheet();
+    field_above = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<double>> values;
+        std::vector<double> above_values;
+        std::vector<int> origins;
+        for (bool whole : {true, false}) {
+            SCOPED_TRACE(whole);
+            Reset_Row_Tables();
+            table = Define_Row_Table(area, c.table_y, kTx, kTxEnd, kRh, sizeof(Row), Draw_Row);
+            editable_every = c.every;
+            Rows(200);
+            above = 0;
+            // The chain's first field 150 pixels below the view's top.
+            const int base = c.rows[0] == 0 ? kTy - kRh + kFieldDy : c.table_y + (c.rows[0] - 1) * kRh + kFieldDy;
+            Clear_SVA(area);
+            Set_SVA_Scroll_Fraction(area, -1, 0.0);
+            Show_SVA(area);
+            int dy = std::max(0, base - 150);
+            Draw_Row_Table(table);
+            Scroll_SVA_By(area, nullptr, &dy);
+            Show_SVA(area);
+            int sx = 0, sy = 0;
+            Inquire_SVA_Scroll(area, &sx, &sy);
+            Set_SVA_Row_Bands_Whole(whole ? 1 : 0);
+            s.click(SX(kTx + kFieldDx + 10), SY(base - 4 - sy));
+            s.type("7").key("Enter").type("8").key("Enter").type("9").key("Esc");
+            Run();
+            Set_SVA_Row_Bands_Whole(0);
+            values.push_back(Values(table));
+            above_values.push_back(above);
+            Inquire_SVA_Scroll(area, &sx, &sy);
+            origins.push_back(sy);
+        }
+        EXPECT_EQ(values[1], values[0]);
+        EXPECT_EQ(above_values[1], above_values[0]);
+        EXPECT_EQ(origins[1], origins[0]);
+        // "7" and "8" are committed with Enter, "9" goes with Esc.
+        const auto value_of = [&](int row) { return row == 0 ? above_values[1] : values[1][row - 1]; };
+        EXPECT_EQ(value_of(c.rows[0]), 7);
+        EXPECT_EQ(value_of(c.rows[1]), 8);
+        EXPECT_EQ(value_of(c.rows[2]), c.rows[2]);
+    }
 }
 
 // Two tables one after the other (no append band, no headers between them): however the view
