@@ -2,6 +2,7 @@
 // and the small tools around it (file copy, symbol drawing, list items, number cells, module codes).
 #include "printlist/oli_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -44,6 +45,9 @@ constexpr const char *kOwnDirectory = "ZQ-EC201";
 constexpr const char *kOwnCode = "AB";
 constexpr const char *kOwnNumber = "01";
 
+// Room for a cell of the widest value a double gives in fixed notation.
+constexpr int kFixedSize = 400;
+
 bool letter_app(int app) { return app >= 125 && app <= 128; }
 bool module_app(int app) { return app >= kFirstModuleApp && app <= kLastModuleApp; }
 
@@ -69,11 +73,22 @@ std::string contents_line(const char *number, const char *title) {
     return line.substr(0, kContentsLimit);
 }
 
-void emphasised(FILE *stream, const char *format, double value, bool emphasis) {
-    char number[400];
-    std::snprintf(number, sizeof number, format, value);
-    if (emphasis) Oli_Put_Format(stream, "\xCEu%s\xCEr", number);
-    else Oli_Put(stream, number);
+// The value right-aligned in its width, after a blank when asked.
+void append_fixed(std::string &row, bool blank, double value, int width, int decimals) {
+    char number[kFixedSize + 1] = " ";
+    const int n = Oli_Format_Fixed(number + 1, kFixedSize, value, width, decimals);
+    if (n >= 0) row.append(blank ? number : number + 1, static_cast<size_t>(n + (blank ? 1 : 0)));
+}
+
+// The value in its width, between the marks of emphasis when asked.
+void append_emphasised(std::string &row, double value, int width, int decimals, bool emphasis) {
+    if (emphasis) row += "\xCEu";
+    append_fixed(row, false, value, width, decimals);
+    if (emphasis) row += "\xCEr";
+}
+
+void put_row(FILE *stream, const std::string &row) {
+    if (!row.empty()) Oli_Put(stream, row.c_str());
 }
 
 }  // namespace
@@ -156,65 +171,104 @@ int Oli_List_Item(FILE *stream, int index, int per_line, const char *text) {
 
 // ---- number cells ------------------------------------------------------------------------------
 
+int Oli_Format_Fixed(char *out, int size, double value, int width, int decimals) {
+    if (out == nullptr || size < 1) return -1;
+    char digits[kFixedSize];
+    const std::to_chars_result r =
+        std::isfinite(value) && decimals >= 0
+            ? std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals)
+            : std::to_chars_result{digits, std::errc::value_too_large};
+    if (r.ec != std::errc()) {
+        const int n = std::snprintf(out, static_cast<size_t>(size), "%*.*f", width, decimals, value);
+        return n < size ? n : -1;
+    }
+    const int length = static_cast<int>(r.ptr - digits);
+    const int pad = width > length ? width - length : 0;
+    if (pad + length >= size) return -1;
+    std::memset(out, ' ', static_cast<size_t>(pad));
+    std::memcpy(out + pad, digits, static_cast<size_t>(length));
+    out[pad + length] = '\0';
+    return pad + length;
+}
+
+void Oli_Cell_7_2(std::string &row, double reference, double value) {
+    if (reference < -1.1) {
+        append_fixed(row, true, value, 7, 2);
+    } else if (value > 0.0001) {
+        row += ' ';
+        append_emphasised(row, value, 7, 2, std::fabs(reference - value) < 0.0001);
+    } else if (value > -0.0001) {
+        row += "    --- ";
+    } else {
+        row.append(Oli_Color_Red()).append("  Fehler").append(Oli_Color_Reset());
+    }
+}
+
+void Oli_Cell_7_3_Ratio(std::string &row, double reference, double value) {
+    if (reference < -1.1) {
+        append_fixed(row, true, value, 7, 3);
+    } else if (value > 0.0001) {
+        row += ' ';
+        const bool exceeded = value > 1.001;  // a utilisation above 1 is shown in red
+        if (exceeded) row += Oli_Color_Red();
+        append_emphasised(row, value, 7, 3, std::fabs(reference - value) < 0.0001);
+        if (exceeded) row += Oli_Color_Reset();
+    } else if (value > -0.0001) {
+        row += "   ---  ";
+    } else {
+        row.append(Oli_Color_Red()).append("  Fehler").append(Oli_Color_Reset());
+    }
+}
+
+void Oli_Cell_Fixed(std::string &row, double value, int width, int decimals) {
+    append_fixed(row, true, value, width, decimals);
+}
+
 void Oli_Value_7_2(FILE *stream, double reference, double value) {
     if (!stream) return;
-    if (reference < -1.1) {
-        Oli_Put_Format(stream, " %7.2lf", value);
-    } else if (value > 0.0001) {
-        Oli_Put(stream, " ");
-        emphasised(stream, "%7.2lf", value, std::fabs(reference - value) < 0.0001);
-    } else if (value > -0.0001) {
-        Oli_Put(stream, "    --- ");
-    } else {
-        Oli_Put_Format(stream, "%s  Fehler%s", Oli_Color_Red(), Oli_Color_Reset());
-    }
+    std::string cell;
+    Oli_Cell_7_2(cell, reference, value);
+    put_row(stream, cell);
 }
 
 void Oli_Value_7_3_Ratio(FILE *stream, double reference, double value) {
     if (!stream) return;
-    if (reference < -1.1) {
-        Oli_Put_Format(stream, " %7.3lf", value);
-    } else if (value > 0.0001) {
-        Oli_Put(stream, " ");
-        const bool exceeded = value > 1.001;  // a utilisation above 1 is shown in red
-        if (exceeded) Oli_Put(stream, Oli_Color_Red());
-        emphasised(stream, "%7.3lf", value, std::fabs(reference - value) < 0.0001);
-        if (exceeded) Oli_Put(stream, Oli_Color_Reset());
-    } else if (value > -0.0001) {
-        Oli_Put(stream, "   ---  ");
-    } else {
-        Oli_Put_Format(stream, "%s  Fehler%s", Oli_Color_Red(), Oli_Color_Reset());
-    }
+    std::string cell;
+    Oli_Cell_7_3_Ratio(cell, reference, value);
+    put_row(stream, cell);
 }
 
 void Oli_Value_8_2_Either(FILE *stream, double a, double b, double value) {
     if (!stream) return;
-    Oli_Put(stream, " ");
-    emphasised(stream, "%8.2lf", value, std::fabs(a - value) < 0.001 || std::fabs(b - value) < 0.001);
+    std::string cell = " ";
+    append_emphasised(cell, value, 8, 2, std::fabs(a - value) < 0.001 || std::fabs(b - value) < 0.001);
+    put_row(stream, cell);
 }
 
 void Oli_Value_8_3_Either(FILE *stream, double a, double b, double value) {
     if (!stream) return;
-    Oli_Put(stream, " ");
-    emphasised(stream, "%8.3lf", value,
-               std::fabs(a - value) < 0.0001 || std::fabs(b - value) < 0.0001);
+    std::string cell = " ";
+    append_emphasised(cell, value, 8, 3,
+                      std::fabs(a - value) < 0.0001 || std::fabs(b - value) < 0.0001);
+    put_row(stream, cell);
 }
 
-void Oli_Value_8_1(FILE *stream, double value) {
-    if (stream) Oli_Put_Format(stream, " %8.1lf", value);
+namespace {
+
+void put_fixed(FILE *stream, double value, int width, int decimals) {
+    if (!stream) return;
+    std::string cell;
+    append_fixed(cell, true, value, width, decimals);
+    put_row(stream, cell);
 }
-void Oli_Value_7_1(FILE *stream, double value) {
-    if (stream) Oli_Put_Format(stream, " %7.1lf", value);
-}
-void Oli_Value_6_1(FILE *stream, double value) {
-    if (stream) Oli_Put_Format(stream, " %6.1lf", value);
-}
-void Oli_Value_4_1(FILE *stream, double value) {
-    if (stream) Oli_Put_Format(stream, " %4.1lf", value);
-}
-void Oli_Value_9_2(FILE *stream, double value) {
-    if (stream) Oli_Put_Format(stream, " %9.2lf", value);
-}
+
+}  // namespace
+
+void Oli_Value_8_1(FILE *stream, double value) { put_fixed(stream, value, 8, 1); }
+void Oli_Value_7_1(FILE *stream, double value) { put_fixed(stream, value, 7, 1); }
+void Oli_Value_6_1(FILE *stream, double value) { put_fixed(stream, value, 6, 1); }
+void Oli_Value_4_1(FILE *stream, double value) { put_fixed(stream, value, 4, 1); }
+void Oli_Value_9_2(FILE *stream, double value) { put_fixed(stream, value, 9, 2); }
 
 // ---- paths and module codes --------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Opens the print list (position base path + print-list suffix) for writing, as a new file beside
 // the old list, and writes its head:
@@ -23,6 +24,12 @@ int Copy_Text_File(const char *source, const char *target);
 void Oli_Symbol_Graphic(FILE *stream, const char *symbol, double width_cm, double height_cm);
 int Oli_List_Item(FILE *stream, int index, int per_line, const char *text);
 
+// printf's "%*.*f" of value into out (size bytes with the terminator), in the C locale: the same
+// characters, rounded from the exact binary value as printf rounds, by std::to_chars, which is
+// several times faster than the printf family in the tables of thousands of rows. The length
+// written, or -1 when it does not fit.
+int Oli_Format_Fixed(char *out, int size, double value, int width, int decimals);
+
 // Number cells of result tables (written straight into the stream).
 void Oli_Value_7_2(FILE *stream, double reference, double value);
 void Oli_Value_7_3_Ratio(FILE *stream, double reference, double value);
@@ -33,6 +40,11 @@ void Oli_Value_7_1(FILE *stream, double value);
 void Oli_Value_6_1(FILE *stream, double value);
 void Oli_Value_4_1(FILE *stream, double value);
 void Oli_Value_9_2(FILE *stream, double value);
+// The same cells appended to a row of text, for tables written a row at a time: Oli_Value_7_2,
+// Oli_Value_7_3_Ratio and, for width and decimals, the plain cells (a blank and "%*.*f").
+void Oli_Cell_7_2(std::string &row, double reference, double value);
+void Oli_Cell_7_3_Ratio(std::string &row, double reference, double value);
+void Oli_Cell_Fixed(std::string &row, double value, int width, int decimals);
 
 // Drive and directory of the full path, ending in the separator; a module buffer overwritten by
 // the next call; empty without a path.

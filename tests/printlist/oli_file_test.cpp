@@ -2,10 +2,15 @@
 // codes of the host applications, list items, number cells, the symbol drawing and the file copy.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "fresh_print_list.h"
 #include "itools/position_context.h"
@@ -166,6 +171,41 @@ TEST_F(OliValueCells, EmphasisDashesAndFailures) {
         c.write(out.f);
         EXPECT_EQ(Shown(out.text()), Shown(c.bytes));
     }
+}
+
+// The cells are formatted without the printf family: every character must still be printf's,
+// above all where a value lies on or next to a half of the last decimal (printf rounds the exact
+// binary value, ties to even), for negative values rounding to zero, values wider than their
+// cell and values that are no numbers.
+TEST(OliFormatFixed, SameCharactersAsPrintf) {
+    std::vector<double> values = {0.0,    -0.0,    0.005,   0.015,   0.025,  0.125, 0.375, 2.675,
+                                  1.005,  -1.005,  -0.004,  -0.0004, 12.345, 0.05,  0.25,  1e-300,
+                                  -1e-300, 123456789.125, 1e17,  -3.5e22, 1e300, 5e-324,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    // Sums and products as a design gives them, and the neighbours of halves.
+    uint64_t seed = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double x = static_cast<double>(seed >> 11) / 9007199254740992.0;  // [0, 1)
+        values.push_back((x - 0.5) * std::pow(10.0, i % 9 - 2));
+        const double half = (i % 4000) * 0.0005;  // on a half of the 3rd (every tenth: 2nd) decimal
+        values.push_back(i % 2 == 0 ? half : -half);
+        values.push_back(std::nextafter(half, 1e9));
+        values.push_back(std::nextafter(-half, -1e9));
+    }
+    for (const int decimals : {1, 2, 3})
+        for (const int width : {4, 7, 9})
+            for (const double v : values) {
+                char expected[512], got[512];
+                std::snprintf(expected, sizeof expected, "%*.*f", width, decimals, v);
+                ASSERT_EQ(Oli_Format_Fixed(got, sizeof got, v, width, decimals),
+                          static_cast<int>(std::strlen(expected)));
+                ASSERT_STREQ(got, expected) << "value " << v << " %" << width << "." << decimals << "f";
+            }
+    char small[6];
+    EXPECT_EQ(Oli_Format_Fixed(small, sizeof small, 123.25, 4, 2), -1);  // "123.25" needs 7 bytes
 }
 
 TEST_F(OliSymbolGraphic, TooSmallWritesNothing) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 #include <string>
 
 #include "beton_ec2/aussparung/model.h"
@@ -208,16 +209,20 @@ void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level
         if (show_m) Oli_Put_Format(stream, "   %6s", u.moment_column);
         if (show_v) Oli_Put_Format(stream, "   %6s", u.force_column);
         Oli_Put(stream, "\n");
+        std::string row;  // a row at a time: an import brings thousands of them
         for (int i = 0; i < model->lc_count; ++i) {
             const LoadCombination &lc = model->lc[i];
             if (!LC_Is_Nonzero(&lc)) continue;  // a combination keeps its number in the list
-            Oli_Put_Format(stream, " %-4d", i + 1);
-            if (show_n) Oli_Value_8_1(stream, lc.N * u.force_factor);
-            if (show_m) Oli_Value_8_1(stream, lc.M * u.moment_factor);
-            if (show_v) Oli_Value_8_1(stream, lc.V * u.force_factor);
+            char number[16];
+            std::snprintf(number, sizeof number, " %-4d", i + 1);
+            row = number;
+            if (show_n) Oli_Cell_Fixed(row, lc.N * u.force_factor, 8, 1);
+            if (show_m) Oli_Cell_Fixed(row, lc.M * u.moment_factor, 8, 1);
+            if (show_v) Oli_Cell_Fixed(row, lc.V * u.force_factor, 8, 1);
             const std::string name = trimmed(lc.name);
-            if (!name.empty()) Oli_Put_Format(stream, " %s", name.c_str());
-            Oli_Put(stream, "\n");
+            if (!name.empty()) row.append(" ").append(name);
+            row += '\n';
+            Oli_Put(stream, row.c_str());
         }
         Oli_Put(stream, "#END_OF_TEXT\n");
         OLI_setYPositionCM(stream, 1, -0.5f);

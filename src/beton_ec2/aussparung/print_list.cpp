@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -275,18 +276,23 @@ void results_table(const OpeningModel &m, FILE *f) {
     Oli_Put(f, "     %  ");
     Oli_Put(f, "\n");
 
+    // A row at a time: the table of a long import has tens of thousands of cells.
+    std::string row;
     for (int i = 0; i < m.lc_count; ++i) {
         const LoadCombination &lc = m.lc[i];
         const OpeningResult &r = m.results[i];
-        Oli_Put_Format(f, " %-4d", i + 1);
-        if (show[0]) Oli_Value_9_2(f, lc.N * u.force_factor);
-        if (show[1]) Oli_Value_9_2(f, lc.M * u.moment_factor);
-        if (show[2]) Oli_Value_9_2(f, lc.V * u.force_factor);
+        char number[16];
+        std::snprintf(number, sizeof number, " %-4d", i + 1);
+        row = number;
+        if (show[0]) Oli_Cell_Fixed(row, lc.N * u.force_factor, 9, 2);
+        if (show[1]) Oli_Cell_Fixed(row, lc.M * u.moment_factor, 9, 2);
+        if (show[2]) Oli_Cell_Fixed(row, lc.V * u.force_factor, 9, 2);
         double v[8];
         result_columns(r, v);
-        for (int c = 0; c < 8; ++c) Oli_Value_7_2(f, ref[c], v[c]);
-        Oli_Value_7_2(f, rho_ref, r.rho < kErrorBelow ? -1.0 : 100.0 * r.rho);
-        Oli_Put(f, "\n");
+        for (int c = 0; c < 8; ++c) Oli_Cell_7_2(row, ref[c], v[c]);
+        Oli_Cell_7_2(row, rho_ref, r.rho < kErrorBelow ? -1.0 : 100.0 * r.rho);
+        row += '\n';
+        Oli_Put(f, row.c_str());
     }
     Oli_Put(f, "#END_OF_TEXT\n");
     OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);
