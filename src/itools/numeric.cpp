@@ -79,12 +79,6 @@ double Round_Decimals(double x, int n) {
     return static_cast<double>(std::floor(static_cast<long double>(x) / p + 0.5L) * p);
 }
 
-double Pow_Positive(double x, double e) {
-    if (x <= 0) return 0;
-    if (e == 2) return x * x;
-    return std::pow(x, e);
-}
-
 double Table_Interpolate(const double table[], int rows, int stride, double x, int x_column,
                          int y_column, int extrapolate) {
     if (table == nullptr || rows < 1) return 0;

@@ -4,13 +4,21 @@
 // 1e100 (with a sign) stands for "no result".
 #pragma once
 
+#include <cmath>
+
 constexpr double NUMERIC_TOLERANCE = 1e-5;
 constexpr double NUMERIC_NO_RESULT = 1e100;
 
 // Round half upwards: floor(x * 10^n + 0.5) / 10^n (so -2.5 gives -2); n > 13 goes through the
 // decimal text of x with n decimals.
 double Round_Decimals(double x, int n);
-double Pow_Positive(double x, double e);   // 0 for x <= 0; x*x for e = 2; else x^e
+// 0 for x <= 0; x*x for e = 2; else x^e. Inline: the concrete curve reads it at every quadrature
+// point of every layer integration.
+inline double Pow_Positive(double x, double e) {
+    if (x <= 0) return 0;
+    if (e == 2) return x * x;
+    return std::pow(x, e);
+}
 
 // table: rows x stride doubles; the x column monotone. y at x; extrapolate 0 clamps to the ends.
 double Table_Interpolate(const double table[], int rows, int stride, double x, int x_column,

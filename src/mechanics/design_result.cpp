@@ -19,10 +19,3 @@ void DesignResult_Set_Failure(DesignResult* r) {
     r->safety_factor = 0.0;
 }
 
-double Plane_Strain_At(double eps_top, double eps_bottom, double h, double z) {
-    if (h == 0.0) {
-        if (eps_top == eps_bottom || z == 0.0) return eps_top;
-        return z > 0.0 ? 1e100 : -1e100;
-    }
-    return eps_top + z * (eps_bottom - eps_top) / h;
-}

@@ -62,4 +62,11 @@ void DesignResult_Clear(DesignResult* r);
 
 // Strain at depth z of the plane through eps_top at 0 and eps_bottom at h; for h = 0 with
 // unequal strains ±1e100 by the sign of z.
-double Plane_Strain_At(double eps_top, double eps_bottom, double h, double z);
+// Inline: the strain searches read it for every bar of every plane.
+inline double Plane_Strain_At(double eps_top, double eps_bottom, double h, double z) {
+    if (h == 0.0) {
+        if (eps_top == eps_bottom || z == 0.0) return eps_top;
+        return z > 0.0 ? 1e100 : -1e100;
+    }
+    return eps_top + z * (eps_bottom - eps_top) / h;
+}

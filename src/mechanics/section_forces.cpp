@@ -40,14 +40,6 @@ inline void further_bars(const SectionRecord* sec, double z1, double e1, double 
 
 }  // namespace
 
-double Plane_Strain_Through(double z1, double e1, double z2, double e2, double z) {
-    if (z1 == z2) {
-        if (e1 == e2) return e1;
-        return z >= 0.0 ? 1e100 : -1e100;
-    }
-    return e1 + (z - z1) * (e2 - e1) / (z2 - z1);
-}
-
 double Strain_Safety_Factor(double eps_s) {
     if (eps_s >= 0.003) return 1.75;
     if (eps_s < 0.0) return 2.1;

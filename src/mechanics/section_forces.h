@@ -59,7 +59,14 @@ int Pivot_Strain_Plane(double* eps_A, double* eps_B, double zA, double zS, doubl
 
 // Strain at depth z of the plane through (z1, e1) and (z2, e2); coinciding depths give the slope
 // 1e100 (±1e100 by the sign of z) unless the strains are equal.
-double Plane_Strain_Through(double z1, double e1, double z2, double e2, double z);
+// Inline: the strain searches read it for every bar of every plane.
+inline double Plane_Strain_Through(double z1, double e1, double z2, double e2, double z) {
+    if (z1 == z2) {
+        if (e1 == e2) return e1;
+        return z >= 0.0 ? 1e100 : -1e100;
+    }
+    return e1 + (z - z1) * (e2 - e1) / (z2 - z1);
+}
 
 // Global safety factor on the actions that depends on the strain of the tension steel: 1.75 from
 // 0.003 on, 2.1 in compression, linear in between.

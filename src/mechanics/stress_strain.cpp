@@ -25,6 +25,11 @@ inline double curve(int law, double a, double n, double eta) {
     return law == 1 ? Concrete_Nonlinear_Curve(a, n, eta) : Parabola_Rectangle_Curve(a, n, eta);
 }
 
+// std::fmax and std::fmin as the layer bounds need them (a NaN gives the other value), without
+// the library call that std::fmax and std::fmin compile to here.
+inline double larger(double a, double b) { return std::isnan(a) || a < b ? b : a; }
+inline double smaller(double a, double b) { return std::isnan(a) || b < a ? b : a; }
+
 // Constant stress sigma over [za, zb] of a layer of width b0 + s·z.
 inline void add_constant(double sigma, double b0, double s, double za, double zb, double* N,
                          double* M) {
@@ -60,32 +65,6 @@ double ConcreteLaw_Stress(const ConcreteLaw* law, double eps) {
         return -law->fcd;
     }
     return 0.0;
-}
-
-double SteelLaw_Stress(const SteelLaw* steel, const ConcreteLaw* concrete, double eps) {
-    const bool tension = eps > 0.0;
-    const double fy = tension ? steel->fy_t : steel->fy_c;
-    const double k = tension ? steel->k_t : steel->k_c;
-    const double eu = std::fabs(tension ? steel->eps_u_t : steel->eps_u_c);
-    const double Es = tension ? steel->Es_t : steel->Es_c;
-    double sigma = eps * Es;
-    // Yielding is decided on the excess over fy rounded to 0.01 kN/m², so that a strain placed
-    // exactly on the yield strain stays elastic despite the last bit of its product. The rounding
-    // is positive exactly when the excess reaches half a hundredth; only an excess near that
-    // boundary needs the rounding itself to decide.
-    const double excess = std::fabs(sigma) - fy;
-    const bool yields = excess > 0.006 ? true : excess < 0.004 ? false : Round_Decimals(excess, 2) > 0.0;
-    if (yields) {
-        const double eps_y = fy / Es;
-        double s;
-        if (eu == eps_y)
-            s = (k * fy == fy) ? fy : 1e100;  // no hardening branch left to walk along
-        else
-            s = fy + fy * (k - 1.0) / (eu - eps_y) * (std::fabs(eps) - eps_y);
-        sigma = tension ? s : -s;
-    }
-    if (concrete != nullptr && steel->net_of_concrete != 0) sigma -= ConcreteLaw_Stress(concrete, eps);
-    return sigma;
 }
 
 void Gauss_Layer_Integral(int law, double* N, double* M, double b0, double s, double za, double zb,
@@ -136,11 +115,12 @@ void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const doubl
         return;
     }
 
-    // Depths of the characteristic strains, once per call.
+    // Depths of the characteristic strains, once per call; those of the tension branch only for
+    // a law that has one.
     const double z0 = z_1 - e1 / k;
     const double zc2 = z_1 + (ec2 - e1) / k;
-    const double zct1 = z_1 + (ect1 - e1) / k;
-    const double zlim = z_1 + (1000.0 * law->eps_ct_lim - e1) / k;
+    const double zct1 = tension ? z_1 + (ect1 - e1) / k : 0.0;
+    const double zlim = tension ? z_1 + (1000.0 * law->eps_ct_lim - e1) / k : 0.0;
 
     for (int i = 0; i < n_layers; ++i) {
         const double zt = z_top[i];
@@ -150,32 +130,32 @@ void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const doubl
         if (k > 0.0) {
             // Compression above z0, tension below.
             if (tension && z0 < zb && zt < zlim) {
-                const double a = std::fmax(zt, z0);
-                const double b = std::fmin(zb, zlim);
-                const double m = std::fmin(b, zct1);
+                const double a = larger(zt, z0);
+                const double b = smaller(zb, zlim);
+                const double m = smaller(b, zct1);
                 if (m > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, m, t, k, -law->fct, ect1, 1.0);
-                add_constant(law->fct, b0, s, std::fmax(a, zct1), b, N, M);
+                add_constant(law->fct, b0, s, larger(a, zct1), b, N, M);
             }
             if (zt < z0) {
-                const double b = std::fmin(zb, z0);
-                add_constant(-law->fcd, b0, s, zt, std::fmin(b, zc2), N, M);
-                const double a = std::fmax(zt, zc2);
+                const double b = smaller(zb, z0);
+                add_constant(-law->fcd, b0, s, zt, smaller(b, zc2), N, M);
+                const double a = larger(zt, zc2);
                 if (b > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, b, t, k, law->fcd, ec2, law->n);
             }
         } else {
             // Tension above z0, compression below.
             if (tension && zt < z0 && zb > zlim) {
-                const double a = std::fmax(zt, zlim);
-                const double b = std::fmin(zb, z0);
-                add_constant(law->fct, b0, s, a, std::fmin(b, zct1), N, M);
-                const double m = std::fmax(a, zct1);
+                const double a = larger(zt, zlim);
+                const double b = smaller(zb, z0);
+                add_constant(law->fct, b0, s, a, smaller(b, zct1), N, M);
+                const double m = larger(a, zct1);
                 if (b > m) Gauss_Layer_Integral(pr, N, M, b0, s, m, b, t, k, -law->fct, ect1, 1.0);
             }
             if (zb > z0) {
-                const double a = std::fmax(zt, z0);
-                const double m = std::fmin(zb, zc2);
+                const double a = larger(zt, z0);
+                const double m = smaller(zb, zc2);
                 if (m > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, m, t, k, law->fcd, ec2, law->n);
-                add_constant(-law->fcd, b0, s, std::fmax(a, zc2), zb, N, M);
+                add_constant(-law->fcd, b0, s, larger(a, zc2), zb, N, M);
             }
         }
     }

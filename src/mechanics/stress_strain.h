@@ -3,6 +3,9 @@
 // Stresses kN/m² (tension positive), strains plain numbers, depths m from the top edge.
 #pragma once
 
+#include <cmath>
+
+#include "itools/numeric.h"
 #include "mechanics/section.h"
 
 // Nonlinear curve of EN 1992-1-1, 3.1.5 (3.14): a·eta·(k − eta) / (1 + (k − 2)·eta).
@@ -14,7 +17,32 @@ double Parabola_Rectangle_Curve(double a, double n, double eta);
 double ConcreteLaw_Stress(const ConcreteLaw* law, double eps);
 
 // Stress of a bar; with a concrete law and net_of_concrete set, net of the concrete it displaces.
-double SteelLaw_Stress(const SteelLaw* steel, const ConcreteLaw* concrete, double eps);
+// Inline: every strain search reads it for every bar of every plane.
+inline double SteelLaw_Stress(const SteelLaw* steel, const ConcreteLaw* concrete, double eps) {
+    const bool tension = eps > 0.0;
+    const double fy = tension ? steel->fy_t : steel->fy_c;
+    const double k = tension ? steel->k_t : steel->k_c;
+    const double eu = std::fabs(tension ? steel->eps_u_t : steel->eps_u_c);
+    const double Es = tension ? steel->Es_t : steel->Es_c;
+    double sigma = eps * Es;
+    // Yielding is decided on the excess over fy rounded to 0.01 kN/m², so that a strain placed
+    // exactly on the yield strain stays elastic despite the last bit of its product. The rounding
+    // is positive exactly when the excess reaches half a hundredth; only an excess near that
+    // boundary needs the rounding itself to decide.
+    const double excess = std::fabs(sigma) - fy;
+    const bool yields = excess > 0.006 ? true : excess < 0.004 ? false : Round_Decimals(excess, 2) > 0.0;
+    if (yields) {
+        const double eps_y = fy / Es;
+        double s;
+        if (eu == eps_y)
+            s = (k * fy == fy) ? fy : 1e100;  // no hardening branch left to walk along
+        else
+            s = fy + fy * (k - 1.0) / (eu - eps_y) * (std::fabs(eps) - eps_y);
+        sigma = tension ? s : -s;
+    }
+    if (concrete != nullptr && steel->net_of_concrete != 0) sigma -= ConcreteLaw_Stress(concrete, eps);
+    return sigma;
+}
 
 // Adds to *N and *M the force and first moment (about z = 0) of the curve over the strip
 // za <= z <= zb of a layer of width b0 + s·z, the strain being t + k·z per mille.
