@@ -41,6 +41,23 @@ inline void add_constant(double sigma, double b0, double s, double za, double zb
     *M += sigma * (b0 * d2 / 2.0 + s * d3 / 3.0);
 }
 
+// The quadrature of Gauss_Layer_Integral, inline in the layer integration.
+inline void gauss_layer(int law, double* N, double* M, double b0, double s, double za, double zb,
+                        double t, double k, double scale, double eps_ref, double exponent) {
+    const bool five = law == 1 || exponent > 2.5 || std::fabs(s) > 0.1 * b0;
+    const double* x = five ? kGauss5X : kGauss3X;
+    const double* w = five ? kGauss5W : kGauss3W;
+    const int n = five ? 5 : 3;
+    const double L = zb - za;
+    for (int j = 0; j < n; ++j) {
+        const double z = za + L * x[j];
+        const double eta = std::fabs((t + k * z) / eps_ref);
+        const double f = curve(law, -scale, exponent, eta) * L * w[j] * (b0 + s * z);
+        *N += f;
+        *M += f * z;
+    }
+}
+
 }  // namespace
 
 double Concrete_Nonlinear_Curve(double a, double k, double eta) {
@@ -69,27 +86,17 @@ double ConcreteLaw_Stress(const ConcreteLaw* law, double eps) {
 
 void Gauss_Layer_Integral(int law, double* N, double* M, double b0, double s, double za, double zb,
                           double t, double k, double scale, double eps_ref, double exponent) {
-    const bool five = law == 1 || exponent > 2.5 || std::fabs(s) > 0.1 * b0;
-    const double* x = five ? kGauss5X : kGauss3X;
-    const double* w = five ? kGauss5W : kGauss3W;
-    const int n = five ? 5 : 3;
-    const double L = zb - za;
-    for (int j = 0; j < n; ++j) {
-        const double z = za + L * x[j];
-        const double eta = std::fabs((t + k * z) / eps_ref);
-        const double f = curve(law, -scale, exponent, eta) * L * w[j] * (b0 + s * z);
-        *N += f;
-        *M += f * z;
-    }
+    gauss_layer(law, N, M, b0, s, za, zb, t, k, scale, eps_ref, exponent);
 }
 
-void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const double* z_top,
-                               const double* z_bottom, const double* slope, const double* b_zero,
-                               double eps_1, double eps_2, double z_1, double z_2, double* N,
-                               double* M) {
-    ++integration_count;
-    *N = 0.0;
-    *M = 0.0;
+namespace {
+
+// The layer integration into sums of the caller's that are no output of it, so that they stay in
+// registers over the layers.
+inline void integrate_layers(const ConcreteLaw* law, int n_layers, const double* z_top,
+                             const double* z_bottom, const double* slope, const double* b_zero,
+                             double eps_1, double eps_2, double z_1, double z_2, double* N,
+                             double* M) {
     // A section without height has nothing to integrate. A plane given from below (z_1 = h,
     // z_2 = 0: the tension layer at the top edge of a section compressed at the bottom) is a
     // plane like any other.
@@ -133,14 +140,14 @@ void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const doubl
                 const double a = larger(zt, z0);
                 const double b = smaller(zb, zlim);
                 const double m = smaller(b, zct1);
-                if (m > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, m, t, k, -law->fct, ect1, 1.0);
+                if (m > a) gauss_layer(pr, N, M, b0, s, a, m, t, k, -law->fct, ect1, 1.0);
                 add_constant(law->fct, b0, s, larger(a, zct1), b, N, M);
             }
             if (zt < z0) {
                 const double b = smaller(zb, z0);
                 add_constant(-law->fcd, b0, s, zt, smaller(b, zc2), N, M);
                 const double a = larger(zt, zc2);
-                if (b > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, b, t, k, law->fcd, ec2, law->n);
+                if (b > a) gauss_layer(pr, N, M, b0, s, a, b, t, k, law->fcd, ec2, law->n);
             }
         } else {
             // Tension above z0, compression below.
@@ -149,16 +156,29 @@ void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const doubl
                 const double b = smaller(zb, z0);
                 add_constant(law->fct, b0, s, a, smaller(b, zct1), N, M);
                 const double m = larger(a, zct1);
-                if (b > m) Gauss_Layer_Integral(pr, N, M, b0, s, m, b, t, k, -law->fct, ect1, 1.0);
+                if (b > m) gauss_layer(pr, N, M, b0, s, m, b, t, k, -law->fct, ect1, 1.0);
             }
             if (zb > z0) {
                 const double a = larger(zt, z0);
                 const double m = smaller(zb, zc2);
-                if (m > a) Gauss_Layer_Integral(pr, N, M, b0, s, a, m, t, k, law->fcd, ec2, law->n);
+                if (m > a) gauss_layer(pr, N, M, b0, s, a, m, t, k, law->fcd, ec2, law->n);
                 add_constant(-law->fcd, b0, s, larger(a, zc2), zb, N, M);
             }
         }
     }
+}
+
+}  // namespace
+
+void Integrate_Concrete_Layers(const ConcreteLaw* law, int n_layers, const double* z_top,
+                               const double* z_bottom, const double* slope, const double* b_zero,
+                               double eps_1, double eps_2, double z_1, double z_2, double* N,
+                               double* M) {
+    ++integration_count;
+    double n = 0.0, m = 0.0;
+    integrate_layers(law, n_layers, z_top, z_bottom, slope, b_zero, eps_1, eps_2, z_1, z_2, &n, &m);
+    *N = n;
+    *M = m;
 }
 
 long Concrete_Integration_Count() { return integration_count; }
