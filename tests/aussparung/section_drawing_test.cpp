@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <cairo.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,8 @@
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "printlist/grafik.h"
+#include "render/oli_model.h"
+#include "render/oli_paint.h"
 #include "support/test_support.h"
 
 namespace {
@@ -297,6 +301,176 @@ TEST_F(SectionDrawing, PlotFileThatCannotBeOpened) {
     Set_Section_Drawing_Area(16, 16);
     EXPECT_EQ(Plot_Section(&m, list, 1, 0), 20);
     EXPECT_NE(List_Text().find(" -1\n"), std::string::npos);
+}
+
+// ---- The cross-section as it stands on paper -----------------------------------------------------
+
+namespace paint = zqhost::oli::paint;
+
+// What the print list's painter drew of the first graphic block of a print-list text, in cm of paper.
+paint::GraphicRecord Drawn(const std::string &list) {
+    FILE *in = fmemopen(const_cast<char *>(list.data()), list.size(), "r");
+    zqhost::oli::Document doc;
+    zqhost::oli::Read(in, doc);
+    fclose(in);
+    static cairo_font_face_t *faces[paint::kFaceCount] = {};
+    std::vector<std::string> notes;
+    if (faces[0] == nullptr) paint::Load_Faces(faces, notes);
+    paint::GraphicRecord record;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t *cr = cairo_create(surface);
+    paint::Set_Text_Options(cr);
+    for (const auto &e : doc.elements) {
+        if (e.kind != zqhost::oli::Kind::Graphic) continue;
+        paint::Record_Graphics(&record);
+        paint::Draw_Graphic(cr, e, 0, 0, 1.0, faces, notes);
+        paint::Record_Graphics(nullptr);
+        break;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return record;
+}
+
+bool Is_Number(const std::string &t) {
+    return !t.empty() && t.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// Boxes that share more than a hair (0.1 mm) of paper.
+bool Overlap(const paint::DrawnText &a, const paint::DrawnText &b) {
+    const double e = 0.01;
+    return a.x1 + e < b.x2 && b.x1 + e < a.x2 && a.y1 + e < b.y2 && b.y1 + e < a.y2;
+}
+
+bool Inside(const std::vector<double> &xy, double x, double y) {
+    bool in = false;
+    const size_t n = xy.size() / 2;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+}
+
+// A text box reaches into the area: a point of the box (its corners, edge middles and centre,
+// kept a hair inside) lies in the area, or a corner of the area lies in the box.
+bool Reaches_Into(const paint::DrawnText &t, const paint::DrawnArea &a) {
+    const double e = 0.01, xs[3] = {t.x1 + e, (t.x1 + t.x2) / 2, t.x2 - e},
+                 ys[3] = {t.y1 + e, (t.y1 + t.y2) / 2, t.y2 - e};
+    for (double x : xs)
+        for (double y : ys)
+            if (Inside(a.xy, x, y)) return true;
+    for (size_t k = 0; k + 1 < a.xy.size(); k += 2)
+        if (a.xy[k] > t.x1 + e && a.xy[k] < t.x2 - e && a.xy[k + 1] > t.y1 + e && a.xy[k + 1] < t.y2 - e)
+            return true;
+    return false;
+}
+
+std::string Describe(const paint::DrawnText &t) {
+    char s[160];
+    snprintf(s, sizeof s, "\"%s\" at %.2f..%.2f, %.2f..%.2f cm", t.utf8.c_str(), t.x1, t.x2, t.y1, t.y2);
+    return s;
+}
+
+// The dimension numbers of a cross-section stand outside the concrete and clear of each other and
+// of every other text, in the input protocol and beside the chosen bars, for each section type.
+TEST_F(SectionDrawing, DimensionNumbersStandClearOfTheSectionAndOfEachOther) {
+    auto t_beam_40 = [] {  // a T beam with a web of 40 and bars 5 cm from the opening
+        OpeningModel m = T_Beam();
+        m.b = 40;
+        m.axis_distance[CHORD_LOWER][FACE_TOP] = 5;
+        m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 5;
+        return m;
+    };
+    auto with_bars = [](OpeningModel m) {
+        const OpeningModel bars = Rectangle_Beam_With_Bars();
+        m.choose_reinforcement = 1;
+        m.reinf = bars.reinf;
+        for (int c = 0; c < 2; ++c)
+            for (int f = 0; f < 2; ++f) m.chosen_axis_distance[c][f] = bars.chosen_axis_distance[c][f];
+        return m;
+    };
+    auto double_t = [] {
+        OpeningModel m = T_Beam();
+        m.section_type = SECTION_DOUBLE_T;
+        m.h = 100;
+        m.b = 16;
+        m.h_o = 16;
+        m.b_o = 60;
+        m.h_u = 20;
+        m.b_u = 45;
+        m.e_o = 32;
+        m.e_u = 38;
+        m.z_s = 48;
+        return m;
+    };
+    auto upstand = [] {
+        OpeningModel m = T_Beam();
+        m.section_type = SECTION_UPSTAND;
+        m.b = 30;
+        m.h_u = 18;
+        m.b_u = 100;
+        m.e_o = 20;
+        m.e_u = 25;
+        m.z_s = 45;
+        return m;
+    };
+    auto two_layers = [] {  // two layers at the bottom of the lower chord
+        OpeningModel m = Rectangle_Beam_With_Bars();
+        m.reinf.layer_count[CHORD_LOWER][FACE_BOTTOM] = 2;
+        m.reinf.chord[CHORD_LOWER].bars[FACE_BOTTOM][1] = 2;
+        m.reinf.chord[CHORD_LOWER].bar_size[FACE_BOTTOM][1] = D12;
+        return m;
+    };
+    auto half_centimetres = [] {  // every number with its raised half
+        OpeningModel m = Rectangle_Beam_With_Bars();
+        m.e_o = 15.5;
+        m.e_u = 20.5;
+        m.reinf.c_vo = m.reinf.c_vu = m.reinf.c_vr = m.reinf.c_vi = 3.5;
+        for (int c = 0; c < 2; ++c)
+            for (int f = 0; f < 2; ++f) m.chosen_axis_distance[c][f] = 4.5;
+        return m;
+    };
+    const struct {
+        const char *what;
+        OpeningModel m;
+        int mode;
+    } cases[] = {
+        {"rectangle, input protocol", Rectangle_Beam(), 0},
+        {"rectangle, chosen bars", Rectangle_Beam_With_Bars(), 1},
+        {"rectangle, two layers", two_layers(), 1},
+        {"rectangle, half centimetres", half_centimetres(), 1},
+        {"T beam, input protocol", t_beam_40(), 0},
+        {"T beam, chosen bars", with_bars(t_beam_40()), 1},
+        {"double T, input protocol", double_t(), 0},
+        {"double T, chosen bars", with_bars(double_t()), 1},
+        {"upstand beam, input protocol", upstand(), 0},
+        {"upstand beam, chosen bars", with_bars(upstand()), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpeningModel m = c.m;
+        zq_test::Output out;
+        Set_Section_Drawing_Area(16, 16);
+        ASSERT_GT(Plot_Section(&m, out.get(), 0, c.mode), 0);
+        const paint::GraphicRecord drawn = Drawn(out.text());
+        std::vector<paint::DrawnArea> concrete;
+        for (const auto &a : drawn.areas)
+            if (std::fabs(a.colour.r - 110 / 255.0) < 1e-3 && std::fabs(a.colour.g - 110 / 255.0) < 1e-3)
+                concrete.push_back(a);
+        ASSERT_EQ(concrete.size(), 2u);  // the two chords
+        int numbers = 0;
+        for (size_t i = 0; i < drawn.texts.size(); ++i) {
+            const auto &t = drawn.texts[i];
+            if (!Is_Number(t.utf8)) continue;
+            ++numbers;
+            for (const auto &a : concrete) EXPECT_FALSE(Reaches_Into(t, a)) << Describe(t) << " in the concrete";
+            for (size_t j = 0; j < drawn.texts.size(); ++j)
+                if (j != i && (j > i || !Is_Number(drawn.texts[j].utf8)))
+                    EXPECT_FALSE(Overlap(t, drawn.texts[j])) << Describe(t) << " over " << Describe(drawn.texts[j]);
+        }
+        EXPECT_GE(numbers, 6);
+    }
 }
 
 }  // namespace

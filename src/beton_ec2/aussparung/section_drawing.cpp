@@ -198,7 +198,7 @@ struct Size {
     double n;          // scale denominator
     double B;          // widest width (replaced by 2n for narrow sections)
     double width, height;
-    double t;          // extra room below: 1.2 for a double T, else 0.6
+    double t;          // extra room: 1.2 with a width above the section, else 0.6
 };
 }  // namespace
 
@@ -214,6 +214,13 @@ static double widest_width(const OpeningModel *m) {
     }
 }
 
+// A width dimensioned above the section: the top flange of a T or double T, the web of an upstand
+// beam (its flange's width stands below).
+static bool width_above(const OpeningModel *m) {
+    return m->section_type == SECTION_T_BEAM || m->section_type == SECTION_UPSTAND ||
+           m->section_type == SECTION_DOUBLE_T;
+}
+
 // Scale and paper size of the cross-section in the room of the drawing area; false when the
 // section cannot be drawn (unknown type, or width or height below 1 cm).
 static bool size_section(const OpeningModel *m, int mode, Size *s) {
@@ -221,7 +228,7 @@ static bool size_section(const OpeningModel *m, int mode, Size *s) {
     s->B = widest_width(m);
     if (!(s->B >= 1.0) || !(m->h >= 1.0) || !std::isfinite(s->B) || !std::isfinite(m->h))
         return false;
-    s->t = m->section_type == SECTION_DOUBLE_T ? 1.2 : 0.6;
+    s->t = width_above(m) ? 1.2 : 0.6;
     if (n_user > 0.001) {
         s->n = n_user;
     } else {
@@ -252,6 +259,17 @@ double Section_Drawing_Size(OpeningModel *model, int mode) {
 }
 
 // ---- cross-section -----------------------------------------------------------------------------
+
+// Half the widest width of the concrete between the depths y1 and y2.
+static double half_width(const OpeningModel *m, double y1, double y2) {
+    const bool top_flange = m->section_type == SECTION_T_BEAM || m->section_type == SECTION_DOUBLE_T;
+    const bool bottom_flange = m->section_type == SECTION_UPSTAND || m->section_type == SECTION_DOUBLE_T;
+    double w = m->b;
+    if (top_flange && std::min(y1, y2) < m->h_o) w = std::max(w, m->b_o);
+    if (bottom_flange && std::max(y1, y2) > m->h - m->h_u) w = std::max(w, m->b_u);
+    return w / 2;
+}
+
 
 // Bars (or axis lines) and stirrups of one chord in the cross-section.
 static void section_chord(const OpeningModel *m, const Frame &f, int chord, int mode, int plot_lines,
@@ -331,11 +349,14 @@ static void section_chord(const OpeningModel *m, const Frame &f, int chord, int 
             const int next = i + 1 < layers ? i + 1 : i;
             const double step = Min_Bar_Distance(&r, upper ? 1 : 0, i, next, face, nad);
             if (mode == 1 && first && layers >= 2) {
+                // beside the chord with the covers of its faces, outside the concrete
+                const double xd = c + (upper ? half_width(m, 0, f.top) : half_width(m, f.bottom, f.h)) +
+                                  0.4 * f.n;
                 Grafik_Select_Pen(PEN_OUTLINE);
                 if (face == FACE_BOTTOM)
-                    dimension(c, y, c, y - step, 2);
+                    dimension(xd, y, xd, y - step, 2);
                 else
-                    dimension(c, y + step, c, y, -2);
+                    dimension(xd, y + step, xd, y, -2);
                 Grafik_Select_Pen(PEN_BAR);
             }
             first = false;
@@ -344,69 +365,68 @@ static void section_chord(const OpeningModel *m, const Frame &f, int chord, int 
     }
 }
 
+// Every dimension stands outside the concrete, and no number on another or on a line of the
+// section: the heights on the left (the whole height outermost, the chords, flanges and opening
+// next to the section), the widths above and below it (the web of a double T across the opening,
+// where it is the only width), the distances of the bars or covers from the faces to the right of
+// each chord, and the side cover across the opening.
 static void section_dimensions(const OpeningModel *m, const Frame &f, const Size &s, int mode) {
-    const double n = f.n, c = f.c, h = f.h, b = f.b, yd = h + 0.6 * n;
-    const double e_o = m->e_o, e_u = m->e_u;
+    const double n = f.n, c = f.c, h = f.h, b = f.b, yd = h + 0.6 * n, ya = -0.6 * n;
+    const double e_o = m->e_o, e_u = m->e_u, xl = -0.25 * n;
     Grafik_Select_Pen(PEN_OUTLINE);
     dimension(-0.6 * n, h, -0.6 * n, 0, 0);
     switch (m->section_type) {
-        case SECTION_RECTANGLE: {
+        case SECTION_RECTANGLE:
             dimension(c + b / 2, yd, c - b / 2, yd, 0);
-            const double xv = mode == 0 ? s.B + 0.6 * n : c - b / 2 + 0.3 * n;
-            dimension(xv, 0, xv, e_o, 0);
-            dimension(xv, e_o, xv, h - e_u, 0);
-            dimension(xv, h - e_u, xv, h, 0);
+            dimension(xl, 0, xl, e_o, 0);
+            dimension(xl, e_o, xl, h - e_u, 0);
+            dimension(xl, h - e_u, xl, h, 0);
             break;
-        }
         case SECTION_SLAB:
             dimension(c - b / 2 + 0.6 * n, h - e_u, c - b / 2 + 0.6 * n, e_o, 0);
             break;
-        case SECTION_T_BEAM: {
-            dimension(c + m->b_o / 2, yd, c - m->b_o / 2, yd, 0);
-            dimension(c + b / 2, h - e_u - 0.3 * n, c - b / 2, h - e_u - 0.3 * n, 0);
-            const double x = c - (m->b_o / 2 + b / 2) / 2;
-            dimension(x, m->h_o, x, 0, 0);
-            dimension(x, h - e_u, x, e_o, 0);
+        case SECTION_T_BEAM:
+            dimension(c + m->b_o / 2, ya, c - m->b_o / 2, ya, 0);
+            dimension(c + b / 2, yd, c - b / 2, yd, 0);
+            dimension(xl, m->h_o, xl, 0, 0);
+            dimension(xl, h - e_u, xl, e_o, 0);
             break;
-        }
-        case SECTION_UPSTAND: {
+        case SECTION_UPSTAND:
             dimension(c + m->b_u / 2, yd, c - m->b_u / 2, yd, 0);
-            dimension(c + b / 2, e_o + 0.6 * n, c - b / 2, e_o + 0.6 * n, 0);
-            const double x = c - (m->b_u / 2 + b / 2) / 2;
-            dimension(x, h, x, h - m->h_u, 0);
-            dimension(x, h - e_u, x, e_o, 0);
+            dimension(c + b / 2, ya, c - b / 2, ya, 0);
+            dimension(xl, h, xl, h - m->h_u, 0);
+            dimension(xl, h - e_u, xl, e_o, 0);
             break;
-        }
-        case SECTION_DOUBLE_T: {
+        case SECTION_DOUBLE_T:
             dimension(c + m->b_u / 2, yd, c - m->b_u / 2, yd, 0);
             dimension(c + b / 2, h - e_u - 0.3 * n, c - b / 2, h - e_u - 0.3 * n, 0);
-            dimension(c + m->b_o / 2, -0.6 * n, c - m->b_o / 2, -0.6 * n, 0);
-            const double xo = c - (m->b_o / 2 + b / 2) / 2;
-            dimension(xo, m->h_o, xo, 0, 0);
-            dimension(xo, h - e_u, xo, e_o, 0);
-            const double xu = c - (m->b_u / 2 + b / 2) / 2;
-            dimension(xu, h, xu, h - m->h_u, 0);
+            dimension(c + m->b_o / 2, ya, c - m->b_o / 2, ya, 0);
+            dimension(xl, m->h_o, xl, 0, 0);
+            dimension(xl, h - e_u, xl, e_o, 0);
+            dimension(xl, h, xl, h - m->h_u, 0);
             break;
-        }
     }
-    // Four axis distances (or covers) at one abscissa: upper top from 0, lower bottom from h,
-    // upper bottom from e_o, lower top towards h - e_u.
-    auto four = [&](double x, double upper_top, double lower_bottom, double upper_bottom,
+    // Four distances from the faces, each beside its chord, a distance k n right of the chord's
+    // widest part: upper top from 0, lower bottom from h, upper bottom from e_o, lower top towards
+    // h - e_u.
+    const double x_upper = c + half_width(m, 0, e_o), x_lower = c + half_width(m, h - e_u, h);
+    auto four = [&](double k, double upper_top, double lower_bottom, double upper_bottom,
                     double lower_top, int p_ub, int p_lt) {
-        dimension(x, 0, x, upper_top, 2);
-        dimension(x, h, x, h - lower_bottom, -2);
-        dimension(x, e_o, x, e_o - upper_bottom, p_ub);
-        dimension(x, h - e_u + lower_top, x, h - e_u, p_lt);
+        dimension(x_upper + k * n, 0, x_upper + k * n, upper_top, 2);
+        dimension(x_lower + k * n, h, x_lower + k * n, h - lower_bottom, -2);
+        dimension(x_upper + k * n, e_o, x_upper + k * n, e_o - upper_bottom, p_ub);
+        dimension(x_lower + k * n, h - e_u + lower_top, x_lower + k * n, h - e_u, p_lt);
     };
     if (mode == 0) {
-        four(c, m->axis_distance[CHORD_UPPER][FACE_TOP], m->axis_distance[CHORD_LOWER][FACE_BOTTOM],
+        four(0.4, m->axis_distance[CHORD_UPPER][FACE_TOP], m->axis_distance[CHORD_LOWER][FACE_BOTTOM],
              m->axis_distance[CHORD_UPPER][FACE_BOTTOM], m->axis_distance[CHORD_LOWER][FACE_TOP], 2, -2);
     } else {
         const ChosenReinforcement &r = m->reinf;
-        four(c, r.c_vo, r.c_vu, r.c_vi, r.c_vi, -2, 2);
-        if (!f.slab) dimension(c - b / 2 + r.c_vr, h / 2, c - b / 2, h / 2, 2);
+        four(0.4, r.c_vo, r.c_vu, r.c_vi, r.c_vi, -2, 2);
+        const double ym = (e_o + h - e_u) / 2;  // across the opening, clear of the chords
+        if (!f.slab) dimension(c + b / 2 - r.c_vr, ym, c + b / 2, ym, 2);
         Grafik_Select_Pen(PEN_INFO);
-        four(s.B + 0.3 * n, m->chosen_axis_distance[CHORD_UPPER][FACE_TOP],
+        four(0.8, m->chosen_axis_distance[CHORD_UPPER][FACE_TOP],
              m->chosen_axis_distance[CHORD_LOWER][FACE_BOTTOM],
              m->chosen_axis_distance[CHORD_UPPER][FACE_BOTTOM],
              m->chosen_axis_distance[CHORD_LOWER][FACE_TOP], -2, 2);
@@ -443,7 +463,7 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
 
     const double n = s.n, h = m->h;
     const bool double_t = m->section_type == SECTION_DOUBLE_T;
-    const double x1 = -n, y1 = h + n, x2 = s.B + n, y2 = double_t ? -n : -0.4 * n;
+    const double x1 = -n, y1 = h + n, x2 = s.B + n, y2 = width_above(m) ? -n : -0.4 * n;
     Grafik_Begin(stream, x1, y1, x2, y2, 1 / n, 1 / n, 0, nullptr);
     Grafik_Set_Colour_Mode(1);
     Grafik_Group_Begin();
@@ -532,7 +552,8 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
     const double n = e.n, L = e.L, h = m->h, lA = m->l_A;
     const int type = m->section_type;
     const bool double_t = type == SECTION_DOUBLE_T;
-    Grafik_Begin(stream, -0.4 * n, h + n, L + n, double_t ? -n : -0.4 * n, 1 / n, 1 / n, 0, nullptr);
+    // the same room above as the cross-section beside it, so that both stand on one top edge
+    Grafik_Begin(stream, -0.4 * n, h + n, L + n, width_above(m) ? -n : -0.4 * n, 1 / n, 1 / n, 0, nullptr);
     Grafik_Group_Begin();
     drawing_settings();
     const double x1 = L / 2 - lA / 2, x2 = L / 2 + lA / 2;
@@ -754,7 +775,7 @@ double Print_Reinforcement_Drawing(OpeningModel *model, FILE *stream, int write_
     double section_width, section_height;
     Section_Drawing_Area(&section_width, &section_height);
     Elevation e{};
-    e.t = m->section_type == SECTION_DOUBLE_T ? 1.2 : 0.6;
+    e.t = width_above(m) ? 1.2 : 0.6;
     if (mode == 0) {
         e.L = 2 * m->l_A;
         e.n = n;

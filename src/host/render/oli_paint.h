@@ -71,4 +71,29 @@ void Draw_Runs(cairo_t *cr, const std::vector<Run> &runs, const TextSetting &set
 void Draw_Graphic(cairo_t *cr, const Element &g, double left, double top, double factor,
                   cairo_font_face_t *const faces[kFaceCount], std::vector<std::string> &notes);
 
+// ---- What the graphic blocks drew --------------------------------------------------------------
+
+// For checks of a drawing's layout: the ink box of each text, each filled area with its corners and
+// colour, and each symbol file with whether its picture or the labelled box stood for it. All in
+// the device units of the cairo surface (centimetres on an unscaled surface).
+struct DrawnText {
+    std::string utf8;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct DrawnArea {
+    std::vector<double> xy;  // x0, y0, x1, y1, ...
+    Rgb colour;
+};
+struct DrawnSymbol {
+    std::string file;
+    bool picture = false;  // false: the crossed-out box that names a file we do not have
+};
+struct GraphicRecord {
+    std::vector<DrawnText> texts;
+    std::vector<DrawnArea> areas;
+    std::vector<DrawnSymbol> symbols;
+};
+// While a record is set, every graphic block drawn adds to it; null stops recording.
+void Record_Graphics(GraphicRecord *record);
+
 }  // namespace zqhost::oli::paint

@@ -105,6 +105,11 @@ Command Parse(const std::string &line) {
     return c;
 }
 
+GraphicRecord *recording = nullptr;
+
+// A point of the drawing in the surface's device units.
+void Device(cairo_t *cr, double &x, double &y) { cairo_user_to_device(cr, &x, &y); }
+
 struct Painter {
     cairo_t *cr;
     const Element &g;
@@ -326,7 +331,48 @@ struct Painter {
         cairo_translate(cr, ax, ay);
         cairo_rotate(cr, theta);
         Draw_Runs(cr, runs, set, dx, dy, 1.0);
+        if (recording != nullptr) Record_Text(runs, set, dx, dy);
         cairo_restore(cr);
+    }
+
+    // The ink box of runs just drawn from (x, baseline) in the current text frame.
+    void Record_Text(const std::vector<Run> &runs, const TextSetting &set, double x, double baseline) {
+        std::string utf8;
+        for (const Run &r : runs) utf8 += r.utf8;
+        cairo_set_font_face(cr, set.regular);
+        cairo_set_font_size(cr, set.size);
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, utf8.c_str(), &te);
+        const double w = Runs_Width(cr, runs, set);
+        const double bx[2] = {x + te.x_bearing, x + std::max(w, te.x_bearing + te.width)};
+        const double by[2] = {baseline + te.y_bearing, baseline + te.y_bearing + te.height};
+        DrawnText t;
+        t.utf8 = utf8;
+        t.x1 = t.y1 = INFINITY;
+        t.x2 = t.y2 = -INFINITY;
+        for (double px : bx)
+            for (double py : by) {
+                double dxv = px, dyv = py;
+                Device(cr, dxv, dyv);
+                t.x1 = std::min(t.x1, dxv);
+                t.x2 = std::max(t.x2, dxv);
+                t.y1 = std::min(t.y1, dyv);
+                t.y2 = std::max(t.y2, dyv);
+            }
+        recording->texts.push_back(t);
+    }
+
+    void Record_Area(const std::vector<double> &xy) {
+        if (recording == nullptr) return;
+        DrawnArea a;
+        a.colour = s.colour;
+        for (size_t k = 0; k + 1 < xy.size(); k += 2) {
+            double x = xy[k], y = xy[k + 1];
+            Device(cr, x, y);
+            a.xy.push_back(x);
+            a.xy.push_back(y);
+        }
+        recording->areas.push_back(a);
     }
 
     // A label of a symbol picture in the sans font, its left end at x on the baseline y.
@@ -418,7 +464,9 @@ struct Painter {
         }
         std::string lower = file;
         for (char &ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (lower == "schnittgroessen.ocm") return Sign_Convention(px, py, w, h);
+        const bool picture = lower == "schnittgroessen.ocm";
+        if (recording != nullptr) recording->symbols.push_back({file, picture});
+        if (picture) return Sign_Convention(px, py, w, h);
         cairo_save(cr);
         cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
         cairo_set_line_width(cr, 0.012);
@@ -497,13 +545,16 @@ struct Painter {
                                          static_cast<long>((a.size() - 1) / 2), kMaxPolygonPoints});
                 if (n < static_cast<long>(a[0])) Note_Once(3018, "Polygon mit fehlenden Punkten gekürzt");
                 if (n < 3) return;
+                std::vector<double> xy;
                 for (long k = 0; k < n; ++k) {
                     const double x = X(a[1 + 2 * k]), y = Y(a[2 + 2 * k]);
                     if (k == 0) cairo_move_to(cr, x, y);
                     else cairo_line_to(cr, x, y);
+                    if (recording != nullptr) xy.insert(xy.end(), {x, y});
                 }
                 cairo_close_path(cr);
                 Fill();
+                Record_Area(xy);
                 return;
             }
             case 24:  // filled rectangle
@@ -591,6 +642,8 @@ struct Painter {
 };
 
 }  // namespace
+
+void Record_Graphics(GraphicRecord *record) { recording = record; }
 
 void Draw_Graphic(cairo_t *cr, const Element &g, double left, double top, double factor,
                   cairo_font_face_t *const faces[kFaceCount], std::vector<std::string> &notes) {
