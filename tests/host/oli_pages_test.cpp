@@ -29,6 +29,7 @@
 #include "printlist/shapes.h"
 #include "render/oli_model.h"
 #include "render/oli_pages.h"
+#include "render/oli_paint.h"
 #include "support/test_support.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
@@ -760,6 +761,28 @@ TEST_F(PrintedPages, PrintingHandsThePdfToTheConfiguredCommandWithoutAShell) {
     if (Poppler_Present()) {
         EXPECT_NE(Page_Text(out / "view-001.pdf", 1).find("Endergebnis"), std::string::npos);
     }
+}
+
+// ---- The example position on paper ----------------------------------------------------------
+
+// Page 1 of the README's example shows the sign convention of the section forces beside the load
+// combinations as its picture, not as the crossed-out box that names a symbol file we do not have.
+// The list is the reviewed one that the batch-run test keeps equal to the program's.
+TEST_F(PrintedPages, ExampleListShowsTheSignConventionAndNoMissingPicture) {
+    if (!Poppler_Present()) GTEST_SKIP() << "poppler-utils fehlen";
+    zqhost::oli::paint::GraphicRecord drawn;
+    zqhost::oli::paint::Record_Graphics(&drawn);
+    const int pages = Render(ZQ_EXAMPLE_LIST, "UZ04");
+    zqhost::oli::paint::Record_Graphics(nullptr);
+    ASSERT_GT(pages, 0);
+    ASSERT_EQ(drawn.symbols.size(), 1u);
+    EXPECT_EQ(drawn.symbols[0].file, "schnittgroessen.ocm");
+    EXPECT_TRUE(drawn.symbols[0].picture);
+    for (const std::string &note : notes_) EXPECT_EQ(note.find("Symbol"), std::string::npos) << note;
+    const std::string page1 = Page_Text(pdf_, 1);
+    EXPECT_NE(page1.find("N > 0: Zug, M > 0: unten Zug"), std::string::npos) << page1;
+    EXPECT_NE(page1.find("V > 0: am rechten Schnitt nach unten"), std::string::npos);
+    EXPECT_EQ(page1.find("schnittgroessen"), std::string::npos);  // the placeholder's label
 }
 
 }  // namespace
