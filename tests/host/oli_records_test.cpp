@@ -240,7 +240,7 @@ TEST(OliReader, TabsSubscriptsAndPageBreaksInText) {
         " a\xCEtb\n"
         "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n5\n-1\n"
         " #NEWPAGE\n"
-        " \xCE\\x\xCEr\xCE/2\xCEr \xF2 \x8C" "12 \x89\n"
+        " \xCE\\x\xCEr\xCE/2\xCEr \xF2 \x8C" "12 \x89 \xCB\xCE\\\xCEr = 1%\n"
         "#END_OF_TEXT\n0x0\n-1\n";
     MemFile m;
     std::fwrite(input.data(), 1, input.size(), m.f);
@@ -253,7 +253,7 @@ TEST(OliReader, TabsSubscriptsAndPageBreaksInText) {
     EXPECT_EQ(doc.elements[2].kind, zqhost::oli::Kind::Paragraph);
     EXPECT_DOUBLE_EQ(doc.elements[2].space_cm, 0.3);
     EXPECT_EQ(doc.elements[2].style, 5);
-    EXPECT_EQ(zqhost::oli::Render_Text(doc), "a          b\n\n\f\n_x^2 ≥ ⌀12 ‰\n");
+    EXPECT_EQ(zqhost::oli::Render_Text(doc), "a          b\n\n\f\n_x^2 ≥ ⌀12 ‰ ρ = 1%\n");
 }
 
 TEST(OliRenderTool, RendersAnyPrintListToTextOrRecords) {

@@ -105,12 +105,14 @@ std::string Plain_Line(const std::string &text, const std::vector<double> &tabs_
             if (m == '{') {         // brace group (colours): up to its '}'
                 while (k + 1 < n && text[k + 1] != '}') ++k;
                 if (k + 1 < n) ++k;
-            } else if (m == '\\') {
-                out += '_';         // subscript: f_ck
-                ++col;
-            } else if (m == '/') {
-                out += '^';         // superscript: mm^2
-                ++col;
+            } else if (m == '\\' || m == '/') {
+                // subscript f_ck, superscript mm^2; an index with nothing in it (the mark, then
+                // at once its end) is no index: the ratio of a whole section is "ρ", not "ρ_"
+                const bool empty = k + 1 >= n || (k + 2 < n && static_cast<unsigned char>(text[k + 1]) == 0xCE && text[k + 2] == 'r');
+                if (!empty) {
+                    out += m == '/' ? '^' : '_';
+                    ++col;
+                }
             } else if (m == 't') {
                 Tab(out, col, tabs_cm);
             }
