@@ -264,6 +264,24 @@ TEST(Sheets, KeyOverAMotionAreaReportsTheAreaOncePerKey) {
     EXPECT_EQ(getkey(), -1);
 }
 
+// A hand faster than the program: Return typed right after the click that opens a dialog was read
+// into the key buffer (by a wait that looks for keys) before the dialog was up. It answers the
+// dialog; it is not left in the buffer while the dialog waits for input that never comes.
+TEST(Sheets, EnterReadAheadBeforeTheSheetOpensAnswersIt) {
+    for (const int key : {KEY_ENTER, KEY_ESC}) {
+        zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+        s.key(key);
+        EXPECT_EQ(hitkey(), key);
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "BEARBEITUNG BEENDEN", 10, 1);
+        Add_Single_Button_to_PS(120, 250, 1, 7, nullptr, SYMBOLIC_OK_RASTER, 0);
+        Add_Single_Button_to_PS(300, 250, 1, 8, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+        Activate_Prop_Sheet();
+        EXPECT_EQ(Edit_Prop_Sheet(), key == KEY_ENTER ? 7 : 8);
+        EXPECT_EQ(getkey(), -1);
+        Undefine_Prop_Sheet();
+    }
+}
+
 TEST(Sheets, ReleaseYieldsTheButtonPressAloneDoesNot) {
     zqhost::test::Session s;
     Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Nachfrage", 10, 1);

@@ -102,6 +102,22 @@ int Run_Sheet(const std::string &who_in) {
         return code;
     };
     for (;;) {
+        // Enter or Esc read ahead into the key buffer while the click that opened this sheet was
+        // still being handled (a fast hand types it before the sheet is up) was typed for this
+        // sheet: it answers it as if it came now. Other keys stay for whoever reads the buffer.
+        if (!g.keys.empty()) {
+            const int key = g.keys.front().code;
+            const int brk = s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break);
+            const int ok = s->ok_code ? s->ok_code : code_of_role(zqhost::test::Elem::Ok);
+            if (key == KEY_ESC && brk) {
+                g.keys.pop_front();
+                return done(brk, "Esc read ahead");
+            }
+            if (key == KEY_ENTER && ok) {
+                g.keys.pop_front();
+                return done(ok, "Enter read ahead");
+            }
+        }
         Event ev;
         const Got got = Take_Input(ev, who, g.sometimes_fn ? 200 : -1);
         s = Top_Sheet();  // hooks may not change the stack, but stay safe
