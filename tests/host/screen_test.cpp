@@ -489,6 +489,26 @@ TEST(Scripts, ClickTextFindsTheWordsOnScreen) {
     EXPECT_NONFATAL_FAILURE(Edit_Prop_Sheet(), "no text \"gibt es nicht\" on screen");
 }
 
+// A number too long for its field runs over the next text: the script says which lies over which.
+// Texts side by side, and a text drawn twice one pixel apart for its shadow, are apart.
+TEST(Scripts, TextsApartFindsATextDrawnOverAnother) {
+    zqhost::test::Session s;
+    Define_Prop_Sheet(100, 100, 600, 400, 1, 1, "Werte", 10, 1);
+    Set_Windows_OK_Button(2);
+    Activate_Prop_Sheet();
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    Draw_Funny_Text_to_PS(130, 155, "5", 4096, 2);
+    Draw_Funny_Text_to_PS(150, 155, "Bügel"_cp, 4096, 2);
+    Draw_Funny_Text_to_PS(130, 185, "Schatten", 4096, 2);
+    Draw_Funny_Text_to_PS(131, 186, "Schatten", 4096, 2);
+    s.script("expect-texts-apart\n").answer(true);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    Draw_Funny_Text_to_PS(130, 215, "1000000000000", 4096, 2);
+    Draw_Funny_Text_to_PS(160, 215, "Bügel"_cp, 4096, 2);
+    s.script("expect-texts-apart\n").answer(true);
+    EXPECT_NONFATAL_FAILURE(Edit_Prop_Sheet(), "lies over");
+}
+
 // ---- Bitmaps ----------------------------------------------------------------------------------
 
 // A 4 x 2 BMP of 24 bits: top row red, green, blue, white; bottom row all black.

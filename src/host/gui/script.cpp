@@ -317,6 +317,10 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
                      : cmd == "expect-box" ? Check::Box : Check::View;
             ok = nargs == 1 && tk[1].quoted;
             if (ok) it.text = Utf8_To_Cp850(arg(1));
+        } else if (cmd == "expect-texts-apart") {
+            it.kind = ItemKind::Expect;
+            it.check = Check::TextsApart;
+            ok = nargs == 0;
         } else if (cmd == "expect-help") {
             it.kind = ItemKind::Expect;
             it.check = Check::Help;
@@ -386,6 +390,29 @@ bool Run_Check(const Item &it, std::string &why) {
             if (!shown(it.text)) return true;
             why = "text \"" + it.text + "\" is on screen";
             return false;
+        case Check::TextsApart: {
+            // No text drawn over another: a value too long for its field runs over its label or
+            // the next field. Texts that share a few pixels of their boxes (an index beside its
+            // letter, the ascent of the next line) and a text drawn twice for its shadow are apart.
+            const std::vector<ScreenText> &t = Scr().texts;
+            auto blank = [](const std::string &x) { return x.find_first_not_of(' ') == std::string::npos; };
+            for (size_t i = 0; i < t.size(); ++i) {
+                if (blank(t[i].text)) continue;
+                for (size_t j = i + 1; j < t.size(); ++j) {
+                    const ScreenText &a = t[i], &b = t[j];
+                    if (blank(b.text)) continue;
+                    const int w = std::min(a.x2, b.x2) - std::max(a.x1, b.x1) + 1;
+                    const int h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1) + 1;
+                    const int hmin = std::min(a.y2 - a.y1, b.y2 - b.y1) + 1;
+                    if (w <= 2 || 2 * h <= hmin) continue;
+                    if (a.text == b.text && std::abs(a.x1 - b.x1) <= 1 && std::abs(a.y1 - b.y1) <= 1) continue;
+                    why = "text \"" + a.text + "\" at " + std::to_string(a.x1) + "," + std::to_string(a.y1) +
+                          " lies over \"" + b.text + "\" at " + std::to_string(b.x1) + "," + std::to_string(b.y1);
+                    return false;
+                }
+            }
+            return true;
+        }
         case Check::Box: {
             if (!g.boxes.empty()) {
                 const test::BoxRecord &b = g.boxes.back();

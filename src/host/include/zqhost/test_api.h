@@ -52,7 +52,7 @@ enum class ItemKind {
     Expect, Screenshot, SetTime, ExpectExit
 };
 
-enum class Check { Sheet, Title, Text, NoText, Box, View, Help, Printed, File };
+enum class Check { Sheet, Title, Text, NoText, Box, View, Help, Printed, File, TextsApart };
 
 struct Item {
     ItemKind kind = ItemKind::Answer;
