@@ -386,6 +386,14 @@ struct Painter {
         Draw_Runs(cr, runs, set, x, y, 1.0);
     }
 
+    double Label_Width(const std::string &text, double size) {
+        TextSetting set;
+        set.regular = faces[kSans];
+        set.bold = faces[kSansBold];
+        set.size = size;
+        return Runs_Width(cr, Markup_Runs(text), set);
+    }
+
     // A straight arrow from (x1, y1) to its head at (x2, y2).
     void Arrow(double x1, double y1, double x2, double y2, double head) {
         const double a = std::atan2(y2 - y1, x2 - x1);
@@ -450,8 +458,12 @@ struct Painter {
         Label(X(2.33), Y(0.8), "V", t, true);
         Label(X(0.62), Y(0.45), "M", t, true);
         Label(X(2.2), Y(0.3), "M", t, true);
-        Label(X(0.2), Y(2.15), "N > 0: Zug, M > 0: unten Zug", 0.17 * u, false);
-        Label(X(0.2), Y(2.42), "V > 0: am rechten Schnitt nach unten", 0.17 * u, false);
+        // The legend keeps within the picture's width: its longer line sets the size of both.
+        const char *const legend[2] = {"N > 0: Zug, M > 0: unten Zug", "V > 0: am rechten Schnitt nach unten"};
+        double size = 0.17 * u;
+        for (const char *line : legend) size = std::min(size, size * 2.8 * u / std::max(Label_Width(line, size), 1e-9));
+        Label(X(0.1), Y(2.15), legend[0], size, false);
+        Label(X(0.1), Y(2.42), legend[1], size, false);
     }
 
     void Symbol(double px, double py, const std::string &name) {
