@@ -91,9 +91,10 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
     const int base = y + 15;
     // Forces of any sign up to the largest an import takes, in the units shown; a text that is no
     // number is refused by the field itself.
-    double f = 1, mo = 1;
+    double f = 1, mo = 1, f_kn = 1, mo_knm = 1;
     Load_Unit_Factors(tab.units, &f, &mo);
-    const double force_max = LOAD_LARGEST_FORCE * f / 0.001, moment_max = LOAD_LARGEST_FORCE * mo / 1e-6;
+    Load_Unit_Factors(LC_UNITS_KN_KNM, &f_kn, &mo_knm);
+    const double force_max = LOAD_LARGEST_FORCE * f / f_kn, moment_max = LOAD_LARGEST_FORCE * mo / mo_knm;
     Add_Float_to_SVA(area, x + 47, base, &r->lc.N, "%8.1f", 4096, c.blue, &Screen_Colors.on);
     Set_Float_Limits_of_SVA(area, -force_max, force_max, 0, "N");
     Add_Float_to_SVA(area, x + 129, base, &r->lc.M, "%8.1f", 4096, c.blue, &Screen_Colors.on);

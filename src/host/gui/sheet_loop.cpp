@@ -101,21 +101,22 @@ int Run_Sheet(const std::string &who_in) {
         Note(who + " " + how + " -> code " + std::to_string(code));
         return code;
     };
+    // Enter and Esc take the sheet's OK and break (its codes, else its buttons) from anywhere on
+    // the screen, as a dialog's default buttons do: the code a key answers, 0 for another key.
+    auto default_answer = [&](int key) {
+        if (key == KEY_ESC) return s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break);
+        if (key == KEY_ENTER) return s->ok_code ? s->ok_code : code_of_role(zqhost::test::Elem::Ok);
+        return 0;
+    };
     for (;;) {
         // Enter or Esc read ahead into the key buffer while the click that opened this sheet was
         // still being handled (a fast hand types it before the sheet is up) was typed for this
         // sheet: it answers it as if it came now. Other keys stay for whoever reads the buffer.
         if (!g.keys.empty()) {
             const int key = g.keys.front().code;
-            const int brk = s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break);
-            const int ok = s->ok_code ? s->ok_code : code_of_role(zqhost::test::Elem::Ok);
-            if (key == KEY_ESC && brk) {
+            if (const int code = default_answer(key)) {
                 g.keys.pop_front();
-                return done(brk, "Esc read ahead");
-            }
-            if (key == KEY_ENTER && ok) {
-                g.keys.pop_front();
-                return done(ok, "Enter read ahead");
+                return done(code, key == KEY_ESC ? "Esc read ahead" : "Enter read ahead");
             }
         }
         Event ev;
@@ -272,18 +273,10 @@ int Run_Sheet(const std::string &who_in) {
                 break;
             }
             case EventKind::Key: {
-                // Enter and Esc take the sheet's OK and break (its codes, else its buttons) from
-                // anywhere on the screen, as a dialog's default buttons do.
                 const int key = g.keys.empty() ? ev.key : g.keys.back().code;
-                const int brk = s->break_code ? s->break_code : code_of_role(zqhost::test::Elem::Break);
-                const int ok = s->ok_code ? s->ok_code : code_of_role(zqhost::test::Elem::Ok);
-                if (key == KEY_ESC && brk) {
+                if (const int code = default_answer(key)) {
                     if (!g.keys.empty()) g.keys.pop_back();
-                    return done(brk, "Esc");
-                }
-                if (key == KEY_ENTER && ok) {
-                    if (!g.keys.empty()) g.keys.pop_back();
-                    return done(ok, "Enter");
+                    return done(code, key == KEY_ESC ? "Esc" : "Enter");
                 }
                 // Over an active motion area the key reports the area (and stays in the buffer for
                 // the area's own editing); this happens once, when the key arrives.

@@ -376,22 +376,21 @@ struct Painter {
     }
 
     // A label of a symbol picture in the sans font, its left end at x on the baseline y.
-    void Label(double x, double y, const std::string &text, double size, bool bold) {
-        const std::vector<Run> runs = Markup_Runs(text);
+    TextSetting Label_Setting(double size, bool bold) const {
         TextSetting set;
         set.regular = faces[bold ? kSansBold : kSans];
         set.bold = faces[kSansBold];
         set.size = size;
         set.colour = {0, 0, 0};
-        Draw_Runs(cr, runs, set, x, y, 1.0);
+        return set;
+    }
+
+    void Label(double x, double y, const std::string &text, double size, bool bold) {
+        Draw_Runs(cr, Markup_Runs(text), Label_Setting(size, bold), x, y, 1.0);
     }
 
     double Label_Width(const std::string &text, double size) {
-        TextSetting set;
-        set.regular = faces[kSans];
-        set.bold = faces[kSansBold];
-        set.size = size;
-        return Runs_Width(cr, Markup_Runs(text), set);
+        return Runs_Width(cr, Markup_Runs(text), Label_Setting(size, false));
     }
 
     // A straight arrow from (x1, y1) to its head at (x2, y2).
