@@ -220,6 +220,11 @@ int Pivot_Strain_Plane(double* eps_A, double* eps_B, double zA, double zS, doubl
             if (o == dB) o *= 1.01;
             eB += o;
             eA = eps_cu;
+            // From the corner itself with the bar at mid-depth (dA = dB) the two parts of that
+            // step cancel: the plane would stay on the corner and a walk would repeat it until
+            // its plane limit, never reaching the compression domains. The whole step then goes
+            // to the concrete pivot.
+            if (same_strain(eB, *eps_B) && same_strain(*eps_A, eps_cu)) eB = *eps_B + x;
             onto_c = eB < 0.0;
         }
     } else if (eB >= 0.0 && same_strain(eA, eps_cu)) {

@@ -583,6 +583,37 @@ TEST(DesignSectionNM, DegenerateSectionsEndQuickly) {
     }
 }
 
+// A shallow chord whose lower bar layer lies at mid-depth (18 cm high, axis distance 9 cm), under a
+// small eccentric compression. Its ultimate planes are walked from the corner of eps_cu and the
+// steel limit, where a step about the two pivots cancels for a bar at mid-depth: the walk must go
+// on into the compression domains instead of repeating the corner until its plane limit (millions
+// of planes, seconds per design). The designs carry the actions.
+TEST(DesignSectionNM, ChordWithABarLayerAtMidDepth) {
+    const Shape sh{"chord 30x18", kShapeRectangle, 18, 30, 0, 0, 0, 0, 7.5, 9.0};
+    for (const double M : {0.88, -0.88, 5.0}) {
+        for (int mode : {kDesignTwoLayers, kDesignSymmetric}) {
+            SectionRecord s = Make(sh, 9.0);
+            DesignResult r;
+            Concrete_Integration_Count_Reset();
+            const int code = Design_Section_NM(&s, -21.17, M, 1.0, mode, &r);
+            const std::string what = "M " + std::to_string(M) + " mode " + std::to_string(mode);
+            EXPECT_LT(Concrete_Integration_Count(), 200000) << what;
+            ASSERT_LE(code, 0) << what;
+            const bool same = mode == kDesignSymmetric && !(r.flags & kResultTwoLayerInSymmetric);
+            if (r.As_top > 0.0 || r.As_bottom > 0.0) {
+                Expect_Equilibrium(Make(sh, 9.0), r, same ? 1 : 0, -21.17, M, 1.0, what);
+                continue;
+            }
+            // The concrete alone carries the actions many times over: its failure plane lies
+            // along them within the direction tolerance of plain concrete.
+            double Ns, Ms;
+            Design_Resultant(Make(sh, 9.0), r, 0, &Ns, &Ms);
+            EXPECT_GE((-21.17 * Ns + M * Ms) / (21.17 * 21.17 + M * M), 1.0) << what;
+            EXPECT_LT(std::fabs(std::atan2(-21.17 * Ms - M * Ns, -21.17 * Ns + M * Ms)), 4e-4) << what;
+        }
+    }
+}
+
 // A second design starts from a fresh working copy: nothing of the first section's further bars
 // stays behind.
 TEST(DesignSectionNM, SecondDesignStartsFresh) {

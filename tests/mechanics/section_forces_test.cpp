@@ -151,20 +151,26 @@ TEST(PivotStrainPlane, WalksTheChainOfAdmissiblePlanes) {
     EXPECT_EQ(-0.001, a);
     EXPECT_EQ(0.001, b);
 
-    // Every plane of a walk with small steps is admissible and the walk reaches compression.
-    a = b = eps_su;
-    int code = kPivotMoved, steps = 0;
-    while (code == kPivotMoved && steps < 100000) {
-        code = Pivot_Strain_Plane(&a, &b, zA, zS, zB, zC, eps_su, ec2, ecu, -0.0001);
-        ++steps;
-        EXPECT_GE(a, ecu - 1e-12);
-        EXPECT_LE(Plane_Strain_Through(zA, a, zB, b, zS), eps_su + 1e-12);
-        EXPECT_GE(Plane_Strain_Through(zA, a, zB, b, zC), ec2 - 1e-12);
+    // Every plane of a walk with small steps is admissible and the walk reaches compression, for
+    // a bar near the tension edge and one at mid-depth (from the corner of eps_cu and eps_su the
+    // two parts of a step about the steel and the concrete pivot cancel there).
+    for (double zs : {zS, 0.25}) {
+        for (double x : {-0.0001, -0.00117}) {
+            a = b = eps_su;
+            int code = kPivotMoved, steps = 0;
+            while (code == kPivotMoved && steps < 100000) {
+                code = Pivot_Strain_Plane(&a, &b, zA, zs, zB, zC, eps_su, ec2, ecu, x);
+                ++steps;
+                EXPECT_GE(a, ecu - 1e-12);
+                EXPECT_LE(Plane_Strain_Through(zA, a, zB, b, zs), eps_su + 1e-12);
+                EXPECT_GE(Plane_Strain_Through(zA, a, zB, b, zC), ec2 - 1e-12);
+            }
+            EXPECT_EQ(kPivotUniformCompression, code) << zs << " " << x;
+            EXPECT_EQ(ec2, a);
+            EXPECT_EQ(ec2, b);
+            EXPECT_GT(steps, 50);
+        }
     }
-    EXPECT_EQ(kPivotUniformCompression, code);
-    EXPECT_EQ(ec2, a);
-    EXPECT_EQ(ec2, b);
-    EXPECT_GT(steps, 250);
 }
 
 }  // namespace
