@@ -8,6 +8,7 @@
 #include "mechanics/strain_iteration.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "itools/numeric.h"
 #include "mechanics/section_forces.h"
@@ -15,6 +16,8 @@
 #include "mechanics/ultimate_plane.h"
 
 namespace {
+
+thread_local bool scan_block_bounds = true;  // of the calling thread
 
 // A bar position of the per-mille layers never runs full: count 1e9 bars of 0.1 m.
 constexpr double kUnlimitedCapacity = 7853980.0;
@@ -367,6 +370,137 @@ StageOutcome permille_stage(const IterationContext& c) {
     return kStageDesigned;
 }
 
+// One plane of the two-layer scan with the concrete at eps_cu.
+struct ScanStep {
+    int index;
+    double es, eb, gamma, eps_t;
+    double Nc, Mc, At, Ab;
+};
+
+constexpr int kScanBlock = 8;
+constexpr int kScanMaxSteps = 1024;
+
+// Index of the first scan step whose bottom-edge strain is no longer positive (at most 999999).
+int last_tension_step(double eps_cu, double zb, double h, double es0) {
+    auto tension = [&](int i) { return through(0.0, eps_cu, zb, es0 - i * 0.0001, h) > 0.0; };
+    if (!(zb > 0.0 && h > 0.0)) {
+        int i = 0;
+        while (i < 999999 && tension(i)) ++i;
+        return i;
+    }
+    const double guess = (es0 - eps_cu * (1.0 - zb / h)) / 0.0001;
+    int i = guess > 0.0 ? (guess < 999999.0 ? static_cast<int>(guess) : 999999) : 0;
+    while (i > 0 && !tension(i - 1)) --i;
+    while (i < 999999 && tension(i)) ++i;
+    return i;
+}
+
+// The section's forces fall monotonically along the scan: every fibre's strain falls with the
+// bottom layer's, the concrete's compression grows with its strain (parabola of exponent 2,
+// integrated exactly; no tension), every fibre lies at z >= 0 with a width >= 0, and the bar
+// stresses follow their strains (no softening, no displaced concrete), the further bars' too.
+bool block_bounds_hold(const SectionRecord* s) {
+    const ConcreteLaw& cl = s->concrete;
+    if (cl.law == 1 || cl.n != 2.0 || !(cl.eps_ct_lim <= 0.0) || !(cl.fcd >= 0.0)) return false;
+    if (s->n_layers > kSectionMaxLayers || s->bar_count > kSectionMaxBars) return false;
+    for (int i = 0; i < s->bar_count; ++i)
+        if (!(s->bar_area[i] >= 0.0) || !(s->bar_depth[i] >= 0.0)) return false;
+    if (!(s->z_bars_top >= 0.0) || !(s->z_bars_bottom > 0.0) || s->z_bars_top == s->z_bars_bottom)
+        return false;
+    for (int i = 0; i < s->n_layers; ++i) {
+        if (!(s->z_top[i] >= 0.0) || !(s->z_bottom[i] >= s->z_top[i])) return false;
+        if (!(s->b_zero[i] + s->slope[i] * s->z_top[i] >= 0.0) ||
+            !(s->b_zero[i] + s->slope[i] * s->z_bottom[i] >= 0.0))
+            return false;
+    }
+    for (int j : {0, 1, 3}) {
+        const SteelLaw& l = s->steel[j];
+        if (l.net_of_concrete != 0 || !(l.k_t >= 1.0) || !(l.k_c >= 1.0) || !(l.Es_t > 0.0) ||
+            !(l.Es_c > 0.0) || !(l.fy_t > 0.0) || !(l.fy_c > 0.0) ||
+            !(std::fabs(l.eps_u_t) > l.fy_t / l.Es_t) || !(std::fabs(l.eps_u_c) > l.fy_c / l.Es_c))
+            return false;
+    }
+    return true;
+}
+
+struct Bounds {
+    double lo, hi;
+};
+inline Bounds span(double x, double y) { return {std::fmin(x, y), std::fmax(x, y)}; }
+inline Bounds times(Bounds a, double f) { return span(a.lo * f, a.hi * f); }
+inline Bounds minus(Bounds a, Bounds b) { return {a.lo - b.hi, a.hi - b.lo}; }
+inline Bounds plus(Bounds a, double c) { return {a.lo + c, a.hi + c}; }
+// a + f·b for f = 1 or -1.
+inline Bounds sum(Bounds a, Bounds b, double f = 1.0) {
+    const Bounds fb = times(b, f);
+    return {a.lo + fb.lo, a.hi + fb.hi};
+}
+inline Bounds over(Bounds a, Bounds d) {
+    const Bounds x = span(a.lo / d.lo, a.lo / d.hi);
+    const Bounds y = span(a.hi / d.lo, a.hi / d.hi);
+    return {std::fmin(x.lo, y.lo), std::fmax(x.hi, y.hi)};
+}
+
+// True when no plane strictly between the scan planes a and b can change the scan: each has
+// both areas above the tolerance and a total above `least`, or (with no concrete check pending)
+// each has an area below it. The bounds carry a margin of 1e-7 of the size of their terms, far
+// above the rounding of the areas and of the yield decision of the steel law.
+bool block_passes(const SectionRecord* s, const ScanStep& a, const ScanStep& b, double M, double N,
+                  double least, bool check_pending) {
+    if (a.gamma != b.gamma) return false;
+    const double zt = s->z_bars_top, zb = s->z_bars_bottom, zr = s->z_ref;
+    const double gM = a.gamma * M, gN = a.gamma * N;
+    // Force and moment about z_ref of the further bars, each between its values at the ends.
+    Bounds T{0.0, 0.0}, S{0.0, 0.0};
+    double bars_size = 0.0;
+    for (int i = 0; i < s->bar_count; ++i) {
+        if (s->bar_area[i] == 0.0) continue;  // carries exactly nothing
+        const double z = s->bar_depth[i];
+        const double ea = through(zt, a.eps_t, zb, a.es, z);
+        const double eb = through(zt, b.eps_t, zb, b.es, z);
+        const Bounds F = span(SteelLaw_Stress(&s->steel[3], &s->concrete, ea) * s->bar_area[i],
+                              SteelLaw_Stress(&s->steel[3], &s->concrete, eb) * s->bar_area[i]);
+        const Bounds FS = times(F, z - zr);
+        T = {T.lo + F.lo, T.hi + F.hi};
+        S = {S.lo + FS.lo, S.hi + FS.hi};
+        bars_size += std::fmax(-F.lo, F.hi) * (1.0 + std::fabs(z - zr));
+    }
+    const Bounds D = plus(T, -gN);
+    const Bounds Nc = span(a.Nc, b.Nc);
+    const Bounds M0 = span(a.Mc + zr * a.Nc, b.Mc + zr * b.Nc);  // about the top edge
+    const double st_a = SteelLaw_Stress(&s->steel[0], &s->concrete, a.eps_t);
+    const double st_b = SteelLaw_Stress(&s->steel[0], &s->concrete, b.eps_t);
+    const double sb_a = SteelLaw_Stress(&s->steel[1], &s->concrete, a.es);
+    const double sb_b = SteelLaw_Stress(&s->steel[1], &s->concrete, b.es);
+    const double dz = zt - zb;
+    const Bounds dt = times(span(st_a, st_b), dz);
+    const Bounds db = times(span(sb_a, sb_b), dz);
+    if (!(dt.lo > 0.0 || dt.hi < 0.0) || !(db.lo > 0.0 || db.hi < 0.0)) return false;
+    // The areas of Two_Layer_Areas_Of, with Nc·(zb − zc) = zb·Nc − M0, (zc − zt)·Nc = M0 − zt·Nc.
+    const Bounds At =
+        over(sum(sum(minus(times(Nc, zb), M0), times(D, zb - zr)), plus(S, -gM), -1.0), dt);
+    const Bounds Ab = over(sum(sum(minus(M0, times(Nc, zt)), times(D, zr - zt)), plus(S, -gM)), db);
+    // A bound of every term of the numerators.
+    const double size =
+        (std::fabs(gN) + bars_size) * (1.0 + std::fabs(zb - zr) + std::fabs(zr - zt)) +
+        std::fabs(gM) + (zb + zt + std::fabs(zr)) * std::fmax(-Nc.lo, Nc.hi) +
+        std::fmax(std::fabs(M0.lo), std::fabs(M0.hi));
+    const double mt = 1e-7 * size / std::fmin(std::fabs(dt.lo), std::fabs(dt.hi)) + 1e-12;
+    const double mb = 1e-7 * size / std::fmin(std::fabs(db.lo), std::fabs(db.hi)) + 1e-12;
+    if (!(std::isfinite(At.lo) && std::isfinite(At.hi) && std::isfinite(Ab.lo) &&
+          std::isfinite(Ab.hi)))
+        return false;
+    if (At.lo - mt > -1e-6 && Ab.lo - mb > -1e-6 && (At.lo - mt) + (Ab.lo - mb) > least)
+        return true;
+    if (!(At.hi + mt < -1e-6 || Ab.hi + mb < -1e-6)) return false;
+    if (!check_pending) return true;
+    // Every plane lacks an area; the concrete check is pending but its condition fails on all.
+    const Bounds Mc = minus(M0, times(Nc, zr));
+    const double mf = 1e-7 * (std::fabs(gN) + std::fmax(-Nc.lo, Nc.hi)) + 1e-12;
+    const double mm = 1e-7 * (std::fabs(gM) + size) + 1e-12;
+    return gN + mf < Nc.lo || gM - mm > Mc.hi;
+}
+
 StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) {
     SolverState* st = Solver_State();
     SectionRecord* ws = &st->work_section;
@@ -458,25 +592,70 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
     // b. Concrete at eps_cu, lower layer from its limit downwards in steps of 0.1 per mille.
     const double es0 = s->steel[1].eps_u_t;
     if (through(0.0, cl.eps_cu, zb, es0, h) > 0.0) {
-        for (int i = 0; i < 1000000; ++i) {
+        auto step_at = [&](int i) {
+            ScanStep p;
             const double es = es0 - i * 0.0001;
-            const double eb = through(0.0, cl.eps_cu, zb, es, h);
-            const double gamma = Design_Factor(c.factor, es);
-            double Nc, Mc, At, Ab;
-            areas(gamma * M, gamma * N, through(0.0, cl.eps_cu, zb, es, zt), es, &Nc, &Mc, &At, &Ab);
-            if (At > -1e-6 && Ab > -1e-6) {
+            p.es = es;
+            p.eb = through(0.0, cl.eps_cu, zb, es, h);
+            p.gamma = Design_Factor(c.factor, es);
+            p.eps_t = through(0.0, cl.eps_cu, zb, es, zt);
+            Two_Layer_Areas_Of(s, &p.Nc, &p.Mc, &p.At, p.gamma * M, p.gamma * N, p.eps_t, es,
+                               &p.Ab);
+            return p;
+        };
+        // One plane of the scan; true when the scan ends on it with *outcome.
+        auto take = [&](const ScanStep& p, StageOutcome* outcome) {
+            if (p.At > -1e-6 && p.Ab > -1e-6) {
                 // The last plane of the scan may have turned past a compressed bottom edge, out
                 // of the domain with eps_cu at the top: it serves the concrete check only.
-                if (At + Ab < best_total && eb >= 0.0) {
-                    best_total = At + Ab;
+                if (p.At + p.Ab < best_total && p.eb >= 0.0) {
+                    best_total = p.At + p.Ab;
                     best_kind = 4;
-                    best_e = eb;
+                    best_e = p.eb;
                 }
-            } else if (!concrete_checked && inside && gamma * N >= Nc && gamma * M <= Mc) {
-                StageOutcome o;
-                if (concrete_check(&o)) return o;
+            } else if (!concrete_checked && inside && p.gamma * N >= p.Nc && p.gamma * M <= p.Mc) {
+                if (concrete_check(outcome)) return true;
             }
-            if (!(eb > 0.0)) break;
+            return false;
+        };
+        // The scan ends on the first plane whose bottom edge is no longer in tension. The
+        // computed bottom strain falls monotonically with the step (every operation on the way
+        // rounds monotonically), so that plane is found from an estimate and a short walk.
+        const int last = last_tension_step(cl.eps_cu, zb, h, es0);
+        StageOutcome o;
+        if (!scan_block_bounds || !block_bounds_hold(s) || last < 4 * kScanBlock ||
+            last > kScanMaxSteps) {
+            for (int i = 0; i <= last; ++i)
+                if (take(step_at(i), &o)) return o;
+        } else {
+            // Every kScanBlock-th plane first: the least total among them bounds the least total of
+            // the scan from above. Between two such planes the concrete forces and the bar stresses
+            // lie between their values at the two ends, which bounds both areas; a block that
+            // provably holds no better plane and no plane for the concrete check is passed over.
+            // The planes that are taken are the same as in a walk over every step.
+            ScanStep samples[kScanMaxSteps / kScanBlock + 2];
+            int n = 0;
+            double sampled_least = 1e10;
+            for (int i = 0;; i += kScanBlock) {
+                if (i > last) i = last;
+                samples[n] = step_at(i);
+                samples[n].index = i;
+                const ScanStep& p = samples[n++];
+                if (p.At > -1e-6 && p.Ab > -1e-6 && p.eb >= 0.0)
+                    sampled_least = std::fmin(sampled_least, p.At + p.Ab);
+                if (i == last) break;
+            }
+            for (int k = 0; k < n; ++k) {
+                if (take(samples[k], &o)) return o;
+                if (k + 1 == n) break;
+                const ScanStep& a = samples[k];
+                const ScanStep& b = samples[k + 1];
+                if (block_passes(s, a, b, M, N, std::fmin(best_total, sampled_least),
+                                 !concrete_checked && inside))
+                    continue;
+                for (int i = a.index + 1; i < b.index; ++i)
+                    if (take(step_at(i), &o)) return o;
+            }
         }
     }
 
@@ -558,6 +737,8 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
 }
 
 }  // namespace
+
+void Strain_Scan_Block_Bounds(bool on) { scan_block_bounds = on; }
 
 int Design_Strain_Iteration(DesignResult* result, double N, double M, double factor) {
     const SectionRecord* ws = &Solver_State()->work_section;

@@ -46,6 +46,11 @@ struct PermilleResult {
 // M kNm about z_ref); |factor| < 1e-5 selects the strain-dependent factor. 0 designed, 1 none.
 int Design_Strain_Iteration(DesignResult* result, double N, double M, double factor);
 
+// The scan of planes passes over blocks of planes whose bounds show that none of them can change
+// its outcome (on by default). Off, on the calling thread, it evaluates every plane: the results
+// are the same, which the tests compare.
+void Strain_Scan_Block_Bounds(bool on);
+
 // 1 converged, -1 converged with compression reinforcement, 0 failed.
 int Permille_Strain_Iteration(const SectionRecord* sec, const PermilleLayer* upper,
                               const PermilleLayer* lower, const ConcreteLaw* concrete,

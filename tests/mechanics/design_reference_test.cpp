@@ -7,6 +7,9 @@
 //
 // The designs also run on eight threads at once and must give the same results.
 //
+// Further designs of the grid compare the two-layer scan that passes over blocks of planes with
+// the walk over every plane.
+//
 // The stored file was written by this test: ZQ_WRITE_DESIGN_REFERENCE=<file> writes it anew.
 #include <gtest/gtest.h>
 
@@ -22,6 +25,8 @@
 
 #include "itools/parallel.h"
 #include "mechanics/design_nm.h"
+#include "mechanics/strain_iteration.h"
+#include "mechanics/stress_strain.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -230,6 +235,53 @@ TEST(DesignReference, TheSameDesignsOnEightThreads) {
     });
     unsetenv("ZQ_THREADS");
     Expect_Reference(lines, cases);
+}
+
+// Two-layer designs of further grid cases, once with the scan passing over the blocks of planes its
+// bounds rule out and once walking every plane: the results agree bit for bit, and the bounds
+// spare most of the layer integrations.
+TEST(DesignReference, PassingOverBlocksOfPlanesChangesNoResult) {
+    Random rnd{kSeed + 1};
+    long bounded = 0, plain = 0;
+    int designs = 0, differing = 0;
+    for (int i = 0; designs < 4000; ++i) {
+        Case k = Make_Case(rnd);
+        if (k.mode != kDesignTwoLayers) continue;
+        ++designs;
+        Case again = k;
+        int code = 0;
+        Concrete_Integration_Count_Reset();
+        const std::string with_bounds = Design_Line(i, k, &code);
+        bounded += Concrete_Integration_Count();
+        Strain_Scan_Block_Bounds(false);
+        Concrete_Integration_Count_Reset();
+        const std::string every_plane = Design_Line(i, again, &code);
+        plain += Concrete_Integration_Count();
+        Strain_Scan_Block_Bounds(true);
+        if (with_bounds != every_plane && ++differing <= 5)
+            ADD_FAILURE() << "case " << i << " (" << Case_Text(k) << ")\n  every plane: "
+                          << every_plane << "\n  bounds:      " << with_bounds;
+    }
+    EXPECT_EQ(0, differing);
+    EXPECT_LT(bounded, plain);
+
+    // Where the scan decides (a 30 x 50 cm rectangle under compression with bending), it does so
+    // with a fraction of the planes.
+    bounded = plain = 0;
+    for (double N = -3500.0; N <= -500.0; N += 250.0) {
+        for (double M = -450.0; M <= 450.0; M += 75.0) {
+            for (bool bounds : {true, false}) {
+                Strain_Scan_Block_Bounds(bounds);
+                SectionRecord s = solver_test::Rectangle(30, 50);
+                DesignResult r;
+                Concrete_Integration_Count_Reset();
+                Design_Section_NM(&s, N, M, 1.0, kDesignTwoLayers, &r);
+                (bounds ? bounded : plain) += Concrete_Integration_Count();
+            }
+        }
+    }
+    Strain_Scan_Block_Bounds(true);
+    EXPECT_LT(bounded, plain / 2);
 }
 
 }  // namespace
