@@ -430,11 +430,7 @@ inline Bounds span(double x, double y) { return {std::fmin(x, y), std::fmax(x, y
 inline Bounds times(Bounds a, double f) { return span(a.lo * f, a.hi * f); }
 inline Bounds minus(Bounds a, Bounds b) { return {a.lo - b.hi, a.hi - b.lo}; }
 inline Bounds plus(Bounds a, double c) { return {a.lo + c, a.hi + c}; }
-// a + f·b for f = 1 or -1.
-inline Bounds sum(Bounds a, Bounds b, double f = 1.0) {
-    const Bounds fb = times(b, f);
-    return {a.lo + fb.lo, a.hi + fb.hi};
-}
+inline Bounds plus(Bounds a, Bounds b) { return {a.lo + b.lo, a.hi + b.hi}; }
 inline Bounds over(Bounds a, Bounds d) {
     const Bounds x = span(a.lo / d.lo, a.lo / d.hi);
     const Bounds y = span(a.hi / d.lo, a.hi / d.hi);
@@ -461,8 +457,8 @@ bool block_passes(const SectionRecord* s, const ScanStep& a, const ScanStep& b, 
         const Bounds F = span(SteelLaw_Stress(&s->steel[3], &s->concrete, ea) * s->bar_area[i],
                               SteelLaw_Stress(&s->steel[3], &s->concrete, eb) * s->bar_area[i]);
         const Bounds FS = times(F, z - zr);
-        T = {T.lo + F.lo, T.hi + F.hi};
-        S = {S.lo + FS.lo, S.hi + FS.hi};
+        T = plus(T, F);
+        S = plus(S, FS);
         bars_size += std::fmax(-F.lo, F.hi) * (1.0 + std::fabs(z - zr));
     }
     const Bounds D = plus(T, -gN);
@@ -478,8 +474,9 @@ bool block_passes(const SectionRecord* s, const ScanStep& a, const ScanStep& b, 
     if (!(dt.lo > 0.0 || dt.hi < 0.0) || !(db.lo > 0.0 || db.hi < 0.0)) return false;
     // The areas of Two_Layer_Areas_Of, with Nc·(zb − zc) = zb·Nc − M0, (zc − zt)·Nc = M0 − zt·Nc.
     const Bounds At =
-        over(sum(sum(minus(times(Nc, zb), M0), times(D, zb - zr)), plus(S, -gM), -1.0), dt);
-    const Bounds Ab = over(sum(sum(minus(M0, times(Nc, zt)), times(D, zr - zt)), plus(S, -gM)), db);
+        over(minus(plus(minus(times(Nc, zb), M0), times(D, zb - zr)), plus(S, -gM)), dt);
+    const Bounds Ab =
+        over(plus(plus(minus(M0, times(Nc, zt)), times(D, zr - zt)), plus(S, -gM)), db);
     // A bound of every term of the numerators.
     const double size =
         (std::fabs(gN) + bars_size) * (1.0 + std::fabs(zb - zr) + std::fabs(zr - zt)) +
@@ -594,6 +591,7 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
     if (through(0.0, cl.eps_cu, zb, es0, h) > 0.0) {
         auto step_at = [&](int i) {
             ScanStep p;
+            p.index = i;
             const double es = es0 - i * 0.0001;
             p.es = es;
             p.eb = through(0.0, cl.eps_cu, zb, es, h);
@@ -639,7 +637,6 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
             for (int i = 0;; i += kScanBlock) {
                 if (i > last) i = last;
                 samples[n] = step_at(i);
-                samples[n].index = i;
                 const ScanStep& p = samples[n++];
                 if (p.At > -1e-6 && p.Ab > -1e-6 && p.eb >= 0.0)
                     sampled_least = std::fmin(sampled_least, p.At + p.Ab);

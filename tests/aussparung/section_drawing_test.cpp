@@ -465,9 +465,11 @@ TEST_F(SectionDrawing, DimensionNumbersStandClearOfTheSectionAndOfEachOther) {
             if (!Is_Number(t.utf8)) continue;
             ++numbers;
             for (const auto &a : concrete) EXPECT_FALSE(Reaches_Into(t, a)) << Describe(t) << " in the concrete";
-            for (size_t j = 0; j < drawn.texts.size(); ++j)
-                if (j != i && (j > i || !Is_Number(drawn.texts[j].utf8)))
+            for (size_t j = 0; j < drawn.texts.size(); ++j) {
+                if (j != i && (j > i || !Is_Number(drawn.texts[j].utf8))) {
                     EXPECT_FALSE(Overlap(t, drawn.texts[j])) << Describe(t) << " over " << Describe(drawn.texts[j]);
+                }
+            }
         }
         EXPECT_GE(numbers, 6);
     }

@@ -590,9 +590,10 @@ TEST(DesignSectionNM, DegenerateSectionsEndQuickly) {
 // of planes, seconds per design). The designs carry the actions.
 TEST(DesignSectionNM, ChordWithABarLayerAtMidDepth) {
     const Shape sh{"chord 30x18", kShapeRectangle, 18, 30, 0, 0, 0, 0, 7.5, 9.0};
+    const SectionRecord chord = Make(sh, 9.0);
     for (const double M : {0.88, -0.88, 5.0}) {
         for (int mode : {kDesignTwoLayers, kDesignSymmetric}) {
-            SectionRecord s = Make(sh, 9.0);
+            SectionRecord s = chord;
             DesignResult r;
             Concrete_Integration_Count_Reset();
             const int code = Design_Section_NM(&s, -21.17, M, 1.0, mode, &r);
@@ -601,13 +602,13 @@ TEST(DesignSectionNM, ChordWithABarLayerAtMidDepth) {
             ASSERT_LE(code, 0) << what;
             const bool same = mode == kDesignSymmetric && !(r.flags & kResultTwoLayerInSymmetric);
             if (r.As_top > 0.0 || r.As_bottom > 0.0) {
-                Expect_Equilibrium(Make(sh, 9.0), r, same ? 1 : 0, -21.17, M, 1.0, what);
+                Expect_Equilibrium(chord, r, same ? 1 : 0, -21.17, M, 1.0, what);
                 continue;
             }
             // The concrete alone carries the actions many times over: its failure plane lies
             // along them within the direction tolerance of plain concrete.
             double Ns, Ms;
-            Design_Resultant(Make(sh, 9.0), r, 0, &Ns, &Ms);
+            Design_Resultant(chord, r, 0, &Ns, &Ms);
             EXPECT_GE((-21.17 * Ns + M * Ms) / (21.17 * 21.17 + M * M), 1.0) << what;
             EXPECT_LT(std::fabs(std::atan2(-21.17 * Ms - M * Ns, -21.17 * Ns + M * Ms)), 4e-4) << what;
         }
