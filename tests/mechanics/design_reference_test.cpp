@@ -238,8 +238,8 @@ TEST(DesignReference, TheSameDesignsOnEightThreads) {
 }
 
 // Two-layer designs of further grid cases, once with the scan passing over the blocks of planes its
-// bounds rule out and once walking every plane: the results agree bit for bit, and the bounds
-// spare most of the layer integrations.
+// bounds rule out and once walking every plane: the results agree bit for bit. Where the scan
+// decides, the bounds spare most of its layer integrations.
 TEST(DesignReference, PassingOverBlocksOfPlanesChangesNoResult) {
     Random rnd{kSeed + 1};
     long bounded = 0, plain = 0;
@@ -266,18 +266,22 @@ TEST(DesignReference, PassingOverBlocksOfPlanesChangesNoResult) {
     EXPECT_LT(bounded, plain);
 
     // Where the scan decides (a 30 x 50 cm rectangle under compression with bending), it does so
-    // with a fraction of the planes.
+    // with a fraction of the planes and to the same result.
     bounded = plain = 0;
     for (double N = -3500.0; N <= -500.0; N += 250.0) {
         for (double M = -450.0; M <= 450.0; M += 75.0) {
+            DesignResult r[2];
             for (bool bounds : {true, false}) {
                 Strain_Scan_Block_Bounds(bounds);
                 SectionRecord s = solver_test::Rectangle(30, 50);
-                DesignResult r;
                 Concrete_Integration_Count_Reset();
-                Design_Section_NM(&s, N, M, 1.0, kDesignTwoLayers, &r);
+                Design_Section_NM(&s, N, M, 1.0, kDesignTwoLayers, &r[bounds]);
                 (bounds ? bounded : plain) += Concrete_Integration_Count();
             }
+            EXPECT_EQ(r[0].As_top, r[1].As_top) << N << " " << M;
+            EXPECT_EQ(r[0].As_bottom, r[1].As_bottom) << N << " " << M;
+            EXPECT_EQ(r[0].eps_top, r[1].eps_top) << N << " " << M;
+            EXPECT_EQ(r[0].eps_bottom, r[1].eps_bottom) << N << " " << M;
         }
     }
     Strain_Scan_Block_Bounds(true);
