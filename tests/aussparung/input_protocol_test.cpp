@@ -34,7 +34,8 @@ protected:
 
     // A T beam of an office floor, 80 cm deep with a 20 cm slab, an opening 60 x 20 cm for
     // the ventilation ducts; C30/37 and B500B with the design values of the German annex
-    // (γc = 1.5, γs = 1.15), chosen bars and the durability check of XC1 at the bottom.
+    // (γc = 1.5, γs = 1.15; B500B designed with k = 1.05, f_td = 456.52 N/mm²), chosen bars and
+    // the durability check of XC1 at the bottom.
     static void T_Beam(OpeningModel &m) {
         m.design_code = DESIGN_CODE_BUILDINGS;
         m.situation = SITUATION_FUNDAMENTAL;
@@ -57,14 +58,13 @@ protected:
         m.fck = 30.0;
         m.eps_c2 = -2.0;
         m.eps_cu2 = -3.5;
-        m.fcd = 17.0;  // 0.85 · 30 / 1.5
         m.steel_type_top = m.steel_type_bottom = 4;  // B500B
         m.fyk_top = 500.0;
         m.ftk_top = 540.0;
         m.eps_ud_top = 25.0;
         m.Es_top = 200000.0;
-        m.fyd_top = 500.0 / 1.15;
-        m.ftd_top = 540.0 / 1.15;
+        m.gamma_c = 1.5;  // the factors in use, as the print list derives them before the protocol
+        m.gamma_s = 1.15;
         m.method = METHOD_HEFT_599;
         m.moment_zero_point = 1;
         m.strut_angle = 1;

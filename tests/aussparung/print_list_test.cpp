@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "annex/nad_position.h"
+#include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/opening_design.h"
 #include "beton_ec2/aussparung/print_list.h"
+#include "material/material_set.h"
 #include "model_fixture.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
@@ -97,17 +101,87 @@ protected:
     OpeningModel *m_ = nullptr;
 };
 
-// A position that was never designed holds no steel design values; the protocol must show the
-// values the design uses, not zeros.
-TEST_F(PrintList, TheProtocolOfAFirstRunShowsTheDesignValuesInUse) {
-    m_->print.results_mode = PRINT_RESULTS_DETAILED;
-    const std::string oli = List();
-    EXPECT_TRUE(Has(oli, "f\xCE\\yd\xCEr = 434.78 N/mm\xFD")) << model_test::Shown(oli);
-    EXPECT_TRUE(Has(oli, "f\xCE\\td\xCEr = 469.57 N/mm\xFD"));  // f_tk 540 / 1.15
-    EXPECT_TRUE(Has(oli, "f\xCE\\cd\xCEr = 17.00 N/mm\xFD"));
-    EXPECT_FALSE(Has(oli, "= 0.00 N/mm"));
-    EXPECT_NEAR(m_->fyd_bottom, 500.0 / 1.15, 1e-9);
+// The material lines state the values the design used, taken from its material set: a class A or
+// B steel is designed with k = 1.05 and eps_ud = 25 per mille (f_td = 1.05 f_yk / 1.15) whatever
+// its class allows and whatever steel values the input file holds; a user's steel with its own
+// values. A position that was never designed shows them as well, not zeros.
+TEST_F(PrintList, MaterialLinesStateTheValuesOfTheDesignsMaterialSet) {
+    struct Case {
+        int steel_type;
+        double fyk, ftk, eps, Es;  // the model's stored steel values
+        const char *name_and_values;
+    } cases[] = {
+        {3, 500.0, 525.0, 25.0, 200000.0,
+         "B500A, \xBE\xCE\\ud\xCEr = 25.0\x89, f\xCE\\yd\xCEr = 434.78 N/mm\xFD, "
+         "f\xCE\\td\xCEr = 456.52 N/mm\xFD, E\xCE\\s\xCEr = 200000.0 N/mm\xFD\n"},
+        // stored values of the input that the design never reads
+        {4, 480.0, 600.0, 70.0, 190000.0,
+         "B500B, \xBE\xCE\\ud\xCEr = 25.0\x89, f\xCE\\yd\xCEr = 434.78 N/mm\xFD, "
+         "f\xCE\\td\xCEr = 456.52 N/mm\xFD, E\xCE\\s\xCEr = 200000.0 N/mm\xFD\n"},
+        {8, 0.0, 0.0, 0.0, 0.0,
+         "B550B, \xBE\xCE\\ud\xCEr = 25.0\x89, f\xCE\\yd\xCEr = 478.26 N/mm\xFD, "
+         "f\xCE\\td\xCEr = 502.17 N/mm\xFD, E\xCE\\s\xCEr = 200000.0 N/mm\xFD\n"},
+        // the lattice girder: no hardening, f_td = f_yd = 420 / 1.15
+        {6, 0.0, 0.0, 0.0, 0.0,
+         "Gittertr\x84ger, \xBE\xCE\\ud\xCEr = 25.0\x89, f\xCE\\yd\xCEr = 365.22 N/mm\xFD, "
+         "f\xCE\\td\xCEr = 365.22 N/mm\xFD, E\xCE\\s\xCEr = 200000.0 N/mm\xFD\n"},
+        {STEEL_TYPE_USER, 500.0, 540.0, 50.0, 195000.0,
+         "frei, \xBE\xCE\\ud\xCEr = 50.0\x89, f\xCE\\yd\xCEr = 434.78 N/mm\xFD, "
+         "f\xCE\\td\xCEr = 469.57 N/mm\xFD, E\xCE\\s\xCEr = 195000.0 N/mm\xFD\n"},
+    };
+    const std::string long_form = "\n Bewehrung n. EC 2, 3.2.7(2a): \xCEt";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.steel_type);
+        m_->steel_type_top = m_->steel_type_bottom = c.steel_type;
+        m_->fyk_top = c.fyk;
+        m_->ftk_top = c.ftk;
+        m_->eps_ud_top = c.eps;
+        m_->Es_top = c.Es;
+        m_->print.results_mode = PRINT_RESULTS_DETAILED;
+        m_->print.intermediate_results = 0;
+        EXPECT_TRUE(Has(List(), long_form + c.name_and_values)) << model_test::Shown(List());
+        m_->print.results_mode = PRINT_RESULTS_STANDARD;  // the long form by print option
+        m_->print.intermediate_results = 1;
+        EXPECT_TRUE(Has(List(), long_form + c.name_and_values));
+        // The short form names the steel; only a user's steel brings its values.
+        m_->print.intermediate_results = 0;
+        const bool user = c.steel_type == STEEL_TYPE_USER;
+        EXPECT_EQ(Has(List(), ", Bewehrung: " + std::string(c.name_and_values)), user);
+    }
     EXPECT_DOUBLE_EQ(m_->gamma_s, 1.15);
+}
+
+// The examples' material lines in the long form against the material set their design stood on.
+TEST_F(PrintList, ExampleMaterialLinesAreThoseOfTheDesign) {
+    for (const char *id : {"UZ02", "UZ04"}) {
+        SCOPED_TRACE(id);
+        Release_Model(m_);
+        *m_ = OpeningModel{};
+        const std::string path = std::string(ZQ_TEST_SOURCE_DIR) + "/../../examples/projekt/" + id + "_01.INP";
+        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
+        ASSERT_EQ(Read_Position_Input(f, m_), INPUT_READ_OK);
+        Read_NAD_Block(f, 0);
+        std::fclose(f);
+        m_->print.results_mode = PRINT_RESULTS_DETAILED;
+        m_->print.input_parameters = 1;
+        const std::string oli = List();
+        const MaterialSet *set = Opening_Material_Set(m_);
+        ASSERT_NE(set, nullptr);
+        const RebarMaterial &s = set->steel[MaterialSet_Steel_Top];
+        const ConcreteMaterial &c = set->concrete[0];
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      ", \xBE\xCE\\ud\xCEr = %.1lf\x89, f\xCE\\yd\xCEr = %.2lf N/mm\xFD, "
+                      "f\xCE\\td\xCEr = %.2lf N/mm\xFD, E\xCE\\s\xCEr = %.1lf N/mm\xFD\n",
+                      s.eps_uk, s.fyd, s.ftd, s.Es);
+        EXPECT_TRUE(Has(oli, ": \xCEtB500B" + std::string(line))) << model_test::Shown(oli);
+        std::snprintf(line, sizeof line,
+                      ", \xBE\xCE\\c2\xCEr = %.2lf\x89, \xBE\xCE\\cu2\xCEr = %.2lf\x89, "
+                      "f\xCE\\cd\xCEr = %.2lf N/mm\xFD\n",
+                      c.eps_c2, c.eps_cu2, c.fcd);
+        EXPECT_TRUE(Has(oli, line));
+        EXPECT_TRUE(Has(oli, "f\xCE\\td\xCEr = 456.52 N/mm\xFD"));  // B500B as designed
+    }
 }
 
 // Results modes and the detailed combination after the table.

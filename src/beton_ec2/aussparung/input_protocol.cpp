@@ -9,9 +9,11 @@
 #include "beton_ec2/aussparung/cover.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/opening_design.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "material/bar_diameters.h"
 #include "material/concrete_grades.h"
+#include "material/material_set.h"
 #include "material/steel_grades.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
@@ -105,19 +107,29 @@ void print_section(const OpeningModel &m, FILE *f) {
                m.axis_distance[CHORD_LOWER][FACE_BOTTOM]);
 }
 
-void concrete_values(const OpeningModel &m, FILE *f) {
-    Oli_Printf(f, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, f╬\\cd╬r = %.2lf N/mm²"_cp, m.eps_c2,
-               m.eps_cu2, m.fcd);
+// The design values of the materials are those of the design's own material set: a table steel
+// of class A or B is designed with k = 1.05 and eps_uk = 25 per mille whatever its class allows,
+// the concrete with the annex's alpha of its design code. The model's fields keep what the grade
+// tables and the user give (and what the input file stores).
+void concrete_values(const MaterialSet *set, FILE *f) {
+    if (set == nullptr || set->n_concrete < 1) return;
+    const ConcreteMaterial &c = set->concrete[0];
+    Oli_Printf(f, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, f╬\\cd╬r = %.2lf N/mm²"_cp, c.eps_c2,
+               c.eps_cu2, c.fcd);
 }
 
-// The top bars' steel stands for the chord reinforcement.
-void steel_values(const OpeningModel &m, FILE *f) {
+// The top bars' steel stands for the chord reinforcement; its limit strain is the eps_ud of
+// EN 1992-1-1 3.2.7 (2), which the set keeps as eps_uk.
+void steel_values(const MaterialSet *set, FILE *f) {
+    if (set == nullptr || set->n_steel <= MaterialSet_Steel_Top) return;
+    const RebarMaterial &s = set->steel[MaterialSet_Steel_Top];
     Oli_Printf(f, ", ¥╬\\ud╬r = %.1lfë, f╬\\yd╬r = %.2lf N/mm², f╬\\td╬r = %.2lf N/mm², "
                   "E╬\\s╬r = %.1lf N/mm²"_cp,
-               m.eps_ud_top, m.fyd_top, m.ftd_top, m.Es_top);
+               s.eps_uk, s.fyd, s.ftd, s.Es);
 }
 
-void print_materials(const OpeningModel &m, FILE *f, int detail) {
+void print_materials(OpeningModel &m, FILE *f, int detail) {
+    const MaterialSet *set = Opening_Material_Set(&m);
     int lightweight = 0;
     const int concrete_index = Concrete_Class_Table_Index(m.concrete_class, &lightweight, m.density);
     const int steel_index = Steel_Class_Table_Index(m.steel_type_top);
@@ -138,19 +150,19 @@ void print_materials(const OpeningModel &m, FILE *f, int detail) {
         Oli_Printf(f, ": ");
         Oli_Printf(f, "╬t"_cp);
         Oli_Printf(f, "%s", concrete.c_str());
-        concrete_values(m, f);
+        concrete_values(set, f);
         Oli_Printf(f, "\n%s", OliLinePrefix);
         Oli_Printf(f, "Bewehrung");
         Oli_Printf(f, " n. EC 2, 3.2.7(2a)");
         Oli_Printf(f, ": ");
         Oli_Printf(f, "╬t"_cp);
         Oli_Printf(f, "%s", steel.c_str());
-        steel_values(m, f);
+        steel_values(set, f);
     } else {
         Oli_Printf(f, ": ");
         Oli_Printf(f, "%s", concrete.c_str());
         if (user_concrete) {
-            concrete_values(m, f);
+            concrete_values(set, f);
             Oli_Printf(f, "\n%s", OliLinePrefix);
         } else {
             Oli_Printf(f, ", ");
@@ -158,7 +170,7 @@ void print_materials(const OpeningModel &m, FILE *f, int detail) {
         Oli_Printf(f, "Bewehrung");
         Oli_Printf(f, ": ");
         Oli_Printf(f, "%s", steel.c_str());
-        if (user_steel) steel_values(m, f);
+        if (user_steel) steel_values(set, f);
     }
     Oli_Printf(f, "\n");
     Oli_Reset_Tabs();

@@ -11,8 +11,9 @@ struct OpeningModel;
 // Writes the protocol under the caller's heading "Eingabeprotokoll"; nothing without a stream.
 // detail: 0 minimal, 1 standard, 2 detailed (the long material form from 2 on, or from 1 with the
 // print option "Zwischenergebnisse"). heading_level: the print list's current heading level, at
-// which the load table and the durability check write their headings. Every value printed is a
-// field of the model; the design values of the materials must be derived before the call. The
+// which the load table and the durability check write their headings. The design values of the
+// materials are those of the design's material set (Opening_Material_Set), filled from the model and
+// the active annex set; every other value printed is a field of the model. The
 // only field written is the durability warning, which is set (never cleared) when a face fails
 // its minimum strength class.
 void Print_Input_Protocol(OpeningModel *model, FILE *stream, int detail, int heading_level);

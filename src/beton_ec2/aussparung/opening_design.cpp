@@ -524,6 +524,12 @@ int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) 
     return design_prepared(model, index, stream, detail);
 }
 
+const MaterialSet *Opening_Material_Set(OpeningModel *model) {
+    if (!model) return nullptr;
+    prepare_position(model);
+    return g_state.prepared ? &g_state.set : nullptr;
+}
+
 int Design_Opening_All_LC(OpeningModel *model) {
     if (!model || model->lc_count <= 0 || !model->lc || !model->results) return 0;
     prepare_position(model);

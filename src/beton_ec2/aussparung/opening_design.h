@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+struct MaterialSet;
 struct OpeningModel;
 
 // Designs combination index (from 0) of the position. Without a stream nothing is written; detail 0
@@ -20,3 +21,9 @@ int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail);
 // one, on the worker threads (ZQ_THREADS, see itools/parallel.h); each result is the one the
 // combination gets alone. Returns how many combinations had nothing to be designed with.
 int Design_Opening_All_LC(OpeningModel *model);
+
+// The material set the design of the position stands on, filled from the model and the active annex
+// set and computed as for a combination (concrete entry 0; steel entries as material_set.h names
+// them). The print list states its materials from it, so that it states the values the design used.
+// Null when no set can be allocated. The set is the one the next design overwrites.
+const MaterialSet *Opening_Material_Set(OpeningModel *model);
