@@ -2,6 +2,7 @@
 // a window (its own Xvfb, the person played by XTest: the beam height set to 85, "Ende", saved),
 // "scripts/example UZ04" then designs the saved input in batch in the same copy, and its print
 // list, rendered beside the list, shows the new height; "--fresh" starts again from the example.
+// The status of scripts/example is the verdict of the list.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,26 @@ TEST_F(ReadmePath, EditSaveThenTheBatchDesignOfTheSameCopy) {
     // Asked for, a fresh copy: the example's own height again.
     ASSERT_EQ(Example({"--fresh", "UZ04"}), 0) << output_;
     EXPECT_NE(List_Text().find("h = 80.0 cm"), std::string::npos);
+}
+
+// The script's status is the list's verdict, so that a script driving the batch can tell a failed
+// design: 0 for a design that succeeded, 3 for a list that ends "Fehler bei der Bemessung !!" (a
+// failed data check) and for one without a summary (a value that could not be designed).
+TEST_F(ReadmePath, TheExampleEndsWithTheVerdictOfTheList) {
+    const struct {
+        const char *position;
+        int status;
+        const char *said;
+    } cases[] = {
+        {"UZ04", 0, "== Ergebnis: Bemessung erfolgreich\n"},
+        {"FE01", 3, "== Ergebnis: Fehler bei der Bemessung !!\n"},
+        {"FE02", 3, "== Ergebnis: keine Zusammenfassung"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Example({c.position}), c.status) << c.position << "\n" << output_;
+        EXPECT_NE(output_.find(c.said), std::string::npos) << output_;
+        EXPECT_TRUE(fs::exists(project_ / (std::string(c.position) + "_01.OLI.txt"))) << c.position;
+    }
 }
 
 }  // namespace
