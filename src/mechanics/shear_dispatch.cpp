@@ -32,7 +32,7 @@ bool inputs_finite(const ShearSection *s) {
                         s->bottom_flange_depth, s->xd_ratio, s->lever_ratio, s->eff_depth, s->area,
                         s->second_moment, s->centroid_depth, s->axis_dist_top, s->axis_dist_bottom,
                         s->web_thickness_1, s->web_thickness_2, s->slab_thickness_top, s->slab_thickness_bottom,
-                        s->cover_long_bars, s->compressed_lever_depth, s->compressed_lever_arm,
+                        s->cover_long_bars, s->compressed_lever_depth, s->compressed_lever_arm, s->bar_layer_distance,
                         s->flange_share_top, s->flange_share_bottom, s->stirrup_angle,
                         s->steel_stress, s->compression_steel, s->N, s->M, s->long_reinf, s->global_factor, s->V, s->V_y, s->V_0,
                         s->T, s->flange_length, s->moment_change, s->stirrups_provided, s->strut_angle_given,

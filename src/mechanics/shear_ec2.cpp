@@ -370,6 +370,12 @@ int lever_arm(ShearWork &w) {
             }
         }
     }
+    // A member under axial force, such as the chord of a beam beside an opening: its stirrups enclose
+    // both bar layers and hang the load from one to the other, so the truss is never higher than the
+    // distance of the layers, whatever the strains between them. 0.9 d (6.2.3 (1)) holds only for
+    // members without axial force, and the bending lever arm of a deep compression zone reaches above
+    // the bars; without this limit the stirrups would fall as the compression grows.
+    if (s->bar_layer_distance > 0.001) w.z = std::min(w.z, 10.0 * s->bar_layer_distance);
     // Every resistance and reinforcement divides by z: a lever arm that is not positive (bar axes
     // beyond the section of a tension member) cannot be designed.
     if (!(w.z >= 0.001)) return w.flags | SHEAR_BAD_STEEL;

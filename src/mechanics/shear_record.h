@@ -37,6 +37,8 @@ struct ShearSection {
                                    // more compressed face, the d of the national lever-arm limit (0 = none)
     double compressed_lever_arm;   // fully compressed section: upper limit of its lever arm from the bending
                                    // design, measured from those bars (0 = none)
+    double bar_layer_distance;     // distance of the two bar layers the stirrups enclose: upper limit of z
+                                   // whatever the strain state (0 = none)
     double flange_share_top;       // share of a tension chord force in the top flange overhang (in/out)
     double flange_share_bottom;    // the same for the bottom flange (in/out)
     double stirrup_angle;          // inclination α of the shear reinforcement, normalised by the design

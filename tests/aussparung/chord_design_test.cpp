@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
@@ -959,16 +960,91 @@ TEST(ChordDesign, CompressedAllOverNearItsCapacityKeepsTheLeverArmOfTheSecondLay
     }
 }
 
+// A shallow chord under axial force: the upper chord of the fixture beam 20 cm deep, its bars 4.5 cm
+// from both faces (d = 15.5 cm, the layers 11.0 cm apart), Leonhardt with the compressed upper chord
+// carrying all of V = 100 kN over an opening 40 cm long: end moments -20 and +20 kNm. The chords'
+// centroids give z = (80 - 35 + 17.5 - 10)/100 = 0.525 m and a = (40 - 10)/100 = 0.30 m, so with
+// M = 0 at the middle of the opening N_o = (z - a) N/z = 0.225 N/0.525.
+ChordSection Shallow_Chord(MaterialSet *set, double N_o) {
+    ChordSection cs = Beam(set, kOpeningMethodLeonhardt, N_o * 0.525 / 0.225, 0.0, 100.0);
+    cs.e_o = 20.0;
+    cs.l_A = 40.0;
+    cs.d_oo = cs.d_uo = 4.5;
+    cs.share = 1.0;
+    return cs;
+}
+
+// Its stirrups enclose both bar layers: the truss is never higher than their distance, at every
+// chord end and under either annex. Under the EN-recommended values at N_o = -170 kN the less
+// compressed layer is still stretched, at -180 kN it is compressed (from about -178 kN); the bending
+// lever arm there (13.6 cm) lies above the bars. By hand (N, mm), f_ywd = 434.783, cot θ = 2.5:
+//   z = 110 at both: a_sw = 100000/(2.5·110·434.783) = 0.83636 mm²/mm = 8.36 cm²/m,
+//   V_Rd,max = ν1 b z f_cd/(cot θ + tan θ) = 0.528·300·110·20/2.9 = 120166 N.
+// The German annex limits z to d - c - min(c, 30 mm) = 155 - 45 - 30 = 80 mm, below the layer
+// distance (no bars chosen: c is the axis distance); f_cd = 17, and
+//   N_o = -170: σ_cp/f_cd = -170000/(200·300)/17 = -0.166667, V_Rd,cc = 0.24 (1 - 1.2·0.166667)
+//     30^(1/3)·80·300 = 14318.1 N, cot θ = (1.2 + 1.4·0.166667)/(1 - 0.143181) = 1.672854,
+//     a_sw = 100000/(80·1.672854·434.783) = 1.71862 mm²/mm;
+//   N_o = -180: σ_cp/f_cd = -0.176471, V_Rd,cc = 14107.6 N, cot θ = 1.447059/0.858924 = 1.684734,
+//     a_sw = 100000/(80·1.684734·434.783) = 1.70650 mm²/mm.
+TEST(ChordDesign, LeverArmOfAChordWithinItsBarLayers) {
+    const struct {
+        bool german;
+        double N_o, z, a_sb, V_Rdmax;  // V_Rdmax 0: not checked
+    } cases[] = {
+        {false, -170.0, 11.0, 8.3636, 120.166},
+        {false, -180.0, 11.0, 8.3636, 120.166},
+        {true, -170.0, 8.0, 17.1862, 0.0},
+        {true, -180.0, 8.0, 17.0650, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.german ? "German annex, N_o " : "EN recommended, N_o ") +
+                     std::to_string(c.N_o));
+        CompressedChord chord(c.german);
+        ChordSection cs = Shallow_Chord(&chord.m.set, c.N_o);
+        ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const ChordResults &u = cs.upper;
+        EXPECT_NEAR(u.N, c.N_o, 1e-6);
+        EXPECT_NEAR(u.V, 100.0, 1e-9);
+        EXPECT_NEAR(u.M_l, -20.0, 1e-9);
+        EXPECT_NEAR(u.M_r, 20.0, 1e-9);
+        EXPECT_NEAR(u.z, c.z, 1e-9);
+        EXPECT_NEAR(u.a_sb, c.a_sb, 1e-3);
+        if (c.V_Rdmax > 0.0) {
+            EXPECT_NEAR(1.0 / std::tan(u.theta * M_PI / 180.0), 2.5, 1e-9);
+            EXPECT_NEAR(u.V_Rdmax, c.V_Rdmax, 1e-3);
+        }
+    }
+    // More compression at the same end moments and shear: the lever arm never rises and the
+    // stirrups never fall, through the point where the second layer becomes compressed and on to a
+    // chord compressed all over.
+    CompressedChord chord(false);
+    double z_before = 1e9, a_before = 0.0;
+    for (double N_o = -100.0; N_o >= -700.0; N_o -= 10.0) {
+        SCOPED_TRACE(N_o);
+        ChordSection cs = Shallow_Chord(&chord.m.set, N_o);
+        ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
+        const ChordResults &u = cs.upper;
+        EXPECT_LE(u.z, 11.0 + 1e-9);
+        EXPECT_LE(u.z, z_before + 1e-9);
+        EXPECT_GE(u.a_sb, a_before - 1e-9);
+        z_before = u.z;
+        a_before = u.a_sb;
+    }
+}
+
 // A chord's shear width is the web width, also when the opening edge lies exactly at the underside of
 // a flange and the chord is the flange alone. T beam: web 30 cm, flange 100 x 15 cm, h = 80, e_u =
 // 35 cm; Leonhardt, N = 0, M = 100 kNm, V = 150 kN. For every e_o the strut resistance of the upper
 // chord is V_Rd,max = ν b_w z f_cd/(cot θ + tan θ) with ν = 0.6 (1 - 30/250) = 0.528 and f_cd = 20:
-// the width it implies is 300 mm, never the 1000 mm of the flange; and 0.5 mm steps of e_o move
-// V_Rd,c, V_Rd,max and the stirrups by a few per cent at most.
+// the width it implies is 300 mm, never the 1000 mm of the flange; and the steps of e_o move V_Rd,c
+// and the stirrups by a few per cent at most, V_Rd,max by no more beside the growth of the lever
+// arm, which (the distance of the bar layers) deepens with the chord and no faster.
 TEST(ChordDesign, ShearWidthOfAFlangeChordIsTheWeb) {
     Materials m;
     const double depths[] = {15.0, 15.05, 15.1, 15.15, 15.2, 15.5};
     ChordResults previous{};
+    double previous_e_o = 0.0;
     for (double e_o : depths) {
         SCOPED_TRACE(e_o);
         ChordSection cs = Beam(&m.set, 0, 0.0, 100.0, 150.0);
@@ -983,10 +1059,12 @@ TEST(ChordDesign, ShearWidthOfAFlangeChordIsTheWeb) {
         EXPECT_NEAR(width_mm, 300.0, 1e-6);
         if (e_o > 15.0) {
             EXPECT_NEAR(u.V_Rdc, previous.V_Rdc, 0.03 * previous.V_Rdc);
-            EXPECT_NEAR(u.V_Rdmax, previous.V_Rdmax, 0.03 * previous.V_Rdmax);
+            EXPECT_NEAR(u.V_Rdmax, previous.V_Rdmax * u.z / previous.z, 0.03 * previous.V_Rdmax);
+            EXPECT_LE(std::fabs(u.z - previous.z), e_o - previous_e_o + 1e-9);
             EXPECT_NEAR(u.a_sb, previous.a_sb, 0.03 * previous.a_sb + 0.01);
         }
         previous = u;
+        previous_e_o = e_o;
     }
 }
 

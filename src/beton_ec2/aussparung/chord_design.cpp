@@ -280,6 +280,13 @@ void set_lever_limit(ShearSection *s, const ChordShape &g, const SectionRecord *
     s->cover_long_bars = 0.0;
     s->compressed_lever_depth = 0.0;
     s->compressed_lever_arm = 0.0;
+    // Every chord end, with a compression zone, compressed all over or in tension, under either
+    // annex: the chord carries an axial force and its stirrups enclose both bar layers, so its truss
+    // is no higher than their distance. 0.9 d (EN 1992-1-1 6.2.3 (1)) is meant for members without
+    // axial force; in a shallow chord it and the bending lever arm of a deep compression zone lie
+    // above the bars, and the stirrups would fall as the compression grows. The whole section keeps
+    // its own lever arm.
+    s->bar_layer_distance = g.h - g.a_top - g.a_bottom;
     if (r->eps_bars_top < 0.0 && r->eps_bars_bottom > 0.0) {
         s->cover_long_bars = g.c_top;
     } else if (r->eps_bars_bottom < 0.0 && r->eps_bars_top > 0.0) {
