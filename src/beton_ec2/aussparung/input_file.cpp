@@ -23,7 +23,7 @@
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/model_check.h"
-#include "beton_ec2/aussparung/print_list.h"
+#include "beton_ec2/aussparung/position_design.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "beton_ec2/input_version.h"
 #include "beton_ec2/print_options.h"
@@ -78,7 +78,7 @@ int write_layers(FILE *f, OpeningModel &m, int chord, int face, int count) {
 }
 
 // The silent design that fills the results older files did not carry: no print list, no notes.
-void silent_design(OpeningModel *model) { Output_Opening_Design(model, nullptr, 0); }
+void silent_design(OpeningModel *model) { Design_Position(model, 0); }
 
 // The environment's exchange file: TEMP/ZQ-KELDO#export.dat; false without TEMP.
 bool exchange_path(std::string &path) {

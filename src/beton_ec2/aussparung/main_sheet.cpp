@@ -15,7 +15,7 @@
 #include "beton_ec2/aussparung/load_table.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/model_check.h"
-#include "beton_ec2/aussparung/print_list.h"
+#include "beton_ec2/aussparung/position_design.h"
 #include "beton_ec2/aussparung/register_pages.h"
 #include "beton_ec2/aussparung/startup.h"
 #include "beton_ec2/print_options.h"
@@ -118,7 +118,21 @@ void set_online_sprites(int online) {
 // The items of the page go before anything frees the rows they point at (a store commits and
 // frees the load and layer tables): the area is emptied first, and nothing draws it until the
 // next pass builds the page again.
-void drop_page() { Clear_SVA(st.area); }
+void drop_page() {
+    if (st.area >= 0) Clear_SVA(st.area);
+}
+
+// Every action of the sheet on the whole model (design, print list, saving, import, export, the
+// check after a change) runs through here: the page's items go, the sheet's edit variables and
+// tables are written into the model, the action runs, and the edit variables are read back from
+// the model as the action left it.
+template <typename Action>
+void on_model(OpeningModel *m, Action action) {
+    drop_page();
+    Store_Edit_Variables(m);
+    action();
+    Load_Edit_Variables(m);
+}
 
 void build_page(OpeningModel *m) {
     int vw = 0, vh = 0;
@@ -133,10 +147,7 @@ void build_page(OpeningModel *m) {
 
 // The silent design of the online calculation: results, envelope and notes for input errors.
 void online_design(OpeningModel *m) {
-    drop_page();
-    Store_Edit_Variables(m);
-    Output_Opening_Design(m, nullptr, 1);
-    Load_Edit_Variables(m);
+    on_model(m, [&] { Design_Position(m, 1); });
     st.results_valid = 1;
 }
 
@@ -147,12 +158,12 @@ void print_list_path(char *path, int size) {
 
 // Preview (show) or print the whole print list.
 void preview_or_print(OpeningModel *m, bool print) {
-    drop_page();
-    Store_Edit_Variables(m);
-    const int go_on = Ask_Many_Combinations(m);
-    Load_Edit_Variables(m);
+    int go_on = 0;
+    on_model(m, [&] {
+        go_on = Ask_Many_Combinations(m);
+        if (go_on) Write_Print_List();
+    });
     if (!go_on) return;
-    Write_Print_List();
     char path[POSITION_PATH_SIZE];
     print_list_path(path, sizeof path);
     const char *component = Position_Context()->component_id;
@@ -170,14 +181,16 @@ void preview_or_print(OpeningModel *m, bool print) {
 // list cannot be written after the input was, the run ends as saved and the user is told that the
 // list on disk does not belong to the saved input.
 int Main_Sheet_Save(OpeningModel *m) {
-    drop_page();
-    Store_Edit_Variables(m);
-    const int failed = Save_Position_Input(m);
-    Load_Edit_Variables(m);
+    int failed = 0, list_failed = 0;
+    on_model(m, [&] {
+        failed = Save_Position_Input(m);
+        if (failed) return;
+        if (Import_Log_Commit() != 0)
+            PrintMessage("Das Protokoll der Schnittgrößenimporte konnte nicht gespeichert werden."_cp);
+        list_failed = Write_Print_List();
+    });
     if (failed) return 0;
-    if (Import_Log_Commit() != 0)
-        PrintMessage("Das Protokoll der Schnittgrößenimporte konnte nicht gespeichert werden."_cp);
-    if (Write_Print_List() != 0) {
+    if (list_failed != 0) {
         Init_Message();
         Set_Message_Title("Druckliste nicht geschrieben");
         Fill_Message("Die Eingabedaten sind gespeichert, die Druckliste");
@@ -246,8 +259,7 @@ void preview_short(int mode, int detailed) {
     if (mode == PRINT_RESULTS_GOVERNING) p.switch_a = 1;
     else p.detailed_combination = detailed;
     p.results_mode = mode;
-    if (st.area >= 0) drop_page();
-    Write_Print_List();
+    on_model(m, [] { Write_Print_List(); });
     Copy_Print_Options(&saved, &m->print);
     Free_Print_Options(&saved);
     char path[POSITION_PATH_SIZE];
@@ -312,19 +324,13 @@ int Main_Sheet_Show_Page(OpeningModel *m) {
     if (*Import_Request() || *Export_Request()) pxBuff(buffering);
     if (*Import_Request()) {
         *Import_Request() = 0;
-        drop_page();
-        Store_Edit_Variables(m);
-        Import_Position_Input(m);
-        Load_Edit_Variables(m);
+        on_model(m, [&] { Import_Position_Input(m); });
         st.results_valid = 0;
         return 0;  // the page must show the imported input
     }
     if (*Export_Request()) {
         *Export_Request() = 0;
-        drop_page();
-        Store_Edit_Variables(m);
-        Export_Position_Input(m);
-        Load_Edit_Variables(m);
+        on_model(m, [&] { Export_Position_Input(m); });
         return 0;
     }
     Set_SVA_Scroll_Fraction(st.area, fx, fy);
@@ -336,10 +342,7 @@ int Main_Sheet_Show_Page(OpeningModel *m) {
 
 void Main_Sheet_Page_Changed(OpeningModel *m) {
     st.results_valid = 0;
-    drop_page();
-    Store_Edit_Variables(m);
-    Check_Model(m, nullptr, 0, 0);
-    Load_Edit_Variables(m);
+    on_model(m, [&] { Check_Model(m, nullptr, 0, 0); });
 }
 
 int Main_Property_Sheet(void) {

@@ -35,10 +35,12 @@ constexpr double kLightweightMinDensity = 800.0;
 
 struct Reporter {
     FILE *stream;
+    std::vector<std::string> *kept;  // the error lines, when they are kept instead of written
     int messages;
     int errors = 0;
     void error(const char *line, const char *note) {
         ++errors;
+        if (kept != nullptr) kept->emplace_back(line);
         Oli_Error_Line(stream, line);
         if (messages) PrintMessage(note);
     }
@@ -326,13 +328,11 @@ void chosen_bars(OpeningModel &m) {
     }
 }
 
-}  // namespace
-
-int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
-    (void)detail;
+// The check itself; its error lines go to the stream, into kept, or both.
+int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int messages) {
     if (model == nullptr) return 1;
     OpeningModel &m = *model;
-    Reporter report{stream, messages};
+    Reporter report{stream, kept, messages};
 
     // The creep rules follow the design code the position starts with.
     static bool creep_code_set = false;
@@ -394,4 +394,15 @@ int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
                     m.anchorage_length[chord][side] = m.anchorage_required[chord][side];
     }
     return report.errors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
+    (void)detail;
+    return check(model, stream, nullptr, messages);
+}
+
+int Check_Model_Lines(OpeningModel *model, std::vector<std::string> *lines, int messages) {
+    return check(model, nullptr, lines, messages);
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct OpeningModel;
 
@@ -20,3 +22,7 @@ inline constexpr double MODEL_LENGTH_MAX_CM = 10000.0;  // any length, width, sp
 // 0 no input error, 1 at least one. Each error goes to the print list as an error line (with a
 // stream) and to a note (with messages non-zero). The detail level is not used.
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages);
+
+// The same check with its error lines kept in lines (in the order of the check) instead of written:
+// the print list lists them after the input protocol that shows the values the check derived.
+int Check_Model_Lines(OpeningModel *model, std::vector<std::string> *lines, int messages);

@@ -22,19 +22,6 @@
 
 namespace {
 
-// The material set and the chord record of the opening design: one of each for the whole run. They
-// depend on the position alone, so they are set up once for all its combinations and only read
-// while the combinations are designed (on any thread, each on its own copy of the chord record).
-struct OpeningDesignState {
-    MaterialSet set;
-    int set_allocated;
-    ChordSection chord;  // the position's chord record before a combination's forces
-    bool prepared;       // the material set is filled from the position
-    bool shaped;         // the position's section type is one the chord design knows
-    bool computed;       // the material values were derived without error
-};
-OpeningDesignState g_state;
-
 // The model's section type as the chord record's outline (lengths in cm). False for an unknown type.
 bool fill_chord_section(const OpeningModel *m, ChordSection *cs) {
     *cs = ChordSection{};
@@ -110,11 +97,11 @@ void fill_steel(RebarMaterial *s, int type, double fyk, double ftk, double eps_u
 }
 
 // Fills the material set from the position and the active annex set. False when no set exists.
-bool prepare_material_set(OpeningModel *m) {
-    MaterialSet *set = &g_state.set;
-    if (!g_state.set_allocated) {
+bool prepare_material_set(OpeningModel *m, PreparedOpening *d) {
+    MaterialSet *set = &d->set;
+    if (!d->allocated) {
         if (MaterialSet_Alloc(set, 1, 2) != 0) return false;
-        g_state.set_allocated = 1;
+        d->allocated = true;
     } else {
         MaterialSet_Clear(set);
     }
@@ -465,79 +452,112 @@ void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
     print_hangers(f, cs, r, detail);
 }
 
-// The material set and the chord record of the position, for all its combinations.
-void prepare_position(OpeningModel *model) {
-    ChordSection *cs = &g_state.chord;
-    g_state.prepared = prepare_material_set(model);
-    g_state.shaped = fill_chord_section(model, cs);
-    cs->material_set = &g_state.set;
-    cs->steel_index = g_state.prepared ? g_state.set.steel[0].index : 0;
+}  // namespace
+
+void Prepare_Opening_Design(OpeningModel *model, PreparedOpening *design) {
+    ChordSection *cs = &design->chord;
+    design->prepared = prepare_material_set(model, design);
+    design->shaped = fill_chord_section(model, cs);
+    cs->material_set = &design->set;
+    cs->steel_index = design->prepared ? design->set.steel[0].index : 0;
     cs->shear_special_mode = 0;
-    g_state.computed = g_state.prepared && g_state.shaped && MaterialSet_Compute(&g_state.set, 0) == 0;
+    design->computed =
+        design->prepared && design->shaped && MaterialSet_Compute(&design->set, 0) == 0;
 }
 
-// Designs one combination with the prepared position: reads the model, writes only the
-// combination's result and, with a stream, its text.
-int design_prepared(OpeningModel *model, int index, FILE *stream, int detail) {
+void Free_Opening_Design(PreparedOpening *design) {
+    if (design->allocated) MaterialSet_Free(&design->set);
+    design->allocated = design->prepared = design->computed = false;
+}
+
+int Design_Prepared_LC(const PreparedOpening *design, OpeningModel *model, int index,
+                       CombinationDesign *out) {
     const LoadCombination *lc = &model->lc[index];
-    if (!LC_Is_Nonzero(lc)) return 0;
+    if (!LC_Is_Nonzero(lc)) {
+        if (out) out->status = OPENING_LC_ZERO;
+        return OPENING_LC_ZERO;
+    }
     const double N = small_to_zero(lc->N * 0.001);  // kN
     const double M = small_to_zero(lc->M * 1e-6);   // kNm
     const double V = small_to_zero(lc->V * 0.001);  // kN
     OpeningResult *r = &model->results[index];
-    if (!g_state.prepared || !g_state.shaped) {  // nothing to design with
+    int status = OPENING_LC_DESIGNED;
+    if (!design->prepared || !design->shaped) status = OPENING_LC_NO_SECTION;
+    else if (!design->computed) status = OPENING_LC_MATERIAL_ERROR;
+    if (status != OPENING_LC_DESIGNED) {
         mark_not_designed(r, N, M, V);
-        return 1;
+        if (out) *out = CombinationDesign{status, N, M, V, ChordSection{}};
+        return status;
     }
-    if (!g_state.computed) {
-        Oli_Error_Line(stream, "Fehler bei den Materialdaten");
-        mark_not_designed(r, N, M, V);
-        return 1;
-    }
-    ChordSection chord = g_state.chord;
-    ChordSection *cs = &chord;
+    CombinationDesign local;
+    CombinationDesign *d = out ? out : &local;
+    d->status = status;
+    d->N = N;
+    d->M = M;
+    d->V = V;
+    d->chord = design->chord;
+    ChordSection *cs = &d->chord;
     cs->N = N;
     cs->M = M;
     cs->V = V;
     Design_Opening_Chords(1, cs);  // failures arrive as -1 marks
-
-    if (stream) {
-        if (model->method == METHOD_LEONHARDT || model->method == METHOD_HEFT_399)
-            Oli_Hint_Line(stream, "Verfahren nicht mehr Stand der Technik");
-        if (cs->warnings & kChordWarnNearSupport)
-            Oli_Hint_Line(stream, "Aussparung auflagernah (|M/V| < 1 m): Verfahren ggf. nicht geeignet");
-        if (cs->warnings & kChordWarnSmallOpening)
-            Oli_Error_Line(stream, "kleine Öffnung: Verfahren ggf. nicht anwendbar"_cp);
-    }
     make_antisymmetric(&cs->upper);
     make_antisymmetric(&cs->lower);
     store_result(model, cs, N, M, V, r);
-    if (stream) print_combination(stream, model, cs, r, N, M, V, detail);
-    return 0;
+    return status;
 }
 
-}  // namespace
+void Print_Prepared_LC(const OpeningModel *model, int index, const CombinationDesign *lc, FILE *stream,
+                       int detail) {
+    if (stream == nullptr) return;
+    if (lc->status == OPENING_LC_MATERIAL_ERROR) Oli_Error_Line(stream, "Fehler bei den Materialdaten");
+    if (lc->status != OPENING_LC_DESIGNED) return;
+    const ChordSection *cs = &lc->chord;
+    if (model->method == METHOD_LEONHARDT || model->method == METHOD_HEFT_399)
+        Oli_Hint_Line(stream, "Verfahren nicht mehr Stand der Technik");
+    if (cs->warnings & kChordWarnNearSupport)
+        Oli_Hint_Line(stream, "Aussparung auflagernah (|M/V| < 1 m): Verfahren ggf. nicht geeignet");
+    if (cs->warnings & kChordWarnSmallOpening)
+        Oli_Error_Line(stream, "kleine Öffnung: Verfahren ggf. nicht anwendbar"_cp);
+    print_combination(stream, model, cs, &model->results[index], lc->N, lc->M, lc->V, detail);
+}
 
 int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) {
     if (!model || index < 0 || index >= model->lc_count || !model->lc || !model->results) return 0;
-    prepare_position(model);
-    return design_prepared(model, index, stream, detail);
+    PreparedOpening design{};
+    Prepare_Opening_Design(model, &design);
+    CombinationDesign lc;
+    const int status = Design_Prepared_LC(&design, model, index, &lc);
+    Print_Prepared_LC(model, index, &lc, stream, detail);
+    Free_Opening_Design(&design);
+    return status == OPENING_LC_NO_SECTION || status == OPENING_LC_MATERIAL_ERROR ? 1 : 0;
 }
 
-const MaterialSet *Opening_Material_Set(OpeningModel *model) {
-    if (!model) return nullptr;
-    prepare_position(model);
-    return g_state.prepared ? &g_state.set : nullptr;
-}
-
-int Design_Opening_All_LC(OpeningModel *model) {
+int Design_Prepared_All_LC(const PreparedOpening *design, OpeningModel *model, CombinationDesign *out) {
     if (!model || model->lc_count <= 0 || !model->lc || !model->results) return 0;
-    prepare_position(model);
     std::vector<unsigned char> failed(static_cast<size_t>(model->lc_count), 0);
     Parallel_For(model->lc_count, [&](int i) {
-        failed[static_cast<size_t>(i)] = design_prepared(model, i, nullptr, 0) == 1;
+        const int status = Design_Prepared_LC(design, model, i, out ? &out[i] : nullptr);
+        failed[static_cast<size_t>(i)] =
+            status == OPENING_LC_NO_SECTION || status == OPENING_LC_MATERIAL_ERROR;
     });
     int count = 0;
     for (unsigned char f : failed) count += f;
     return count;
+}
+
+int Design_Opening_All_LC(OpeningModel *model) {
+    if (!model || model->lc_count <= 0 || !model->lc || !model->results) return 0;
+    PreparedOpening design{};
+    Prepare_Opening_Design(model, &design);
+    const int count = Design_Prepared_All_LC(&design, model, nullptr);
+    Free_Opening_Design(&design);
+    return count;
+}
+
+const MaterialSet *Opening_Material_Set(OpeningModel *model) {
+    if (!model) return nullptr;
+    static PreparedOpening stated{};  // the set the print list states; kept until the next call
+    Prepare_Opening_Design(model, &stated);
+    return stated.prepared ? &stated.set : nullptr;
 }

@@ -1,12 +1,64 @@
 // Design of the web opening for one load combination: the material set of the position, the chord
 // record from section, opening and method, the chord design, the result of the combination and its
 // text in the print list.
+//
+// The design and its text are two steps: Prepare_Opening_Design fills the position's material set
+// and chord record once, Design_Prepared_LC designs a combination into its own record (on any
+// thread), Print_Prepared_LC writes the text of a designed combination at any detail. The print
+// list designs every combination once and writes from these records.
 #pragma once
 
 #include <cstdio>
 
-struct MaterialSet;
+#include "beton_ec2/aussparung/chord_design.h"
+#include "material/material_set.h"
+
 struct OpeningModel;
+
+// The position prepared for its combinations: the material set of the opening (one concrete, the
+// bottom and the top bars) and the chord record before a combination's forces. It depends on the
+// position alone; the combinations only read it. Owned by the caller: zero it, prepare it, free it.
+struct PreparedOpening {
+    MaterialSet set;
+    bool allocated;  // the set's arrays exist
+    ChordSection chord;
+    bool prepared;   // the material set is filled from the position
+    bool shaped;     // the position's section type is one the chord design knows
+    bool computed;   // the material values were derived without error
+};
+
+// The design of one combination as its text needs it: the chord record after the design (forces
+// in kN and kNm, lengths in cm) and what became of the combination.
+enum {
+    OPENING_LC_ZERO = 0,        // no force: not designed, its result left as it was
+    OPENING_LC_DESIGNED,        // designed; failures of the chord design are -1 marks
+    OPENING_LC_NO_SECTION,      // nothing to design with (no material set, unknown section type)
+    OPENING_LC_MATERIAL_ERROR,  // the material values are inconsistent
+};
+struct CombinationDesign {
+    int status;         // OPENING_LC_...
+    double N, M, V;     // the combination's forces, kN and kNm
+    ChordSection chord; // valid when designed
+};
+
+// Fills the design record from the position and the active annex set (the model's lightweight
+// flag follows the concrete class). The record may be prepared again for another position.
+void Prepare_Opening_Design(OpeningModel *model, PreparedOpening *design);
+// Releases the material set of the record.
+void Free_Opening_Design(PreparedOpening *design);
+
+// Designs combination index (from 0, within the table) with the prepared position: writes the
+// combination's result in the model and, when out is given, its design record. Reads nothing else
+// of the model that another combination writes, so combinations may run side by side. Returns the
+// status (OPENING_LC_...).
+int Design_Prepared_LC(const PreparedOpening *design, OpeningModel *model, int index,
+                       CombinationDesign *out);
+
+// The text of a combination designed by Design_Prepared_LC, at the detail of Design_Opening_LC:
+// the method's warnings and the chords, or the material error line. Nothing for a zero combination
+// or a combination without section.
+void Print_Prepared_LC(const OpeningModel *model, int index, const CombinationDesign *lc, FILE *stream,
+                       int detail);
 
 // Designs combination index (from 0) of the position. Without a stream nothing is written; detail 0
 // or less gives the short text, 1 the standard text, 2 and more the detailed text.
@@ -22,8 +74,13 @@ int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail);
 // combination gets alone. Returns how many combinations had nothing to be designed with.
 int Design_Opening_All_LC(OpeningModel *model);
 
+// The same with the position prepared by the caller; with out (lc_count records) the design record
+// of every combination is kept for its text.
+int Design_Prepared_All_LC(const PreparedOpening *design, OpeningModel *model, CombinationDesign *out);
+
 // The material set the design of the position stands on, filled from the model and the active annex
 // set and computed as for a combination (concrete entry 0; steel entries as material_set.h names
 // them). The print list states its materials from it, so that it states the values the design used.
-// Null when no set can be allocated. The set is the one the next design overwrites.
+// Null when no set can be allocated. The set is this function's own, overwritten by its next call;
+// the design itself prepares the caller's record (Prepare_Opening_Design).
 const MaterialSet *Opening_Material_Set(OpeningModel *model);

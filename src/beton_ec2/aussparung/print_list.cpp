@@ -13,13 +13,11 @@
 #include "annex/nad_norm.h"
 #include "annex/nad_print.h"
 #include "annex/nad_set.h"
-#include "beton_ec2/aussparung/chord_anchorage.h"
 #include "beton_ec2/aussparung/envelope.h"
 #include "beton_ec2/aussparung/input_protocol.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
-#include "beton_ec2/aussparung/model_check.h"
-#include "beton_ec2/aussparung/opening_design.h"
+#include "beton_ec2/aussparung/position_design.h"
 #include "beton_ec2/aussparung/reinforcement_checks.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "beton_ec2/aussparung/section_drawing.h"
@@ -34,9 +32,12 @@
 
 namespace {
 
-// Heading level of the print list: 1 at the start; a group of sub-headings raises it by one and
-// its end lowers it again.
-int level = 1;
+// The print list being written: its stream and the heading level, 1 at the start; a group of
+// sub-headings raises it by one and its end lowers it again.
+struct List {
+    FILE *f;
+    int level = 1;
+};
 
 constexpr double kSpaceCm = 0.3;           // "space" between the parts of the list
 constexpr float kHeadingReserveCm = 3.0f;  // kept free before a heading
@@ -115,8 +116,8 @@ TableUnits table_units(int choice) {
     }
 }
 
-// Design detail of a results mode: the modes of a table or a single combination design every
-// combination with the standard detail (and first without a stream).
+// Design detail of a results mode: the modes of a table or a single combination write the
+// combinations with the standard detail.
 int design_detail(int mode) {
     return mode >= PRINT_RESULTS_MINIMAL && mode <= PRINT_RESULTS_DETAILED ? mode
                                                                            : PRINT_RESULTS_STANDARD;
@@ -129,18 +130,18 @@ void space(FILE *f) {
 
 // A heading at the current level; code OLI_BOOKMARK_OPEN opens a group one level deeper.
 template <typename... Args>
-void heading(FILE *f, int code, const char *format, Args... args) {
-    Oli_End_Text(f);
-    OLI_reserveSpaceCM(f, kHeadingReserveCm);
-    if constexpr (sizeof...(Args) == 0) Oli_Heading_Bookmark(f, level, code, format);
-    else Oli_Heading_Bookmark(f, level, code, format, args...);
-    if (code == OLI_BOOKMARK_OPEN) ++level;
+void heading(List &w, int code, const char *format, Args... args) {
+    Oli_End_Text(w.f);
+    OLI_reserveSpaceCM(w.f, kHeadingReserveCm);
+    if constexpr (sizeof...(Args) == 0) Oli_Heading_Bookmark(w.f, w.level, code, format);
+    else Oli_Heading_Bookmark(w.f, w.level, code, format, args...);
+    if (code == OLI_BOOKMARK_OPEN) ++w.level;
 }
 
-void end_group(FILE *f) {
-    Oli_End_Text(f);
-    OLI_setBookmark(f, OLI_BOOKMARK_CLOSE);
-    --level;
+void end_group(List &w) {
+    Oli_End_Text(w.f);
+    OLI_setBookmark(w.f, OLI_BOOKMARK_CLOSE);
+    --w.level;
 }
 
 // The name of a combination without its leading and trailing blanks.
@@ -152,45 +153,25 @@ std::string trimmed_name(const LoadCombination &lc) {
 }
 
 // Heading "Lk n" of a combination with its name in grey, or with the mark of the governing one.
-void combination_heading(FILE *f, const OpeningModel &m, int index, bool governing) {
+void combination_heading(List &w, const OpeningModel &m, int index, bool governing) {
     if (governing) {
-        heading(f, OLI_BOOKMARK_OPEN, "Lk %d (maßgebend bzgl. max ╦)"_cp, index + 1);
+        heading(w, OLI_BOOKMARK_OPEN, "Lk %d (maßgebend bzgl. max ╦)"_cp, index + 1);
         return;
     }
     const std::string name = trimmed_name(m.lc[index]);
-    if (name.empty()) heading(f, OLI_BOOKMARK_OPEN, "Lk %d", index + 1);
-    else heading(f, OLI_BOOKMARK_OPEN, "Lk %d: %s", index + 1, Oli_Grey_Text(name.c_str()));
+    if (name.empty()) heading(w, OLI_BOOKMARK_OPEN, "Lk %d", index + 1);
+    else heading(w, OLI_BOOKMARK_OPEN, "Lk %d: %s", index + 1, Oli_Grey_Text(name.c_str()));
 }
 
-// Designs one combination; with a stream and detail > 0 the required reinforcement of the
-// combination follows its design text. A combination that has nothing to be designed with is
-// marked in the list and in the design-error flag.
-void design_combination(OpeningModel &m, int index, FILE *f, int detail) {
-    const int failed = Design_Opening_LC(&m, index, f, detail);
-    if (f != nullptr && detail > 0)
-        Print_Required_Reinforcement(&m, index, f, "╬_Gesamt╬r"_cp);
-    if (failed == 1) {
-        space(f);
-        Oli_Error_Line(f, "Fehler bei der Bemessung");
-        m.design_error = 1;
-    }
-}
-
-// γc, γs in use and the design values of the materials, as the design uses them
-// (EN 1992-1-1 3.1.6 (1), 3.2.7 (2); 11.3.5 (1) for lightweight concrete).
-void derive_design_values(OpeningModel &m) {
-    const NadEC2Params *nad = Get_NAD_EC2_Params();
-    m.gamma_c = m.safety.gamma_c;
-    m.gamma_s = m.safety.gamma_s;
-    const double alpha = m.lightweight ? nad->alpha_lcc : nad->alpha_cc;
-    m.fcd = m.gamma_c > 0.001 ? alpha * m.fck / m.gamma_c : 0.0;
-    if (m.gamma_s > 0.001) {
-        m.fyd_top = m.fyk_top / m.gamma_s;
-        m.ftd_top = m.ftk_top / m.gamma_s;
-        m.fyd_bottom = m.fyk_bottom / m.gamma_s;
-        m.ftd_bottom = m.ftk_bottom / m.gamma_s;
-    } else {
-        m.fyd_top = m.ftd_top = m.fyd_bottom = m.ftd_bottom = 0.0;
+// The text of a designed combination; with detail > 0 its required reinforcement follows. A
+// combination that had nothing to be designed with is marked (the design set the error flag).
+void combination_text(List &w, OpeningModel &m, int index, const PositionDesign &d, int detail) {
+    const CombinationDesign &lc = d.lc[static_cast<size_t>(index)];
+    Print_Prepared_LC(&m, index, &lc, w.f, detail);
+    if (detail > 0) Print_Required_Reinforcement(&m, index, w.f, "╬_Gesamt╬r"_cp);
+    if (lc.status == OPENING_LC_NO_SECTION || lc.status == OPENING_LC_MATERIAL_ERROR) {
+        space(w.f);
+        Oli_Error_Line(w.f, "Fehler bei der Bemessung");
     }
 }
 
@@ -209,8 +190,9 @@ const double *result_columns(const OpeningResult &r, double out[8]) {
     return out;
 }
 
-void results_table(const OpeningModel &m, FILE *f) {
-    heading(f, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
+void results_table(const OpeningModel &m, List &w) {
+    FILE *const f = w.f;
+    heading(w, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
     OLI_setYPositionCM(f, kMoveRelative, kBeforeTableCm);
 
     const TableUnits u = table_units(m.lc_units);
@@ -344,13 +326,14 @@ void literature_group(FILE *f, int code) {
     if (n > 0) space(f);
 }
 
-void closing_parts(const OpeningModel &m, FILE *f) {
+void closing_parts(const OpeningModel &m, List &w) {
+    FILE *const f = w.f;
     if (m.print.annex_parameters) {
-        heading(f, OLI_BOOKMARK_PLAIN, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        heading(w, OLI_BOOKMARK_PLAIN, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         Print_NAD_EC2_Params(f);
     }
     if (m.print.regulations) {
-        heading(f, OLI_BOOKMARK_PLAIN, "Vorschriften");
+        heading(w, OLI_BOOKMARK_PLAIN, "Vorschriften");
         space(f);
         literature_group(f, kStandardEN1990);
         literature_group(f, kStandardEN1992_1_1);
@@ -417,101 +400,79 @@ void Print_Design_Forces(OpeningModel *model, int index, FILE *stream) {
 
 void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     if (model == nullptr) return;
+    if (stream == nullptr) {  // the online calculation's silent design
+        Design_Position(model, messages);
+        return;
+    }
     OpeningModel &m = *model;
+    List w{stream};
     FILE *const f = stream;
     const int mode = m.print.results_mode;
     const int detail = design_detail(mode);
 
-    Alloc_Results(model);
-    level = 1;
+    ErrorMarkFlag = 0;
+    OLI_setFlags(f, kFlagsList);
+    Grafik_Init_Pens();
+    Oli_Printf(f, "Bemessung eines Trägerdurchbruchs"_cp);
+    Oli_Printf(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Name(m.design_code, 1, 1), Get_NAD_DisplayName());
+    Oli_Printf(f, "\n");
+    space(f);
+    Oli_Preliminary_Remarks(f, m.print.remark);
 
-    if (f != nullptr) {
-        ErrorMarkFlag = 0;
-        OLI_setFlags(f, kFlagsList);
-        Grafik_Init_Pens();
-        Oli_Printf(f, "Bemessung eines Trägerdurchbruchs"_cp);
-        Oli_Printf(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Name(m.design_code, 1, 1),
-                   Get_NAD_DisplayName());
-        Oli_Printf(f, "\n");
+    PositionDesign d;
+    const int errors = Check_Position(model, &d, messages);
+
+    if (m.print.drawing || m.print.input_parameters) {
+        heading(w, OLI_BOOKMARK_OPEN, "Eingabeprotokoll");
         space(f);
-        Oli_Preliminary_Remarks(f, m.print.remark);
-    }
-
-    const int errors = Check_Model(model, nullptr, detail, 0);
-    // The design values are derived before the protocol prints them, so that a first run (or a
-    // run after a change of the safety factors) shows the values the design uses.
-    derive_design_values(m);
-
-    if (f == nullptr) {
-        if (errors != 0) {
-            Check_Model(model, nullptr, detail, messages);
-            m.design_error = 1;
-            return;
+        if (m.print.drawing) {
+            Print_Reinforcement_Drawing(model, f, m.choose_reinforcement ? 0 : 1, 0);
+            OLI_setYPositionCM(f, kMoveBelowAll, 0.0f);
+            OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);
         }
-        Ensure_Active_NAD();  // the design reads the active annex set
-        Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
-    } else {
-        if (m.print.drawing || m.print.input_parameters) {
-            heading(f, OLI_BOOKMARK_OPEN, "Eingabeprotokoll");
-            space(f);
-            if (m.print.drawing) {
-                Print_Reinforcement_Drawing(model, f, m.choose_reinforcement ? 0 : 1, 0);
-                OLI_setYPositionCM(f, kMoveBelowAll, 0.0f);
-                OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);
-            }
-            if (m.print.input_parameters) {
-                Print_Input_Protocol(model, f, detail, level);
-                Oli_End_Text(f);
-            }
-            end_group(f);
-        }
-        if (errors != 0) {
-            heading(f, OLI_BOOKMARK_PLAIN, "Datencheck");
-            space(f);
-            Check_Model(model, f, detail, messages);
-            space(f);
-            Oli_Error_Line(f, "Fehler in den Eingabedaten");
-            space(f);
-            m.design_error = 1;
-            space(f);  // a data-check failure stands one space further down
-            summary_line(m, f);
-            closing_parts(m, f);
+        if (m.print.input_parameters) {
+            Print_Input_Protocol(model, f, detail, w.level);
             Oli_End_Text(f);
-            Oli_Begin_Paragraph();
-            return;
         }
-        Ensure_Active_NAD();  // the hints and the design read the active annex set
-        heading(f, OLI_BOOKMARK_PLAIN, "Hinweis%s", "e");
-        space(f);
-        Print_Program_Hints(model, f);
-        Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
-        heading(f, OLI_BOOKMARK_OPEN, "Aussparung");
-        space(f);
+        end_group(w);
     }
+    if (errors != 0) {  // nothing is designed: the errors, the failed summary, the closing parts
+        heading(w, OLI_BOOKMARK_PLAIN, "Datencheck");
+        space(f);
+        for (const std::string &line : d.check_errors) Oli_Error_Line(f, line.c_str());
+        space(f);
+        Oli_Error_Line(f, "Fehler in den Eingabedaten");
+        space(f);
+        space(f);  // a data-check failure stands one space further down
+        summary_line(m, f);
+        closing_parts(m, w);
+        Oli_End_Text(f);
+        Oli_Begin_Paragraph();
+        return;
+    }
+    Ensure_Active_NAD();  // the hints and the design read the active annex set
+    heading(w, OLI_BOOKMARK_PLAIN, "Hinweis%s", "e");
+    space(f);
+    Print_Program_Hints(model, f);
+    Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
+    heading(w, OLI_BOOKMARK_OPEN, "Aussparung");
+    space(f);
 
-    // Each combination that carries a force is designed; the first (or only) one always.
-    const bool any_load = Any_Nonzero_LC(model) != 0;
-    FILE *const pass = table_mode(mode) ? nullptr : f;
-    if (any_load && pass == nullptr) {
-        // Without text the combinations are designed side by side on every core.
-        if (Design_Opening_All_LC(model) > 0) m.design_error = 1;
-    } else if (any_load) {
+    // Every combination designed once; the list writes from the designs.
+    Design_Position_LC(model, &d, true);
+    if (d.any_load && !table_mode(mode)) {
+        // Each combination that carries a force in turn; the first (or only) one always.
         for (int i = 0; i < m.lc_count; ++i) {
             if (!(i == 0 || m.lc_count == 1 || LC_Is_Nonzero(&m.lc[i]))) continue;
-            if (pass != nullptr) combination_heading(pass, m, i, false);
-            design_combination(m, i, pass, detail);
-            if (pass != nullptr) end_group(pass);
+            combination_heading(w, m, i, false);
+            combination_text(w, m, i, d, detail);
+            end_group(w);
         }
-    }
-    int all_designed = Design_Envelope(model);
-    if (f == nullptr) {
-        if (m.choose_reinforcement) Print_Anchorage_Lengths(model, nullptr, 0);
-        return;
     }
 
     bool summary = false;
-    if (any_load) {
-        if (mode == PRINT_RESULTS_TABLE) results_table(m, f);
+    if (d.any_load) {
+        if (mode == PRINT_RESULTS_TABLE) results_table(m, w);
         // A combination in detail after the table: the governing one, or the one asked for.
         int shown = -1;
         const int choice = m.print.detailed_combination;
@@ -523,17 +484,16 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
         }
         if (shown > 0) {
             OLI_reserveSpaceCM(f, kHeadingReserveCm);
-            combination_heading(f, m, shown - 1, choice >= 1 || mode == PRINT_RESULTS_GOVERNING);
+            combination_heading(w, m, shown - 1, choice >= 1 || mode == PRINT_RESULTS_GOVERNING);
             space(f);
             // In detail: the standard detail below a table, the full detail otherwise.
-            design_combination(m, shown - 1, f,
-                               mode == PRINT_RESULTS_TABLE ? PRINT_RESULTS_STANDARD : PRINT_RESULTS_DETAILED);
-            end_group(f);
+            combination_text(w, m, shown - 1, d,
+                             mode == PRINT_RESULTS_TABLE ? PRINT_RESULTS_STANDARD : PRINT_RESULTS_DETAILED);
+            end_group(w);
         }
-        end_group(f);  // "Aussparung"
-        all_designed = Design_Envelope(model);
-        if (all_designed == 1) {
-            heading(f, OLI_BOOKMARK_PLAIN, "Endergebnis");
+        end_group(w);  // "Aussparung"
+        if (d.all_designed == 1) {
+            heading(w, OLI_BOOKMARK_PLAIN, "Endergebnis");
             space(f);
             if (m.design_error) Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
             else Print_Required_Reinforcement(model, -1, f, "maximale Bewehrung");
@@ -543,12 +503,13 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
         Oli_Printf(f, "%skeine Belastung vorhanden  ê  Nachweis wird nicht geführt %s\n"_cp,
                    OliLinePrefix, Oli_Mark_Hint());
         space(f);
-        end_group(f);  // "Aussparung"
+        end_group(w);  // "Aussparung"
     }
+    Free_Position_Design(&d);
 
-    if (m.choose_reinforcement) Print_Reinforcement_Checks(model, f, detail, level);
+    if (m.choose_reinforcement) Print_Reinforcement_Checks(model, f, detail, w.level);
     if (summary) summary_line(m, f);
-    closing_parts(m, f);
+    closing_parts(m, w);
     Oli_End_Text(f);
     Oli_Begin_Paragraph();
 }

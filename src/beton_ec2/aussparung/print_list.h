@@ -8,7 +8,8 @@
 
 struct OpeningModel;
 
-// Designs all combinations of the position and, with a stream, writes the print list. messages:
+// Designs all combinations of the position once (position_design.h) and, with a stream, writes the
+// print list from the designs; without a stream it is the silent design, Design_Position. messages:
 // the model check shows its problems as notes. The outcome is in the model: results, envelope,
 // governing combination, error flags and the design values of the materials (γc, γs, f_cd, f_yd,
 // f_td), which are derived before the input protocol prints them.

@@ -374,18 +374,16 @@ int Write_Print_List(void) {
     const char *list_suffix = Position_File_Names()->print_list_suffix;
     const double reserve = model->print.drawing ? kReserveWithDrawingCm : kReserveCm;
     const bool interactive = !Position_Context()->BatchRefreshFlag;
-    if (interactive) Store_Edit_Variables(model);  // the sheet's values reach the model
+    // The sheet calls this with its values in the model (main_sheet.cpp, on_model).
     FILE *stream =
         Open_Oli_File(title->number, title->title, 1, reserve, model->print.no_section_numbering);
     if (stream == nullptr) {
         std::printf("Druckliste %s kann nicht geoeffnet werden\n", position_file(list_suffix));
-        if (interactive) Load_Edit_Variables(model);
         return 1;
     }
-    Output_Opening_Design(model, stream, Position_Context()->BatchRefreshFlag ? 0 : 1);
+    Output_Opening_Design(model, stream, interactive ? 1 : 0);
     // A list cut short (a full disk) must not pass for a complete one: the previous list stays.
     const bool failed = Close_Oli_File(stream) != 0;
-    if (interactive) Load_Edit_Variables(model);
     if (failed) {
         std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden\n",
                     position_file(list_suffix));

@@ -35,7 +35,8 @@ const char *Position_Suffix(void);
 int Load_Position_Input(void);
 // Writes the whole print list of the position into "_NN.OLI" (16 cm reserved on the first page
 // with the drawing, else 6 cm). A list that cannot be opened or written is named on standard
-// output. 0 written, 1 not.
+// output. 0 written, 1 not. Interactively the sheet calls it with its edit variables stored in
+// the model.
 int Write_Print_List(void);
 // Discarding the run: the import log back to its state at start-up, temporary print lists gone.
 void Cancel_Cleanup(void);
