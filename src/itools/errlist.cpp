@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "itools/oli_table_block.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "zqhost/cp850.h"
@@ -12,14 +13,11 @@
 
 namespace {
 
-// Host record codes of the print list: the flags and layout of a contents list.
-constexpr int kContentsFlags = 896;
+// Host record code of the print list: the layout of a contents list.
 constexpr int kContentsLayout = 4115;
 
 // Lines of an error list are copied in pieces of at most 199 characters.
 constexpr int kCopyLine = 200;
-
-const char *const kTableHead = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 bool colours_set = false;
 bool sheet_set = false;
@@ -95,19 +93,22 @@ void Init_Table_Colours() {
 
 FILE *Open_Error_List(const char *suffix) {
     FILE *stream = Open_Position_File(suffix, "w+");
-    if (stream) std::fputs(kTableHead, stream);
+    if (stream) {  // a table of the simplest form, one message a row
+        Oli_Table_Begin(stream, 0, 0, 0);
+        Oli_Table_No_Columns(stream);
+    }
     return stream;
 }
 
 int Error_List_Line(FILE *stream, int result, const char *text) {
-    if (stream) std::fprintf(stream, " %s\n", text ? text : "");
+    if (stream) Oli_Table_Line(stream, text);
     return result;
 }
 
 void Show_Error_List(FILE *stream) {
     if (!stream) return;
     std::fseek(stream, 0, SEEK_END);
-    std::fputs("#END_OF_TEXT\n", stream);
+    Oli_Table_End(stream);
     std::rewind(stream);
     Init_Table_Colours();
     if (!sheet_set) {
@@ -127,17 +128,17 @@ const int *Error_List_Sheet() { return sheet; }
 int Copy_Error_List(FILE *target, FILE *list) {
     if (!target || !list) return 1;
     copy_lines(target, list);
-    std::fputs("#END_OF_TEXT\n", target);
+    Oli_Table_End(target);
     return 0;
 }
 
 int Write_Proof_Failed(FILE *target, FILE *list) {
     if (!target) return 1;
-    std::fprintf(target, " \xCE" "b%s\xCEr\n", "Der Nachweis kann nicht geführt werden ==>"_cp);
-    std::fputs("#END_OF_TEXT\n", target);
+    Oli_Table_Printf(target, " \xCE" "b%s\xCEr\n", "Der Nachweis kann nicht geführt werden ==>"_cp);
+    Oli_Table_End(target);
     if (list) {
         copy_lines(target, list);
-        std::fputs("#END_OF_TEXT\n", target);
+        Oli_Table_End(target);
     }
     return 0;
 }
@@ -146,7 +147,7 @@ FILE *Open_Contents_Print_List(const char *number, const char *title, int no_new
     FILE *stream = Open_Position_File(Position_File_Names()->print_list_suffix, "w");
     if (!stream) return nullptr;
     if (!no_newpage) std::fputs("#NEWPAGE\n", stream);
-    OLI_setFlags(stream, kContentsFlags);
+    Oli_Layout_Text(stream);
     OLI_setLayout(stream, kContentsLayout);
     std::fprintf(stream, "#CONTENTS\n POS. %s: %s\n", number ? number : "", title ? title : "");
     return stream;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "itools/oli_table_block.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "itools/version_file.h"
@@ -125,7 +126,9 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
     }
     OLI_storeYPosition(stream, kVersionSlot);
     OLI_setMarginsCM(stream, 1, kVersionLeftCm, 0.0f);
-    std::fprintf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES%s\n#END_OF_TEXT\n", text.c_str());
+    const std::string line = "\xCES" + text;  // in the title style
+    const char *const lines[1] = {line.c_str()};
+    Oli_Table_Text_Block(stream, lines, 1);
     OLI_restoreYPosition(stream, kVersionSlot);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
     return stream;

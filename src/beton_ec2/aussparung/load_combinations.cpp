@@ -11,6 +11,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/input_version.h"
 #include "itools/memory.h"
+#include "itools/oli_table_block.h"
 #include "itools/text_fields.h"
 #include "itools/tracked_alloc.h"
 #include "printlist/oli_file.h"
@@ -184,7 +185,7 @@ void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level
         OLI_setMarginsCM(stream, 1, static_cast<float>(margin), 0.0f);
     }
     Oli_Heading(stream, heading_level, "Bemessungsgrößen"_cp);
-    OLI_setFlags(stream, 640);
+    Oli_Layout_Table(stream);
 
     // Columns shown: those with a value above 0.01 in the printed unit in any combination.
     bool show_n = false, show_m = false, show_v = false;
@@ -198,17 +199,19 @@ void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level
 
     if (model->lc_count >= kTableFrom) {
         const int columns = int(show_n) + int(show_m) + int(show_v);
-        Oli_Put_Format(stream, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 %.1lf\n",
-                       9.0 * columns + 4.5);
-        Oli_Put(stream, " Lk  ");
-        if (show_n) Oli_Put(stream, "     N\xCE\\Ed\xCEr ");
-        if (show_m) Oli_Put(stream, "    M\xCE\\y,Ed\xCEr");
-        if (show_v) Oli_Put(stream, "    V\xCE\\z,Ed\xCEr");
-        Oli_Put(stream, "\n     ");
-        if (show_n) Oli_Put_Format(stream, "   %6s", u.force_column);
-        if (show_m) Oli_Put_Format(stream, "   %6s", u.moment_column);
-        if (show_v) Oli_Put_Format(stream, "   %6s", u.force_column);
-        Oli_Put(stream, "\n");
+        // Rules: a double one after the combination number, one after the force columns (9
+        // characters each).
+        Oli_Table_Begin(stream, 0, 0, 0);
+        Oli_Table_Columns(stream, Oli_Table_Rules(1, 1, {4.4, 4.6, 9.0 * columns + 4.5}, 1));
+        Oli_Table_Put(stream, " Lk  ");
+        if (show_n) Oli_Table_Put(stream, "     N\xCE\\Ed\xCEr ");
+        if (show_m) Oli_Table_Put(stream, "    M\xCE\\y,Ed\xCEr");
+        if (show_v) Oli_Table_Put(stream, "    V\xCE\\z,Ed\xCEr");
+        Oli_Table_Put(stream, "\n     ");
+        if (show_n) Oli_Table_Printf(stream, "   %6s", u.force_column);
+        if (show_m) Oli_Table_Printf(stream, "   %6s", u.moment_column);
+        if (show_v) Oli_Table_Printf(stream, "   %6s", u.force_column);
+        Oli_Table_Put(stream, "\n");
         std::string row;  // a row at a time: an import brings thousands of them
         for (int i = 0; i < model->lc_count; ++i) {
             const LoadCombination &lc = model->lc[i];
@@ -222,11 +225,11 @@ void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level
             const std::string name = trimmed(lc.name);
             if (!name.empty()) row.append(" ").append(name);
             row += '\n';
-            Oli_Put(stream, row.c_str());
+            Oli_Table_Put(stream, row.c_str());
         }
-        Oli_Put(stream, "#END_OF_TEXT\n");
+        Oli_Table_End(stream);
         OLI_setYPositionCM(stream, 1, -0.5f);
-        OLI_setFlags(stream, 896);
+        Oli_Layout_Text(stream);
         return;
     }
 

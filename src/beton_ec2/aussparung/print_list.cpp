@@ -21,6 +21,7 @@
 #include "beton_ec2/aussparung/reinforcement_checks.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "beton_ec2/aussparung/section_drawing.h"
+#include "itools/oli_table_block.h"
 #include "printlist/oli_file.h"
 #include "printlist/oli_writer.h"
 #include "printlist/pens.h"
@@ -41,8 +42,6 @@ struct List {
 
 constexpr double kSpaceCm = 0.3;           // "space" between the parts of the list
 constexpr float kHeadingReserveCm = 3.0f;  // kept free before a heading
-constexpr int kFlagsList = 896;            // layout of running text and after result tables
-constexpr int kFlagsTableTitle = 640;      // layout before a table title
 
 // Combinations above this count write the long-table line of the results table.
 constexpr int kManyCombinations = 20;
@@ -59,7 +58,7 @@ constexpr float kBeforeTableCm = 0.3f;    // between the heading and the results
 
 // Rule positions (characters) of the results table: a double rule after the combination number,
 // then one after the force columns (10 characters each), after the eight reinforcement columns
-// (8 each) and after the ratio column.
+// (8 each) and after the ratio column; written with one decimal.
 constexpr double kRuleAfterNumber[2] = {4.4, 4.6};
 constexpr double kForceColumnChars = 10.0;
 constexpr double kRuleAfterForces = 4.5;
@@ -222,41 +221,44 @@ void results_table(const OpeningModel &m, List &w) {
     if (columns == 0) return;
 
     Oli_End_Text(f);
-    OLI_setFlags(f, kFlagsTableTitle);
+    Oli_Layout_Table(f);
     Oli_Printf(f, "%s╬H"_cp, OliLinePrefix);
     Oli_Printf(f, "Bemessungsgrößen und "_cp);
     Oli_Printf(f, "erforderliche Bewehrung");
     Oli_Printf(f, "\n");
     Oli_End_Text(f);
 
-    Oli_Put(f, "#SHOWTABLE\n0 0 0\n");
-    Oli_Put(f, "1 1 -1 -1 5");
-    if (columns == 3 || m.lc_count > kManyCombinations) Oli_Put_Format(f, " 0 0 0 0 0 0 0 %d", 2);
-    Oli_Put_Format(f, "\n%.1lf %.1lf %.1lf %.1lf %.1lf\n", kRuleAfterNumber[0], kRuleAfterNumber[1],
-                   kForceColumnChars * columns + kRuleAfterForces, kForceColumnChars * columns + kRuleAfterAreas,
-                   kForceColumnChars * columns + kRuleAfterRatio);
+    Oli_Table_Begin(f, 0, 0, 0);
+    const double force_chars = kForceColumnChars * columns;
+    OliTableColumns head = Oli_Table_Rules(1, 1,
+                                           {kRuleAfterNumber[0], kRuleAfterNumber[1],
+                                            force_chars + kRuleAfterForces, force_chars + kRuleAfterAreas,
+                                            force_chars + kRuleAfterRatio},
+                                           1);
+    head.long_table = columns == 3 || m.lc_count > kManyCombinations;
+    Oli_Table_Columns(f, head);
 
     const bool heft459 = m.method == METHOD_HEFT_459;
-    Oli_Put(f, " Lk  ");
-    if (show[0]) Oli_Put(f, "      N╬\\Ed╬r "_cp);
-    if (show[1]) Oli_Put(f, "      M╬\\Ed╬r "_cp);
-    if (show[2]) Oli_Put(f, "      V╬\\Ed╬r "_cp);
-    Oli_Put(f, "   A╬\\so,o╬r   A╬\\su,o╬r   A╬\\so,u╬r   A╬\\su,u╬r"_cp);
-    Oli_Put(f, "   a╬\\sb,o╬r   a╬\\sb,u╬r"_cp);
-    if (heft459) Oli_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
-    else Oli_Put(f, "    A╬\\s,l╬r    A╬\\s,r╬r"_cp);
-    Oli_Put(f, "     ╦  "_cp);
-    Oli_Put(f, "\n");
+    Oli_Table_Put(f, " Lk  ");
+    if (show[0]) Oli_Table_Put(f, "      N╬\\Ed╬r "_cp);
+    if (show[1]) Oli_Table_Put(f, "      M╬\\Ed╬r "_cp);
+    if (show[2]) Oli_Table_Put(f, "      V╬\\Ed╬r "_cp);
+    Oli_Table_Put(f, "   A╬\\so,o╬r   A╬\\su,o╬r   A╬\\so,u╬r   A╬\\su,u╬r"_cp);
+    Oli_Table_Put(f, "   a╬\\sb,o╬r   a╬\\sb,u╬r"_cp);
+    if (heft459) Oli_Table_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
+    else Oli_Table_Put(f, "    A╬\\s,l╬r    A╬\\s,r╬r"_cp);
+    Oli_Table_Put(f, "     ╦  "_cp);
+    Oli_Table_Put(f, "\n");
 
-    Oli_Put(f, "     ");
-    if (show[0]) Oli_Put_Format(f, "     %5s", u.force_column);
-    if (show[1]) Oli_Put_Format(f, "     %5s", u.moment_column);
-    if (show[2]) Oli_Put_Format(f, "     %5s", u.force_column);
-    for (int k = 0; k < 4; ++k) Oli_Put(f, "   cm²  "_cp);
-    for (int k = 0; k < 2; ++k) Oli_Put(f, "   cm²/m"_cp);
-    for (int k = 0; k < 2; ++k) Oli_Put(f, "    cm² "_cp);
-    Oli_Put(f, "     %  ");
-    Oli_Put(f, "\n");
+    Oli_Table_Put(f, "     ");
+    if (show[0]) Oli_Table_Printf(f, "     %5s", u.force_column);
+    if (show[1]) Oli_Table_Printf(f, "     %5s", u.moment_column);
+    if (show[2]) Oli_Table_Printf(f, "     %5s", u.force_column);
+    for (int k = 0; k < 4; ++k) Oli_Table_Put(f, "   cm²  "_cp);
+    for (int k = 0; k < 2; ++k) Oli_Table_Put(f, "   cm²/m"_cp);
+    for (int k = 0; k < 2; ++k) Oli_Table_Put(f, "    cm² "_cp);
+    Oli_Table_Put(f, "     %  ");
+    Oli_Table_Put(f, "\n");
 
     // A row at a time: the table of a long import has tens of thousands of cells.
     std::string row;
@@ -274,11 +276,11 @@ void results_table(const OpeningModel &m, List &w) {
         for (int c = 0; c < 8; ++c) Oli_Cell_7_2(row, ref[c], v[c]);
         Oli_Cell_7_2(row, rho_ref, r.rho < kErrorBelow ? -1.0 : 100.0 * r.rho);
         row += '\n';
-        Oli_Put(f, row.c_str());
+        Oli_Table_Put(f, row.c_str());
     }
-    Oli_Put(f, "#END_OF_TEXT\n");
+    Oli_Table_End(f);
     OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);
-    OLI_setFlags(f, kFlagsList);
+    Oli_Layout_Text(f);
 
     // Legend of the symbols.
     Oli_Set_Paragraph_Style(3);
@@ -411,7 +413,7 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     const int detail = design_detail(mode);
 
     ErrorMarkFlag = 0;
-    OLI_setFlags(f, kFlagsList);
+    Oli_Layout_Text(f);
     Grafik_Init_Pens();
     Oli_Printf(f, "Bemessung eines Trägerdurchbruchs"_cp);
     Oli_Printf(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Name(m.design_code, 1, 1), Get_NAD_DisplayName());

@@ -8,6 +8,7 @@
 
 #include "extras/printlist/oli_table.h"
 #include "itools/memory.h"
+#include "itools/oli_table_block.h"
 #include "itools/text_copies.h"
 #include "zqhost/oli.h"
 #include "zqhost/platform.h"
@@ -167,7 +168,7 @@ void Load_Comb_Table(FILE *file, LoadCombinationList *list) {
     }
 
     if (file) {
-        if (n > 10) OLI_setFlags(file, 640);
+        if (n > 10) Oli_Layout_Table(file);
         OliColumn *columns = nullptr;
         Oli_Alloc_Table_Columns(7, &columns);
         int c = 0;
@@ -188,7 +189,7 @@ void Load_Comb_Table(FILE *file, LoadCombinationList *list) {
                    nullptr, 0, nullptr);
         Mem_Free(&columns);
     }
-    OLI_setFlags(file, 896);
+    Oli_Layout_Text(file);
 }
 
 const char *Load_Comb_Factor_Text(int k) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "itools/oli_table_block.h"
 #include "itools/textfile.h"
 #include "printlist/redidoz.h"
 #include "zqhost/oli.h"
@@ -122,14 +123,15 @@ void Oli_Print_Literature(FILE *file) {
     if (!file || literature_count == 0) return;
     const int n = literature_count;
     OLI_reserveSpaceCM(file, float((n + 3) * 0.286));
-    Fprintf_Checked(file, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
-    Fprintf_Checked(file, "0 0 -1 -1\n");
-    Fprintf_Checked(file, "#END_OF_TEXT\n");
+    Oli_Table_Begin(file, 0, 1, 0, OLI_TABLE_BLANK_FIRST);
+    Oli_Table_Line(file, "Literatur und Normen:");
+    Oli_Table_No_Columns(file);
+    Oli_Table_End(file);
     OLI_setYPositionCM(file, 1, -0.8f);
     OLI_setConvertionFlags(file, 1);
-    Fprintf_Checked(file, "#SHOWTABLE\n 0 0 %d\n", n);
-    for (int i = 0; i < n; ++i) Fprintf_Checked(file, "  [%d] %s\n", i + 1, literature[i]);
-    Fprintf_Checked(file, "0 0 -1 -1\n");
-    Fprintf_Checked(file, "#END_OF_TEXT\n");
+    Oli_Table_Begin(file, 0, 0, n, OLI_TABLE_BLANK_FIRST);
+    for (int i = 0; i < n; ++i) Oli_Table_Printf(file, "  [%d] %s\n", i + 1, literature[i]);
+    Oli_Table_No_Columns(file);
+    Oli_Table_End(file);
     OLI_setConvertionFlags(file, 0);
 }

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "itools/oli_table_block.h"
 #include "printlist/grafik.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
@@ -175,9 +176,12 @@ void Oli_Note_Print(int channel, int style, FILE *file) {
         } else {
             const int n = c->text_lines + c->blank_lines;
             const bool keywords = style >= 0 && style <= 3;
-            if (keywords) Oli_Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+            if (keywords) {
+                Oli_Table_Begin(file, 0, 0, 0, OLI_TABLE_BLANK_FIRST);
+                Oli_Table_No_Columns(file, OLI_TABLE_BLANK_FIRST);
+            }
             for (int i = 0; i < n; ++i) print_line(i, c->lines[i], style > 4 ? 0 : style, file);
-            if (keywords) Oli_Put(file, "#END_OF_TEXT\n");
+            if (keywords) Oli_Table_End(file);
         }
     }
     c->open = 0;

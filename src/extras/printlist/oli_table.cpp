@@ -11,6 +11,7 @@
 #include "extras/message.h"
 #include "itools/memory.h"
 #include "itools/numeric.h"
+#include "itools/oli_table_block.h"
 #include "itools/textfile.h"
 #include "zqhost/oli.h"
 #include "zqhost/platform.h"
@@ -190,7 +191,7 @@ void append(std::string &line, const std::string &piece) {
     if (line.size() > kLineLimit) line.resize(kLineLimit);
 }
 
-void print(FILE *file, const std::string &s) { Fprintf_Checked(file, "%s", s.c_str()); }
+void print(FILE *file, const std::string &s) { Oli_Table_Put(file, s.c_str()); }
 
 }  // namespace
 
@@ -222,10 +223,10 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
         Mem_Free(&copy);
 
         if (flags & OLI_TABLE_FLAG_896) {
-            OLI_setFlags(file, 896);
+            Oli_Layout_Text(file);
         } else {
-            if (flags & OLI_TABLE_LONG) OLI_setFlags(file, 640);
-            if (nrows >= Oli_Table_Flag_Rows()) OLI_setFlags(file, 640);
+            if (flags & OLI_TABLE_LONG) Oli_Layout_Table(file);
+            if (nrows >= Oli_Table_Flag_Rows()) Oli_Layout_Table(file);
         }
 
         // Which rows are shown; the marks and the selection look at these.
@@ -338,35 +339,38 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
 
         if (!(flags & OLI_TABLE_NO_OFFSETS)) OLI_setYPositionCM(file, 1, 0.1f);
         if (title_counts && title_lines) {
-            Fprintf_Checked(file, "#SHOWTABLE\n %d %d %d\n", title_counts[0], title_counts[1],
-                            title_counts[2]);
+            Oli_Table_Begin(file, title_counts[0], title_counts[1], title_counts[2], OLI_TABLE_BLANK_FIRST);
             const int lines = std::max(title_counts[0], 0) + std::max(title_counts[1], 0) +
                               std::max(title_counts[2], 0);
             for (int i = 0; i < lines; ++i)
-                Fprintf_Checked(file, " %s\n", title_lines[i] ? title_lines[i] : "");
+                Oli_Table_Line(file, title_lines[i]);
         } else {
-            Fprintf_Checked(file, "#SHOWTABLE\n 0 0 0\n");
+            Oli_Table_Begin(file, 0, 0, 0, OLI_TABLE_BLANK_FIRST);
         }
         int rules = 0;
         for (int c = 0; c + 1 < ncols; ++c)
             if (w[size_t(c)].col.rule_flag) ++rules;
-        Fprintf_Checked(file, (flags & OLI_TABLE_NO_UNITS) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
-                        group_started ? 2 : 1, rules);
-        if (flags & OLI_TABLE_SECOND_RECORD) Fprintf_Checked(file, " 0 0 0 0 0 0 0 %d", 2);
-        Fprintf_Checked(file, "\n");
+        OliTableColumns head;
+        head.head_rows = group_started ? 2 : 1;
+        head.unit_row = (flags & OLI_TABLE_NO_UNITS) ? 0 : 1;
+        head.rules = rules;
+        head.long_table = (flags & OLI_TABLE_SECOND_RECORD) != 0;
+        head.positions_line = ncols > 1;  // empty when no column has a rule
+        head.decimals = 6;
+        head.style = OLI_TABLE_BLANK_FIRST | OLI_TABLE_POSITIONS_BLANK;
         if (ncols > 1) {
             int cumulative = 0, group_end = 0;
             for (int c = 0; c + 1 < ncols; ++c) {
                 cumulative += w[size_t(c)].w + 1;
                 const int position = continues_group(c + 1) ? group_end : cumulative;
                 if (!continues_group(c + 1)) group_end = cumulative;
-                if (w[size_t(c)].col.rule_flag) Fprintf_Checked(file, " %f", double(position));
+                if (w[size_t(c)].col.rule_flag) head.positions.push_back(double(position));
             }
-            Fprintf_Checked(file, "\n");
         }
-        if (group_started) Fprintf_Checked(file, " %s\n", group_line.c_str());
-        Fprintf_Checked(file, " %s\n", heading_line.c_str());
-        if (!(flags & OLI_TABLE_NO_UNITS)) Fprintf_Checked(file, " %s\n", unit_line.c_str());
+        Oli_Table_Columns(file, head);
+        if (group_started) Oli_Table_Printf(file, " %s\n", group_line.c_str());
+        Oli_Table_Printf(file, " %s\n", heading_line.c_str());
+        if (!(flags & OLI_TABLE_NO_UNITS)) Oli_Table_Printf(file, " %s\n", unit_line.c_str());
 
         // Rows.
         bool any_numeric = false;
@@ -401,10 +405,10 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
             }
             print(file, line);
             if (half_rules && half_rules[r])
-                Fprintf_Checked(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
+                Oli_Table_Printf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
             if (row_rule && row_rule[r] && i != nrows - 1)
-                Fprintf_Checked(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
-            Fprintf_Checked(file, "\n");
+                Oli_Table_Printf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+            Oli_Table_Printf(file, "\n");
         }
 
         // Sum row.
@@ -431,12 +435,12 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
                         marked = true;
                     }
                 }
-                Fprintf_Checked(file, " %s", text.c_str());
+                Oli_Table_Printf(file, " %s", text.c_str());
             }
-            Fprintf_Checked(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
-            Fprintf_Checked(file, "\n");
+            Oli_Table_Printf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
+            Oli_Table_Printf(file, "\n");
         }
-        Fprintf_Checked(file, "#END_OF_TEXT\n");
+        Oli_Table_End(file);
         if (!(flags & OLI_TABLE_NO_OFFSETS)) OLI_setYPositionCM(file, 1, -0.4f);
 
         if (OliFootnotes.count > 0) {
@@ -455,7 +459,7 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
             OLI_setYPositionCM(file, 1, 0.19f);
         }
     }
-    if (flags & OLI_TABLE_LONG) OLI_setFlags(file, 896);
+    if (flags & OLI_TABLE_LONG) Oli_Layout_Text(file);
 }
 
 void Oli_Init_Row_Marks(OliRowMarks *marks, int nrows) {
