@@ -220,7 +220,28 @@ TEST_F(PrintList, ResultsModesChooseTheCombinationShownInDetail) {
     }
 }
 
-// The results table: its long-table line with more than 20 combinations or all three force
+// The combination shown in detail below the table is printed from the design of the whole
+// position: its text is the one that combination gets when it is designed alone, and the list
+// is the same when it is written again after a silent design of the same model (no state left
+// behind by the first list or the silent design).
+TEST_F(PrintList, TheDetailedCombinationIsThatCombinationDesignedAlone) {
+    m_->print.results_mode = PRINT_RESULTS_TABLE;
+    m_->print.detailed_combination = -2;
+    const std::string oli = List();
+
+    Capture alone;
+    ASSERT_EQ(Design_Opening_LC(m_, 1, alone.f, PRINT_RESULTS_STANDARD), 0);
+    const std::string text = alone.text();
+    const size_t from = text.find("Bemessungsgrößen im Mittelschnitt"_cp);
+    const size_t to = text.find("\n", text.find("Aufhängebewehrung"_cp));
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_TRUE(Has(oli, text.substr(from, to - from))) << model_test::Shown(oli);
+
+    Output_Opening_Design(m_, nullptr, 1);
+    EXPECT_EQ(List(), oli);
+}
+
 // columns, and the red "Fehler" of a value without design.
 TEST_F(PrintList, ResultsTableLayoutAndErrors) {
     m_->print.input_parameters = 0;  // the load table of the protocol would have rows too
