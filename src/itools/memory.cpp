@@ -3,6 +3,7 @@
 #include "itools/memory.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -44,6 +45,13 @@ int Mem_Block_Count(void) { return mem.block_count; }
 
 [[noreturn]] void Mem_Out_Of_Memory(void) {
     static const char kText[] = "Speicher nicht aussreichend!";
+    if (!Grafik_Mode_Has_User()) {
+        // No screen (a batch run): a note would first allocate the screen, and nobody would read
+        // it. The text goes to standard error as one line.
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", kText);
+        std::exit(0);
+    }
     if (!mem.ending) {
         mem.ending = true;
         // The program ends without a word unless this message is seen: it goes out as a host note

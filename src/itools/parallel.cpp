@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "zqhost/platform.h"
@@ -38,15 +39,22 @@ void Parallel_For(int count, const std::function<void(int)> &body) {
         std::atomic<int> next{0};
         int count;
         const std::function<void(int)> *body;
-    } shared{{}, count, &body};
-    // Each thread takes the next block of iterations until none is left.
+        std::atomic<bool> out_of_memory{false};
+    } shared{{}, count, &body, {}};
+    // Each thread takes the next block of iterations until none is left. Memory that runs out in
+    // an iteration ends the work of every thread and reaches the caller as on one thread (an
+    // exception leaving a thread's function would end the process without a word).
     void (*const work)(void *) = [](void *arg) {
         Shared &s = *static_cast<Shared *>(arg);
-        for (;;) {
-            const int first = s.next.fetch_add(kBlock, std::memory_order_relaxed);
-            if (first >= s.count) return;
-            const int last = std::min(s.count, first + kBlock);
-            for (int i = first; i < last; ++i) (*s.body)(i);
+        try {
+            for (;;) {
+                const int first = s.next.fetch_add(kBlock, std::memory_order_relaxed);
+                if (first >= s.count || s.out_of_memory.load(std::memory_order_relaxed)) return;
+                const int last = std::min(s.count, first + kBlock);
+                for (int i = first; i < last; ++i) (*s.body)(i);
+            }
+        } catch (const std::bad_alloc &) {
+            s.out_of_memory = true;
         }
     };
     std::vector<int> pool;
@@ -58,4 +66,5 @@ void Parallel_For(int count, const std::function<void(int)> &body) {
     }
     work(&shared);
     for (int handle : pool) Plat_Join_Thread(handle);
+    if (shared.out_of_memory) throw std::bad_alloc();
 }

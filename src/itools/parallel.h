@@ -13,5 +13,6 @@ int Worker_Threads();
 // Calls body(i) for every i in [0, count), on up to Worker_Threads() threads of which the calling
 // thread is one; returns when every call has returned. Iterations are handed out in small
 // blocks in ascending order. The body must not touch shared state that another iteration
-// writes; state a body keeps between calls belongs to its thread (thread_local).
+// writes; state a body keeps between calls belongs to its thread (thread_local). A body that runs
+// out of memory (std::bad_alloc) on any thread stops the loop, which then throws std::bad_alloc.
 void Parallel_For(int count, const std::function<void(int)> &body);

@@ -250,8 +250,11 @@ ComponentRecord *Select_Component(int mode) {
     if (path_cut) {
         // A path cut to its field names another file, maybe another component's export: the
         // component is refused rather than its forces taken from there.
+        // The limit said is the one enforced: a «» text of the tool holds at most
+        // ENV_TOOL_TEXT_MAX bytes, fewer than the path fields could.
+        static_assert(ENV_TOOL_TEXT_MAX < sizeof r.path && ENV_TOOL_TEXT_MAX < sizeof r.archive_path);
         char line[80];
-        std::snprintf(line, sizeof line, "ist länger als %d Zeichen und kann nicht"_cp, static_cast<int>(sizeof r.path) - 1);
+        std::snprintf(line, sizeof line, "ist länger als %d Zeichen und kann nicht"_cp, ENV_TOOL_TEXT_MAX);
         Message_Lines("Bauteilauswahl", {"Der Pfad des gewählten Bauteils"_cp, line, "übergeben werden."_cp});
         return nullptr;
     }
@@ -293,20 +296,24 @@ int Extract_From_Archive(const char *archive, const char *member, const char *ta
     const char *temp = Plat_Getenv("TEMP");
     if (!temp) return EXTRACT_NO_TEMP;
     if (!member || !*member) return EXTRACT_FAILED;
-    char program[kPathMax], log[kPathMax], extracted[kPathMax];
+    char program[kPathMax], log[kPathMax], extracted[kPathMax], archive_path[kPathMax];
     if (Plat_Path_Join(program, sizeof program, exec, "7za") < 0 || Plat_Path_Join(log, sizeof log, temp, "7zprot.txt") < 0 ||
-        Plat_Path_Join(extracted, sizeof extracted, target_dir, member) < 0)
+        Plat_Path_Join(extracted, sizeof extracted, target_dir, member) < 0 ||
+        Plat_Full_Path(archive_path, archive, sizeof archive_path) == nullptr)
         return EXTRACT_FAILED;
     // What lies there from an earlier extraction must not pass for this one's member.
     Plat_Remove(extracted);
     const int cursor = currentMouseCursor();
     setMouseCursor(kCursorWait);
-    // Every path is one argument of its own: blanks, quotes and shell signs in them stay text. The
-    // switches come first and "--" ends them, so that an archive or member named "-ssc" or
-    // "-oSOMEWHERE" is a name and never a switch.
-    const std::string out_dir = std::string("-o") + target_dir;
-    const char *argv[] = {program, "e", out_dir.c_str(), "-y", "--", archive, member, nullptr};
-    const int status = Plat_Run(argv, log);
+    // Every path is one argument of its own: blanks, quotes and shell signs in them stay text. No
+    // path is ever part of a switch: 7za extracts into its working folder, the target (an "-o"
+    // switch would put the archive's name in place of a "*" of the folder's path), and "-spd"
+    // makes "*" and "?" in the archive's name plain signs (else "arc?.7z" would also open a
+    // neighbouring "arcX.7z"). The switches come first and "--" ends them, and the archive is
+    // named by its whole path, so that an archive or member named "-ssc" or "-oSOMEWHERE" is a
+    // name and never a switch.
+    const char *argv[] = {program, "e", "-y", "-spd", "--", archive_path, member, nullptr};
+    const int status = Plat_Run_In(argv, log, target_dir);
     setMouseCursor(cursor);
     if (status != 0) return EXTRACT_FAILED;
     // 7za ends with 0 also when the archive lacks the member.

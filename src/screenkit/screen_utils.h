@@ -8,6 +8,7 @@ struct HostDib;
 
 // The model of a position cannot do without its memory (load combinations, results, remark
 // texts): shows the host message that the session must end and ends the process with status 0.
+// Without a screen (a batch run) one line on standard error takes the message's place.
 [[noreturn]] void Memory_Exhausted(void);
 
 // p, or Memory_Exhausted when the allocation behind p failed.

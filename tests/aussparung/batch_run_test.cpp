@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -396,6 +397,95 @@ TEST_F(BatchRun, TwoRunsOfOnePositionOneAfterTheOther) {
     EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), whole);
     EXPECT_EQ(Files_With(project_, ".tmp"), 0);
     EXPECT_FALSE(Exists("UZ01_01.LCK"));
+}
+
+// The program run as another user (nobody) in a copy that belongs to that user, except for the file
+// mine, which stays the test's: another user's file to the program. -1 when the test cannot change
+// its user (it does not run as root).
+int Run_As_Other_User(const fs::path &root, const fs::path &mine, const std::vector<std::string> &args,
+                      const fs::path &log) {
+    if (geteuid() != 0) return -1;
+    constexpr uid_t kNobody = 65534;
+    for (const auto &e : fs::recursive_directory_iterator(root))
+        if (e.path() != mine && lchown(e.path().c_str(), kNobody, kNobody) != 0) return -1;
+    if (lchown(root.c_str(), kNobody, kNobody) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(125);
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
+        std::vector<char *> argv{const_cast<char *>(ZQ_PROGRAM)};
+        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ZQ_PROGRAM, argv.data());
+        _exit(127);
+    }
+    return pid > 0 ? Wait_For(pid) : -1;
+}
+
+// A lock that cannot be taken, in each form it takes, never lets the run go on without it: the run
+// names the lock file and leaves the position as it was (the list, the import log and the working
+// copy of another run's log). A lock file that another user's killed run left (mode 0644) is no
+// obstacle: it is locked without being written, and removed at the end.
+TEST_F(BatchRun, ALockThatCannotBeTakenLeavesThePositionAlone) {
+    const std::string lock = (project_ / "UZ01_01.LCK").string();
+    struct Case {
+        const char *form;
+        std::function<void()> make;
+        bool other_user;  // the lock file is another user's
+        bool runs;        // the lock is taken and the list written
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(lock); }, false, false},
+        {"a link", [&] { fs::create_symlink("fehlt/UZ01_01.LCK", lock); }, false, false},
+        {"another user's, unreadable",
+         [&] {
+             Write(lock, "");
+             fs::permissions(lock, fs::perms::none);
+         },
+         true, false},
+        {"another user's, mode 0644",
+         [&] {
+             Write(lock, "");
+             fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                       fs::perms::others_read);
+         },
+         true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        Write("UZ01_01.OLI", "alte Druckliste\n");
+        Write("UZ01_01.EXP", "Import\n");
+        Write("UZ01_01_TMP.EXP", "Import eines anderen Laufs\n");
+        c.make();
+        int status;
+        if (c.other_user) {
+            status = Run_As_Other_User(root_, lock, kBatchUZ01, root_ / "other.log");
+            if (status == -1 && c.runs) continue;  // not root: no other user's file to be had
+            if (status == -1) {
+                status = Batch("UZ01");  // a file of our own that we may not open
+            } else {
+                output_ = Read(root_ / "other.log");
+            }
+        } else {
+            status = Batch("UZ01");
+        }
+        EXPECT_EQ(status, 1) << output_;
+        if (c.runs) {
+            EXPECT_NE(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+            EXPECT_EQ(output_, "");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(lock)));
+        } else {
+            EXPECT_EQ(output_, "Position UZ01: Sperrdatei " + lock +
+                                   " kann nicht angelegt oder gesperrt werden, keine Druckliste\n");
+            EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+            EXPECT_EQ(Read(project_ / "UZ01_01_TMP.EXP"), "Import eines anderen Laufs\n");
+            EXPECT_FALSE(Exists("UZ010001.SPF"));
+        }
+        EXPECT_EQ(Read(project_ / "UZ01_01.EXP"), "Import\n");
+        std::error_code ec;
+        fs::remove_all(lock, ec);
+        fs::remove("UZ01_01_TMP.EXP", ec);
+    }
 }
 
 // A run of 10,000 combinations killed at several moments while it writes its list (when the new

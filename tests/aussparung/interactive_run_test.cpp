@@ -117,6 +117,24 @@ protected:
         return {};
     }
 
+    // UZ04 with 10,000 combinations, so that a save takes a while, and without the online
+    // calculation: the sheet designs nothing while it is edited.
+    void Write_Long_UZ04() {
+        std::string input = Read(project_ / "UZ04_01.INP");
+        const size_t loads = input.find(" 0\n 0 ");
+        const size_t annex = input.find("\n\nACTIV_NADNAME");
+        ASSERT_NE(loads, std::string::npos);
+        ASSERT_NE(annex, std::string::npos);
+        std::string table = " 0\n 0 10000\n";
+        for (int i = 0; i < 10000; ++i)
+            table += " Lk~" + std::to_string(i + 1) + "\n 1000.0 " + std::to_string(50000 + 7 * i) + ".0 " +
+                     std::to_string(90000000 + 3000 * i) + ".0\n";
+        input.replace(loads, annex - loads, table);
+        ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
+        input.replace(0, 11, " 6\n 4 0 0 1");
+        Write(project_ / "UZ04_01.INP", input);
+    }
+
     fs::path root_, project_;
 };
 
@@ -125,20 +143,7 @@ protected:
 // of the saved input: at every moment of the save it is started at (the new input being written,
 // the new list a quarter and three quarters written), input and list end in the same state.
 TEST_F(InteractiveRun, BatchRunsDuringASaveFindInputAndListOfTheSameState) {
-    std::string input = Read(project_ / "UZ04_01.INP");
-    const size_t loads = input.find(" 0\n 0 ");
-    const size_t annex = input.find("\n\nACTIV_NADNAME");
-    ASSERT_NE(loads, std::string::npos);
-    ASSERT_NE(annex, std::string::npos);
-    std::string table = " 0\n 0 10000\n";
-    for (int i = 0; i < 10000; ++i)
-        table += " Lk~" + std::to_string(i + 1) + "\n 1000.0 " + std::to_string(50000 + 7 * i) + ".0 " +
-                 std::to_string(90000000 + 3000 * i) + ".0\n";
-    input.replace(loads, annex - loads, table);
-    // Without the online calculation: the sheet designs nothing while it is edited.
-    ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
-    input.replace(0, 11, " 6\n 4 0 0 1");
-    Write(project_ / "UZ04_01.INP", input);
+    Write_Long_UZ04();
     ASSERT_EQ(Wait_For(Start_Batch("UZ04", "before")), 1);
     const std::string old_list = Read(project_ / "UZ04_01.OLI");
     ASSERT_NE(old_list.find("h = 80.0 cm"), std::string::npos);
@@ -184,12 +189,133 @@ TEST_F(InteractiveRun, BatchRunsDuringASaveFindInputAndListOfTheSameState) {
     EXPECT_FALSE(Exists("UZ04_01.LCK"));
 }
 
+// The beam height in the saved input and in the print list ("h = 85.0 cm" in the list of
+// " 85.000000 35.000000" in the input).
+std::string Input_Height(const std::string &input) {
+    return input.find(" 85.000000 35.000000") != std::string::npos ? "85" : input.find(" 80.000000 35.000000") != std::string::npos ? "80" : "?";
+}
+std::string List_Height(const std::string &list) {
+    return list.find("h = 85.0 cm") != std::string::npos ? "85" : list.find("h = 80.0 cm") != std::string::npos ? "80" : "?";
+}
+
+// A save of 10,000 combinations cut by a kill or a signal at several moments (the new input being
+// written; the new list a quarter and three quarters written, the input then saved): input and list
+// may then differ, and the next run of the position knows it. A batch run writes the list of the
+// saved input and says so on standard error; an interactive run says in a note that the list does
+// not belong to the saved input, and when it is discarded the batch run after it completes the list.
+TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
+    Write_Long_UZ04();
+    ASSERT_EQ(Wait_For(Start_Batch("UZ04", "before")), 1);
+    const std::string old_input = Read(project_ / "UZ04_01.INP"), old_list = Read(project_ / "UZ04_01.OLI");
+    ASSERT_EQ(List_Height(old_list), "80");
+    const auto input_written = [&] { return !File_Beginning("UZ04_01.INP.tmp").empty(); };
+    const auto list_written = [&](size_t quarters) {
+        const fs::path f = File_Beginning("UZ04_01.OLI.tmp");
+        std::error_code ec;
+        return !f.empty() && fs::file_size(f, ec) >= old_list.size() * quarters / 4 && !ec;
+    };
+    struct Case {
+        const char *moment;
+        std::function<bool()> reached;
+        int signal;
+        bool interactive_next;  // an interactive run, discarded, before the batch run
+    } cases[] = {
+        {"input being written", input_written, SIGKILL, false},
+        {"list a quarter written", [&] { return list_written(1); }, SIGTERM, true},
+        {"list three quarters written", [&] { return list_written(3); }, SIGINT, false},
+    };
+    const std::string noted = std::string("screen 1280x1024\nanswer ok\nexpect-box \"Die letzte Sicherung dieser Position wurde unterbrochen:\"\n") +
+                              (std::string(kDiscarded).substr(std::string(kDiscarded).find('\n') + 1));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.moment);
+        Write(project_ / "UZ04_01.INP", old_input);
+        Write(project_ / "UZ04_01.OLI", old_list);
+        const pid_t editor = Start("UZ04", kHeightSaved, "editor");
+        ASSERT_GT(editor, 0);
+        while (Running(editor) && !c.reached()) usleep(500);
+        ASSERT_EQ(kill(editor, c.signal), 0);
+        ASSERT_EQ(Wait_For(editor), 128 + c.signal) << "the save ended before the moment";
+        EXPECT_TRUE(Exists("UZ04_01.SAV"));
+        const std::string saved = Input_Height(Read(project_ / "UZ04_01.INP"));
+        if (c.interactive_next) {
+            ASSERT_EQ(saved, "85");
+            EXPECT_EQ(Wait_For(Start("UZ04", noted.c_str(), "noted")), 0) << Log("noted");
+            EXPECT_EQ(List_Height(Read(project_ / "UZ04_01.OLI")), "80");
+            EXPECT_TRUE(Exists("UZ04_01.SAV"));
+        }
+        EXPECT_EQ(Wait_For(Start_Batch("UZ04", "next")), 1);
+        EXPECT_NE(Log("next").find("Position UZ04: die letzte Sicherung war unterbrochen; die Druckliste ist jetzt "
+                                   "die der gespeicherten Eingabe\n"),
+                  std::string::npos)
+            << Log("next");
+        EXPECT_EQ(Input_Height(Read(project_ / "UZ04_01.INP")), saved);
+        EXPECT_EQ(List_Height(Read(project_ / "UZ04_01.OLI")), saved);
+        EXPECT_FALSE(Exists("UZ04_01.SAV"));
+        EXPECT_FALSE(Exists("UZ04_01_TMP.OLI"));
+        EXPECT_TRUE(File_Beginning("UZ04_01.OLI.tmp").empty());
+        EXPECT_TRUE(File_Beginning("UZ04_01.INP.tmp").empty());
+    }
+}
+
+// A run that had previewed its unsaved edits (the list and the plot file rewritten from them) and
+// is then killed or ended by a signal: the next run puts back the list and the plot file of the
+// saved input, or removes the plot file when there was none, and a discarded run leaves them so.
+TEST_F(InteractiveRun, AfterAKilledPreviewTheNextRunPutsBackListAndPlotFile) {
+    const char *const previewed = R"(screen 1280x1024
+click-text "Höhe/Breite" 228 -4
+type "85"
+key Enter
+click W-165 27
+expect-view "h = 85.0 cm"
+click-element register=2
+click-text "Schnittgrößen aus       Bauteil importieren" -35 -6
+expect-sheet "Nachfrage"
+click-element ok
+expect-text "Import Lk 3"
+expect-exit 0
+)";
+    struct Case {
+        int signal;
+        bool plot_file;  // a plot file of the saved input stands beside the list
+    } cases[] = {{SIGKILL, true}, {SIGTERM, false}, {SIGINT, true}};
+    const std::string input = Read(project_ / "UZ04_01.INP");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.signal);
+        Write(project_ / "UZ04_01.OLI", "Druckliste der gespeicherten Eingabe\n");
+        if (c.plot_file) Write(project_ / "UZ040001.SPF", "Plan der gespeicherten Eingabe\n");
+        else fs::remove(project_ / "UZ040001.SPF");
+        setenv("ZQTOOL_DELAY_MS", "20000", 1);
+        const fs::path argv = root_ / "TEMP" / "DarUzuve.argv";
+        fs::remove(argv);
+        const pid_t killed = Start("UZ04", previewed, "killed");
+        ASSERT_GT(killed, 0);
+        // The section-force tool writes its arguments when it starts: the preview is done then.
+        while (Running(killed) && !fs::exists(argv)) usleep(2000);
+        unsetenv("ZQTOOL_DELAY_MS");
+        ASSERT_TRUE(fs::exists(argv)) << Log("killed");
+        EXPECT_EQ(List_Height(Read(project_ / "UZ04_01.OLI")), "85");
+        ASSERT_EQ(kill(killed, c.signal), 0);
+        EXPECT_EQ(Wait_For(killed), 128 + c.signal);
+
+        EXPECT_EQ(Wait_For(Start("UZ04", kDiscarded, "next")), 0) << Log("next");
+        EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), "Druckliste der gespeicherten Eingabe\n");
+        if (c.plot_file) {
+            EXPECT_EQ(Read(project_ / "UZ040001.SPF"), "Plan der gespeicherten Eingabe\n");
+        } else {
+            EXPECT_FALSE(Exists("UZ040001.SPF"));
+        }
+        EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input);
+        for (const char *left : {"UZ04_01_TMP.OLI", "UZ040001_TMP.SPF", "UZ04_01_TMP.EXP", "UZ04_01.LCK"})
+            EXPECT_FALSE(Exists(left)) << left;
+    }
+}
+
 // A second run of a position that another run holds tells the person, waits, and edits the
 // position once the other run has ended.
 TEST_F(InteractiveRun, ASecondRunWaitsForThePositionAndSaysSo) {
     const int lock = Plat_Lock_File((project_ / "UZ04_01.LCK").c_str(), 0);
     ASSERT_GE(lock, 0);
-    const std::string script = std::string("screen 1280x1024\nanswer ok\nexpect-box \"Programmlauf bearbeitet oder berechnet\"\n") +
+    const std::string script = std::string("screen 1280x1024\nexpect-box \"Programmlauf bearbeitet oder berechnet\"\n") +
                                (std::string(kDiscarded).substr(std::string(kDiscarded).find('\n') + 1));
     const pid_t second = Start("UZ04", script.c_str(), "second");
     ASSERT_GT(second, 0);
@@ -201,6 +327,22 @@ TEST_F(InteractiveRun, ASecondRunWaitsForThePositionAndSaysSo) {
     Plat_Unlock_File(lock);
     EXPECT_EQ(Wait_For(second), 0) << Log("second");
     EXPECT_FALSE(Exists("UZ04_01.LCK"));
+}
+
+// A lock that cannot be taken (here a folder where the lock file belongs) is said in a box that
+// names the lock file; the run then ends as discarded, its sheet never shown, the position as it was.
+TEST_F(InteractiveRun, ALockThatCannotBeTakenIsSaidAndTheRunEnds) {
+    fs::create_directory(project_ / "UZ04_01.LCK");
+    Write(project_ / "UZ04_01_TMP.EXP", "Import eines anderen Laufs\n");
+    const std::string input = Read(project_ / "UZ04_01.INP");
+    const std::string script = "screen 1280x1024\nanswer ok\nexpect-box \"" + (project_ / "UZ04_01.LCK").string() +
+                               "\"\nexpect-exit 0\n";
+    EXPECT_EQ(Wait_For(Start("UZ04", script.c_str(), "refused")), 0) << Log("refused");
+    EXPECT_NE(Log("refused").find("kann nicht angelegt oder gesperrt werden"), std::string::npos) << Log("refused");
+    EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input);
+    EXPECT_EQ(Read(project_ / "UZ04_01_TMP.EXP"), "Import eines anderen Laufs\n");
+    EXPECT_FALSE(Exists("UZ04_01.OLI"));
+    EXPECT_TRUE(fs::is_directory(project_ / "UZ04_01.LCK"));
 }
 
 // A run killed during its second import from a component, then a run of the position that is

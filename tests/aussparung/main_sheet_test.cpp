@@ -348,6 +348,7 @@ TEST_F(Sheet, ASaveOnAFullDiskLeavesInputAndListConsistentOrSaysSo) {
         EXPECT_EQ(Read("UZ04_01.OLI"), "alte Druckliste\n");
         EXPECT_GT(session_.boxes().size(), boxes);
         EXPECT_NE(last_box().find("Schreibfehler"), std::string::npos) << last_box();
+        EXPECT_FALSE(fs::exists("UZ04_01.SAV"));  // nothing saved: nothing for the next run to mend
     }
     setenv("ZQHOST_WRITE_FAULT", "4096", 1);
     EXPECT_EQ(Main_Sheet_Save(m), 1);
@@ -355,9 +356,11 @@ TEST_F(Sheet, ASaveOnAFullDiskLeavesInputAndListConsistentOrSaysSo) {
     EXPECT_EQ(Read("UZ04_01.OLI"), "alte Druckliste\n");
     EXPECT_NE(last_box().find("Die Eingabedaten sind gespeichert, die Druckliste"), std::string::npos) << last_box();
     EXPECT_NE(last_box().find("gespeicherten Eingabedaten"), std::string::npos) << last_box();
+    EXPECT_TRUE(fs::exists("UZ04_01.SAV"));  // the next run knows that input and list differ
     unsetenv("ZQHOST_WRITE_FAULT");
     EXPECT_EQ(Main_Sheet_Save(m), 1);
     EXPECT_NE(Read("UZ04_01.OLI").find("h = 85.0 cm"), std::string::npos);
+    EXPECT_FALSE(fs::exists("UZ04_01.SAV"));
     for (const auto &e : fs::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }

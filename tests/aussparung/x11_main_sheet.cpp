@@ -4,7 +4,8 @@
 // click into the new row's name and "Stütze Achse 3" typed at once, Enter; "Ende" on the bar and
 // Return in the end dialog (its first choice, "speichern und beenden", stands chosen). Played once
 // with no pause between the events and once with 20 ms between them: both runs end with 1 and
-// leave the same input file, which holds h = 90 and the name as its code page 850 bytes.
+// leave the same input file, which holds h = 90 and the name as its code page 850 bytes. Then two
+// runs of one position on one display: the waiting run's box, and windows killed by the desktop.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,12 +87,9 @@ struct Played {
     std::string input, out;
 };
 
-Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, int pause_ms) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive);
-    const fs::path out = root / "stdout.txt";
-    Played r;
+// The interactive run of UZ04 in the copy of the example environment at root, on the display;
+// its standard output and error go to the file out.
+pid_t Start_Run(const zqtest::Xvfb &xvfb, const fs::path &root, const fs::path &out) {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("DISPLAY", xvfb.display().c_str(), 1);
@@ -101,10 +100,27 @@ Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, int pause_ms) {
         unsetenv("ZQHOST_SCRIPT");
         unsetenv("ZQHOST_BACKEND");
         if (chdir((root / "projekt").c_str()) != 0) _exit(125);
-        if (!freopen(out.c_str(), "w", stdout)) _exit(126);
+        if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(126);
         execl(ZQ_PROGRAM, "zq-aussparung", "UZ04", "0", "1", "1", static_cast<char *>(nullptr));
         _exit(127);
     }
+    return pid;
+}
+
+std::string Read(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, int pause_ms) {
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive);
+    const fs::path out = root / "stdout.txt";
+    Played r;
+    const pid_t pid = Start_Run(xvfb, root, out);
     if (pid <= 0) return r;
     int status = -1;
     auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
@@ -135,14 +151,8 @@ Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, int pause_ms) {
         waitpid(pid, &status, 0);
     }
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(root / "projekt" / "UZ04_01.INP", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.input = text.str();
-    std::ifstream o(out);
-    std::stringstream t;
-    t << o.rdbuf();
-    r.out = t.str();
+    r.input = Read(root / "projekt" / "UZ04_01.INP");
+    r.out = Read(out);
     return r;
 }
 
@@ -160,6 +170,127 @@ TEST(MainSheetInAWindow, APersonsClicksAndKeysAtAnySpeed) {
     ASSERT_TRUE(paced.ended) << "the program did not end\n" << paced.out;
     EXPECT_EQ(paced.status, 1) << paced.out;
     EXPECT_TRUE(paced.input == fast.input) << "the input files of the two speeds differ";
+}
+
+}  // namespace
+
+namespace {
+
+// A top-level window of the layer as the server has it.
+struct LayerWindow {
+    Window id;
+    int x, y, width, height;
+};
+
+// Every mapped top-level window of the layer (class name "zqhost").
+std::vector<LayerWindow> Layer_Windows(Display *d) {
+    std::vector<LayerWindow> found;
+    Window root_ret, parent;
+    Window *children = nullptr;
+    unsigned n = 0;
+    XQueryTree(d, DefaultRootWindow(d), &root_ret, &parent, &children, &n);
+    for (unsigned i = 0; i < n; ++i) {
+        XClassHint hint{};
+        if (!XGetClassHint(d, children[i], &hint)) continue;
+        const bool layer = hint.res_name && std::string(hint.res_name) == "zqhost";
+        if (hint.res_name) XFree(hint.res_name);
+        if (hint.res_class) XFree(hint.res_class);
+        XWindowAttributes a;
+        if (layer && XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
+            found.push_back({children[i], a.x, a.y, a.width, a.height});
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// Pixels of the window that are text-dark (each channel below 0x60).
+int Dark_Pixels(Display *d, const LayerWindow &w) {
+    XImage *img = XGetImage(d, w.id, 0, 0, static_cast<unsigned>(w.width), static_cast<unsigned>(w.height), AllPlanes, ZPixmap);
+    if (!img) return -1;
+    int dark = 0;
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) {
+            const unsigned long p = XGetPixel(img, x, y);
+            if (((p >> 16) & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60) ++dark;
+        }
+    XDestroyImage(img);
+    return dark;
+}
+
+// Two runs of UZ04 on one display, as a person meets them. The second run, started while the first
+// edits the position, shows only its wait box: a window of the box's size in the middle of the
+// display, with its text, beside the first run's full-screen window, which stays in sight. The
+// first run's window is then killed as a desktop's "kill window" does (its connection closed by
+// the server): that run ends as a discarded one with status 0 and one line saying why, never an
+// abort. The second run then gets the position and opens its sheet; its window killed as well, it
+// ends the same way. Input file and print list are untouched; no lock or working copy is left.
+TEST(MainSheetInAWindow, ASecondRunWaitsInItsBoxAndALostWindowEndsARunAsDiscarded) {
+    zqtest::Xvfb xvfb;
+    ZQ_NEED_XVFB(xvfb);
+    const fs::path root = fs::path(::testing::TempDir()) / "x11-two-runs";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive);
+    const fs::path project = root / "projekt";
+    std::ofstream(project / "UZ04_01.OLI", std::ios::binary) << "Druckliste der gespeicherten Eingabe\n";
+    const std::string input = Read(project / "UZ04_01.INP");
+    Display *d = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_NE(d, nullptr);
+    const auto ended = [](pid_t pid, int &status) { return waitpid(pid, &status, WNOHANG) == pid; };
+    const auto sheet_shown = [&] {
+        const std::vector<LayerWindow> w = Layer_Windows(d);
+        return w.size() == 1 && w[0].width == 1280 && w[0].height == 1024 &&
+               zqtest::Screen_Pixel(d, kHeightX - 16, kHeightY) == 0xFFFFFF;
+    };
+
+    const pid_t first = Start_Run(xvfb, root, root / "first.txt");
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(zqtest::Within_Seconds(60, sheet_shown)) << Read(root / "first.txt");
+    const Window first_window = Layer_Windows(d)[0].id;
+
+    const pid_t second = Start_Run(xvfb, root, root / "second.txt");
+    ASSERT_GT(second, 0);
+    std::vector<LayerWindow> box;
+    ASSERT_TRUE(zqtest::Within_Seconds(60, [&] {
+        box.clear();
+        for (const LayerWindow &w : Layer_Windows(d))
+            if (w.id != first_window) box.push_back(w);
+        return !box.empty();
+    })) << Read(root / "second.txt");
+    EXPECT_NE(Read(root / "second.txt").find("warte auf sein Ende"), std::string::npos);
+    ASSERT_EQ(box.size(), 1u) << "the waiting run shows more than its box";
+    EXPECT_LT(box[0].width, 700);
+    EXPECT_LT(box[0].height, 200);
+    EXPECT_NEAR(box[0].x + box[0].width / 2, 640, 2);
+    EXPECT_NEAR(box[0].y + box[0].height / 2, 512, 2);
+    EXPECT_GT(Dark_Pixels(d, box[0]), 200) << "the box shows no text";
+    EXPECT_EQ(Layer_Windows(d).size(), 2u);
+
+    XKillClient(d, first_window);
+    XSync(d, False);
+    int status = -1;
+    ASSERT_TRUE(zqtest::Within_Seconds(60, [&] { return ended(first, status); })) << Read(root / "first.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << Read(root / "first.txt");
+    EXPECT_NE(Read(root / "first.txt").find("zqhost: Verbindung zum Fenster verloren"), std::string::npos)
+        << Read(root / "first.txt");
+
+    // The second run has the position now: its box gives way to its sheet.
+    ASSERT_TRUE(zqtest::Within_Seconds(60, sheet_shown)) << Read(root / "second.txt");
+    XKillClient(d, Layer_Windows(d)[0].id);
+    XSync(d, False);
+    ASSERT_TRUE(zqtest::Within_Seconds(60, [&] { return ended(second, status); })) << Read(root / "second.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << Read(root / "second.txt");
+    EXPECT_NE(Read(root / "second.txt").find("zqhost: Verbindung zum Fenster verloren"), std::string::npos);
+    EXPECT_EQ(Read(root / "second.txt").find("terminate"), std::string::npos);
+    XCloseDisplay(d);
+
+    EXPECT_EQ(Read(project / "UZ04_01.INP"), input);
+    EXPECT_EQ(Read(project / "UZ04_01.OLI"), "Druckliste der gespeicherten Eingabe\n");
+    for (const char *left : {"UZ04_01.LCK", "UZ04_01_TMP.OLI", "UZ04_01_TMP.EXP", "UZ040001.SPF", "UZ040001_TMP.SPF",
+                             "UZ04_01.SAV"})
+        EXPECT_FALSE(fs::exists(project / left)) << left;
+    for (const auto &e : fs::directory_iterator(project))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 }  // namespace

@@ -469,6 +469,45 @@ TEST(Scripts, ErrorsNameTheLineAndSelectorsResolveLate) {
     EXPECT_TRUE(s.queue_empty());
 }
 
+// Numbers no screen has are refused as unreadable lines, never summed or multiplied into an
+// overflow: coordinates and their terms, offsets, wheel steps, counts, the screen size, numbers
+// beyond a long, and function keys with many digits.
+TEST(Scripts, HugeNumbersAreRefusedLines) {
+    const char *const lines[] = {
+        "move 99999999999999999999999 1",
+        "click 1000001 1",
+        "click W+999999 1",
+        "move 2147483647+2147483647 1",
+        "drag 0 0 -9999999 0",
+        "wheel 2147483648",
+        "wheel 9999999",
+        "hover 10 10 99999999",
+        "idle 2147483647",
+        "wait 99999999999",
+        "set-time -1",
+        "click-text \"Ende\" 2147483647 0",
+        "drag-title 2147483647 2147483647",
+        "click-element code=99999999999",
+        "pick-char 4294967297",
+        "key F99999999999",
+    };
+    for (const char *line : lines) {
+        SCOPED_TRACE(line);
+        zqhost::test::Session s;
+        EXPECT_NONFATAL_FAILURE(s.script(line), "script line 1:");
+        EXPECT_TRUE(s.queue_empty());
+    }
+    for (const char *screen : {"screen 99999999999x1024", "screen 1280x4294968320", "screen 8193x1024"}) {
+        SCOPED_TRACE(screen);
+        zqhost::test::Session s;
+        EXPECT_NONFATAL_FAILURE(s.script(std::string(screen) + "\n"), "screen WxH expected");
+    }
+    // At the bounds the lines are read.
+    zqhost::test::Session s;
+    s.script("move 1000000 -1000000\nwheel -1000000\nwait 2147483647\n");
+    EXPECT_FALSE(s.queue_empty());
+}
+
 TEST(Scripts, ClickTextFindsTheWordsOnScreen) {
     zqhost::test::Session s;
     Define_Prop_Sheet(100, 100, 600, 400, 1, 1, "BEARBEITUNG BEENDEN", 10, 1);

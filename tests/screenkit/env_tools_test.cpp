@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -489,6 +490,60 @@ TEST(ExtractFromArchive, NamesBeginningWithADashAreNeverSwitches) {
     EXPECT_EQ(Extract_From_Archive("-ssc", "-oPWNDIR", target.c_str()), EXTRACT_FAILED);
     EXPECT_FALSE(fs::exists(e.t / "PWNDIR"));
     fs::current_path(here);
+}
+
+// "*" and "?" in the paths are plain signs to the extraction. An archive named "arc?.7z" or
+// "arc*.7z" gives its own export, never that of the decoy "arcX.7z" beside it, which the signs as
+// wildcards would match; a target folder with "*" in its path gets the member, and nothing is
+// written anywhere else (an output switch would put the archive's name in place of the "*").
+TEST(ExtractFromArchive, WildcardSignsInPathsArePlainSigns) {
+    Environment e;
+    fs::create_symlink("/usr/lib/p7zip/7za", e.t / "EXEC/7za");
+    // An archive holding AAAA.EX2 with the text given.
+    const auto pack = [&](const std::string &name, const std::string &text) {
+        fs::create_directories(e.t / "pack");
+        Write(e.t / "pack/AAAA.EX2", text);
+        const std::string archive = e.t / ("pack/" + name), member = e.t / "pack/AAAA.EX2", log = e.t / "pack.txt";
+        const char *argv[] = {"/usr/lib/p7zip/7za", "a", "-t7z", archive.c_str(), member.c_str(), nullptr};
+        EXPECT_EQ(Plat_Run(argv, log.c_str()), 0) << Slurp(log);
+        fs::remove(member);
+        return archive;
+    };
+    const std::string own = pack("own.7z", "export\n"), decoy = pack("decoy.7z", "Attrappe\n");
+    struct Case {
+        const char *what;
+        std::string archive, folder;  // the archive's name and the target folder, within the test's folder
+    } cases[] = {
+        {"? in the archive's name", "arc?.7z", "TEMP"},
+        {"* in the archive's name", "arc*.7z", "TEMP"},
+        {"* in the target folder", "arcA.7z", "st*r"},
+        {"both", "a*c?.7z", "T*/st?r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = e.t / "archive", target = e.t / c.folder;
+        fs::create_directories(dir);
+        fs::create_directories(target);
+        fs::copy_file(own, dir / c.archive);
+        fs::copy_file(decoy, dir / "arcX.7z");
+        e.s.set_env("TEMP", target.c_str());
+        EXPECT_EQ(Extract_From_Archive((dir / c.archive).c_str(), "AAAA.EX2", target.c_str()), EXTRACT_OK);
+        EXPECT_EQ(Slurp(target / "AAAA.EX2"), "export\n");
+        // Only the member and the extraction's log are new in the target; no folder beside it.
+        std::vector<std::string> made;
+        for (const auto &entry : fs::directory_iterator(target)) made.push_back(entry.path().filename());
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(made, (std::vector<std::string>{"7zprot.txt", "AAAA.EX2"}));
+        std::vector<std::string> beside;
+        for (const auto &entry : fs::directory_iterator(e.t)) beside.push_back(entry.path().filename());
+        std::sort(beside.begin(), beside.end());
+        for (const std::string &name : beside)
+            EXPECT_TRUE(name == "EXEC" || name == "TEMP" || name == "projekt" || name == "pack" || name == "pack.txt" ||
+                        name == "archive" || name == "windows" || name == "st*r" || name == "T*")
+                << name;
+        fs::remove_all(dir);
+        fs::remove_all(target);
+    }
 }
 
 // A component whose export lies in an archive: the member is unpacked into TEMP for the tool and

@@ -179,9 +179,12 @@ void preview_or_print(OpeningModel *m, bool print) {
 // full disk must never leave a list of new input beside old input, nor pass for a save: when the
 // input cannot be saved nothing else is written and editing goes on (the user is told); when the
 // list cannot be written after the input was, the run ends as saved and the user is told that the
-// list on disk does not belong to the saved input.
+// list on disk does not belong to the saved input. The save's mark stays then, as it does when the
+// run is killed before its list is written: the next run of the position writes the list of the
+// saved input (batch) or says that the list does not belong to it (interactive).
 int Main_Sheet_Save(OpeningModel *m) {
     int failed = 0, list_failed = 0;
+    Mark_Position_Save(SAVE_BEGUN);  // a save cut from here on is known to the next run
     on_model(m, [&] {
         failed = Save_Position_Input(m);
         if (failed) return;
@@ -189,8 +192,13 @@ int Main_Sheet_Save(OpeningModel *m) {
             PrintMessage("Das Protokoll der Schnittgrößenimporte konnte nicht gespeichert werden."_cp);
         list_failed = Write_Print_List();
     });
-    if (failed) return 0;
-    if (list_failed != 0) {
+    if (failed) {
+        Mark_Position_Save(SAVE_UNDONE);
+        return 0;
+    }
+    if (list_failed == 0) {
+        Mark_Position_Save(SAVE_DONE);
+    } else {
         Init_Message();
         Set_Message_Title("Druckliste nicht geschrieben");
         Fill_Message("Die Eingabedaten sind gespeichert, die Druckliste");

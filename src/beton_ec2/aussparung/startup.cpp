@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "itools/position_files.h"
 #include "itools/textfile.h"
 #include "printlist/oli_file.h"
+#include "screenkit/screen_utils.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/platform.h"
@@ -119,40 +121,55 @@ bool identifier_stays_in_folder(const char *id) {
 // save would write the list of the old input after the new input was saved. Every run, batch or
 // interactive, holds the position's lock from before it reads the input to its end; a second run
 // waits for the first and says so, and when the first does not end in time it leaves the position
-// alone. A lock file that cannot be made (a folder without write access) does not stop the run.
+// alone. A lock that cannot be taken at all (a folder or a link where the lock file belongs, a
+// folder without write access, a file nobody may open) ends the run as well, with a note naming
+// the lock file: a run without the lock could not tell its own temporary files from those of
+// another run, and would remove or overwrite them.
 // Holding the lock also makes the run the owner of every temporary file beside the position, so
 // that what a killed run left there can be told apart from what a living one is writing.
 constexpr long kLockWaitMs = 300000;
-constexpr int kCursorWait = 6, kCursorNormal = 0;
 
 int position_lock = -2;  // the lock's handle while held; -2 none
 
-bool lock_path(char (&path)[POSITION_PATH_SIZE]) {
+// One attempt at the position's lock, or a wait of up to wait_ms; -2 when its path does not fit.
+int try_lock(long wait_ms) {
+    char path[POSITION_PATH_SIZE];
     const std::string suffix = std::string(Position_Suffix()) + ".LCK";
-    return Compose_Position_Path(path, suffix.c_str(), sizeof path) != nullptr;
+    if (Compose_Position_Path(path, suffix.c_str(), sizeof path) == nullptr) return -2;
+    return Plat_Lock_File(path, wait_ms);
+}
+
+const char *lock_file(void) {
+    static std::string suffix;
+    suffix = std::string(Position_Suffix()) + ".LCK";
+    return position_file(suffix.c_str());
 }
 
 // The lock of a batch run: the waiting and the giving up are said on standard output.
 int lock_position(const char *component_id) {
-    char path[POSITION_PATH_SIZE];
-    if (!lock_path(path)) return -2;
-    int lock = Plat_Lock_File(path, 0);
-    if (lock != -1) return lock;
-    std::printf("Position %s wird gerade von einem anderen Lauf berechnet: warte auf sein Ende\n",
-                component_id);
-    std::fflush(stdout);
-    lock = Plat_Lock_File(path, kLockWaitMs);
-    if (lock == -1)
-        std::printf("Position %s: der andere Lauf endet nicht, keine Druckliste\n", component_id);
+    int lock = try_lock(0);
+    if (lock == -1) {
+        std::printf("Position %s wird gerade von einem anderen Lauf berechnet: warte auf sein Ende\n",
+                    component_id);
+        std::fflush(stdout);
+        lock = try_lock(kLockWaitMs);
+        if (lock == -1)
+            std::printf("Position %s: der andere Lauf endet nicht, keine Druckliste\n", component_id);
+    }
+    if (lock == -2)
+        std::printf("Position %s: Sperrdatei %s kann nicht angelegt oder gesperrt werden, "
+                    "keine Druckliste\n",
+                    component_id, lock_file());
     return lock;
 }
 
-// The lock of an interactive run: the person is told in a box before the wait, and again when the
-// other run does not end in time (the position is then left alone).
+// The lock of an interactive run, taken before its window opens. While another run holds the
+// position the person sees only a box that says so, in a window of its own the box's size: the
+// window of the run it waits for stays in sight, to be ended there. -1 when the other run does
+// not end in time, -2 when the lock cannot be taken (tell_position_unavailable says so later,
+// in the run's window).
 int lock_position_interactive(const char *component_id) {
-    char path[POSITION_PATH_SIZE];
-    if (!lock_path(path)) return -2;
-    int lock = Plat_Lock_File(path, 0);
+    int lock = try_lock(0);
     if (lock != -1) return lock;
     std::printf("Position %s wird gerade von einem anderen Lauf bearbeitet: warte auf sein Ende\n",
                 component_id);
@@ -164,18 +181,29 @@ int lock_position_interactive(const char *component_id) {
     Fill_Message(line);
     Fill_Message("Programmlauf bearbeitet oder berechnet. Die Bearbeitung");
     Fill_Message("beginnt, sobald er endet (höchstens 5 Minuten)."_cp);
-    Draw_Message();
-    setMouseCursor(kCursorWait);
-    lock = Plat_Lock_File(path, kLockWaitMs);
-    setMouseCursor(kCursorNormal);
+    Show_Message();
+    lock = try_lock(kLockWaitMs);
+    Quit_Message();
+    return lock;
+}
+
+// Why an interactive run does not have its position (lock -1 or -2), said in the run's window.
+void tell_position_unavailable(int lock, const char *component_id) {
+    Init_Message();
     if (lock == -1) {
-        Init_Message();
         Set_Message_Title("Position belegt");
         Fill_Message("Der andere Programmlauf endet nicht.");
-        Fill_Message("Die Position bleibt unverändert."_cp);
-        Draw_Message();
+    } else {
+        std::printf("Position %s: Sperrdatei %s kann nicht angelegt oder gesperrt werden\n", component_id,
+                    lock_file());
+        std::fflush(stdout);
+        Set_Message_Title("Position gesperrt");
+        Fill_Message("Die Sperrdatei der Position");
+        Fill_Message(lock_file());
+        Fill_Message("kann nicht angelegt oder gesperrt werden.");
     }
-    return lock;
+    Fill_Message("Die Position bleibt unverändert."_cp);
+    Draw_Message();
 }
 
 void release_position(void) {
@@ -224,10 +252,14 @@ void keep_file(KeptFile &k, const char *path) {
     std::snprintf(k.path, sizeof k.path, "%s", path);
     kept_copy_name(k.path, k.copy);
     Plat_Remove(k.copy);
-    if (Plat_Access(k.path, 0) != 0)
+    if (Plat_Access(k.path, 0) != 0) {
+        // An empty copy says so to the next run, should this one be killed (a print list or a
+        // plot file is never empty).
         k.state = KEPT_ABSENT;
-    else  // without a copy a discarded run cannot restore the file and leaves it as written
+        if (FILE *f = Plat_Fopen(k.copy, "wb")) std::fclose(f);
+    } else {  // without a copy a discarded run cannot restore the file and leaves it as written
         k.state = KVECopyFile(k.path, k.copy, 0) ? KEPT_COPY : KEPT_NOT;
+    }
 }
 
 void keep_print_list(void) {
@@ -238,12 +270,26 @@ void keep_print_list(void) {
     keep_file(kept[1], plot);
 }
 
+// The mark of a save in progress, "_NN.SAV".
+const char *save_mark(void) {
+    static char suffix[POSITION_SUFFIX_SIZE + 4];
+    std::snprintf(suffix, sizeof suffix, "%s.SAV", Position_Suffix());
+    return suffix;
+}
+
 // What a killed run of the position left behind: the working copy of the import log, the copies of
 // the print list and the plot file kept for a discard, and the temporary files of its safe writes.
 // Only a run that holds the position's lock calls this: no living run of the position owns them
 // then. Temporary files of a writer whose process still exists are never touched.
-void remove_leftovers(void) {
+//
+// A killed run that had previewed or printed left a list and plot file of edits nobody saved: the
+// kept copies are put back, as a discard would have done (an empty copy stands for a file that
+// was not there). A killed save is the exception: its mark says that the list may already be that
+// of the saved input, so the copies are dropped. Answers whether a save was cut (its mark stays
+// until a list of the saved input is written).
+bool remove_leftovers(void) {
     const Suffixes s = suffixes();
+    const bool save_cut = Position_File_Exists(save_mark()) != 0;
     Remove_Position_File(s.backup);
     char list[POSITION_PATH_SIZE];
     const char *plot = nullptr;
@@ -256,19 +302,28 @@ void remove_leftovers(void) {
         if (path == nullptr || !*path) continue;
         char copy[POSITION_PATH_SIZE + 8];
         kept_copy_name(path, copy);
+        if (FILE *kept_copy = save_cut ? nullptr : Plat_Fopen(copy, "rb")) {
+            const bool absent = std::fgetc(kept_copy) == EOF;
+            std::fclose(kept_copy);
+            if (absent) Plat_Remove(path);
+            else Plat_Rename(copy, path);
+        }
         Plat_Remove(copy);
         written.emplace_back(path);
         written.emplace_back(copy);
     }
     for (const std::string &path : written) Plat_Remove_Stale_Temps(path.c_str());
+    return save_cut;
 }
 
 void restore_kept_files(void) {
     for (KeptFile &k : kept) {
-        if (k.state == KEPT_COPY)
+        if (k.state == KEPT_COPY) {
             Plat_Rename(k.copy, k.path);
-        else if (k.state == KEPT_ABSENT)
+        } else if (k.state == KEPT_ABSENT) {
             Plat_Remove(k.path);
+            Plat_Remove(k.copy);
+        }
         k.state = KEPT_NOT;
     }
 }
@@ -281,6 +336,10 @@ void remove_kept_copies(void) {
 // Sets up the host's screen and runs the main property sheet: 1 saved, 0 discarded.
 int interactive_run(void) {
     const PositionTitle *title = Get_Position_Title();
+    char frame_title[16 + POSITION_NUMBER_SIZE + POSITION_TITLE_SIZE];
+    std::snprintf(frame_title, sizeof frame_title, "Position %s: %s", title->number, title->title);
+    KVESetFrameTitle(frame_title);  // also the title of the wait box's window
+    position_lock = lock_position_interactive(Position_Context()->component_id);
     Init_Grafik_Mode();
     if (!Grafik_Mode_Has_User()) {
         // Nobody could answer the sheet: the run ends at once, the position untouched.
@@ -291,9 +350,6 @@ int interactive_run(void) {
         return EXIT_DISCARDED;
     }
     Init_Prop_Sheets();
-    char frame_title[16 + POSITION_NUMBER_SIZE + POSITION_TITLE_SIZE];
-    std::snprintf(frame_title, sizeof frame_title, "Position %s: %s", title->number, title->title);
-    KVESetFrameTitle(frame_title);
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
@@ -301,13 +357,22 @@ int interactive_run(void) {
     NAD_Startup_Hook();
     KVESetCloseFct(Close_Request);
     Init_Helpview(Position_Context()->private_data_path, "BETN_771.HLP");
-    position_lock = lock_position_interactive(Position_Context()->component_id);
-    if (position_lock == -1) {
+    if (position_lock < 0) {
+        tell_position_unavailable(position_lock, Position_Context()->component_id);
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
         return EXIT_DISCARDED;
     }
-    if (position_lock >= 0) remove_leftovers();
+    if (remove_leftovers()) {
+        // The list stays as it is until this run saves; a discarded run leaves the mark for the
+        // next one.
+        Init_Message();
+        Set_Message_Title("Sicherung unterbrochen");
+        Fill_Message("Die letzte Sicherung dieser Position wurde unterbrochen:");
+        Fill_Message("Die Druckliste gehört nicht zu den gespeicherten"_cp);
+        Fill_Message("Eingabedaten. Sie wird beim Speichern neu geschrieben.");
+        Draw_Message();
+    }
     keep_print_list();
     const int result = Main_Property_Sheet();
     Exit_Prop_Sheets();
@@ -316,6 +381,18 @@ int interactive_run(void) {
 }
 
 }  // namespace
+
+void Mark_Position_Save(int step) {
+    if (step == SAVE_BEGUN) {
+        if (FILE *f = Open_Position_File(save_mark(), "w")) {
+            std::fputs("Sicherung begonnen\n", f);
+            std::fclose(f);
+        }
+        return;
+    }
+    if (step == SAVE_DONE) remove_kept_copies();  // else the next run would put the old list back
+    Remove_Position_File(save_mark());
+}
 
 const char *Position_Suffix(void) {
     static char suffix[POSITION_SUFFIX_SIZE];
@@ -419,6 +496,57 @@ int Close_Request(void) {
     return kCloseAllowed;
 }
 
+namespace {
+
+// The batch run or the interactive run of the position, once the environment is complete.
+int run_position(PositionContext *context) {
+    if (context->BatchRefreshFlag) {
+        position_lock = lock_position(context->component_id);
+        if (position_lock < 0) return EXIT_BATCH_DONE;
+        const bool save_cut = remove_leftovers();
+        bool written = false;
+        if (Load_Position_Input() != POSITION_READ_FAILED) {
+            written = Write_Print_List() == 0;
+            Exit_Cleanup();
+            Release_Model(Opening_Model());
+        }
+        if (save_cut) {
+            // The list of the saved input completes the cut save; the environment's log says so.
+            if (written) Remove_Position_File(save_mark());
+            std::fprintf(stderr,
+                         written ? "Position %s: die letzte Sicherung war unterbrochen; die Druckliste ist jetzt "
+                                   "die der gespeicherten Eingabe\n"
+                                 : "Position %s: die letzte Sicherung war unterbrochen; die Druckliste gehoert "
+                                   "nicht zur gespeicherten Eingabe\n",
+                         context->component_id);
+        }
+        release_position();
+        return EXIT_BATCH_DONE;
+    }
+    const int result = interactive_run();
+    Exit_Cleanup();
+    release_position();
+    Release_Model(Opening_Model());
+    return result;
+}
+
+// Memory ran out where the model or the design could not grow a container: the run ends as the
+// fatal message says, and as a discarded one. The print list and plot file being written are not
+// replaced, the import log and the kept list go back to their state at the start, the lock goes.
+[[noreturn]] void out_of_memory(void) {
+    Plat_Safe_Abort_All();
+    try {
+        if (!Position_Context()->BatchRefreshFlag) Cancel_Cleanup();
+        Exit_Cleanup();
+    } catch (const std::bad_alloc &) {
+        // Not even the names of the temporary files could be had: the next run removes them.
+    }
+    release_position();
+    Memory_Exhausted();
+}
+
+}  // namespace
+
 int Aussparung_Main(int argc, char **argv) {
     const char *program = argc > 0 && argv[0] != nullptr ? argv[0] : "zq-aussparung";
     if (argc < 5) {
@@ -470,22 +598,9 @@ int Aussparung_Main(int argc, char **argv) {
 
     Init_Mouse_Wheel_and_Stdio();
     Init_RFont();
-
-    if (context->BatchRefreshFlag) {
-        position_lock = lock_position(context->component_id);
-        if (position_lock == -1) return EXIT_BATCH_DONE;
-        if (position_lock >= 0) remove_leftovers();
-        if (Load_Position_Input() != POSITION_READ_FAILED) {
-            Write_Print_List();
-            Exit_Cleanup();
-            Release_Model(Opening_Model());
-        }
-        release_position();
-        return EXIT_BATCH_DONE;
+    try {
+        return run_position(context);
+    } catch (const std::bad_alloc &) {
+        out_of_memory();
     }
-    const int result = interactive_run();
-    Exit_Cleanup();
-    release_position();
-    Release_Model(Opening_Model());
-    return result;
 }

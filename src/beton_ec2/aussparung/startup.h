@@ -45,3 +45,11 @@ void Exit_Cleanup(void);
 // The environment asks to close the program: 0x8000 when the user agrees (the run is discarded),
 // 0 to go on editing.
 int Close_Request(void);
+
+// The steps of a save, marked beside the position ("_NN.SAV") so that a save cut between the input
+// and its print list (a kill, a signal, a full disk) is known to the next run of the position:
+// SAVE_BEGUN before the input is written; SAVE_UNDONE when the input was not written after all;
+// SAVE_DONE once the print list of the saved input is written (the copies kept for a discard go
+// first, then the mark).
+enum { SAVE_BEGUN = 0, SAVE_UNDONE = 1, SAVE_DONE = 2 };
+void Mark_Position_Save(int step);

@@ -2,6 +2,7 @@
 #include "extras/material/verfile.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdarg>
 #include <cmath>
 #include <cstdlib>
@@ -65,6 +66,21 @@ int read_token(char *dst, int size) {
 }
 
 void decode_token(char *text) { VerFile_Decode_Text(text); }
+
+// No value of a record reaches this magnitude in the units the records use (stresses in N/mm²,
+// moduli, densities in kg/m³, strains, factors, versions); a larger one, an infinity or a NaN
+// ("%lf" reads "inf", "nan" and 1e309 as numbers) comes from a damaged file and would pass every
+// range check below it into the design. Such a field is a read error.
+constexpr double kLargestValue = 1.0e15;
+
+// A number token as "%lf" reads it; false when there is none or it is not a plausible value.
+bool read_number(FILE *in, double *value) {
+    double v;
+    if (!in || std::fscanf(in, "%lf", &v) != 1) return false;
+    if (!std::isfinite(v) || std::fabs(v) > kLargestValue) return false;
+    *value = v;
+    return true;
+}
 
 // Half away from zero, within the range of an int.
 int rounded_int(double x) {
@@ -132,11 +148,12 @@ int read_present(void *dst, char type) {
         *static_cast<char *>(dst) = char(c);
         return 0;
     }
-    case 'd': return std::fscanf(V.in, "%lf", static_cast<double *>(dst)) == 1 ? 0 : 1;
+    case 'd': return read_number(V.in, static_cast<double *>(dst)) ? 0 : 1;
     case 'i': {
-        int value;
-        if (std::fscanf(V.in, "%d", &value) != 1) return 1;
-        *static_cast<int *>(dst) = value;
+        // Read wider than an int: "%d" of a number beyond the int range has no defined result.
+        long long value;
+        if (std::fscanf(V.in, "%lld", &value) != 1 || value < INT_MIN || value > INT_MAX) return 1;
+        *static_cast<int *>(dst) = static_cast<int>(value);
         return 0;
     }
     case 's': return read_token(static_cast<char *>(dst), VERFILE_TEXT_SIZE);
@@ -151,7 +168,7 @@ int read_present(void *dst, char type) {
 int read_version(double supported) {
     double version;
     skip_blanks_and_comments();
-    if (!V.in || std::fscanf(V.in, "%lf", &version) != 1) return 1;
+    if (!read_number(V.in, &version)) return 1;
     V.versions[V.top] = version;
     if (version > supported) {
         Message_Printf_Mode(MESSAGE_MODE_NOTE, "%s", "Alte Programmversion -> kann Daten nicht lesen!");
@@ -246,7 +263,7 @@ int VerFile_Begin_Read(FILE *in, double supported) {
     V.in = in;
     double version;
     skip_blanks_and_comments();
-    if (!in || std::fscanf(in, "%lf", &version) != 1) return 1;
+    if (!read_number(in, &version)) return 1;  // a NaN would count every field as present
     V.versions[0] = version;
     if (version == -1.0) return -1;
     if (version > supported) {

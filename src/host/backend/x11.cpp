@@ -176,9 +176,15 @@ int Key_Code(XKeyEvent &ev) {
 
 int Quiet_Error_Handler(Display *, XErrorEvent *) { return 0; }
 
+// A broken connection (the window killed by the desktop, the display gone): Xlib's own handler
+// would end the process from whichever thread met it, the event thread too, whose end would then
+// wait for itself. This one says nothing; the backend's exit handler below marks the connection
+// lost and returns, and the layer ends the run at its next wait point.
+int Quiet_IO_Error_Handler(Display *) { return 0; }
+
 class X11Backend final : public Backend {
 public:
-    X11Backend(Display *dpy, int width, int height);
+    X11Backend(Display *dpy, int x, int y, int width, int height);
     ~X11Backend() override;
 
     void attach(const Framebuffer &fb) override;
@@ -194,8 +200,10 @@ public:
         width = width_;
         height = height_;
     }
+    bool connection_lost() const override { return lost_.load(); }
 
 private:
+    static void Connection_Lost(Display *, void *self);
     void run();
     void wake();
     void handle(XEvent &ev);
@@ -220,6 +228,7 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> inside_{false};
+    std::atomic<bool> lost_{false};  // the connection is broken: no Xlib call but XCloseDisplay
 
     // Shared with the event thread.
     mutable std::mutex mu_;
@@ -235,7 +244,7 @@ private:
     int screenshots_ = 0;
 };
 
-X11Backend::X11Backend(Display *dpy, int width, int height) : dpy_(dpy), width_(width), height_(height) {
+X11Backend::X11Backend(Display *dpy, int x, int y, int width, int height) : dpy_(dpy), width_(width), height_(height) {
     const int screen = DefaultScreen(dpy_);
     visual_ = DefaultVisual(dpy_, screen);
     depth_ = DefaultDepth(dpy_, screen);
@@ -255,12 +264,14 @@ X11Backend::X11Backend(Display *dpy, int width, int height) : dpy_(dpy), width_(
     attr.background_pixmap = None;  // every pixel comes from the framebuffer: no flicker
     attr.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                       EnterWindowMask | LeaveWindowMask | StructureNotifyMask;
-    win_ = XCreateWindow(dpy_, RootWindow(dpy_, screen), 0, 0, static_cast<unsigned>(width_),
+    win_ = XCreateWindow(dpy_, RootWindow(dpy_, screen), x, y, static_cast<unsigned>(width_),
                          static_cast<unsigned>(height_), 0, CopyFromParent, InputOutput, CopyFromParent,
                          CWBackPixmap | CWEventMask, &attr);
     // The screen has one size: the window is not resizable.
     XSizeHints *hints = XAllocSizeHints();
-    hints->flags = PMinSize | PMaxSize;
+    hints->flags = PMinSize | PMaxSize | USPosition;
+    hints->x = x;
+    hints->y = y;
     hints->min_width = hints->max_width = width_;
     hints->min_height = hints->max_height = height_;
     XSetWMNormalHints(dpy_, win_, hints);
@@ -281,6 +292,7 @@ X11Backend::X11Backend(Display *dpy, int width, int height) : dpy_(dpy), width_(
     incr_ = XInternAtom(dpy_, "INCR", False);
     prop_ = XInternAtom(dpy_, "ZQHOST_SELECTION", False);
     XSetWMProtocols(dpy_, win_, &wm_delete_, 1);
+    XSetIOErrorExitHandler(dpy_, Connection_Lost, this);
     gc_ = XCreateGC(dpy_, win_, 0, nullptr);
     set_cursor(0);
     XMapWindow(dpy_, win_);
@@ -314,12 +326,30 @@ X11Backend::~X11Backend() {
     stop_ = true;
     wake();
     if (thread_.joinable()) thread_.join();
-    for (auto &[shape, c] : cursors_) XFreeCursor(dpy_, c);
-    if (gc_) XFreeGC(dpy_, gc_);
-    XDestroyWindow(dpy_, win_);
-    XCloseDisplay(dpy_);
+    if (lost_) {
+        // After a broken connection Xlib keeps the display locked: closing it would wait forever.
+        // The display is kept, not freed (and stays reachable, no leak to report at exit).
+        static std::vector<Display *> *broken = new std::vector<Display *>;
+        broken->push_back(dpy_);
+    } else {
+        for (auto &[shape, c] : cursors_) XFreeCursor(dpy_, c);
+        if (gc_) XFreeGC(dpy_, gc_);
+        XDestroyWindow(dpy_, win_);
+        XCloseDisplay(dpy_);
+    }
     for (int fd : wake_pipe_)
         if (fd >= 0) close(fd);
+}
+
+void X11Backend::Connection_Lost(Display *, void *self) {
+    auto *b = static_cast<X11Backend *>(self);
+    b->lost_ = true;
+    b->stop_ = true;
+    b->wake();
+    {
+        std::lock_guard<std::mutex> g(b->mu_);  // a waiter between its test and its wait sees it
+    }
+    b->cv_.notify_all();
 }
 
 void X11Backend::wake() {
@@ -388,7 +418,7 @@ void X11Backend::repaint(const Rect &r) {
         std::lock_guard<std::mutex> g(mu_);
         fb = fb_;
     }
-    if (!fb.pixels) return;
+    if (!fb.pixels || lost_) return;
     if (fb.lock) {
         std::lock_guard<std::mutex> g(*fb.lock);
         put_locked(fb, r);
@@ -399,6 +429,7 @@ void X11Backend::repaint(const Rect &r) {
 
 void X11Backend::present(const Rect &dirty) {
     // The caller holds the framebuffer's lock.
+    if (lost_) return;
     Framebuffer fb;
     {
         std::lock_guard<std::mutex> g(mu_);
@@ -426,15 +457,17 @@ void X11Backend::push(const Event &e) {
 
 bool X11Backend::next_event(Event &event, int timeout_ms) {
     std::unique_lock<std::mutex> g(mu_);
-    auto ready = [this] { return !queue_.empty(); };
+    auto ready = [this] { return !queue_.empty() || lost_; };
     if (timeout_ms < 0) cv_.wait(g, ready);
     else if (!cv_.wait_for(g, std::chrono::milliseconds(timeout_ms), ready)) return false;
+    if (queue_.empty()) return false;  // lost: no more input
     event = queue_.front();
     queue_.pop_front();
     return true;
 }
 
 void X11Backend::set_title(const std::string &cp850) {
+    if (lost_) return;
     const std::string utf8 = Cp850_To_Utf8(cp850);
     XChangeProperty(dpy_, win_, net_wm_name_, utf8_, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(utf8.data()), static_cast<int>(utf8.size()));
@@ -446,6 +479,7 @@ void X11Backend::set_title(const std::string &cp850) {
 }
 
 void X11Backend::set_cursor(int shape) {
+    if (lost_) return;
     unsigned font_shape = XC_left_ptr;
     if (shape == 6) font_shape = XC_watch;
     else if (shape == 18) font_shape = XC_hand2;
@@ -456,6 +490,7 @@ void X11Backend::set_cursor(int shape) {
 }
 
 void X11Backend::warp_pointer(int x, int y) {
+    if (lost_) return;
     // Never take the pointer from a person who has moved it elsewhere.
     if (!inside_.load()) return;
     XWarpPointer(dpy_, None, win_, 0, 0, 0, 0, x, y);
@@ -469,6 +504,7 @@ void X11Backend::set_clipboard(const std::string &cp850) {
         clip_own_ = Cp850_To_Utf8(cp850);
         clip_owned_ = true;
     }
+    if (lost_) return;
     XSetSelectionOwner(dpy_, clipboard_, win_, CurrentTime);
     XFlush(dpy_);
 }
@@ -481,7 +517,7 @@ bool X11Backend::get_clipboard(std::string &cp850) {
             return true;
         }
     }
-    if (XGetSelectionOwner(dpy_, clipboard_) == None) return false;
+    if (lost_ || XGetSelectionOwner(dpy_, clipboard_) == None) return false;
     {
         std::lock_guard<std::mutex> g(mu_);
         fetch_ = Fetch::Waiting;
@@ -687,7 +723,7 @@ void X11Backend::handle(XEvent &ev) {
 void X11Backend::run() {
     pollfd p[2] = {{ConnectionNumber(dpy_), POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}};
     while (!stop_.load()) {
-        while (XPending(dpy_) > 0) {
+        while (!lost_ && XPending(dpy_) > 0) {
             XEvent ev;
             XNextEvent(dpy_, &ev);
             handle(ev);
@@ -704,7 +740,7 @@ void X11Backend::run() {
 
 }  // namespace
 
-std::unique_ptr<Backend> Make_X11_Backend(int width, int height, std::string &error) {
+std::unique_ptr<Backend> Make_X11_Backend(int width, int height, std::string &error, bool centred) {
     XInitThreads();
     const char *name = detail::Env("DISPLAY");
     Display *dpy = XOpenDisplay(name);
@@ -713,10 +749,13 @@ std::unique_ptr<Backend> Make_X11_Backend(int width, int height, std::string &er
         return nullptr;
     }
     XSetErrorHandler(Quiet_Error_Handler);
+    XSetIOErrorHandler(Quiet_IO_Error_Handler);
     const int screen = DefaultScreen(dpy);
     width = std::max(1, std::min(width, DisplayWidth(dpy, screen)));
     height = std::max(1, std::min(height, DisplayHeight(dpy, screen)));
-    return std::make_unique<X11Backend>(dpy, width, height);
+    const int x = centred ? (DisplayWidth(dpy, screen) - width) / 2 : 0;
+    const int y = centred ? (DisplayHeight(dpy, screen) - height) / 2 : 0;
+    return std::make_unique<X11Backend>(dpy, x, y, width, height);
 }
 
 }  // namespace zqhost

@@ -321,9 +321,12 @@ void Fill_Events() {
     }
 }
 
+// Every wait for the window's input passes here: a window that is gone ends the run at once.
 bool Window_Input() {
     const GuiState &g = Gui();
-    return Window_Open() && !g.session && !g.scripted;
+    if (!Window_Open() || g.session || g.scripted) return false;
+    if (Scr().backend->connection_lost()) Window_Lost();
+    return true;
 }
 
 }  // namespace

@@ -184,11 +184,14 @@ void Show_Message(void) {
     for (size_t i = 0; i < g.msg_lines.size() && i < kMaxBoxLines; ++i, y += kLineHeight)
         Draw_Text(x1 + 20, y, g.msg_lines[i], font, kText);
     Present(true);
+    // Before the run's window is open the box is all there is to see: a window of its own.
+    if (!Window_Open()) Show_Box_Window(x1, y1, x1 + w - 1, y1 + h - 1);
 }
 
 void Quit_Message(void) {
     GuiState &g = Gui();
     Note("message removed");
+    Close_Box_Window();
     if (g.message_shown) {
         Restore_Pixels(g.shown_message);
         g.message_shown = false;

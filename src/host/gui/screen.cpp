@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "gui/fonts.h"
 #include "gui/gui.h"
@@ -76,16 +78,78 @@ void Drop_Screen() { Release_Screen(); }
 
 bool Window_Open() { return g_screen && g_screen->window; }
 
-bool Open_Window(std::string &error) {
-    Screen &s = Scr();
-    if (s.window) return true;
+namespace {
+
+// The X11 window when ZQHOST_BACKEND says x11, or when DISPLAY is set and no script drives the run.
+bool Window_Wanted() {
     const char *b = Env("ZQHOST_BACKEND");
     const char *display = Env("DISPLAY");
     const char *script = Env("ZQHOST_SCRIPT");
-    bool want = false;
-    if (b && *b) want = std::strcmp(b, "x11") == 0;
-    else want = display && *display && !(script && *script) && !Gui().session;
-    if (!want) return false;
+    if (b && *b) return std::strcmp(b, "x11") == 0;
+    return display && *display && !(script && *script) && !Gui().session;
+}
+
+// The window of a box shown before the run's own window opens, and the box's pixels it shows.
+struct BoxWindow {
+    std::unique_ptr<Backend> backend;
+    std::vector<uint32_t> pixels;
+    std::mutex lock;
+};
+BoxWindow &Box_Window() {
+    static BoxWindow *w = new BoxWindow;  // outlives the exit handlers that close windows
+    return *w;
+}
+
+}  // namespace
+
+bool Show_Box_Window(int x1, int y1, int x2, int y2) {
+    Close_Box_Window();
+    if (Window_Open() || !Window_Wanted()) return false;
+    Screen &s = Scr();
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, s.w - 1);
+    y2 = std::min(y2, s.h - 1);
+    if (x2 < x1 || y2 < y1) return false;
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    std::string error;
+    std::unique_ptr<Backend> window = Make_X11_Backend(w, h, error, true);
+    if (!window) {
+        Note("no window: " + error);
+        return false;
+    }
+    BoxWindow &b = Box_Window();
+    {
+        ScreenGuard g;
+        std::lock_guard<std::mutex> l(b.lock);
+        b.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(s.pixels.begin() + static_cast<std::ptrdiff_t>((y1 + y) * s.w + x1), w,
+                        b.pixels.begin() + static_cast<std::ptrdiff_t>(y * w));
+    }
+    window->attach(Framebuffer{w, h, b.pixels.data(), &b.lock});
+    window->set_title(Gui().frame_title);
+    {
+        std::lock_guard<std::mutex> l(b.lock);
+        window->present(Rect{0, 0, w - 1, h - 1});
+    }
+    b.backend = std::move(window);
+    Note("box window " + std::to_string(w) + "x" + std::to_string(h));
+    return true;
+}
+
+void Close_Box_Window() {
+    BoxWindow &b = Box_Window();
+    if (!b.backend) return;
+    b.backend.reset();
+    Note("box window closed");
+}
+
+bool Open_Window(std::string &error) {
+    Screen &s = Scr();
+    if (s.window) return true;
+    if (!Window_Wanted()) return false;
+    Close_Box_Window();  // the run's own window takes the box's place
     std::unique_ptr<Backend> w = Make_X11_Backend(s.w, s.h, error);
     if (!w) return false;
     // A display smaller than the screen asked for: the screen takes the window's size.
@@ -119,6 +183,17 @@ void Open_Window_If_Named() {
     if (!b || std::strcmp(b, "x11") != 0) return;
     std::string error;
     if (!Open_Window(error) && !error.empty()) Note("no window: " + error);
+}
+
+void Drop_Window() {
+    Screen &s = Scr();
+    if (!s.window) return;
+    {
+        ScreenGuard g;  // no other thread presents while the backend goes
+        s.backend = std::make_unique<NullBackend>();
+        s.window = false;
+        Attach(s);
+    }
 }
 
 void Set_Backend(std::unique_ptr<Backend> backend) {

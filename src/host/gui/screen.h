@@ -48,6 +48,15 @@ bool Open_Window(std::string &error);
 // compared with its headless run. Without that variable nothing opens here: a batch run never
 // waits for a person.
 void Open_Window_If_Named();
+// A box shown while the run has no window of its own yet (a run that waits for its position before
+// it opens its sheet): the framebuffer's rectangle in a window of its own, that size, in the middle
+// of the display, so that it covers nothing else. False, and nothing opened, when the run has a
+// window or wants none (headless, scripted). Close_Box_Window closes it; so does the run's own
+// window when it opens.
+bool Show_Box_Window(int x1, int y1, int x2, int y2);
+void Close_Box_Window();
+// Closes the window for good (its connection is lost): the headless backend takes its place.
+void Drop_Window();
 // Puts another backend behind the screen (tests watch presents with one).
 void Set_Backend(std::unique_ptr<Backend> backend);
 bool Window_Open();

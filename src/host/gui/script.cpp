@@ -2,6 +2,8 @@
 // texts in double quotes (UTF-8, turned into code page 850), coordinates as numbers or sums with
 // W and H (the screen's width and height). Also the checks a script runs at a wait point.
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,7 +71,7 @@ int Key_Code(const std::string &name) {
     };
     for (const auto &k : kKeys)
         if (name == k.name) return k.code;
-    if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
         const int f = std::atoi(name.c_str() + 1);
         if (f >= 1 && f <= 10) return KEY_F1 + f - 1;
     }
@@ -126,6 +128,11 @@ bool Tokenise(const std::string &line, std::vector<Token> &out) {
     return true;
 }
 
+// Coordinates, offsets, wheel steps and counts of a script stay within this magnitude: far beyond
+// any screen, and small enough that the player's sums of them (a text's place plus an offset, the
+// steps of an approach) stay within an int.
+constexpr long kLargestScreenNumber = 1000000;
+
 // A coordinate: terms of numbers, W and H joined by + and -.
 bool Coordinate(const std::string &s, int w, int h, int &out) {
     if (s.empty()) return false;
@@ -151,7 +158,10 @@ bool Coordinate(const std::string &s, int w, int h, int &out) {
             ++i;
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             long n = 0;
-            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) n = n * 10 + (s[i++] - '0');
+            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+                n = n * 10 + (s[i++] - '0');
+                if (n > kLargestScreenNumber) return false;
+            }
             v += sign * n;
         } else {
             return false;
@@ -159,19 +169,31 @@ bool Coordinate(const std::string &s, int w, int h, int &out) {
         term = true;
         sign = 1;
     }
-    if (!term) return false;
+    if (!term || v < -kLargestScreenNumber || v > kLargestScreenNumber) return false;
     out = static_cast<int>(v);
     return true;
 }
 
-bool Number(const std::string &s, int &out) {
+// A whole number within [-limit, limit] (decimal, or hexadecimal with "0x").
+bool Number(const std::string &s, int &out, long limit = INT_MAX) {
     if (s.empty()) return false;
     char *end = nullptr;
+    errno = 0;
     const long v = std::strtol(s.c_str(), &end, 0);
-    if (!end || *end) return false;
+    if (!end || *end || errno == ERANGE || v < -limit || v > limit) return false;
     out = static_cast<int>(v);
     return true;
 }
+
+// "WxH" of a screen the layer can show (as ZQHOST_SCREEN admits it).
+bool Screen_Size(const std::string &s, int &w, int &h) {
+    const size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    return Number(s.substr(0, x), w, 8192) && Number(s.substr(x + 1), h, 8192) && w >= 320 && h >= 200;
+}
+
+// An offset, a wheel step or a count: a number of screen magnitude.
+bool Screen_Number(const std::string &s, int &out) { return Number(s, out, kLargestScreenNumber); }
 
 }  // namespace
 
@@ -213,7 +235,7 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
         };
         if (cmd == "screen") {
             int sw = 0, sh = 0;
-            if (any || nargs != 1 || std::sscanf(arg(1).c_str(), "%dx%d", &sw, &sh) != 2 || sw < 320 || sh < 200) {
+            if (any || nargs != 1 || !Screen_Size(arg(1), sw, sh)) {
                 error(any ? "screen belongs on the first line" : "screen WxH expected");
             } else {
                 w = sw;
@@ -237,15 +259,15 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             ok = nargs == 4 && coords(1, it.x, it.y) && coords(3, it.x2, it.y2);
         } else if (cmd == "wheel") {
             it.kind = ItemKind::Wheel;
-            ok = nargs == 1 && Number(arg(1), it.value);
+            ok = nargs == 1 && Screen_Number(arg(1), it.value);
         } else if (cmd == "hover") {
             it.kind = ItemKind::Hover;
             it.value = 1;
-            ok = (nargs == 2 || nargs == 3) && coords(1, it.x, it.y) && (nargs == 2 || Number(arg(3), it.value));
+            ok = (nargs == 2 || nargs == 3) && coords(1, it.x, it.y) && (nargs == 2 || Screen_Number(arg(3), it.value));
         } else if (cmd == "idle") {
             it.kind = ItemKind::Idle;
             it.value = 1;
-            ok = nargs == 0 || (nargs == 1 && Number(arg(1), it.value) && it.value > 0);
+            ok = nargs == 0 || (nargs == 1 && Screen_Number(arg(1), it.value) && it.value > 0);
         } else if (cmd == "wait") {
             it.kind = ItemKind::Wait;
             ok = nargs == 1 && Number(arg(1), it.value) && it.value >= 0;
@@ -282,14 +304,14 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             }
         } else if (cmd == "drag-title") {
             it.kind = ItemKind::DragTitle;
-            ok = nargs == 2 && Number(arg(1), it.x) && Number(arg(2), it.y);
+            ok = nargs == 2 && Screen_Number(arg(1), it.x) && Screen_Number(arg(2), it.y);
         } else if (cmd == "click-text") {
             it.kind = ItemKind::ClickText;
             ok = nargs >= 1 && tk[1].quoted;
             if (ok) it.text = Utf8_To_Cp850(arg(1));
             size_t k = 2;
             if (ok && nargs >= 3 && arg(2)[0] != '#') {
-                ok = Number(arg(2), it.x) && Number(arg(3), it.y);
+                ok = Screen_Number(arg(2), it.x) && Screen_Number(arg(3), it.y);
                 k = 4;
             }
             if (ok && k <= nargs) ok = k == nargs && arg(k).size() > 1 && arg(k)[0] == '#' && Number(arg(k).substr(1), it.nth) && it.nth > 0;

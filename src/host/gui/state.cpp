@@ -9,6 +9,7 @@
 #include "gui/gui.h"
 #include "gui/screen.h"
 #include "platform/layer.h"
+#include "zqhost/platform.h"
 
 int M_XPOS = 0, M_YPOS = 0, M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0;
 int NPIXEL_X = 1280, NPIXEL_Y = 1024;
@@ -198,6 +199,26 @@ void Close_Process(int status) {
     Note("close request accepted");
     std::fflush(nullptr);
     std::exit(status);
+}
+
+void Window_Lost() {
+    GuiState &g = Gui();
+    Note("window lost");
+    std::fflush(stdout);
+    std::fputs("zqhost: Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet); "
+               "der Lauf endet ohne zu speichern\n",
+               stderr);
+    Drop_Window();
+    // The program's close function ends the run as it would on the environment's request; its
+    // questions get their default answers, as in a run without a person.
+    g.unattended = test::Unattended::Auto;
+    static bool closing = false;  // a close function that waits again must not come back here
+    if (g.close_fct && !closing) {
+        closing = true;
+        g.close_fct();
+    }
+    Plat_Safe_Abort_All();  // whatever was being replaced stays as it was
+    Close_Process(0);
 }
 
 }  // namespace zqhost::detail

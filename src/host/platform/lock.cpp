@@ -25,15 +25,28 @@ std::map<int, std::string> &Held() {
 }
 
 // One attempt: the descriptor of the locked file, -1 while another holds it, -2 when the file
-// cannot be made. A holder removes the file when it lets go; a lock taken on a file that was
-// removed meanwhile is given up and tried again on the new one.
+// cannot be made or locked. A holder removes the file when it lets go; a lock taken on a file that
+// was removed meanwhile is given up and tried again on the new one.
+//
+// A lock file that another user's killed run left behind (mode 0644) cannot be opened for writing,
+// but flock needs no write access: it is locked through a read-only descriptor. Only a plain file
+// is a lock: a folder, a link or a device in its place answers -2 (a link would let the lock
+// create or lock a file elsewhere; opening a FIFO would block).
 int Try_Lock(const std::string &path) {
     for (;;) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
+        if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | kFlags);
         if (fd < 0) return -2;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        struct stat file;
+        if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
             ::close(fd);
-            return errno == EWOULDBLOCK ? -1 : -2;
+            return -2;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;  // before close, which may change it
+            ::close(fd);
+            return error == EWOULDBLOCK ? -1 : -2;
         }
         struct stat held, now;
         if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &now) == 0 && held.st_ino == now.st_ino &&
@@ -67,7 +80,7 @@ void Plat_Unlock_File(int handle) {
         std::lock_guard<std::mutex> lock(lock_mutex);
         auto it = Held().find(handle);
         if (it == Held().end()) return;
-        path = it->second;
+        path = std::move(it->second);  // no allocation: this runs also when memory is gone
         Held().erase(it);
     }
     ::unlink(path.c_str());

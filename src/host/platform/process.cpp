@@ -78,7 +78,8 @@ std::vector<char *> Arg_Vector(const char *path, const char *const argv[]) {
     return v;
 }
 
-pid_t Spawn(const std::string &program, const char *const argv[], const char *log_path) {
+pid_t Spawn(const std::string &program, const char *const argv[], const char *log_path,
+            const char *dir = nullptr) {
     std::vector<char *> args = Arg_Vector(program.c_str(), argv);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -89,6 +90,15 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
                                          0666);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    // The working folder last: the log and the program are named from the caller's folder.
+    std::string folder, started = program;
+    if (dir && *dir) {
+        char full[4096];
+        if (!Plat_Full_Path(full, program.c_str(), sizeof full)) return -1;
+        started = full;
+        folder = zqhost::detail::Resolve_Existing(dir);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
     // The child sees the environment with the test overrides (TEMP, EXEC, ...) applied.
     const std::vector<std::string> env = zqhost::detail::Child_Environment();
     std::vector<char *> envp;
@@ -96,7 +106,7 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
     envp.push_back(nullptr);
     std::fflush(nullptr);  // no buffered output of ours is written twice
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
+    const int rc = ::posix_spawn(&pid, started.c_str(), &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }
@@ -189,17 +199,19 @@ bool Children_Running() {
 
 }  // namespace zqhost::detail
 
-int Plat_Run(const char *const argv[], const char *log_path) {
+int Plat_Run_In(const char *const argv[], const char *log_path, const char *dir) {
     if (!argv || !argv[0] || !*argv[0]) return -1;
     if (const auto fn = Handler_For(argv[0])) {
         zqhost::detail::Note(std::string("run (in-process) ") + argv[0]);
         return fn(Arg_Texts(argv[0], argv));
     }
     const std::string program = zqhost::detail::Resolve_Existing(argv[0]);
-    const pid_t pid = Spawn(program, argv, log_path);
+    const pid_t pid = Spawn(program, argv, log_path, dir);
     if (pid < 0) return -1;
     return Wait_Child(pid);
 }
+
+int Plat_Run(const char *const argv[], const char *log_path) { return Plat_Run_In(argv, log_path, nullptr); }
 
 int KVESpawnv(int mode, const char *path, const char *const argv[]) {
     if (!path || !*path) return -1;

@@ -179,6 +179,18 @@ void Plat_Safe_Abort(FILE *stream) {
     ::unlink(file.temp.c_str());
 }
 
+void Plat_Safe_Abort_All(void) {
+    std::map<FILE *, SafeFile> open;
+    {
+        std::lock_guard<std::mutex> lock(safe_mutex);
+        open.swap(Safe_Files());
+    }
+    for (auto &[stream, file] : open) {
+        std::fclose(stream);
+        ::unlink(file.temp.c_str());
+    }
+}
+
 int Plat_Remove_Stale_Temps(const char *path) {
     if (!path || !*path) return 0;
     const std::string target = Resolve_For_Write(path);

@@ -226,6 +226,45 @@ TEST(VerFile, ReadsAreBoundedAndLongTokensStayInStep) {
     EXPECT_EQ(VerFile_Skip_Field('x'), 1);
 }
 
+// A number that no record holds is a damaged file, not a value: infinities, NaN, numbers beyond
+// a double (1e309 reads as infinity) and absurd magnitudes in a double field, an int field beyond
+// the int range, and such a data or structure version are read errors. The values just within the
+// bounds are read.
+TEST(VerFile, NonFiniteAndAbsurdNumbersAreReadErrors) {
+    struct Case {
+        const char *token;
+        char type;
+        bool read;
+    } cases[] = {
+        {"inf", 'd', false},   {"-INFINITY", 'd', false}, {"nan", 'd', false},     {"-nan", 'd', false},
+        {"1e309", 'd', false}, {"-1e300", 'd', false},    {"1.1e15", 'd', false},  {"1e15", 'd', true},
+        {"-210000.5", 'd', true},
+        {"2147483648", 'i', false}, {"-2147483649", 'i', false}, {"99999999999999999999", 'i', false},
+        {"2147483647", 'i', true},  {"-2147483648", 'i', true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token);
+        Fixture f(std::string(" 1.0\n 1.0 ") + c.token + " 7\n");
+        ASSERT_EQ(VerFile_Begin_Read(f.get(), 1.0), 0);
+        ASSERT_EQ(VerFile_Begin_Record(1.0), 0);
+        double d = 0;
+        int i = 0;
+        void *field = c.type == 'd' ? static_cast<void *>(&d) : static_cast<void *>(&i);
+        EXPECT_EQ(VerFile_Read_Field(field, c.type, 0.0, 0.0), c.read ? 0 : 1);
+        EXPECT_EQ(VerFile_Skip_Field(c.type), 0);  // the reader stays on the token after it
+        EXPECT_EQ(c.type == 'd' ? d : i, c.read ? std::strtod(c.token, nullptr) : 0);
+    }
+    for (const char *version : {"nan", "inf", "1e309", "-1e20"}) {
+        SCOPED_TRACE(version);
+        Fixture data(std::string(" ") + version + "\n 1.0 5\n");
+        EXPECT_EQ(VerFile_Begin_Read(data.get(), 1.0), 1);
+        Fixture record(std::string(" 1.0\n ") + version + " 5\n");
+        ASSERT_EQ(VerFile_Begin_Read(record.get(), 1.0), 0);
+        EXPECT_EQ(VerFile_Begin_Record(1.0), 1);
+        VerFile_End_Record();
+    }
+}
+
 TEST(VerFile, TextOf300BytesIsWrittenAsItsFirst254) {
     MemFile f;
     VerFile_Begin_Write(f.out, 1.0);

@@ -60,10 +60,13 @@ public:
     // The size the backend shows: a window is never larger than its display, so it may be smaller
     // than asked for, and the framebuffer should then be made this size. 0 x 0: as asked.
     virtual void screen_size(int &width, int &height) const { width = height = 0; }
+    // True once the window is gone for good: killed by the desktop, or the display's connection
+    // broken. The backend then shows nothing and has no more input.
+    virtual bool connection_lost() const { return false; }
 };
 
-// The X11 window of width x height (never larger than the display); null with a reason in
-// `error` when no display can be opened.
-std::unique_ptr<Backend> Make_X11_Backend(int width, int height, std::string &error);
+// The X11 window of width x height (never larger than the display), at the display's top left
+// corner or in its middle; null with a reason in `error` when no display can be opened.
+std::unique_ptr<Backend> Make_X11_Backend(int width, int height, std::string &error, bool centred = false);
 
 }  // namespace zqhost

@@ -116,13 +116,17 @@ int Plat_Rename(const char *from, const char *to);
 FILE *Plat_Safe_Open(const char *path, const char *mode);
 int Plat_Safe_Commit(FILE *stream);
 void Plat_Safe_Abort(FILE *stream);
+// Plat_Safe_Abort of every safe stream still open: a run that ends in the middle of its writing
+// (memory gone, the window lost) leaves the files it was replacing as they were, and no temporary.
+void Plat_Safe_Abort_All(void);
 // What a killed writer leaves beside path: the temporary files of Plat_Safe_Open, named after
 // path with the writer's process id. Removes those whose process no longer exists (a living one
 // may still be writing) and answers how many.
 int Plat_Remove_Stale_Temps(const char *path);
 // Lock of a lock file among processes (made when missing, removed when let go): waits up to
 // wait_ms (0: one attempt) while another process holds it. A handle >= 0 when taken; -1 when
-// another process still holds it; -2 when the file cannot be made. The system lets go of the lock
+// another process still holds it; -2 when the file cannot be made or locked (a folder or a link in
+// its place, a folder without write access, a file that cannot be opened). The system lets go of the lock
 // of a process that ended in any way, a killed one too.
 int Plat_Lock_File(const char *path, long wait_ms);
 void Plat_Unlock_File(int handle);
@@ -149,6 +153,9 @@ const char *Plat_Getenv(const char *name);
 // Runs argv[0] with the vector (no shell), standard output and error into log_path (null: the
 // layer's standard output), waits. The exit status, 128 + signal number, or -1 when not started.
 int Plat_Run(const char *const argv[], const char *log_path);
+// Plat_Run with dir as the program's working folder (null or empty: the caller's). The program and
+// log_path are named from the caller's folder; the arguments are passed unchanged.
+int Plat_Run_In(const char *const argv[], const char *log_path, const char *dir);
 
 // Milliseconds of a steady clock since the start of the run (virtual in tests: every call adds 1).
 long Plat_Clock(void);
