@@ -535,7 +535,7 @@ TEST(ExtractFromArchive, WildcardSignsInPathsArePlainSigns) {
         std::sort(made.begin(), made.end());
         EXPECT_EQ(made, (std::vector<std::string>{"7zprot.txt", "AAAA.EX2"}));
         std::vector<std::string> beside;
-        for (const auto &entry : fs::directory_iterator(e.t)) beside.push_back(entry.path().filename());
+        for (const auto &entry : fs::directory_iterator(e.t.str())) beside.push_back(entry.path().filename());
         std::sort(beside.begin(), beside.end());
         for (const std::string &name : beside)
             EXPECT_TRUE(name == "EXEC" || name == "TEMP" || name == "projekt" || name == "pack" || name == "pack.txt" ||
