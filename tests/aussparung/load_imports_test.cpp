@@ -261,7 +261,7 @@ TEST_F(LoadImport, SetsNoTableCanHoldAndTextsLongerThanTheirFields) {
     EXPECT_NE(Notes()[1].find("39 Zeichen"), std::string::npos);
     EXPECT_EQ(model_test::Read_File(Path("POS1_03.EXP")).substr(0, 20 + 39 + 2), "KVE-Export-Bauteil: " + std::string(39, 'N') + " (");
 
-    // A path of 300 characters: refused, the tool never runs.
+    // A path of 300 characters: refused, the tool never runs; the note says the limit that holds.
     BeamCut_Reset();
     component_path_ = Path("") + std::string(300 - Path("").size(), 'p');
     const int runs = tool_runs_;
@@ -270,7 +270,7 @@ TEST_F(LoadImport, SetsNoTableCanHoldAndTextsLongerThanTheirFields) {
     ASSERT_FALSE(session_.boxes().empty());
     std::string box;
     for (const std::string &l : session_.boxes().back().lines) box += l + "\n";
-    EXPECT_NE(box.find("259 Zeichen"), std::string::npos) << box;
+    EXPECT_NE(box.find("255 Zeichen"), std::string::npos) << box;
 }
 
 // The dialog promises 10000 combinations: all 10000 are read; a file with more says so.

@@ -213,6 +213,36 @@ TEST(SelectComponent, AStaleResultIsNotRead) {
     EXPECT_EQ(e.select_runs, 1);
 }
 
+// A component's path (or its archive's) longer than a tool text holds is refused, and the note
+// names the limit that is enforced: 255 characters pass, 256 to 260 do not.
+TEST(SelectComponent, APathTooLongIsRefusedWithTheLimitThatHolds) {
+    Environment e;
+    struct Case {
+        size_t length;
+        bool archive;  // the archive's path is the long one
+        bool chosen;
+    } cases[] = {{255, false, true}, {256, false, false}, {259, false, false}, {260, false, false},
+                 {255, true, true},  {256, true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.archive ? " archive" : " path"));
+        const std::string path(c.length, 'P');
+        e.component = "1 2 " + Q("TR01") + Q("") + Q("") + Q(c.archive ? "D:\\P" : path) + Q("") + Q("") +
+                      (c.archive ? " 1 " + Q(path) : " 0");
+        const size_t boxes = e.s.boxes().size();
+        ComponentRecord *r = Select_Component(3);
+        EXPECT_EQ(r != nullptr, c.chosen);
+        if (c.chosen) {
+            EXPECT_EQ(std::string(c.archive ? r->archive_path : r->path), path);
+            EXPECT_EQ(e.s.boxes().size(), boxes);
+            continue;
+        }
+        ASSERT_EQ(e.s.boxes().size(), boxes + 1);
+        std::string note;
+        for (const std::string &l : e.s.boxes().back().lines) note += l + "\n";
+        EXPECT_NE(note.find("ist l\x84nger als 255 Zeichen und kann nicht"), std::string::npos) << note;
+    }
+}
+
 // ---- Section-force import: result files ------------------------------------------------------
 
 TEST(BeamCutImport, SingleFormResultFiles) {
