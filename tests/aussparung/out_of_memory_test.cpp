@@ -20,6 +20,10 @@
 #include "beton_ec2/aussparung/startup.h"
 #include "support/test_support.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 std::atomic<long> allocations{0};
@@ -113,6 +117,11 @@ TEST_F(OutOfMemory, ABatchRunSaysSoOnOneLineAndLeavesThePositionAsItWas) {
         std::ofstream("PB01_01.OLI", std::ios::binary) << "alte Druckliste\n";
         EXPECT_EXIT(
             {
+#if defined(__SANITIZE_ADDRESS__)
+                // The run ends at once: what the design held when memory ran out goes with the
+                // process, not through its owners. That is no leak of a run that goes on.
+                __lsan_disable();
+#endif
                 allocations = 0;
                 fail_on = c.from_then_on;
                 fail_at = c.at;
