@@ -239,6 +239,7 @@ TEST_F(PrintList, TheDetailedCombinationIsThatCombinationDesignedAlone) {
     EXPECT_TRUE(Has(oli, text.substr(from, to - from))) << model_test::Shown(oli);
 
     Output_Opening_Design(m_, nullptr, 1);
+    Oli_Reset_Writer_For_Tests();  // the paragraph writer as a newly opened list finds it
     EXPECT_EQ(List(), oli);
 }
 
