@@ -8,16 +8,24 @@
 # ZQ_EXAMPLE_BUILD names a build folder that holds the programs already (the tests' build): the
 # scripts then neither configure nor build, and the copy lies in its run/ folder.
 
-# zq_example_args ARGS...: sets fresh (0 or 1) and position (default UZ04) from [--fresh] [POSITION].
+# zq_example_usage: the usage lines of the calling script's head; status 2.
+zq_example_usage() {
+  sed -n 's/^#   //p' "$0"
+  exit 2
+}
+
+# zq_example_args ARGS...: sets fresh (0 or 1), position (default UZ04) and position_given (0 or
+# 1) from [--fresh] [POSITION].
 zq_example_args() {
   fresh=0
   position=UZ04
+  position_given=0
   local a
   for a in "$@"; do
     case "$a" in
       --fresh) fresh=1 ;;
-      -*) sed -n 's/^#   //p' "$0"; exit 2 ;;
-      *) position=$a ;;
+      -*) zq_example_usage ;;
+      *) position=$a; position_given=1 ;;
     esac
   done
 }
@@ -38,8 +46,9 @@ zq_example_build() {
 }
 
 # zq_example_copy ROOT: sets run to the working copy, makes it when there is none or --fresh asked
-# for one, puts the environment's tools into its EXEC, checks the position and exports the four
-# environment values and the output folder of the platform layer.
+# for one, puts the environment's tools into its EXEC, makes the position when new is 1 (with the
+# title in title), checks the position and exports the four environment values and the output
+# folder of the platform layer.
 zq_example_copy() {
   local root=$1
   run="$build/run"
@@ -57,10 +66,14 @@ zq_example_copy() {
     ln -sf "$build/src/host/zq-envtool" "$run/EXEC/$tool"
   done
   ln -sf /usr/lib/p7zip/7za "$run/EXEC/7za"
+  if [ "${new:-0}" -eq 1 ]; then
+    "$build/src/host/zq-newpos" "$run/projekt" "$position" "${title:-}" || exit 2
+    echo "== neue Position $position in der Kopie: ${position}_01.INP, Beschreibung ${position:0:4}_01.TXT"
+  fi
   if [ ! -f "$run/projekt/${position}_01.INP" ]; then
     echo "Position $position gibt es in der Kopie nicht; vorhanden:"
     (cd "$run/projekt" && ls ./*_01.INP | sed 's|^\./||; s|_01\.INP$||')
-    echo "(eine neue Kopie aus examples/: --fresh)"
+    echo "(eine neue Position: scripts/edit --new $position; eine neue Kopie aus examples/: --fresh)"
     exit 2
   fi
   export EXEC="$run/EXEC" DATA="$run/DATA" DRAM="$run/DRAM" TEMP="$run/TEMP"

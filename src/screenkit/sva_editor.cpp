@@ -10,6 +10,7 @@
 #include "screenkit/sva.h"
 #include "screenkit/sva_internal.h"
 #include "zqhost/host.h"
+#include "zqhost/text_in.h"
 
 namespace {
 
@@ -458,6 +459,7 @@ void Editor_Key(SvaTextEditor *ed, int key) {
         case KEY_RIGHT: Editor_Move_Cursor(1, 0, ed); break;
         default:
             if (key >= 32 && key <= 255) Insert_Char(ed, key);
+            else if (key >= zqhost::KEY_REFUSED_SIGN) PrintMessage(zqhost::Refused_Sign_Note(key).c_str());
             break;
     }
     Refresh(ed);
@@ -525,7 +527,12 @@ void Run_Text_Editor(SvaItem *item, int x1, int y1, int x2, int y2, int vx1, int
             Refresh(ed);
         }
         if (M_LEFT) {
-            if (!Inside(ed, M_XPOS, M_YPOS)) break;
+            if (!Inside(ed, M_XPOS, M_YPOS)) {
+                // A press outside ends the editing and is the click on what it hit (the dialog's
+                // "bestätigen"): the next wait point takes it.
+                if (kind == KVE_EV_LEFT) Unget_KVEMessage();
+                break;
+            }
             Mouse_Select(ed);
         } else if (kind == KVE_EV_RIGHT || M_RIGHT) {
             Menue_Manager(Menu_Record());

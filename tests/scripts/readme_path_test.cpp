@@ -3,20 +3,15 @@
 // "scripts/example UZ04" then designs the saved input in batch in the same copy, and its print
 // list, rendered beside the list, shows the new height; "--fresh" starts again from the example.
 // The status of scripts/example is the verdict of the list.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
+#include "script_run.h"
 #include "xvfb.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
@@ -26,71 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A script of the repository started with the environment of a newcomer's shell plus the given
-// values; its standard output and error go to log.
-pid_t Start_Script(const std::string &script, const std::vector<std::string> &args,
-                   const std::vector<std::pair<const char *, std::string>> &env, const fs::path &log) {
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    for (const char *v : {"EXEC", "DATA", "DRAM", "TEMP", "ZQHOST_OUT", "ZQHOST_SCRIPT", "ZQHOST_BACKEND",
-                          "ZQHOST_SCREEN", "DISPLAY"})
-        unsetenv(v);
-    for (const auto &[name, value] : env) setenv(name, value.c_str(), 1);
-    if (!freopen(log.c_str(), "w", stdout) || dup2(STDOUT_FILENO, STDERR_FILENO) < 0) _exit(126);
-    const std::string path = std::string(ZQ_SOURCE_DIR) + "/scripts/" + script;
-    std::vector<const char *> argv{"bash", path.c_str()};
-    for (const std::string &a : args) argv.push_back(a.c_str());
-    argv.push_back(nullptr);
-    execv("/bin/bash", const_cast<char *const *>(argv.data()));
-    _exit(127);
-}
-
-int Wait(pid_t pid, int seconds) {
-    int status = -1;
-    if (!zqtest::Within_Seconds(seconds, [&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-class ReadmePath : public ::testing::Test {
+class ReadmePath : public zqtest::ScriptsBuild {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "readme_path_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        // The build the scripts are pointed at: this build's programs where a build of their own
-        // would put them.
-        build_ = root_ / "build";
-        const std::pair<const char *, const char *> programs[] = {
-            {"src/beton_ec2/aussparung/program/zq-aussparung", ZQ_PROGRAM},
-            {"src/host/zq-oli-render", ZQ_OLI_RENDER},
-            {"src/host/zq-envtool", ZQ_ENVTOOL},
-        };
-        for (const auto &[place, program] : programs) {
-            fs::create_directories((build_ / place).parent_path());
-            fs::create_symlink(program, build_ / place);
-        }
-        project_ = build_ / "run" / "projekt";
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(root_);
-    }
-
     // scripts/example with the arguments; answers its status, its output in output_.
-    int Example(const std::vector<std::string> &args) {
-        const fs::path log = root_ / "example.log";
-        const int status = Wait(Start_Script("example", args, {{"ZQ_EXAMPLE_BUILD", build_.string()}}, log), 120);
-        output_ = zq_test::Read_File(log.string());
-        return status;
-    }
+    int Example(const std::vector<std::string> &args) { return Run("example", args); }
 
     std::string List_Text() const { return zq_test::Read_File((project_ / "UZ04_01.OLI.txt").string()); }
-
-    fs::path root_, build_, project_;
-    std::string output_;
 };
 
 TEST_F(ReadmePath, EditSaveThenTheBatchDesignOfTheSameCopy) {
@@ -99,15 +35,16 @@ TEST_F(ReadmePath, EditSaveThenTheBatchDesignOfTheSameCopy) {
 
     // scripts/edit UZ04: the height 80 cm becomes 85, saved at the end.
     const fs::path edit_log = root_ / "edit.log";
-    const pid_t edit = Start_Script("edit", {"UZ04"},
-                                    {{"ZQ_EXAMPLE_BUILD", build_.string()}, {"DISPLAY", xvfb.display()}}, edit_log);
+    const pid_t edit = zqtest::Start_Script("edit", {"UZ04"},
+                                            {{"ZQ_EXAMPLE_BUILD", build_.string()}, {"DISPLAY", xvfb.display()}},
+                                            edit_log);
     ASSERT_GT(edit, 0);
     Display *d = XOpenDisplay(xvfb.display().c_str());
     ASSERT_TRUE(d);
     // The script builds nothing here, but copies the examples first: a minute for the window.
     EXPECT_TRUE(zqtest::Within_Seconds(60, [&] { return zqtest::Find_Layer_Window(d) != 0; }));
     EXPECT_TRUE(zqtest::Edit_Height_To_85_And_Save(d));
-    const int edited = Wait(edit, 60);
+    const int edited = zqtest::Wait_Script(edit, 60);
     XCloseDisplay(d);
     const std::string edit_output = zq_test::Read_File(edit_log.string());
     ASSERT_EQ(edited, 0) << edit_output;

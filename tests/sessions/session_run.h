@@ -1,12 +1,14 @@
-// Runs the program's warning session through zq-session into a base folder of the test's own and
-// reads back what the run left: the transcript, the screenshot and the print list.
+// Runs the program through zq-session into a base folder of the test's own: the warning session,
+// read back (transcript, screenshot, print list), and a case of a person's input given as script.
 #pragma once
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "support/test_support.h"
 
@@ -36,6 +38,37 @@ inline SessionRun Run_Warning_Session(const std::filesystem::path &base, const s
     r.png = Slurp(dir / "out" / "warnung.png");
     r.print_list = Slurp(dir / "projekt" / "NA01_01.OLI");
     return r;
+}
+
+}  // namespace zqtest
+
+namespace zqtest {
+
+// One case of input as a person gives it: the script (after "screen 1280x1024") played by
+// zq-session on a fresh copy of the examples with the overlay and the tools of exec (each may be
+// empty) into <base>/run. zq-session's status (0: the script's checks held and it ended as it
+// expects) and its log with the program's.
+inline std::pair<int, std::string> Run_Input_Case(const std::filesystem::path &base, const std::string &position,
+                                                  const std::string &script, const std::string &overlay = "",
+                                                  const std::string &exec = "") {
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    const std::filesystem::path file = base / "input.zqs";
+    {
+        FILE *f = std::fopen(file.c_str(), "w");
+        if (f) {
+            std::fprintf(f, "screen 1280x1024\n%s", script.c_str());
+            std::fclose(f);
+        }
+    }
+    std::string cmd = std::string("'") + ZQ_SESSION + "' --name run --program '" + ZQ_PROGRAM + "' --fixture '" +
+                      ZQ_EXAMPLES + "' --out '" + base.string() + "' --script '" + file.string() + "'";
+    if (!overlay.empty()) cmd += " --overlay '" + overlay + "'";
+    if (!exec.empty()) cmd += " --exec '" + exec + "'";
+    cmd += " -- " + position + " 0 1 1 > '" + (base / "session.log").string() + "' 2>&1";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
+            Slurp(base / "session.log") + Slurp(base / "run" / "program.log") + "\nfolder: " + base.string()};
 }
 
 }  // namespace zqtest

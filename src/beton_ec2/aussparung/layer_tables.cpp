@@ -157,14 +157,16 @@ void anchorage_rows(OpeningModel *m, const ChosenReinforcementChecks &k, int are
     }
 }
 
-// Required axis distance of a face against the design's, and for several layers their distance.
+// Axis distance of a face as the chosen bars give it against the design's, and for several layers
+// their distance. The chosen bars' distance is the provided one ("vorh", as the print list says):
+// the check is met while it stays at most the distance the design assumed.
 void axis_row(OpeningModel *m, const ChosenReinforcementChecks &k, int area, int x, int y, int chord, int face,
               int *active) {
     const bool top = face == FACE_TOP;
     const ReinforcementComparison &c = k.axis[chord][face];
-    text(area, x, y, "erf");
+    text(area, x, y, "vorh");
     int lx = Add_Indexed_Label(area, x + 36, y, "d", top ? "o" : "u", C().black);
-    const double req = c.provided;  // what the chosen bars need
+    const double req = c.provided;  // what the chosen bars give
     const double design = c.required;
     number(area, lx + 8, y, req, "%6.2f", C().black);
     text(area, lx + 60, y, "cm");
@@ -445,7 +447,7 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
             bottom = std::max(bottom, cy + used * row);
         }
         y = bottom + 6;
-        text(area, x, y, "erf. Achsabstand", kBold);
+        text(area, x, y, "Achsabstand", kBold);
         y += row;
         axis_row(m, checks, area, x, y, chord, FACE_TOP, active);
         y += row;

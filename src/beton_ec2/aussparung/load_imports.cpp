@@ -20,6 +20,7 @@
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
+#include "zqhost/text_in.h"
 
 namespace {
 
@@ -64,14 +65,21 @@ std::string Numbers(const char *word, const std::vector<int> &numbers) {
     return text;
 }
 
-// The note about what an import left out or cut; nothing when all went in whole.
-void Tell_Refused_And_Cut(const char *word, const std::vector<int> &refused, const std::vector<int> &cut) {
+// The note about what an import left out or cut; nothing when all went in whole. Signs of names
+// that the program's character set has no form for are named with the lines that held them.
+void Tell_Refused_And_Cut(const char *word, const std::vector<int> &refused, const std::vector<int> &cut,
+                          const std::vector<int> &signs_left_out = {}, const std::u32string &signs = {}) {
     std::string text;
     if (!refused.empty())
         text += "Nicht übernommen (Wert keine Zahl oder größer als 10^8 kN bzw. kNm):\n"_cp + Numbers(word, refused);
     if (!cut.empty()) {
         if (!text.empty()) text += "\n";
         text += "Bezeichnung auf 40 Zeichen gekürzt:\n"_cp + Numbers(word, cut);
+    }
+    if (!signs_left_out.empty()) {
+        if (!text.empty()) text += "\n";
+        text += "Zeichen ohne Form im Zeichensatz ("_cp + zqhost::Refused_Sign_Names(signs) +
+                ") in der Bezeichnung weggelassen:\n"_cp + Numbers(word, signs_left_out);
     }
     if (!text.empty()) PrintMessage(text.c_str());
 }
@@ -212,7 +220,13 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
                               LC_MAX_COMBINATIONS, count);
                 PrintMessage(text);
             }
-            std::vector<int> refused, cut;
+            // The names come as their file was written: as UTF-8 when every name of it is valid
+            // UTF-8 (a file made on Linux), else as the code page 850 bytes of an older file.
+            bool utf8 = true;
+            for (int r = 0; r < count && utf8; ++r)
+                utf8 = zqhost::Valid_Utf8(names + static_cast<size_t>(r) * kTextLineSize);
+            std::vector<int> refused, cut, signs_left_out;
+            std::u32string signs;
             loads.reserve(static_cast<size_t>(count));
             for (int r = 0; r < count; ++r) {
                 ImportedLoad load{};
@@ -223,12 +237,19 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
                     refused.push_back(Keyword_Row_Line(r));
                     continue;
                 }
-                const char *name = names + static_cast<size_t>(r) * kTextLineSize;
-                if (Trimmed_Length(name) > LC_NAME_CHARS) cut.push_back(Keyword_Row_Line(r));
-                Fill_Name(load, name);
+                std::string name = names + static_cast<size_t>(r) * kTextLineSize;
+                if (utf8) {
+                    std::u32string left_out;
+                    name = zqhost::Cp850_From_Utf8(name, &left_out);
+                    if (!left_out.empty()) signs_left_out.push_back(Keyword_Row_Line(r));
+                    for (char32_t sign : left_out)
+                        if (signs.find(sign) == std::u32string::npos) signs += sign;
+                }
+                if (Trimmed_Length(name.c_str()) > LC_NAME_CHARS) cut.push_back(Keyword_Row_Line(r));
+                Fill_Name(load, name.c_str());
                 loads.push_back(load);
             }
-            Tell_Refused_And_Cut("Zeile", refused, cut);
+            Tell_Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs);
         }
     }
     Tracked_Free(__FILE__, __LINE__, "null", values);

@@ -34,6 +34,7 @@
 #include "zqhost/backend.h"
 #include "zqhost/glyphmap.h"
 #include "zqhost/records.h"
+#include "zqhost/text_in.h"
 
 namespace zqhost {
 namespace {
@@ -52,32 +53,11 @@ std::string Cp850_To_Utf8(const std::string &cp850) {
     return out;
 }
 
-// Desktop text as the program's bytes: carriage returns are dropped (lines end with LF), a sign
-// the font lacks becomes "?", malformed sequences are skipped.
+// Desktop text as the program's bytes: carriage returns are dropped (lines end with LF); a sign
+// without a form becomes "?" (text pasted is seen where it lands).
 std::string Utf8_To_Cp850(const std::string &utf8) {
-    std::string out;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = 0;
-        size_t len = 1;
-        if (lead < 0x80) cp = lead;
-        else if (lead >= 0xC2 && lead <= 0xDF) { len = 2; cp = lead & 0x1F; }
-        else if (lead >= 0xE0 && lead <= 0xEF) { len = 3; cp = lead & 0x0F; }
-        else if (lead >= 0xF0 && lead <= 0xF4) { len = 4; cp = lead & 0x07; }
-        else { ++i; continue; }
-        bool ok = i + len <= utf8.size();
-        for (size_t k = 1; ok && k < len; ++k) {
-            const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) { ++i; continue; }
-        i += len;
-        if (cp == '\r') continue;
-        const int b = Font_Byte_Of(cp);
-        out += b > 0 ? static_cast<char>(b) : '?';
-    }
+    std::string out = Cp850_From_Utf8(utf8, nullptr);
+    std::erase(out, '\r');
     return out;
 }
 
@@ -141,35 +121,51 @@ char32_t Keysym_To_Unicode(KeySym sym) {
     case XK_dead_abovering: return 0xB0;
     case XK_EuroSign: return 0x20AC;
     case XK_KP_Space: return U' ';
+    // Typographic signs of the publishing keysyms, which keysym.h leaves out (AltGr with the
+    // minus, v, b and n keys of a German keyboard gives dashes and quotes).
+    case 0xaa9 /* endash */: return 0x2013;
+    case 0xaaa /* emdash */: return 0x2014;
+    case 0xaae /* ellipsis */: return 0x2026;
+    case 0xad0 /* leftsinglequotemark */: return 0x2018;
+    case 0xad1 /* rightsinglequotemark */: return 0x2019;
+    case 0xafd /* singlelowquotemark */: return 0x201A;
+    case 0xad2 /* leftdoublequotemark */: return 0x201C;
+    case 0xad3 /* rightdoublequotemark */: return 0x201D;
+    case 0xafe /* doublelowquotemark */: return 0x201E;
+    case 0xaa2 /* enspace */: return 0x2002;
+    case 0xaa1 /* emspace */: return 0x2003;
     default: return 0;
     }
 }
 
-// The program's key code of a key press; -1 for keys the program does not see (modifiers alone,
-// signs the font lacks, other control combinations).
-int Key_Code(XKeyEvent &ev) {
+// The program's key codes of a key press: one mostly, the bytes of a sign's plain form ("€" gives
+// "EUR"), KEY_REFUSED_SIGN + the sign for a sign without a form (the text field says so); none
+// for keys the program does not see (modifiers alone, other control combinations).
+std::vector<int> Key_Codes(XKeyEvent &ev) {
     char buf[16];
     KeySym sym = NoSymbol;
     const int n = XLookupString(&ev, buf, sizeof buf, &sym, nullptr);
     const bool ctrl = (ev.state & ControlMask) != 0;
     const bool shift = (ev.state & ShiftMask) != 0;
     const int special = Special_Key_Code(sym, ctrl, shift);
-    if (special >= 0) return special;
+    if (special >= 0) return {special};
     if (ctrl) {
         // Ctrl-A/C/V/X reach the program as 1/3/22/24; other control combinations do not.
         KeySym lower = XLookupKeysym(&ev, 0);
         switch (lower) {
-        case XK_a: return 1;
-        case XK_c: return 3;
-        case XK_v: return 22;
-        case XK_x: return 24;
-        default: return -1;
+        case XK_a: return {1};
+        case XK_c: return {3};
+        case XK_v: return {22};
+        case XK_x: return {24};
+        default: return {};
         }
     }
     char32_t cp = Keysym_To_Unicode(sym);
     if (cp == 0 && n == 1 && static_cast<unsigned char>(buf[0]) >= 0x20) cp = static_cast<unsigned char>(buf[0]);
-    if (cp == 0) return -1;
-    return Font_Byte_Of(cp);
+    if (cp == 0) return {};
+    std::string bytes;
+    if (!Cp850_Of_Sign(cp, bytes)) return {KEY_REFUSED_SIGN + static_cast<int>(cp)};
+    return std::vector<int>(bytes.begin(), bytes.end());
 }
 
 // ---- The window --------------------------------------------------------------------------------
@@ -678,8 +674,7 @@ void X11Backend::handle(XEvent &ev) {
             write_screenshot();
             break;
         }
-        const int code = Key_Code(ev.xkey);
-        if (code >= 0) push(Event{EventKind::Key, ev.xkey.x, ev.xkey.y, 0, 0, code});
+        for (const int code : Key_Codes(ev.xkey)) push(Event{EventKind::Key, ev.xkey.x, ev.xkey.y, 0, 0, code});
         break;
     }
     case EnterNotify:

@@ -221,7 +221,8 @@ void Note_Box(const std::string &title, const std::vector<std::string> &lines);
 std::vector<test::Item> Parse_Script(const std::string &text, int first_line, int *w, int *h);
 // Key code of a name ("Enter", "F1", "Ctrl-V", a number); -1 when unknown.
 int Key_Code(const std::string &name);
-// UTF-8 text as code page 850 bytes (bytes that are no UTF-8 pass unchanged).
+// A script's UTF-8 text as code page 850 bytes, as Cp850_From_Utf8 makes it (a sign without a
+// form becomes "?").
 std::string Utf8_To_Cp850(const std::string &text);
 // Runs one check; false with the reason in why.
 bool Run_Check(const test::Item &item, std::string &why);

@@ -12,7 +12,7 @@
 
 #include "gui/gui.h"
 #include "platform/layer.h"
-#include "zqhost/glyphmap.h"
+#include "zqhost/text_in.h"
 
 using zqhost::test::Check;
 using zqhost::test::Elem;
@@ -21,39 +21,7 @@ using zqhost::test::ItemKind;
 
 namespace zqhost::detail {
 
-std::string Utf8_To_Cp850(const std::string &text) {
-    std::string out;
-    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        char32_t cp = 0;
-        size_t len = 0;
-        if (c < 0x80) {
-            cp = c;
-            len = 1;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
-            cp = ((c & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu);
-            len = 2;
-        } else if ((c & 0xF0) == 0xE0 && i + 2 < n && (p[i + 1] & 0xC0) == 0x80 && (p[i + 2] & 0xC0) == 0x80) {
-            cp = ((c & 0x0Fu) << 12) | ((p[i + 1] & 0x3Fu) << 6) | (p[i + 2] & 0x3Fu);
-            len = 3;
-        }
-        if (len == 0 || (len > 1 && cp < 0x80)) {  // no UTF-8: the byte as it is
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        i += len;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        const int byte = Font_Byte_Of(cp);
-        out += byte >= 0 ? static_cast<char>(byte) : '?';
-    }
-    return out;
-}
+std::string Utf8_To_Cp850(const std::string &text) { return Cp850_From_Utf8(text, nullptr); }
 
 int Key_Code(const std::string &name) {
     static const struct {
@@ -287,7 +255,7 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             it.kind = ItemKind::Key;
             ok = nargs == 1 && tk[1].quoted;
             if (ok)
-                for (unsigned char c : Utf8_To_Cp850(arg(1))) it.keys.push_back(c);
+                it.keys = Key_Codes_Of_Text(arg(1));
         } else if (cmd == "click-element") {
             it.kind = ItemKind::ClickElement;
             ok = nargs == 1;

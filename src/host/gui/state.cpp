@@ -10,6 +10,7 @@
 #include "gui/screen.h"
 #include "platform/layer.h"
 #include "zqhost/platform.h"
+#include "zqhost/text_in.h"
 
 int M_XPOS = 0, M_YPOS = 0, M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0;
 int NPIXEL_X = 1280, NPIXEL_Y = 1024;
@@ -358,7 +359,7 @@ Session &Session::key(const char *name) {
 Session &Session::type(const std::string &text) {
     Item it;
     it.kind = ItemKind::Key;
-    for (unsigned char c : Utf8_To_Cp850(text)) it.keys.push_back(c);
+    it.keys = Key_Codes_Of_Text(text);
     return push(it);
 }
 

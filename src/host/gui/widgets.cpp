@@ -19,6 +19,7 @@
 #include "platform/layer.h"
 #include "zqhost/cp850.h"
 #include "zqhost/platform.h"
+#include "zqhost/text_in.h"
 
 using namespace zqhost::detail;
 using zqhost::Event;
@@ -194,6 +195,7 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
                 }
                 default:
                     if (k >= 32 && k < 256 && k != 127 && k != 0xCE) insert(std::string(1, static_cast<char>(k)));
+                    else if (k >= KEY_REFUSED_SIGN) Note_Box("Zeichen abgelehnt", {Refused_Sign_Note(k)});
                     break;
             }
             draw();

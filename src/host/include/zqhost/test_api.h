@@ -126,7 +126,8 @@ public:
     Session &key(int code);                // key codes of records.h (KEY_ENTER ...) or bytes
     Session &key(std::initializer_list<int> codes);
     Session &key(const char *name);        // "Enter", "Esc", "F1", "Ctrl-V" ... as in scripts
-    // Text as keys: UTF-8 becomes code page 850; bytes that are no UTF-8 pass unchanged.
+    // Text as keys, as a person types it (Key_Codes_Of_Text): UTF-8 becomes code page 850, a sign
+    // without a form its nearest or a refused key; bytes that are no UTF-8 pass unchanged.
     Session &type(const std::string &text);
     Session &click_element(Elem elem, int value = 0);
     // The nth text on screen equal to (else containing) text, at dx, dy from its left end on

@@ -1,0 +1,103 @@
+// The repository's scripts run as a newcomer runs them, pointed at this build's programs: a
+// build folder of the test's own whose programs are links to this build's (ZQ_EXAMPLE_BUILD), so
+// that the scripts neither configure nor build and keep their copy of the example environment in
+// its run/ folder.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace zqtest {
+
+namespace fs = std::filesystem;
+
+// A script of the repository started with the environment of a newcomer's shell plus the given
+// values; its standard output and error go to log.
+inline pid_t Start_Script(const std::string &script, const std::vector<std::string> &args,
+                          const std::vector<std::pair<const char *, std::string>> &env, const fs::path &log) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    for (const char *v : {"EXEC", "DATA", "DRAM", "TEMP", "ZQHOST_OUT", "ZQHOST_SCRIPT", "ZQHOST_BACKEND",
+                          "ZQHOST_SCREEN", "DISPLAY"})
+        unsetenv(v);
+    for (const auto &[name, value] : env) setenv(name, value.c_str(), 1);
+    if (!freopen(log.c_str(), "w", stdout) || dup2(STDOUT_FILENO, STDERR_FILENO) < 0) _exit(126);
+    const std::string path = std::string(ZQ_SOURCE_DIR) + "/scripts/" + script;
+    std::vector<const char *> argv{"bash", path.c_str()};
+    for (const std::string &a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    execv("/bin/bash", const_cast<char *const *>(argv.data()));
+    _exit(127);
+}
+
+// The script's exit status (128 + signal when killed); -1 when it did not end within the seconds
+// and was killed.
+inline int Wait_Script(pid_t pid, int seconds) {
+    int status = -1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() >= until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A scratch folder with a build folder whose programs are this build's; the copy of the example
+// environment the scripts make lies in build_/run.
+class ScriptsBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "scripts_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        build_ = root_ / "build";
+        const std::pair<const char *, const char *> programs[] = {
+            {"src/beton_ec2/aussparung/program/zq-aussparung", ZQ_PROGRAM},
+            {"src/host/zq-oli-render", ZQ_OLI_RENDER},
+            {"src/host/zq-envtool", ZQ_ENVTOOL},
+            {"src/host/zq-newpos", ZQ_NEWPOS},
+        };
+        for (const auto &[place, program] : programs) {
+            fs::create_directories((build_ / place).parent_path());
+            fs::create_symlink(program, build_ / place);
+        }
+        project_ = build_ / "run" / "projekt";
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(root_);
+    }
+
+    // The script with the arguments and the values, waited for up to the seconds; answers its
+    // status, its output in output_.
+    int Run(const std::string &script, const std::vector<std::string> &args,
+            std::vector<std::pair<const char *, std::string>> env = {}, int seconds = 120) {
+        const fs::path log = root_ / (script + ".log");
+        env.emplace_back("ZQ_EXAMPLE_BUILD", build_.string());
+        const int status = Wait_Script(Start_Script(script, args, env, log), seconds);
+        output_ = zq_test::Read_File(log.string());
+        return status;
+    }
+
+    fs::path root_, build_, project_;
+    std::string output_;
+};
+
+}  // namespace zqtest
