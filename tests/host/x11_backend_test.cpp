@@ -17,6 +17,7 @@
 #include "platform/layer.h"
 #include "xvfb.h"
 #include "zqhost/backend.h"
+#include "zqhost/text_in.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
 #include <X11/Xatom.h>
@@ -159,7 +160,8 @@ TEST_F(X11Backend, PresentsDirtyRectanglesAndRepaintsWhenUncovered) {
 
 // Keys of a German keyboard, pressed as a person does (modifier down, key, up), arrive as the
 // program's key codes. A row with code -1 reaches the program not at all: Return after it must
-// be the next key.
+// be the next key. A sign the font lacks arrives as its plain form (more codes follow for some)
+// or as a refused sign, which the text field names in a note.
 TEST_F(X11Backend, GermanKeyboardGivesCodePage850AndKeyCodes) {
     ZQ_NEED_DISPLAY();
     const std::string layout = "setxkbmap -display " + xvfb_.display() + " de";
@@ -174,6 +176,7 @@ TEST_F(X11Backend, GermanKeyboardGivesCodePage850AndKeyCodes) {
         const char *key;  // keysym of the key's plain level
         int mods;
         int code;
+        const char *then = "";  // the codes of the further bytes of a plain form
     };
     const Row rows[] = {
         {"adiaeresis", NoMod, 0x84},  {"odiaeresis", NoMod, 0x94}, {"udiaeresis", NoMod, 0x81},
@@ -183,7 +186,12 @@ TEST_F(X11Backend, GermanKeyboardGivesCodePage850AndKeyCodes) {
         {"q", AltGr, '@'},           {"7", AltGr, '{'},           {"8", AltGr, '['},
         {"ssharp", AltGr, '\\'},     {"plus", AltGr, '~'},        {"less", AltGr, '|'},
         {"m", AltGr, 0xE6},          {"2", AltGr, 0xFD},          {"3", AltGr, 0xFC},  // micro, ² and ³
-        {"e", AltGr, -1},            // the euro sign is not in the font
+        {"e", AltGr, 'E', "UR"},     // the euro sign is not in the font
+        {"minus", AltGr, '-'},       {"minus", AltGr | Shift, '-'},  // en and em dash
+        {"v", AltGr, '"'},           {"b", AltGr, '"'},            {"n", AltGr, '"'},  // „ “ ”
+        {"u", AltGr, zqhost::KEY_REFUSED_SIGN + 0x2193},             // an arrow down
+        {"i", AltGr, 0x88},          {"w", AltGr, 's'},             // the font's arrow, ſ (long s)
+        {"odiaeresis", AltGr, zqhost::KEY_REFUSED_SIGN + 0xFFFD},    // a dead key that composes nothing
         {"dead_circumflex", NoMod, '^'},
         {"z", NoMod, 'z'},            {"y", Shift, 'Y'},
         {"Return", NoMod, 13},        {"KP_Enter", NoMod, 13},      {"BackSpace", NoMod, 8},
@@ -223,6 +231,10 @@ TEST_F(X11Backend, GermanKeyboardGivesCodePage850AndKeyCodes) {
         ASSERT_TRUE(Next_Non_Motion(e));
         EXPECT_EQ(e.kind, EventKind::Key);
         EXPECT_EQ(e.key, row.code < 0 ? 13 : row.code);
+        for (const char *c = row.then; *c; ++c) {
+            ASSERT_TRUE(Next_Non_Motion(e));
+            EXPECT_EQ(e.key, *c);
+        }
     }
 }
 
@@ -350,8 +362,9 @@ TEST_F(X11Backend, TitleAndClipboardConvertBetweenUtf8AndCodePage850) {
             XFlush(peer_);
         }
     }
-    // ∅ and € are not in the font: "?"; CR is dropped.
-    EXPECT_EQ(pasted.get(), "St\x81tze ? 30 \x9E 40 cm, \x8C 12, ? 5\n");
+    // ∅ is not in the font and has no plain form: "?", where it was; € becomes "EUR"; CR is
+    // dropped.
+    EXPECT_EQ(pasted.get(), "St\x81tze ? 30 \x9E 40 cm, \x8C 12, EUR 5\n");
 
     // The backend owns the clipboard; the peer reads UTF-8.
     backend_->set_clipboard("Gr\x94\xE1" "e \x8C" "16");

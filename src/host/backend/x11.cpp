@@ -134,6 +134,28 @@ char32_t Keysym_To_Unicode(KeySym sym) {
     case 0xafe /* doublelowquotemark */: return 0x201E;
     case 0xaa2 /* enspace */: return 0x2002;
     case 0xaa1 /* emspace */: return 0x2003;
+    case 0xac9 /* trademark */: return 0x2122;
+    case 0xac3 /* oneeighth */: return 0x215B;
+    case 0xac4 /* threeeighths */: return 0x215C;
+    case 0xac5 /* fiveeighths */: return 0x215D;
+    case 0xac6 /* seveneighths */: return 0x215E;
+    case 0x8fb /* leftarrow */: return 0x2190;
+    case 0x8fc /* uparrow */: return 0x2191;
+    case 0x8fd /* rightarrow */: return 0x2192;
+    case 0x8fe /* downarrow */: return 0x2193;
+    // Letters of the other Latin keysym sets that a German keyboard gives with AltGr.
+    case 0x1a3 /* Lstroke */: return 0x0141;
+    case 0x1b3 /* lstroke */: return 0x0142;
+    case 0x1f0 /* dstroke */: return 0x0111;
+    case 0x2a1 /* Hstroke */: return 0x0126;
+    case 0x2b1 /* hstroke */: return 0x0127;
+    case 0x2b9 /* idotless */: return 0x0131;
+    case 0x3a2 /* kra */: return 0x0138;
+    case 0x3ac /* Tslash */: return 0x0166;
+    case 0x3bc /* tslash */: return 0x0167;
+    case 0x3bd /* ENG */: return 0x014A;
+    case 0x3bf /* eng */: return 0x014B;
+    case 0x7d9 /* Greek_OMEGA */: return 0x03A9;
     default: return 0;
     }
 }
@@ -162,10 +184,16 @@ std::vector<int> Key_Codes(XKeyEvent &ev) {
     }
     char32_t cp = Keysym_To_Unicode(sym);
     if (cp == 0 && n == 1 && static_cast<unsigned char>(buf[0]) >= 0x20) cp = static_cast<unsigned char>(buf[0]);
+    // A sign of the other keysym sets (letters of other alphabets, dead keys that compose no
+    // sign here) that the table above does not know: refused, so that the person sees why the
+    // key gave nothing.
+    if (cp == 0 && ((sym >= 0x100 && sym <= 0x20FF) || (sym >= 0xFE50 && sym <= 0xFE8F))) cp = 0xFFFD;
     if (cp == 0) return {};
     std::string bytes;
     if (!Cp850_Of_Sign(cp, bytes)) return {KEY_REFUSED_SIGN + static_cast<int>(cp)};
-    return std::vector<int>(bytes.begin(), bytes.end());
+    std::vector<int> codes;
+    for (unsigned char b : bytes) codes.push_back(b);  // bytes above 0x7F as the codes 128 to 255
+    return codes;
 }
 
 // ---- The window --------------------------------------------------------------------------------

@@ -159,8 +159,9 @@ std::string Refused_Sign_Names(const std::u32string &signs) {
 
 std::string Refused_Sign_Note(int key) {
     const std::u32string sign(1, static_cast<char32_t>(key - KEY_REFUSED_SIGN));
-    return "Das Zeichen " + Refused_Sign_Names(sign) +
-           " gibt es im Zeichensatz des Programms nicht; es wurde nicht übernommen."_cp;
+    // U+FFFD: a key whose sign the keyboard's table does not name.
+    const std::string which = sign[0] == 0xFFFD ? std::string("dieser Taste") : Refused_Sign_Names(sign);
+    return "Das Zeichen " + which + " gibt es im Zeichensatz des Programms nicht; es wurde nicht übernommen."_cp;
 }
 
 }  // namespace zqhost

@@ -14,8 +14,9 @@
 namespace zqhost {
 
 // Key code of a typed sign that has no form in the program's bytes: this value plus the sign's
-// code point (above every other key code, 256 + scan code and the shift bit included). Text
-// fields answer it with Refused_Sign_Note; no key code of it is ever a character.
+// code point (above every other key code, 256 + scan code and the shift bit included); U+FFFD
+// for a key whose sign is not known. Text fields answer it with Refused_Sign_Note; no key code of
+// it is ever a character.
 inline constexpr int KEY_REFUSED_SIGN = 0x200000;
 
 // The program's bytes for one sign into bytes: one byte mostly, a few plain letters for some
