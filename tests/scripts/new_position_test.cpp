@@ -39,11 +39,11 @@ expect-text "1.15"
 screenshot neu-register1
 click-element register=2
 click-text "1:" 70 -4
-type "-50"
+type "-10"
 key Tab
-type "300"
+type "150"
 key Tab
-type "180"
+type "60"
 key Enter
 type "Stütze B, max M"
 key Enter
@@ -89,10 +89,11 @@ TEST_F(NewPosition, MadeOpenedOnTheDefaultsSavedAndDesigned) {
     ASSERT_EQ(Run("example", {"NB01"}), 0) << output_;
     const std::string list = zq_test::Read_File((project_ / "NB01_01.OLI.txt").string());
     // The title heads the list, the defaults and the typed combination are its input, and the
-    // combination was designed (the envelope of the results follows).
+    // combination was designed: the default bars carry it, and the script's status says so.
+    EXPECT_NE(output_.find("== Ergebnis: Bemessung erfolgreich"), std::string::npos) << output_;
     for (const char *shown : {"POS. NB01: Unterzug Achse 5 - Durchbruch Lüftung", "Beton: C30/37, Bewehrung: B500A",
-                              "h = 80.0 cm, b = 30.0 cm", "N_Ed = -50.0 kN, M_y,Ed = 300.0 kNm, V_z,Ed = 180.0 kN",
-                              "4. Endergebnis"})
+                              "h = 80.0 cm, b = 30.0 cm", "N_Ed = -10.0 kN, M_y,Ed = 150.0 kNm, V_z,Ed = 60.0 kN",
+                              "Stütze B, max M", "4. Endergebnis"})
         EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
 }
 
