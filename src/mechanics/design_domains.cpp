@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kConcreteAngle = 15.0 * M_PI / 180.0;
 constexpr int kIterationsPerTry = 1000;
+constexpr double kConverged = 0.0025;  // normal-force residual (kN) and relative moment residual
 
 thread_local SteelLaw domain_bar_laws[kSolverMaxBars];  // one copy of steel law 2 per bar
 
@@ -64,6 +65,20 @@ void write_result(const DomainContext& c, const DomainEval& e, double area, doub
     r->safety_factor = factor;
     r->As_top = r->As_bottom = area;
     r->As_total = area * c.count;
+}
+
+// Whether count bars of the area A on the plane of e carry γ·N and γ·M within the tolerances that
+// end an iteration: the plane integrated afresh with the bars as the result reports them.
+bool carries_actions(const DomainContext& c, const DomainEval& e, double area) {
+    double areas[kSolverMaxBars];
+    for (int i = 0; i < c.count; ++i) areas[i] = area;
+    const double et = c.top ? e.eA : e.eB, eb = c.top ? e.eB : e.eA;
+    double N_R, M_R;
+    Section_Forces_NM(c.ws, areas, Solver_State()->work_bar_depth, c.count, et, eb, 1, &N_R, &M_R);
+    const double gM = e.gamma * c.target;
+    const bool moment = c.target != 0.0 ? std::fabs((gM - M_R) / gM) <= kConverged
+                                        : std::fabs(M_R) < 1e-5;
+    return moment && std::fabs(e.gamma * c.N - N_R) <= kConverged;
 }
 
 // Start plane of a case in the current orientation.
@@ -121,10 +136,10 @@ int run_try(DomainContext& c, int start, double& gain, bool& concrete_failed, Ca
         // Convergence, and the special area of bars that carry almost nothing.
         bool met;
         if (c.target != 0.0)
-            met = std::fabs((gM - e.MR) / gM) <= 0.0025;
+            met = std::fabs((gM - e.MR) / gM) <= kConverged;
         else
             met = std::fabs(e.MR) < 1e-5;
-        if (met && std::fabs(e.rN) <= 0.0025) {
+        if (met && std::fabs(e.rN) <= kConverged) {
             write_result(c, e, e.A, e.gamma);
             return 0;
         }
@@ -373,10 +388,16 @@ int domain_design(int count, DesignResult* r, double N, double M, double f) {
         if (o == 0) return 0;
         if (o == 2) return code;
     }
+    // The best candidate is a plane whose bars carry almost nothing and whose normal force was
+    // never balanced: its area only closes the moment. It is a design only when its plane with that
+    // area carries the factored actions after all; otherwise nothing was found, and the caller goes
+    // on to its next strategy rather than report a section that carries a part of its load.
     if (best.set) {
         set_orientation(c, best.top);
-        write_result(c, best.e, best.A, best.gamma);
-        return -2;
+        if (carries_actions(c, best.e, best.A)) {
+            write_result(c, best.e, best.A, best.gamma);
+            return -2;
+        }
     }
     return 1;
 }

@@ -9,7 +9,8 @@
 
 // count bars at work_bar_depth on the solver's working section, one common area.
 // 0 found; 1 nothing found; -1 found by the nested two-layer design (areas made equal); -2 the best
-// candidate; other codes of the nested design or of the ultimate plane are passed on.
+// candidate, only when its plane with its area carries the factored actions (otherwise 1); other
+// codes of the nested design or of the ultimate plane are passed on.
 int Design_By_Domains_Bars(int count, DesignResult* result, double N, double M, double factor);
 // The same for the two bars at work_bar_depth[0] and [1].
 int Design_By_Domains_Layers(DesignResult* result, double N, double M, double factor);

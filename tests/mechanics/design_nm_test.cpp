@@ -344,7 +344,8 @@ TEST(DesignSectionNM, MirroredSectionAndMomentMirrorTheResult) {
 // One small fixture per result code the solver reaches with a plain section. Code -4 (the minimum
 // reinforcement finds no failure plane for its trial bars) has none: bars of any positive area
 // have a failure plane in every direction of the actions, so only a search that misses it ends
-// there.
+// there; nor has code -2, which a best candidate of the strain-domain design gets only when its
+// plane carries the actions after all.
 TEST(DesignSectionNM, ResultCodes) {
     // -1: a rectangle with unequal axis distances under a centric force needs a tilted plane that
     // the single orientation of a one-layer section never reaches with equal areas; the two-layer
@@ -363,12 +364,13 @@ TEST(DesignSectionNM, ResultCodes) {
         EXPECT_NEAR(r.As_top + r.As_bottom, r.As_total, 1e-15);
         Expect_Equilibrium(s, r, 0, -5100.0, 0.0, 1.0, "code -1");
     }
-    // -2: the same section and a centric force, with steel without hardening (horizontal top
-    // branch). No symmetric plane balances the force; the strain-domain design passes planes on
-    // which the compressed layer and the tension layer both yield: equal areas there take no net
-    // force, only a couple. The best of these planes is kept as a candidate, with the area that
-    // makes up the moment of the concrete. It needs less steel than the two-layer design of the
-    // same section and stands, flagged: it does not balance the normal force.
+    // The same section and a centric force, with steel without hardening (horizontal top branch).
+    // No symmetric plane balances the force; the strain-domain design passes planes on which the
+    // compressed and the tension layer both yield: equal areas there take no net force, only a
+    // couple. The best of them makes up the moment of the concrete but leaves its normal force far
+    // from the one asked for: no design (it needed less steel than the two-layer design and used
+    // to stand as one). The two-layer design of the same section is taken: code -1, and it
+    // carries the force.
     {
         MaterialFixture mf;
         mf.Without_Hardening();
@@ -380,38 +382,15 @@ TEST(DesignSectionNM, ResultCodes) {
         const double N = -4500.0;
         SectionRecord work = s;
         DesignResult r;
-        EXPECT_EQ(kDesignDomainCandidate,
+        EXPECT_EQ(kDesignTwoLayerFallback,
                   Design_Section_NM(&work, N, 0.0, 1.0, kDesignSymmetric, &r));
-        EXPECT_EQ(r.As_top, r.As_bottom);
-        EXPECT_EQ(2.0 * r.As_top, r.As_total);
-        EXPECT_EQ(1.0, r.safety_factor);
-        EXPECT_EQ(0, r.flags);  // the candidate stands, not the two-layer design
-        EXPECT_TRUE(Plane_Admissible(s, r.eps_top, r.eps_bottom, 1e-9))
-            << r.eps_top << " " << r.eps_bottom;
-        EXPECT_NEAR(Plane_Strain_At(r.eps_top, r.eps_bottom, s.h, s.z_bars_top), r.eps_bars_top,
-                    1e-15);
-        EXPECT_NEAR(Plane_Strain_At(r.eps_top, r.eps_bottom, s.h, s.z_bars_bottom),
-                    r.eps_bars_bottom, 1e-15);
-        // Both layers at the yield stress, one pushing, one pulling.
-        const double fy = s.steel[2].fy_t;
-        const double st = SteelLaw_Stress(&s.steel[2], &s.concrete, r.eps_bars_top);
-        const double sb = SteelLaw_Stress(&s.steel[2], &s.concrete, r.eps_bars_bottom);
-        EXPECT_NEAR(-fy, st, 1e-6 * fy);
-        EXPECT_NEAR(fy, sb, 1e-6 * fy);
-        // The area is the moment of the concrete about the reference over the levers of the two
-        // yielding layers; the force of the concrete alone is far from the one asked for.
-        double Nc, Mc;
-        Section_Forces_NM(&s, nullptr, nullptr, 0, r.eps_top, r.eps_bottom, 1, &Nc, &Mc);
-        const double levers = (s.z_ref - s.z_bars_top) * std::fabs(st) +
-                              (s.z_bars_bottom - s.z_ref) * std::fabs(sb);
-        EXPECT_NEAR(std::fabs(Mc) / levers, r.As_top, 1e-12);
-        EXPECT_GT(std::fabs(N - Nc), 0.5);
-        // Only the lower layer pulls.
-        EXPECT_NEAR(s.z_bars_bottom, r.z_tension, 1e-12);
+        EXPECT_TRUE(r.flags & kResultTwoLayerInSymmetric);
+        Expect_Equilibrium(s, r, 0, N, 0.0, 1.0, "instead of the unbalanced candidate");
         SectionRecord two = s;
         DesignResult r2;
         ASSERT_EQ(kDesignFound, Design_Section_NM(&two, N, 0.0, 1.0, kDesignTwoLayers, &r2));
-        EXPECT_GT(r2.As_total, r.As_total);
+        EXPECT_EQ(r2.As_top, r.As_top);
+        EXPECT_EQ(r2.As_bottom, r.As_bottom);
     }
     // -3: with the strain-dependent factor the design with an existing bottom bar of 20 cm²
     // falls short of its factor; the design without it is taken, the bar reported with area 0.

@@ -5,7 +5,8 @@
 // every result must equal the stored one bit for bit: a change in the solver's arithmetic, its
 // search order or its stopping rules shows here before it moves a printed digit.
 //
-// The designs also run on eight threads at once and must give the same results.
+// The designs also run on eight threads at once and must give the same results. A design of the
+// grid whose strain-domain strategy never balanced its normal force is checked on its own plane.
 //
 // Further designs of the grid compare the two-layer scan that passes over blocks of planes with
 // the walk over every plane.
@@ -210,6 +211,39 @@ TEST(DesignReference, TenThousandDesignsReproducedBitForBit) {
         GTEST_SKIP() << "reference written to " << path;
     }
     Expect_Reference(lines, cases);
+}
+
+// Design 9275 of the grid: symmetric bars in a rectangle 97.5/82 cm of C20 under N = -6994.82 kN
+// and M = 1176.22 kNm with the strain-dependent factor. The strain-domain strategy never balanced
+// its normal force there; its best candidate (16.23 cm² per layer on the plane -3.5/+2.87 per mille)
+// carried N = -4028 kN of the factored -12915 kN and yet was reported as a design. A design the
+// solver reports now carries its factored actions on its own plane with its own bars (the
+// tolerance of the iterations: 0.0025 kN and 0.25 % of the moment), or it is reported not found.
+TEST(DesignReference, AReportedDesignCarriesItsFactoredActions) {
+    Random rnd{kSeed};
+    Case k{};
+    for (int i = 0; i <= 9275; ++i) k = Make_Case(rnd);
+    ASSERT_EQ(kDesignSymmetric, k.mode);
+    ASSERT_EQ(-6994.82, k.N);
+    ASSERT_EQ(1176.22, k.M);
+    DesignResult r;
+    std::memset(&r, 0, sizeof r);
+    SectionRecord s = k.section;
+    const int code = Design_Section_NM(&s, k.N, k.M, k.factor, k.mode, &r);
+    EXPECT_NE(kDesignDomainCandidate, code);
+    if (code > 0) {
+        EXPECT_EQ(-1.0, r.As_total);
+        return;
+    }
+    // the bars as the result reports them: the two layers and the further bars it used
+    s.bar_count = r.bar_count;
+    for (int i = 0; i < r.bar_count; ++i) s.bar_area[i] = r.bar_area[i];
+    double N_R, M_R;
+    solver_test::Design_Resultant(s, r, (r.flags & kResultTwoLayerInSymmetric) ? 0 : 1, &N_R, &M_R);
+    const double f = r.safety_factor;
+    EXPECT_GE(f, 1.75);
+    EXPECT_NEAR(f * k.N, N_R, 0.0025 + 0.0025 * std::fabs(f * k.N));
+    EXPECT_NEAR(f * k.M, M_R, 0.0025 * std::fabs(f * k.M));
 }
 
 // The same designs on eight threads at once, in an order the threads' timing decides: each result
