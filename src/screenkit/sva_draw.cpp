@@ -497,13 +497,19 @@ void Scroll_SVA_By(int area, int *dx, int *dy) {
     else if (dy) *dy = 0;
 }
 
+// The pixel of a fraction of the scrollable range, truncated. A fraction read from an origin
+// (origin / range) gives back range times it a hair below the origin as often as not; the hair is
+// forgiven, else a page rebuilt on the same content would creep up one pixel at every rebuild.
+static int Fraction_Pixel(int range, double f) {
+    constexpr double kHair = 1e-6;
+    return static_cast<int>(std::max(0, range) * std::min(f, 1.0) + kHair);
+}
+
 void Set_SVA_Scroll_Fraction(int area, double fx, double fy) {
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
-    if (fx >= 0 && s->hslider)
-        s->scroll_x = static_cast<int>(std::max(0, s->content_w - (s->x2 - s->x1)) * std::min(fx, 1.0));
-    if (fy >= 0 && s->vslider)
-        s->scroll_y = static_cast<int>(std::max(0, s->content_h - (s->y2 - s->y1)) * std::min(fy, 1.0));
+    if (fx >= 0 && s->hslider) s->scroll_x = Fraction_Pixel(s->content_w - (s->x2 - s->x1), fx);
+    if (fy >= 0 && s->vslider) s->scroll_y = Fraction_Pixel(s->content_h - (s->y2 - s->y1), fy);
 }
 
 void Get_SVA_Scroll_Fraction(int area, double *fx, double *fy) {

@@ -235,7 +235,9 @@ int Run_Popup(Popup &p) {
                 Draw_Rows(p);
             }
             if (kind == KVE_EV_LEFT) {
-                Wait_Release();
+                // A press outside chooses nothing and closes the popup; it is the person's next
+                // click (on a button of the page, say) and goes back to the sheet to act there.
+                Unget_KVEMessage();
                 return 0;
             }
             continue;
@@ -482,7 +484,9 @@ bool Short_Key_On(int key) {
 }
 
 // Whether the wait ends (the reasons of the hover wait, mouse position aside). A key that the
-// message took from the buffer is kept for Edit_SVA's short keys.
+// message took from the buffer is kept for Edit_SVA's short keys. Any other key is dropped as it
+// arrives: nothing on the area takes it, and a key left in the buffer would answer whatever
+// dialog comes next, long after it was typed.
 bool Ends(const HoverWait &h) {
     if (M_LEFT || h.kind == KVE_EV_WHEEL || h.kind == KVE_EV_SHEET) return true;
     if (getkeymask() == 1) return true;
@@ -496,7 +500,10 @@ bool Ends(const HoverWait &h) {
         return false;
     }
     const int key = hitkey();
-    return key != -1 && (h.s->hover_on_key || Short_Key_On(key));
+    if (key == -1) return false;
+    if (h.s->hover_on_key || Short_Key_On(key)) return true;
+    getkey();
+    return false;
 }
 
 bool Outside(const HoverWait &h) { return !Inside(M_XPOS, M_YPOS, h.rx1, h.ry1, h.rx2, h.ry2); }
@@ -523,9 +530,9 @@ void Track_SVA_Hover(int area) {
         h.rx2 = v.x1 + s->hx2 - v.ox;
         h.ry2 = v.y1 + s->hy2 - v.oy;
     }
-    const SvaShortKeys k = SVA_Short_Keys();
+    // Keys are always asked for, also without short keys: so they are taken (and dropped when
+    // nothing takes them) when they come.
     h.mask = s->hover_on_right ? 0x9402A : 0x94022;
-    if (!(k.brk || k.ok || k.help || k.jump) && !s->hover_on_key) h.mask &= ~KVE_EV_KEY;
     if (s->hover_stop) h.mask |= KVE_EV_TIMEOUT;
 
     if (Ends(h)) return;  // a key waits already
@@ -533,7 +540,7 @@ void Track_SVA_Hover(int area) {
         if (Stopped(h)) return;
         if (!Next(h)) return;
         if (Outside(h) || Ends(h)) return Leave(h);
-        if (h.kind == KVE_EV_TIMEOUT) continue;
+        if (h.kind == KVE_EV_TIMEOUT || h.kind == KVE_EV_KEY) continue;
         for (SvaItem *it = s->first; it; it = it->next) {
             const bool sprite = it->kind == SVA_SPRITE && SVA_Item_On(it);
             const bool hot = it->kind == SVA_HOT_AREA && (it->aux || it->text);

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 struct InputCase {
     const char *name;
     const char *position;
-    const char *script;  // after "screen 1280x1024"
+    const char *script;                 // after the "screen" line
+    const char *screen = "1280x1024";  // a smaller screen where a page must be scrolled
 };
 
 // The h field of register 1 and the bar's "Ende" (the bar starts at W-321; "Ende" at offset 270).
@@ -31,6 +32,13 @@ struct InputCase {
     "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
     "click-text \"speichern und beenden\" -14 -4\n"      \
     "click-element ok\n"
+// "Ende", the question seen, and the run discarded.
+#define ENDE_DISCARD                                     \
+    "click W-30 27\n"                                    \
+    "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
+    "click-text \"beenden ohne zu speichern\" -14 -4\n"  \
+    "click-element ok\n"                                 \
+    "expect-exit 0\n"
 
 const InputCase kCases[] = {
     // Keys typed at once after the click reach the field, and replace its text (80 -> 90, not
@@ -59,6 +67,30 @@ const InputCase kCases[] = {
              "type \"260.07x\"\nkey Enter\nkey Enter\nexpect-box \"keine Zahl\"\nkey Esc\n"
              "expect-text \"80.0\"\n" ENDE_SAVE
              "expect-file UZ04_01.INP contains \" 80.000000 35.000000\"\nexpect-exit 1\n"},
+    // A value the model check would refuse is refused at the field as well: the note names the
+    // field and what it admits, and the field shows its last good value again (the editor too,
+    // not the refused text); 80.0 is saved.
+    {"HeightBeyondTheCheckIsRefusedAtTheField", "UZ04",
+     CLICK_H "type \"99999\"\nkey Enter\nexpect-sheet \"Eingabe abgelehnt\"\nscreenshot refused-h\nkey Enter\n"
+             "expect-box \"h: 99999 liegt nicht im zulässigen Bereich.\"\n"
+             "expect-box \"Zulässig ist eine Zahl größer als 0 und nicht größer als 10000.\"\n"
+             "expect-no-text \"99999\"\nexpect-text \"80.0\"\nscreenshot refused-h-field\nkey Esc\n" ENDE_SAVE
+             "expect-file UZ04_01.INP contains \" 80.000000 35.000000\"\nexpect-exit 1\n"},
+    // b = 0 is refused; the editor that opens again shows 35.0, not the 0.
+    {"ZeroWidthShowsTheLastGoodValue", "UZ04",
+     CLICK_H "key Tab\ntype \"0\"\nkey Enter\nexpect-sheet \"Eingabe abgelehnt\"\nkey Enter\n"
+             "expect-box \"b: 0 liegt nicht im zulässigen Bereich.\"\nexpect-text \"35.0\"\nkey Esc\n" ENDE_SAVE
+             "expect-file UZ04_01.INP contains \" 80.000000 35.000000\"\nexpect-exit 1\n"},
+    // After a refused "abc" the field shows 80.0, and the click on "Ende" that ends its edit opens
+    // the end dialog, not the same note again.
+    {"RefusedTextNoteComesOnce", "UZ04",
+     CLICK_H "type \"abc\"\nkey Tab\nexpect-sheet \"Eingabe abgelehnt\"\nkey Enter\nexpect-no-text \"abc\"\n"
+             "expect-text \"80.0\"\n" ENDE_DISCARD},
+    // A position that fails the model check shows no result as a number: register 1 says what the
+    // print list says.
+    {"ResultsOfARefusedInputAreNotNumbers", "FE01",
+     "key Enter\nexpect-text \"Fehler in den Eingabedaten\"\nexpect-no-text \"0.00\"\nscreenshot refused-input\n"
+     "key Enter\n" ENDE_DISCARD},
     // A force beyond any member's (a unit slip, an overflow) is refused at the load table's field.
     {"AnAbsurdForceIsRefused", "UZ04",
      "click-element register=2\nclick-text \"1:\" 70 -4\ntype \"1e39\"\nkey Enter\n"
@@ -76,6 +108,30 @@ const InputCase kCases[] = {
      "expect-no-text \"Bewehrung wählen\"\nscreenshot scrolled\n"
      "click W-30 27\nexpect-sheet \"BEARBEITUNG BEENDEN\"\nclick-text \"beenden ohne zu speichern\" -14 -4\n"
      "click-element ok\nexpect-exit 0\n"},
+    // A page rebuilt after an edit keeps its scroll position, and the click after the edit acts
+    // where it is made: register 3 scrolled, the count of the lower chord's top layer typed (Enter
+    // opens the next field, the bar size list), then its "+" adds a second layer.
+    {"EditedScrolledPageStaysAndThePlusAdds", "DT01",
+     "click-element register=3\nmove 640 600\nwheel -3\nexpect-no-text \"Bewehrung wählen\"\n"
+     "click-text \"1:\" 64 -4 #3\ntype \"4\"\nkey Enter\nexpect-no-text \"Bewehrung wählen\"\n"
+     "click-text \"1:\" 24 18 #3\nexpect-no-text \"Bewehrung wählen\"\nexpect-text \"2:\"\nscreenshot scrolled-edit\n"
+     ENDE_SAVE "expect-file DT01_01.INP contains \" 4 6 2.400000\"\nexpect-exit 1\n"},
+    // The same in the load table of 24 rows on a smaller screen: a force of row 22 typed, then the
+    // "+" under the last row appends row 25.
+    {"EditedLoadTableStaysAndThePlusAppends", "PB01",
+     "click-element register=2\nmove 640 500\nwheel -3\nwheel -3\nexpect-no-text \"Bemessungsparameter\"\n"
+     "click-text \"22:\" 70 -4\ntype \"5\"\nkey Enter\nexpect-no-text \"Bemessungsparameter\"\n"
+     "click-text \"24:\" 24 18\nexpect-text \"25:\"\nscreenshot scrolled-loads\n" ENDE_DISCARD,
+     "1280x768"},
+    // A key that nothing takes goes when it comes: a stray Enter or Esc with the pointer over the
+    // page, or over the bar, never answers the end dialog opened long after it.
+    {"StrayEnterOverThePage", "UZ04", "move 640 600\nkey Enter\nclick 640 1015\n" ENDE_DISCARD},
+    {"StrayEscOverThePage", "UZ04", "move 640 600\nkey Esc\nclick 640 1015\n" ENDE_DISCARD},
+    {"StrayEnterOverTheBar", "UZ04", "move W-200 27\nkey Enter\nmove 640 600\n" ENDE_DISCARD},
+    // Enter typed right after the click on "Ende", before the dialog is up, answers it.
+    {"EnterRightAfterTheClickOnEnde", "UZ04",
+     CLICK_H "type \"90\"\nkey Enter\nclick W-30 27\nkey Enter\n"
+             "expect-file UZ04_01.INP contains \" 90.000000 35.000000\"\nexpect-exit 1\n"},
     // Enter ends the end dialog with its default, wherever the pointer is.
     {"EnterInTheEndDialog", "UZ04",
      CLICK_H "type \"90\"\nkey Enter\nclick W-30 27\nexpect-sheet \"BEARBEITUNG BEENDEN\"\nkey Enter\n"
@@ -105,7 +161,7 @@ TEST_P(SheetInput, AsAPersonGivesIt) {
     fs::remove_all(base);
     fs::create_directories(base);
     const fs::path script = base / "input.zqs";
-    std::ofstream(script) << "screen 1280x1024\n" << c.script;
+    std::ofstream(script) << "screen " << c.screen << "\n" << c.script;
     const std::string cmd = std::string("'") + ZQ_SESSION + "' --name run --program '" + ZQ_PROGRAM +
                             "' --fixture '" + ZQ_EXAMPLES + "' --out '" + base.string() + "' --script '" +
                             script.string() + "' -- " + c.position + " 0 1 1 > '" + (base / "session.log").string() +

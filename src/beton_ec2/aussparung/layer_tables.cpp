@@ -64,16 +64,17 @@ void number(int area, int x, int y, double value, const char *format, int colour
     text(area, x, y, t, kFont, colour);
 }
 
-// An input of the reinforcement: counts, spacings, lengths and covers are never negative; an entry
-// below 0 is refused at the field.
+// An input of the reinforcement: counts, spacings, lengths and covers are never negative, and never
+// beyond the model check's bounds (a count its own, any length MODEL_LENGTH_MAX_CM); an entry
+// outside is refused at the field.
 void field(int area, int x, int y, double *v, const char *format, int *active, const char *name = "Bewehrung",
-           double max = HUGE_VAL) {
+           double max = MODEL_LENGTH_MAX_CM) {
     Add_Float_to_SVA(area, x, y, v, format, kFont, C().black, active);
     Set_Float_Limits_of_SVA(area, 0, max, 0, name);
     Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
 }
 
-bool results_shown(const OpeningModel *m) { return m->online && Online_Results_Valid(); }
+bool results_shown(const OpeningModel *m) { return Online_Results_Shown(m) != 0; }
 
 // The sign of a comparison: met "‗" in the normal font, not met "<" in bold red.
 void verdict_sign(int area, int x, int y, bool met, const char *met_sign = "‗"_cp, const char *failed_sign = "<") {

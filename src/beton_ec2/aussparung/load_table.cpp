@@ -132,7 +132,7 @@ int Build_Load_Table(int area, int y, int x1, int x2, int row_height, OpeningMod
     if (m == nullptr) return t;
     double f = 1, mo = 1;
     Load_Unit_Factors(tab.units, &f, &mo);
-    const bool results = tab.online && Online_Results_Valid() && m->results != nullptr;
+    const bool results = tab.online && Online_Results_Shown(m) && m->results != nullptr;
     for (int i = 0; i < m->lc_count; ++i) {
         LoadTableRow r = empty_row();
         const LoadCombination &lc = m->lc[i];

@@ -57,6 +57,9 @@ struct SheetState {
     int hint_shown = 0;
     int area = -1;
     int page_escape = 0;
+    // Where the page stood, as fractions of its scrollable range: kept from the last page that had
+    // items, since a page dropped before a store has none and would read as scrolled to the top.
+    double scroll_fx = 0, scroll_fy = 0;
 };
 SheetState st;
 
@@ -115,11 +118,23 @@ void set_online_sprites(int online) {
     b.normal_x = b.highlighted_x = b.inactive_x = b.pressed_x = column;
 }
 
+// The scroll position of the page on screen (the host's, which the wheel and the sliders move),
+// taken while the page still has its items; an emptied area keeps the last one taken.
+void remember_scroll() {
+    int cw = 0, ch = 0;
+    SVA_Content_Size(st.area, &cw, &ch);
+    if (cw <= 0 && ch <= 0) return;
+    Remember_SVA_Scroll(st.area);
+    Get_SVA_Scroll_Fraction(st.area, &st.scroll_fx, &st.scroll_fy);
+}
+
 // The items of the page go before anything frees the rows they point at (a store commits and
 // frees the load and layer tables): the area is emptied first, and nothing draws it until the
 // next pass builds the page again.
 void drop_page() {
-    if (st.area >= 0) Clear_SVA(st.area);
+    if (st.area < 0) return;
+    remember_scroll();
+    Clear_SVA(st.area);
 }
 
 // Every action of the sheet on the whole model (design, print list, saving, import, export, the
@@ -221,6 +236,9 @@ void close_sheet() {
 }  // namespace
 
 int Online_Results_Valid(void) { return st.results_valid; }
+int Online_Results_Shown(const OpeningModel *m) {
+    return m->online && st.results_valid && !m->input_error ? 1 : 0;
+}
 void Invalidate_Online_Results(void) { st.results_valid = 0; }
 int Current_Register(void) { return st.current; }
 int Main_Sheet_Area(void) { return st.area; }
@@ -324,8 +342,7 @@ int Main_Sheet_Show_Page(OpeningModel *m) {
     // The header picture and the bar are drawn onto the sheet at every pass.
     pxDrawPartialTransparentDIB("buttons.bmp", 0, 0, -1, -1, 6, 7, 641, 54, 201, -1, 219, 213, 203);
     Draw_Button_Bar(&bar);
-    double fx = 0, fy = 0;
-    Get_SVA_Scroll_Fraction(st.area, &fx, &fy);
+    remember_scroll();
     Set_SVA_Activity(st.area, 1);
     Clear_SVA(st.area);
     build_page(m);
@@ -341,7 +358,7 @@ int Main_Sheet_Show_Page(OpeningModel *m) {
         on_model(m, [&] { Export_Position_Input(m); });
         return 0;
     }
-    Set_SVA_Scroll_Fraction(st.area, fx, fy);
+    Set_SVA_Scroll_Fraction(st.area, st.scroll_fx, st.scroll_fy);
     Change_Activity_PS(st.page_escape, 1);
     Show_SVA(st.area);
     pxBuff(buffering);

@@ -12,6 +12,9 @@ int Main_Property_Sheet(void);
 // the last change); pages read it, changes clear it.
 int Online_Results_Valid(void);
 void Invalidate_Online_Results(void);
+// Whether the pages show the results as numbers: the online calculation is on, its results are
+// valid, and the model passed its check (a refused input has no results, only its error).
+int Online_Results_Shown(const OpeningModel *m);
 
 // The register shown (1..3).
 int Current_Register(void);

@@ -145,6 +145,7 @@ void Alloc_Results(OpeningModel *model) {
     Clear_Envelope(model);
     model->durability_warning = 0;
     model->design_error = 0;
+    model->input_error = 0;
     model->chosen_error = 0;
     model->governing_lc = -1;
 }

@@ -230,6 +230,7 @@ struct OpeningModel {
     double envelope[ENV_COUNT]; // design: ENV_*
     int durability_warning;     // 1 when a minimum-class or cover check of the protocol failed
     int design_error;           // 1 when a combination was not designable
+    int input_error;            // 1 when the model check refused the input: nothing was designed
     int chosen_error;           // 1 when a check of the chosen reinforcement failed
     int governing_lc;           // design: 1-based combination with the largest ratio; -1 none
 };

@@ -43,7 +43,7 @@ int Check_Position(OpeningModel *model, PositionDesign *design, int messages) {
     // The design values are derived before the protocol prints them, so that a first run (or a
     // run after a change of the safety factors) shows the values the design uses.
     derive_design_values(*model);
-    if (errors != 0) model->design_error = 1;
+    if (errors != 0) model->design_error = model->input_error = 1;
     return errors != 0 ? 1 : 0;
 }
 

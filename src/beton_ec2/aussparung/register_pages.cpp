@@ -104,13 +104,14 @@ void text(int area, int x, int y, const char *t, int font = kFont, int colour = 
     Add_Text_to_SVA(area, x, y, t, font, colour < 0 ? C().black : colour, 0);
 }
 
-// A number of the input, never negative; a dimension (min_exclusive) is more than 0. An entry
-// outside is refused at the field with a note that names it, and the field keeps its value:
-// nothing is drawn or designed from a value the model check would refuse.
+// A number of the input, never negative; a dimension (min_exclusive) is more than 0 and at most
+// the model check's bound of any length. An entry outside is refused at the field with a note
+// that names it, and the field keeps its value: nothing is drawn or designed from a value the
+// model check would refuse.
 void field(int area, int x, int y, double *value, const char *format, int *active,
-           int colour = -1, const char *name = nullptr, bool min_exclusive = false) {
+           int colour = -1, const char *name = nullptr, bool min_exclusive = false, double max = HUGE_VAL) {
     Add_Float_to_SVA(area, x, y, value, format, kFont, colour < 0 ? C().black : colour, active);
-    Set_Float_Limits_of_SVA(area, 0, HUGE_VAL, min_exclusive ? SHORT_EDIT_ABOVE_MIN : 0, name ? name : "Eingabe");
+    Set_Float_Limits_of_SVA(area, 0, max, min_exclusive ? SHORT_EDIT_ABOVE_MIN : 0, name ? name : "Eingabe");
     Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
 }
 
@@ -374,11 +375,11 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
         // A dimension of the section: more than 0 cm. The note names the field by its symbol.
         auto name = [](const char *l, const char *i) { return std::string(l) + (*i ? "_" + std::string(i) : ""); };
         Add_Indexed_Label(area, x + kGeoSymbol1, y, l1, i1, C().black);
-        field(area, x + kGeoField1, y, v1, "%6.1f", active, -1, name(l1, i1).c_str(), true);
+        field(area, x + kGeoField1, y, v1, "%6.1f", active, -1, name(l1, i1).c_str(), true, MODEL_LENGTH_MAX_CM);
         text(area, x + kGeoUnit1, y, "cm");
         if (v2 != nullptr) {
             Add_Indexed_Label(area, x + kGeoSymbol2, y, l2, i2, C().black);
-            field(area, x + kGeoField2, y, v2, "%6.1f", active, -1, name(l2, i2).c_str(), true);
+            field(area, x + kGeoField2, y, v2, "%6.1f", active, -1, name(l2, i2).c_str(), true, MODEL_LENGTH_MAX_CM);
             text(area, x + kGeoUnit2, y, "cm");
         }
         y += row;
@@ -431,6 +432,13 @@ int Sheet_Results_Column(OpeningModel *m, int area, int x, int y, int row, int g
     Mark_SVA_Result_Items(area, 1);
     Add_Line_to_SVA(area, x, y - 8, x + width, y - 8, C().grey130);
     y += row;
+    if (!Online_Results_Shown(m)) {
+        // The check refused the input: there are no results, and the page says so as the print
+        // list does (the notes of the check name what was refused).
+        Add_Text_to_SVA(area, x + 28, y, "Fehler in den Eingabedaten", kBold, C().red, 0);
+        Mark_SVA_Result_Items(area, 0);
+        return 1;
+    }
     const bool slab = m->section_type == SECTION_SLAB;
     const bool heft459 = edit.method == METHOD_HEFT_459;
     const char *area_unit = slab ? "cm²/m"_cp : "cm²"_cp;

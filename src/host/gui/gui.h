@@ -70,6 +70,9 @@ struct Sheet {
     test::ItemKind answer_kind = test::ItemKind::Answer;
     Saved under;                // the pixels the sheet covers
     std::vector<Element> elements;
+    // The number of the last press of a button before the sheet was made (GuiState::input_count):
+    // a key typed before it was typed for something else and never answers this sheet.
+    long opened_after = 0;
 };
 
 // An entry of a string list without a colour of its own.
@@ -84,6 +87,7 @@ constexpr int kTitleHeight = 20;
 // A key in the buffer.
 struct Key {
     int code = 0;
+    long input = 0;  // its number in the order of input (GuiState::input_count)
 };
 
 struct GuiState {
@@ -118,11 +122,15 @@ struct GuiState {
     bool dev_left = false, dev_right = false;
     bool close_pending = false;
     int event_seq = 0;
+    long input_count = 0;       // events applied so far: numbers them in the order they came
+    long last_press_input = 0;  // the number of the last press of a mouse button
     // input queue: scripted items, and the events an item expanded into
     std::deque<test::Item> queue;
     std::deque<Event> events;
     test::Item taken;               // the last modal answer a sheet took (kAnswerTaken)
     Event last_message;             // the event the last GetKVEMessage answered (Unget_KVEMessage)
+    Event last_unclamped;           // the last event applied, as it came (before the pointer's
+                                    // restriction moved it)
     bool last_message_valid = false;
     int empty_timed_waits = 0;      // timed waits in a row that found no input and none to come
     // test API and scripts

@@ -72,7 +72,9 @@ void Clamp_To_Restriction(Event &ev) {
 
 void Apply(Event &ev) {
     GuiState &g = Gui();
+    g.last_unclamped = ev;
     if (ev.kind != EventKind::Key && ev.kind != EventKind::Close) Clamp_To_Restriction(ev);
+    ++g.input_count;
     switch (ev.kind) {
         case EventKind::Motion:
         case EventKind::Wheel:
@@ -83,6 +85,7 @@ void Apply(Event &ev) {
             g.dev_x = ev.x;
             g.dev_y = ev.y;
             (ev.button == 2 ? g.dev_right : g.dev_left) = true;
+            g.last_press_input = g.input_count;
             break;
         case EventKind::Release:
             g.dev_x = ev.x;
@@ -92,7 +95,7 @@ void Apply(Event &ev) {
             else g.dev_left = g.dev_right = false;
             break;
         case EventKind::Key:
-            if (g.keys.size() < 256) g.keys.push_back({ev.key});
+            if (g.keys.size() < 256) g.keys.push_back({ev.key, g.input_count});
             break;
         case EventKind::Close:
             if (ev.button == 0) g.close_pending = true;
@@ -536,7 +539,9 @@ int GetKVEMessage(int mask, int *record) {
                 case EventKind::Close: kind = KVE_EV_SHEET; break;
             }
             if (mask & kind) {
-                g.last_message = ev;
+                // Put back, the event is the one the person made: a press that a restriction
+                // held at a popup's edge lands where it was made once the popup has gone.
+                g.last_message = g.last_unclamped;
                 g.last_message_valid = kind != KVE_EV_SHEET;
                 return Deliver(kind, &ev, record);
             }

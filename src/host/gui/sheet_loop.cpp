@@ -112,6 +112,12 @@ int Run_Sheet(const std::string &who_in) {
         // Enter or Esc read ahead into the key buffer while the click that opened this sheet was
         // still being handled (a fast hand types it before the sheet is up) was typed for this
         // sheet: it answers it as if it came now. Other keys stay for whoever reads the buffer.
+        // A key typed before that click was meant for something else (a stray key that nothing
+        // took): it never answers this sheet and goes.
+        while (!g.keys.empty() && g.keys.front().input <= s->opened_after) {
+            Note(who + " key " + std::to_string(g.keys.front().code) + " typed before the sheet was opened: dropped");
+            g.keys.pop_front();
+        }
         if (!g.keys.empty()) {
             const int key = g.keys.front().code;
             if (const int code = default_answer(key)) {

@@ -279,7 +279,10 @@ void Activate_Prop_Sheet(void) {
     Ensure_Init();
     Sheet *s = Top_Sheet();
     if (!s) return;
-    if (!s->active) s->under = Save_Pixels(s->x1, s->y1, s->x2, s->y2);
+    if (!s->active) {
+        s->under = Save_Pixels(s->x1, s->y1, s->x2, s->y2);
+        s->opened_after = Gui().last_press_input;
+    }
     s->active = true;
     Draw_Sheet(*s);
     Present(false);

@@ -336,8 +336,9 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
             return r;
         }
         // Refused at the field: the note names the field and what it admits, the field keeps its
-        // value. A press that ended the edit waits until the note is read; Enter, Tab and the
-        // arrows go back into the field so that the entry can be mended.
+        // value and shows it again (the refused text is gone, so nothing refuses it a second
+        // time). A press that ended the edit waits until the note is read; Enter, Tab and the
+        // arrows go back into the field for a new entry.
         const bool pressed_out = key == 0 && !g.events.empty();
         Event held;
         if (pressed_out) {
@@ -347,6 +348,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
         const std::string name = limits.name.empty() ? std::string("Eingabe") : limits.name;
         Note_Box("Eingabe abgelehnt", {name + ": " + why, Admitted(limits), "Der Wert bleibt " + shown + "."});
         if (pressed_out) Unread_Event(held);
+        text = shown;
         if (key == 0) {
             LAST_SHEET_EDIT_KEY = key;
             return 0;
