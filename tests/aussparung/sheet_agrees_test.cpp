@@ -218,6 +218,8 @@ void narrow_hangers(OpeningModel *m) {
     m->reinf.hanger_size[SIDE_RIGHT] = 4;  // ⌀10
     m->reinf.hanger_spacing[SIDE_RIGHT] = 5.0;
 }
+// A height beyond the model check's bound, as a file may hold it: the check refuses the input.
+void height_beyond_bound(OpeningModel *m) { m->h = 99999.0; }
 // A base reinforcement above what the chords need: the outer faces keep it.
 void high_base(OpeningModel *m) {
     m->A_so_0 = 12.0;
@@ -284,9 +286,15 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
     Set_Current_Register(1);
     ASSERT_TRUE(Main_Sheet_Show_Page(m));
     const std::vector<double> envelope = Register_1_Values();
+    bool says_input_error = false;
+    for (const Token &t : Page_Tokens()) says_input_error |= t.text == "Fehler in den Eingabedaten";
     Set_Current_Register(3);
     ASSERT_TRUE(Main_Sheet_Show_Page(m));
     const Values checks = Register_3_Values();
+    std::vector<std::string> required_on_3;  // what follows each "erf" of register 3
+    const std::vector<Token> page3 = Page_Tokens();
+    for (size_t i = 0; i + 1 < page3.size(); ++i)
+        if (page3[i].text == "erf") required_on_3.push_back(page3[i + 1].text);
     const bool chosen = m->choose_reinforcement != 0;
     const bool designed = Online_Results_Valid() && !m->design_error;
     // The batch run reads the example's own file (as stored, with whatever switches it holds), or
@@ -296,6 +304,15 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
     }
     const std::string list = Batch_List();
     const std::vector<double> printed = Envelope_Of_List(list);
+    // Input the model check refuses has no results: the page shows none as a number (neither the
+    // envelope nor a required value of register 3: the only "erf" left are the axis distances that
+    // the check derives from the chosen bars) and says what the list says.
+    const bool refused = list.find("Fehler in den Eingabedaten") != std::string::npos;
+    EXPECT_EQ(says_input_error, refused);
+    if (refused) {
+        EXPECT_TRUE(envelope.empty());
+        for (const std::string &what : required_on_3) EXPECT_EQ(what, "d") << "a result shown on register 3";
+    }
     if (printed.size() == 9) {
         ASSERT_EQ(envelope.size(), 9u);
         for (size_t i = 0; i < 9; ++i) EXPECT_NEAR(envelope[i], printed[i], 0.005) << "register 1, value " << i;
@@ -323,13 +340,14 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
 const Case kCases[] = {
     {"UZ01", nullptr}, {"UZ02", nullptr}, {"UZ03", nullptr}, {"UZ04", nullptr}, {"PB01", nullptr},
     {"DT01", nullptr}, {"PL01", nullptr}, {"FE01", nullptr}, {"FE02", nullptr},
-    {"PB01", narrow_hangers}, {"UZ04", high_base},
+    {"PB01", narrow_hangers}, {"UZ04", high_base}, {"UZ04", height_beyond_bound},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, SheetAgrees, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &i) {
                              return std::string(i.param.position) + (i.param.edit == narrow_hangers ? "_narrow_hangers"
                                                                      : i.param.edit == high_base    ? "_high_base"
+                                                                     : i.param.edit == height_beyond_bound ? "_height_beyond_bound"
                                                                                                     : "");
                          });
 

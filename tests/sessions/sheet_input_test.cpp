@@ -127,7 +127,7 @@ const InputCase kCases[] = {
     // page, or over the bar, never answers the end dialog opened long after it.
     {"StrayEnterOverThePage", "UZ04", "move 640 600\nkey Enter\nclick 640 1015\n" ENDE_DISCARD},
     {"StrayEscOverThePage", "UZ04", "move 640 600\nkey Esc\nclick 640 1015\n" ENDE_DISCARD},
-    {"StrayEnterOverTheBar", "UZ04", "move W-200 27\nkey Enter\nmove 640 600\n" ENDE_DISCARD},
+    {"StrayEnterOverTheBar", "UZ04", "move W-200 27\nkey Enter\n" ENDE_DISCARD},
     // Enter typed right after the click on "Ende", before the dialog is up, answers it.
     {"EnterRightAfterTheClickOnEnde", "UZ04",
      CLICK_H "type \"90\"\nkey Enter\nclick W-30 27\nkey Enter\n"
