@@ -42,6 +42,9 @@ int write_replacing(const std::string &path, Writer writer) {
 // The working set of the conversion, reused for every stored set (static: a set is large).
 NadSet conversion_set;
 
+// Why the last Load_NAD_File could not use its file; empty after a file was read.
+std::string load_problem;
+
 }  // namespace
 
 void Write_NAD_File(FILE *f, const NadSet *set) {
@@ -111,24 +114,35 @@ int Read_NAD_File(FILE *f, NadSet *set) {
 }
 
 int Load_NAD_File(int n, const char *stem, NadSet *set) {
+    load_problem.clear();
     if (!set) return 0;
     std::string path;
     if (n != 0) {
         path = user_file_path(n);
+        if (path.empty()) load_problem = "Umgebungswert DRAM nicht gesetzt";
     } else {
         const char *data = KVEGetEnv("DATA");
         if (data && *data && stem) path = join(data, std::string("NAD\\") + stem + ".NAD");
+        if (path.empty()) load_problem = "Umgebungswert DATA nicht gesetzt";
     }
     if (path.empty()) return 0;
     FILE *f = Plat_Fopen(path.c_str(), "r");
-    if (!f) return 0;
+    if (!f) {
+        // A link into a folder that is not there (an environment copied without its links
+        // followed) is a missing file too.
+        load_problem = "Datei " + path + (Plat_Access(path.c_str(), 0) != 0 ? " fehlt" : " nicht lesbar");
+        return 0;
+    }
     // Read into a copy (the EN 1991 tables it shares are not touched by the reading), taken only
     // when whole and plausible.
     auto read = std::make_unique<NadSet>(*set);
     bool whole = false;
     const int format = read_set(f, read.get(), &whole);
     std::fclose(f);
-    if (!format || !whole || NAD_Values_Out_Of_Range(read.get(), nullptr, 0) != 0) return 0;
+    if (!format || !whole || NAD_Values_Out_Of_Range(read.get(), nullptr, 0) != 0) {
+        load_problem = "Datei " + path + " fehlerhaft";
+        return 0;
+    }
     set->flag_index = read->flag_index;
     set->rules_indicator = read->rules_indicator;
     NAD_Copy_Text(set->name, sizeof set->name, read->name);
@@ -148,6 +162,8 @@ int Load_NAD_File(int n, const char *stem, NadSet *set) {
     Set_NAD_EC9_RulesFlag(&set->ec9.rules_indicator, set->rules_indicator);
     return 1;
 }
+
+const char *Last_NAD_Load_Problem() { return load_problem.c_str(); }
 
 int Write_NAD_Number_File(int n, const NadSet *set) {
     const std::string path = user_file_path(n);

@@ -20,6 +20,26 @@ NadList nad_list = {};
 bool table_definitions_pending = true;  // the EN 1991 definitions are read once per run
 bool active_file_read = false;          // the active set's values came from its file
 
+// The last activation when it could not use the set it was asked for: what was asked, why, and
+// what is used instead (empty texts when the set asked for is in use).
+struct Fallback {
+    std::string asked, reason, used, text;
+    bool told = false;  // the warning sheet has said it
+} fallback;
+
+// Notes the outcome of an activation: the set asked for, the reasons it could not be used (joined
+// by "; "), and the set whose values are in use.
+void note_fallback(const std::string &asked, const std::string &reason) {
+    fallback = Fallback{};
+    const std::string used = active_file_read && nad_list.active_name ? nad_list.active_name : kNadNameStandard;
+    if (reason.empty() || asked == used) return;
+    fallback.asked = asked;
+    fallback.reason = reason;
+    fallback.used = used;
+    fallback.text = "Nationaler Anhang \"" + asked + "\" nicht verwendbar (" + reason +
+                    "), verwendet: " + used;
+}
+
 char *dup_text(const char *text) {
     const std::size_t n = std::strlen(text) + 1;
     char *p = static_cast<char *>(std::malloc(n));
@@ -107,6 +127,8 @@ void Reset_NAD_Set(NadSet *set) {
 }
 
 int Activate_NAD() {
+    const std::string asked = nad_list.active_name ? nad_list.active_name : kNadNameGermany;
+    std::string reason;
     int found = -1;
     for (int i = 0; i < nad_list.count && nad_list.active_name; ++i)
         if (std::strcmp(nad_list.names[i], nad_list.active_name) == 0) {
@@ -121,6 +143,7 @@ int Activate_NAD() {
         if (n == 0 && found == 0) stem = "Standard";
     } else {
         // Not listed: "Deutschland" instead.
+        reason = "nicht vorhanden";
         Set_Active_NAD_Name(kNadNameGermany);
         nad_list.active_flag_index = nad_list.count > 1 ? nad_list.flag_indices[1] : kNadFlagGermany;
         n = nad_list.count > 1 ? nad_list.user_numbers[1] : 0;
@@ -130,6 +153,8 @@ int Activate_NAD() {
     // keeps naming the set it asked for); Get_NAD_Used_Name tells which values are in use.
     const int read = Load_NAD_File(n, stem, &active_set);
     active_file_read = read != 0;
+    if (!read) reason += (reason.empty() ? "" : "; ") + std::string(Last_NAD_Load_Problem());
+    note_fallback(asked, reason);
     return read;
 }
 
@@ -162,6 +187,19 @@ const char *Get_NAD_DisplayName() {
         std::snprintf(buffer, sizeof buffer, "%.*s%s", static_cast<int>(sizeof buffer - sizeof suffix), name, suffix);
     }
     return buffer;
+}
+
+const char *Get_NAD_Fallback(const char **asked, const char **reason, const char **used) {
+    if (fallback.text.empty()) return nullptr;
+    if (asked) *asked = fallback.asked.c_str();
+    if (reason) *reason = fallback.reason.c_str();
+    if (used) *used = fallback.used.c_str();
+    return fallback.text.c_str();
+}
+
+int NAD_Fallback_Told() { return fallback.told ? 1 : 0; }
+void Set_NAD_Fallback_Told() {
+    if (!fallback.text.empty()) fallback.told = true;
 }
 
 int Get_NAD_FlagIndex() {
@@ -206,4 +244,5 @@ void NAD_Reset_For_Tests() {
     active_set.flag_index = active_set.user_set = active_set.rules_indicator = -1;
     table_definitions_pending = true;
     active_file_read = false;
+    fallback = Fallback{};
 }

@@ -69,6 +69,16 @@ const char *Get_Active_NADName();   // never null; "Deutschland" is activated wh
 const char *Get_NAD_Used_Name();
 // The used name as shown to the user: user sets carry " (benutzerdefiniert)"; static buffer.
 const char *Get_NAD_DisplayName();
+// When the last activation could not use the set it was asked for (a name that is not listed, a
+// set file that is missing, unreadable or damaged): the sentence that says so, naming the set
+// asked for, why, and the set whose values are used instead, e.g. 'Nationaler Anhang "Deutschland"
+// nicht verwendbar (Datei .../NAD/Deutschland.NAD fehlt), verwendet: EC-Standardparameter'.
+// The parts are handed out as well (any pointer may be null). Null when the set asked for is used.
+const char *Get_NAD_Fallback(const char **asked, const char **reason, const char **used);
+// Whether the warning sheet has shown the fallback to the user already (1), so that a run need
+// not say it again; Set_Active_NAD marks it.
+int NAD_Fallback_Told();
+void Set_NAD_Fallback_Told();
 int Get_NAD_FlagIndex();
 void Draw_Active_NAD_Flag(int x, int y);
 // The flag icon of a row of the flag bitmap (25 x 19 pixels) with its top left at x, y.

@@ -270,9 +270,12 @@ TEST_F(BatchRun, APositionWithoutInputFileGetsTheListOfAClearedModel) {
 }
 
 // The list names the annex set whose values were used: when the position's set cannot be read,
-// the EC defaults are in use, and the list says so.
+// the EC defaults are in use, and the list says so in its head and in its hints (which set was
+// asked for, why it could not be used, which one was), the run in one line on standard error.
 TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
     ASSERT_EQ(Batch("UZ01"), 1);
+    EXPECT_EQ(output_, "");
+    EXPECT_EQ(Read(project_ / "UZ01_01.OLI").find("nicht verwendbar"), std::string::npos);
     EXPECT_NE(Read(project_ / "UZ01_01.OLI").find(", NA: Deutschland\n"), std::string::npos);
     EXPECT_NE(Read(project_ / "UZ01_01.OLI").find("EN 1992-1-1/NA"), std::string::npos);
     // A damaged set file counts as unreadable, as a missing one: the header line alone, a file cut
@@ -289,11 +292,12 @@ TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
     const struct {
         const char *what;
         std::string file;  // empty: no file
+        const char *why;
     } cases[] = {
-        {"missing", ""},
-        {"header only", shipped.substr(0, header_end + 1)},
-        {"cut inside EN 1992", shipped.substr(0, shipped.find('\n', ec2 + 80) + 1)},
-        {"C_Rd,c -1", negative},
+        {"missing", "", "fehlt"},
+        {"header only", shipped.substr(0, header_end + 1), "fehlerhaft"},
+        {"cut inside EN 1992", shipped.substr(0, shipped.find('\n', ec2 + 80) + 1), "fehlerhaft"},
+        {"C_Rd,c -1", negative, "fehlerhaft"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -304,7 +308,48 @@ TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
         EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
         EXPECT_EQ(oli.find("NA: Deutschland"), std::string::npos);
         EXPECT_EQ(oli.find("EN 1992-1-1/NA"), std::string::npos);  // no German annex document cited
+        const std::string said = "Nationaler Anhang \"Deutschland\" nicht verwendbar (Datei " + annex.string() +
+                                 " " + c.why + "), verwendet: EC-Standardparameter";
+        EXPECT_EQ(output_, "Position UZ01: " + said + "\n");
+        const size_t hints = oli.find("Hinweise"), hint = oli.find(said + " !");
+        EXPECT_NE(hint, std::string::npos) << Shown(oli);
+        EXPECT_LT(hints, hint);
+        EXPECT_LT(hint, oli.find("Allgemeine Bewehrungsregeln"));  // the first of the hints
     }
+}
+
+// The examples copied without their links followed: DATA/NAD points nowhere, and UZ04, which asks
+// for the German annex, is designed with the EC defaults (its upper stirrups 15.06 cm²/m, 21.06
+// under the German annex). A position that names a set that is not there is designed under
+// "Deutschland". Both lists and both runs say what was asked for, why and what was used.
+TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
+    const fs::path nad = root_ / "DATA" / "NAD";
+    fs::remove_all(nad);
+    fs::create_symlink(root_ / "nirgends" / "NAD", nad);
+    ASSERT_EQ(Batch("UZ04"), 1);
+    std::string oli = Read(project_ / "UZ04_01.OLI");
+    const std::string fallback = "Nationaler Anhang \"Deutschland\" nicht verwendbar (Datei " +
+                                 (nad / "Deutschland.NAD").string() + " fehlt), verwendet: EC-Standardparameter";
+    EXPECT_EQ(output_, "Position UZ04: " + fallback + "\n");
+    EXPECT_NE(oli.find(fallback + " !"), std::string::npos) << Shown(oli);
+    EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
+    EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 15.06 cm\xFD/m"), std::string::npos);
+    EXPECT_EQ(oli.find("a\xCE\\sb,o\xCEr = 21.06 cm\xFD/m"), std::string::npos);
+
+    fs::remove(nad);
+    fs::create_symlink(fs::path(ZQ_EXAMPLES_DIR) / "DATA" / "NAD", nad);
+    std::string input = Read(project_ / "UZ04_01.INP");
+    const std::string named = "\xAE" "Deutschland\xAF";
+    ASSERT_NE(input.find(named), std::string::npos);
+    input.replace(input.find(named), named.size(), "\xAE\x99sterreich\xAF");
+    Write(project_ / "UZ04_01.INP", input);
+    ASSERT_EQ(Batch("UZ04"), 1);
+    oli = Read(project_ / "UZ04_01.OLI");
+    const std::string missing = "Nationaler Anhang \"\x99sterreich\" nicht verwendbar (nicht vorhanden), verwendet: Deutschland";
+    EXPECT_EQ(output_, "Position UZ04: " + missing + "\n");
+    EXPECT_NE(oli.find(missing + " !"), std::string::npos) << Shown(oli);
+    EXPECT_NE(oli.find(", NA: Deutschland\n"), std::string::npos);
+    EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 21.06 cm\xFD/m"), std::string::npos);
 }
 
 // Every example position: status 1, and the print list byte for byte as reviewed.

@@ -345,6 +345,24 @@ TEST_F(InteractiveRun, ALockThatCannotBeTakenIsSaidAndTheRunEnds) {
     EXPECT_TRUE(fs::is_directory(project_ / "UZ04_01.LCK"));
 }
 
+// An interactive run of a position whose annex set cannot be read (the examples copied without
+// their links followed: DATA/NAD points nowhere) says so in a note at its start: the set asked for,
+// why it cannot be used and the set used instead. The note is the only box before the sheet.
+TEST_F(InteractiveRun, AnAnnexSetThatCannotBeReadIsSaidAtTheStart) {
+    const fs::path nad = root_ / "DATA" / "NAD";
+    fs::remove_all(nad);
+    fs::create_symlink(root_ / "nirgends" / "NAD", nad);
+    const std::string script = std::string("screen 1280x1024\nanswer ok\n") +
+                               "expect-box \"Nationaler Anhang\"\n"
+                               "expect-box \"nicht verwendbar\"\n"
+                               "expect-box \"(Datei " + (nad / "Deutschland.NAD").string() + " fehlt)\"\n"
+                               "expect-box \"verwendet: EC-Standardparameter\"\n" +
+                               (std::string(kDiscarded).substr(std::string(kDiscarded).find('\n') + 1));
+    const pid_t run = Start("UZ04", script.c_str(), "annex");
+    ASSERT_GT(run, 0);
+    EXPECT_EQ(Wait_For(run), 0) << Log("annex");
+}
+
 // A run killed during its second import from a component, then a run of the position that is
 // discarded: the import log is the one of the start, never the killed run's records; the second
 // run removes what the killed one left (its working copy of the log, the copy of the print list it

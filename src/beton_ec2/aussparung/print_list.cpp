@@ -353,6 +353,12 @@ int Print_Program_Hints(OpeningModel *model, FILE *stream) {
     if (model == nullptr) return 0;
     const OpeningModel &m = *model;
     int lines = 2;
+    // The annex set the position names, when its values could not be used: the list says which
+    // set was asked for, why, and whose values the design took instead.
+    if (const char *fallback = Get_NAD_Fallback(nullptr, nullptr, nullptr)) {
+        Oli_Hint_Line(stream, fallback);
+        ++lines;
+    }
     if (m.design_code == DESIGN_CODE_BRIDGES && Get_NAD_RulesFlag() != 0 &&
         m.concrete_class >= CONCRETE_CLASS_FIRST_LIGHTWEIGHT &&
         m.concrete_class < CONCRETE_CLASS_USER) {

@@ -15,7 +15,8 @@ struct OpeningModel;
 // f_td), which are derived before the input protocol prints them.
 void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages);
 
-// The hints of the design; answers the number of hint lines (written with a stream).
+// The hints of the design, first the annex set the position asked for when it could not be used;
+// answers the number of hint lines (written with a stream).
 int Print_Program_Hints(OpeningModel *model, FILE *stream);
 
 // "Bemessungsgrößen" of combination index (from 0) in the load table's units; nothing without

@@ -380,6 +380,26 @@ int interactive_run(void) {
     return result;
 }
 
+// When the annex set the position asks for cannot be used, the design takes other values than the
+// position names. A batch run says so in one line on standard error, for the script or the
+// environment that started it; an interactive run in a note at its start, unless the warning sheet
+// of the annex sets has just said it.
+void tell_annex_fallback(bool batch) {
+    Get_Active_NADName();  // a position without input file asks for the default set
+    const char *asked = nullptr, *reason = nullptr, *used = nullptr;
+    const char *text = Get_NAD_Fallback(&asked, &reason, &used);
+    if (text == nullptr) return;
+    if (batch) {
+        std::fprintf(stderr, "Position %s: %s\n", Position_Context()->component_id, text);
+        return;
+    }
+    if (NAD_Fallback_Told()) return;
+    const std::string note = std::string("Nationaler Anhang \"") + asked + "\" nicht verwendbar\n(" +
+                             reason + ")\nverwendet: " + used;
+    PrintMessage(note.c_str());
+    Set_NAD_Fallback_Told();
+}
+
 }  // namespace
 
 void Mark_Position_Save(int step) {
@@ -412,6 +432,7 @@ int Load_Position_Input(void) {
             Import_Log_Begin();
             Load_Edit_Variables(model);
         }
+        tell_annex_fallback(context->BatchRefreshFlag != 0);
         return POSITION_LOADED;
     }
 
@@ -442,6 +463,7 @@ int Load_Position_Input(void) {
     Read_NAD_Block(stream, 0);
     std::fclose(stream);
     if (!context->BatchRefreshFlag) Load_Edit_Variables(model);
+    tell_annex_fallback(context->BatchRefreshFlag != 0);
     return POSITION_LOADED;
 }
 
