@@ -199,11 +199,11 @@ TEST(OliReader, BadInputRendersWhatItCanAndSaysWhatItSkipped) {
         {"stray end of text", "#END_OF_TEXT\n" + para, "Text\n", {"Zeile 1: #END_OF_TEXT ohne"}},
         {"truncated graphic at the end",
          para + "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 1 1\n 2 1 1 \xAE" "a\xAF\n",
-         "Text\n[Grafik 10.0 × 5.0 cm: 1 Linie, 1 Text: \"a\"]\n",
+         "Text\n[Bild 10.0 × 5.0 cm]\n",
          {"Grafikblock abgebrochen"}},
         {"truncated graphic before a paragraph",
          "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  0 0 1 1\n" + para,
-         "[Grafik 10.0 × 5.0 cm: 1 Linie, 0 Texte]\nText\n", {"Zeile 1: Grafikblock abgebrochen"}},
+         "[Bild 10.0 × 5.0 cm]\nText\n", {"Zeile 1: Grafikblock abgebrochen"}},
         {"absurd table counts",
          "#SHOWTABLE\n999999 0 0\n Titel\n0 0 -1 -1 2000000000\n 1 2\n Zeile\n#END_OF_TEXT\n",
          "Titel\nZeile\n", {"Titelzeilen", "Spaltenzahl"}},
@@ -233,8 +233,9 @@ TEST(OliReader, BadInputRendersWhatItCanAndSaysWhatItSkipped) {
 }
 
 TEST(OliReader, TabsSubscriptsAndPageBreaksInText) {
-    // One tab stop at 2.0 cm (about column 11), a second block in another format with a pending
-    // space, a page break written as text, and the records of the paragraph head.
+    // One tab stop at 2 quarter centimetres (0.5 cm, column 3 of 90 on 17 cm), a second block in
+    // another format with a pending space, a page break written as text, and the records of the
+    // paragraph head. Indices stand in line, as on the page.
     const std::string input =
         "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 2\n-1\n"
         " a\xCEtb\n"
@@ -253,7 +254,82 @@ TEST(OliReader, TabsSubscriptsAndPageBreaksInText) {
     EXPECT_EQ(doc.elements[2].kind, zqhost::oli::Kind::Paragraph);
     EXPECT_DOUBLE_EQ(doc.elements[2].space_cm, 0.3);
     EXPECT_EQ(doc.elements[2].style, 5);
-    EXPECT_EQ(zqhost::oli::Render_Text(doc), "a          b\n\n\f\n_x^2 ≥ ⌀12 ‰ ρ = 1%\n");
+    EXPECT_EQ(zqhost::oli::Render_Text(doc), "a  b\n\n\f\nx2 ≥ ⌀12 ‰ ρ = 1%\n");
+}
+
+// The text rendering keeps to the page's text width of 90 columns: a long line goes on under the
+// text after its tab, broken after a comma so that no value is torn from its unit; a table wider
+// than the width is set in parts that repeat its first column; the raised dot reads "·".
+TEST(OliReader, TextRenderingKeepsToTheTextWidth) {
+    std::string values;
+    for (int k = 1; k <= 9; ++k) values += (k > 1 ? ", " : "") + std::string("A\xCE\\s,") + char('0' + k) + "\xCEr = 1" + char('0' + k) + ".25 cm\xFD";
+    std::string row1 = " Lk ", row2 = " 1  ";  // 14 columns of 9 characters after the number
+    for (int k = 0; k < 14; ++k) {
+        row1 += "   a" + std::string(1, char('a' + k)) + "    ";
+        row2 += " " + std::to_string(10 + k) + ".00   ";
+    }
+    const std::string input = "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 7\n-1\n"
+                              " Gesamt:\xCEt" + values + "\n"
+                              " 0.37\xCE/.\xCErl\xCE\\A\xCEr = 22.3 cm\n"
+                              "#END_OF_TEXT\n0x0\n-1\n"
+                              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n" + row1 + "\n" + row2 + "\n#END_OF_TEXT\n";
+    MemFile m;
+    std::fwrite(input.data(), 1, input.size(), m.f);
+    std::rewind(m.f);
+    zqhost::oli::Document doc;
+    ASSERT_TRUE(zqhost::oli::Read(m.f, doc));
+    const std::string text = zqhost::oli::Render_Text(doc);
+    EXPECT_EQ(text,
+              "Gesamt:  As,1 = 11.25 cm², As,2 = 12.25 cm², As,3 = 13.25 cm², As,4 = 14.25 cm²,\n"
+              "         As,5 = 15.25 cm², As,6 = 16.25 cm², As,7 = 17.25 cm², As,8 = 18.25 cm²,\n"
+              "         As,9 = 19.25 cm²\n"
+              "0.37·lA = 22.3 cm\n"
+              "Lk    aa       ab       ac       ad       ae       af       ag       ah       ai       aj\n"
+              "1   10.00    11.00    12.00    13.00    14.00    15.00    16.00    17.00    18.00    19.00\n"
+              "\n"
+              "Lk      ak       al       am       an\n"
+              "1     20.00    21.00    22.00    23.00\n");
+}
+
+// The text rendering of every example's reviewed print list reads as its pages do: no markup and
+// no index mark left, no line past the text width, each drawing one marked line of its own and
+// none of its labels among the text.
+TEST(OliReader, EveryExampleListRendersAsTextWithinTheWidth) {
+    int lists = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(ZQ_EXAMPLE_LISTS)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 8 || name.substr(name.size() - 7) != "_01.OLI") continue;
+        SCOPED_TRACE(name);
+        ++lists;
+        zqhost::oli::Document doc;
+        ASSERT_TRUE(zqhost::oli::Read_File(entry.path().c_str(), doc));
+        const std::string text = zqhost::oli::Render_Text(doc);
+        int graphics = 0;
+        for (const auto &e : doc.elements) graphics += e.kind == zqhost::oli::Kind::Graphic;
+        int marked = 0;
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(start, end - start);
+            size_t columns = 0;
+            for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
+            EXPECT_LE(columns, 90u) << line;
+            EXPECT_EQ(line.find_first_of("_^"), std::string::npos) << line;  // no index marks
+            EXPECT_EQ(line.find("\xEF\xBF\xBD"), std::string::npos) << line;  // no replacement sign
+            if (line.rfind("[Bild ", 0) == 0) {
+                ++marked;
+                EXPECT_EQ(line.back(), ']') << line;
+                EXPECT_EQ(line.find('"'), std::string::npos) << line;  // no labels of the drawing
+            }
+            start = end + 1;
+        }
+        EXPECT_EQ(marked, graphics);
+        if (name == "UZ04_01.OLI") {
+            EXPECT_NE(text.find("0.37·lA = 22.3 cm"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(lists, 9);
 }
 
 TEST(OliRenderTool, RendersAnyPrintListToTextOrRecords) {

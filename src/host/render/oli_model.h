@@ -57,16 +57,38 @@ bool Read(FILE *stream, Document &doc);
 // Opens path with the layer's path rules; false with a note when it cannot be opened.
 bool Read_File(const char *path, Document &doc);
 
-// Plain text of the print list, UTF-8: markup removed except "_" before subscripts and "^" before
-// superscripts, tables verbatim, a graphic block as one summary line, "\f" for a page break.
+// Plain text of the print list, UTF-8, as the page reads: markup removed (indices written in line,
+// the raised dot as "·"), tab stops at their places on a text width of 90 columns, no line wider
+// than that (a longer line goes on under the text after its tab; a wider table is set in parts
+// that repeat its first column), a graphic block as one marked line "[Bild w × h cm]", "\f" for a
+// page break.
 std::string Render_Text(const Document &doc);
 // The #OLI records, one a line as "<line>: <name> <args>".
 std::string Render_Records(const Document &doc);
 
+// One piece of a print-list line as every rendering reads it: a sign of the print font (its
+// Unicode code point), a tab (markup "t" or a tab byte), a mark (the character after the escape
+// 0xCE: 'r' reset, '\\' subscript, '/' superscript, 'H', 'b', 'S', 'u' bold, '_' underline, ...)
+// or a colour group (the text between the braces of "0xCE{...}").
+struct MarkupPiece {
+    enum Kind { Sign, Tab, Mark, Group } kind = Sign;
+    char32_t cp = 0;     // Sign
+    char mark = 0;       // Mark
+    std::string group;   // Group
+};
+// The pieces of a code page 850 line with markup, in order. An escape at the end of the line marks
+// nothing; a group without its '}' takes the rest of the line; control bytes and bytes the print
+// font has no sign for are left out.
+std::vector<MarkupPiece> Decode_Markup(const std::string &cp850);
+// The tab stops of a paragraph in cm from its left margin, in ascending order (unit code 2 counts
+// in quarter centimetres, every other unit in centimetres).
+std::vector<double> Tab_Stops_Cm(const Element &paragraph);
+
 // Appends the code point cp to out as UTF-8 (one to four bytes).
 void Put_Utf8(std::string &out, char32_t cp);
 
-// A text line of the print list (code page 850 with markup) as UTF-8 plain text.
+// A text line of the print list (code page 850 with markup) as UTF-8 plain text on one line, "_"
+// before subscripts and "^" before superscripts (page heads and the PDF's outline).
 std::string Plain_Line(const std::string &cp850, const std::vector<double> &tabs_cm = {});
 
 }  // namespace zqhost::oli

@@ -59,15 +59,6 @@ double Style_Size(int style) {
 
 double Line_Height(double size) { return std::max(kLine, 1.25 * size); }
 
-// A tab stop in cm. Unit code 1 counts in cm (the hanging indent of numbered headings). Unit
-// code 2, which the program's text writers use for their columns, counts in quarter centimetres
-// on paper: only that unit lines up what they write. Their stops 13, 18 and 47 of the
-// reinforcement checks must hold a 15-character label before the first stop and a 36-character
-// text between the second and the third, and still leave room for 27 characters after it on a
-// 17 cm line; their stops 5 and 7 must lie past "Lk 10: " and "Gesamt: ". Read as centimetres,
-// stops 22 and 47 would lie beyond the paper; read as characters, labels would overrun them.
-double Tab_Cm(int unit, double position) { return unit == 2 ? 0.25 * position : position; }
-
 double Num(const std::vector<std::string> &a, size_t k, double fallback = 0.0) {
     if (k >= a.size()) return fallback;
     char *end = nullptr;
@@ -125,10 +116,7 @@ class Layout {
             switch (e.kind) {
                 case Kind::Paragraph:
                     style_ = e.style;
-                    tabs_.clear();
-                    for (size_t k = 0; k < e.tabs.size(); ++k)
-                        tabs_.push_back(Tab_Cm(k < e.tab_units.size() ? e.tab_units[k] : 1, e.tabs[k]));
-                    std::sort(tabs_.begin(), tabs_.end());  // a tab goes to the next stop to the right
+                    tabs_ = Tab_Stops_Cm(e);
                     Move(e.space_cm);
                     break;
                 case Kind::Space: Move(e.space_cm); break;

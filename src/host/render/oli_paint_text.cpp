@@ -15,7 +15,6 @@
 
 #include "platform/layer.h"
 #include "render/oli_paint.h"
-#include "zqhost/glyphmap.h"
 
 namespace zqhost::oli::paint {
 namespace {
@@ -196,49 +195,30 @@ std::vector<Run> Markup_Runs(const std::string &text) {
         cur.has_colour = !colours.empty();
         if (cur.has_colour) cur.colour = colours.back();
     };
-    const size_t n = text.size();
-    for (size_t k = 0; k < n; ++k) {
-        const unsigned char b = static_cast<unsigned char>(text[k]);
-        if (b == 0xCE) {
-            if (k + 1 >= n) break;  // an escape at the end marks nothing
-            const char m = text[++k];
-            switch (m) {
-                case 'r': restyle([](Run &r) { r.bold = r.underline = r.small = false; r.script = 0; }); break;
-                case 'b': case 'H': case 'S': case 'u': restyle([](Run &r) { r.bold = true; }); break;
-                case 's': restyle([](Run &r) { r.bold = false; }); break;
-                case '_': restyle([](Run &r) { r.underline = true; }); break;
-                case 'T': restyle([](Run &r) { r.small = true; }); break;
-                case '\\': restyle([](Run &r) { r.script = -1; }); break;
-                case '/': restyle([](Run &r) { r.script = 1; }); break;
-                case 't': {
-                    flush();
-                    Run tab = cur;
-                    tab.tab = true;
-                    runs.push_back(tab);
-                    break;
-                }
-                case '{': {  // brace group up to its '}' (or the end of the line)
-                    const size_t close = text.find('}', k + 1);
-                    const std::string body =
-                        text.substr(k + 1, close == std::string::npos ? std::string::npos : close - k - 1);
-                    k = close == std::string::npos ? n : close;
-                    restyle([&](Run &) { Colour_Group(body, colours); });
-                    break;
-                }
-                default: break;  // the heading-number mark '@' and other markup change nothing drawn
+    for (const MarkupPiece &p : Decode_Markup(text)) {
+        switch (p.kind) {
+            case MarkupPiece::Sign: Put_Utf8(cur.utf8, p.cp); break;
+            case MarkupPiece::Tab: {
+                flush();
+                Run tab = cur;
+                tab.tab = true;
+                runs.push_back(tab);
+                break;
             }
-            continue;
+            case MarkupPiece::Group: restyle([&](Run &) { Colour_Group(p.group, colours); }); break;
+            case MarkupPiece::Mark:
+                switch (p.mark) {
+                    case 'r': restyle([](Run &r) { r.bold = r.underline = r.small = false; r.script = 0; }); break;
+                    case 'b': case 'H': case 'S': case 'u': restyle([](Run &r) { r.bold = true; }); break;
+                    case 's': restyle([](Run &r) { r.bold = false; }); break;
+                    case '_': restyle([](Run &r) { r.underline = true; }); break;
+                    case 'T': restyle([](Run &r) { r.small = true; }); break;
+                    case '\\': restyle([](Run &r) { r.script = -1; }); break;
+                    case '/': restyle([](Run &r) { r.script = 1; }); break;
+                    default: break;  // the heading-number mark '@' and other markup change nothing drawn
+                }
+                break;
         }
-        if (b == '\t') {
-            flush();
-            Run tab = cur;
-            tab.tab = true;
-            runs.push_back(tab);
-            continue;
-        }
-        if (b < 0x20) continue;
-        const char32_t cp = zqhost::kFontToUnicode[b];
-        if (cp != 0) Put_Utf8(cur.utf8, cp);
     }
     flush();
     return runs;
