@@ -104,11 +104,12 @@ int Set_Active_NAD(const char *name) {
     Activate_NAD();
     const char *active = Get_NAD_List()->active_name;
     if (local || (active && requested == active)) return 0;
-    // The name is not listed: "Deutschland" is active now, and the user is told so. The sheet
-    // names the set whose values are in use: the EC defaults when the file of "Deutschland"
-    // cannot be read either.
-    Set_NAD_Fallback_Told();
-    if (warning_sheet(requested.c_str(), Get_NAD_Used_Name())) return NAD_Selection_Sheet();
+    // The name is not listed: "Deutschland" is active now, and the user is told so. When the
+    // file of "Deutschland" cannot be read either, the sheet has not said all (the values are
+    // the EC defaults), and the caller still has to tell it.
+    const bool whole = std::string(Get_NAD_Used_Name()) == (active ? active : kNadNameGermany);
+    if (whole) Set_NAD_Fallback_Told();
+    if (warning_sheet(requested.c_str(), active ? active : kNadNameGermany)) return NAD_Selection_Sheet();
     return 0;
 }
 

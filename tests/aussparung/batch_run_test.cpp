@@ -319,9 +319,10 @@ TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
 }
 
 // The examples copied without their links followed: DATA/NAD points nowhere, and UZ04, which asks
-// for the German annex, is designed with the EC defaults (its upper stirrups 15.06 cm²/m, 21.06
-// under the German annex). A position that names a set that is not there is designed under
-// "Deutschland". Both lists and both runs say what was asked for, why and what was used.
+// for the German annex, is designed with the EC defaults, as a position that asks for them (its
+// upper stirrups are no longer the 21.06 cm²/m of the German annex). A position that names a set
+// that is not there is designed under "Deutschland". Both lists and both runs say what was asked
+// for, why and what was used.
 TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     const fs::path nad = root_ / "DATA" / "NAD";
     fs::remove_all(nad);
@@ -333,14 +334,25 @@ TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     EXPECT_EQ(output_, "Position UZ04: " + fallback + "\n");
     EXPECT_NE(oli.find(fallback + " !"), std::string::npos) << Shown(oli);
     EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
-    EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 15.06 cm\xFD/m"), std::string::npos);
     EXPECT_EQ(oli.find("a\xCE\\sb,o\xCEr = 21.06 cm\xFD/m"), std::string::npos);
+    const char *const design = "Bemessungsgr\x94\xE1" "en im Mittelschnitt";
+    ASSERT_NE(oli.find(design), std::string::npos);
+    const std::string fallback_design = oli.substr(oli.find(design));
 
     fs::remove(nad);
     fs::create_symlink(fs::path(ZQ_EXAMPLES_DIR) / "DATA" / "NAD", nad);
     std::string input = Read(project_ / "UZ04_01.INP");
     const std::string named = "\xAE" "Deutschland\xAF";
     ASSERT_NE(input.find(named), std::string::npos);
+    std::string asked = input;
+    asked.replace(input.find(named), named.size(), "\xAE" "EC-Standardparameter\xAF");
+    Write(project_ / "UZ04_01.INP", asked);
+    ASSERT_EQ(Batch("UZ04"), 1);
+    EXPECT_EQ(output_, "");
+    oli = Read(project_ / "UZ04_01.OLI");
+    ASSERT_NE(oli.find(design), std::string::npos);
+    EXPECT_EQ(oli.substr(oli.find(design)), fallback_design);
+
     input.replace(input.find(named), named.size(), "\xAE\x99sterreich\xAF");
     Write(project_ / "UZ04_01.INP", input);
     ASSERT_EQ(Batch("UZ04"), 1);
