@@ -11,6 +11,7 @@
 
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/opening_methods.h"
 #include "chord_fixture.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
@@ -830,7 +831,7 @@ struct CompressedChord {
         MaterialSet_Compute(&m.set, 0);
     }
     ChordSection Section(double N_o, double V_o = 148.85, double l_A = 10.0, double M_l = -5.7) {
-        ChordSection cs = Beam(&m.set, kOpeningMethodHeft459, 0.0, 0.0, 0.0);
+        ChordSection cs = Beam(&m.set, METHOD_HEFT_459, 0.0, 0.0, 0.0);
         cs.b = 35.0;
         cs.e_o = 22.0;
         cs.e_u = 26.0;

@@ -125,8 +125,10 @@ void Print_Anchorage_Lengths(OpeningModel *model, FILE *stream, int detail) {
     const double d_so = stirrup_diameter(r, CHORD_UPPER), d_su = stirrup_diameter(r, CHORD_LOWER);
     const double d_hl = hanger_diameter(r, SIDE_LEFT), d_hr = hanger_diameter(r, SIDE_RIGHT);
     const double d_bl = hanger_term(r, SIDE_LEFT, d_hl);
-    // Heft 459 places the hanger reinforcement of both sides as one group at the left
-    const double d_br = model->method == METHOD_HEFT_459 ? d_bl : hanger_term(r, SIDE_RIGHT, d_hr);
+    // Hangers in two groups (anchorage and transfer) stand as one group at the left
+    const double d_br = Opening_Method_Rules(model->method)->hangers_in_two_groups
+                            ? d_bl
+                            : hanger_term(r, SIDE_RIGHT, d_hr);
 
     if (f) {
         Oli_Printf(f, "╬HMinimale Verankerungslängen\n"_cp);

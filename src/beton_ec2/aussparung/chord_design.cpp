@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "material/material_set.h"
+#include "beton_ec2/aussparung/opening_methods.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
 #include "mechanics/section.h"
@@ -21,43 +22,10 @@ constexpr double kM2ToCm2 = 10000.0;  // bar areas of the section solver (m²) i
 constexpr double kCmToM = 0.01;       // section lengths (cm) in the metres of the chord forces
 constexpr int kMaxShareRecomputations = 10;
 constexpr double kOlderCodeGlobalFactor = 1.75;  // DIN 1045 (7.88): γ of bending with axial force
-
-// Heft 399: lever arm z = 0.85 d of the whole section, the compression force 0.15 d below the
-// compressed edge.
-constexpr double kHeft399LeverFactor = 0.85;
-constexpr double kHeft399CompressionDepth = 0.15;
-// Heft 399 and Heft 599: the chords span 1.2 l_A, from 0.1 l_A before to 0.1 l_A beyond the opening
-// (the chords are clamped a little inside the solid beam).
-constexpr double kClampedSpanFactor = 1.2;
-// Leonhardt: hangers for 0.8 V on each side, spread over 0.3 h.
-constexpr double kLeonhardtHangerFactor = 0.8;
-constexpr double kHangerWidthFactor = 0.3;
-// Heft 459: anchorage of the chord bars over 1.3 min(e_o, e_u), hanging up the anchorage forces
-// (1.3 V) over 0.9 h.
-constexpr double kHeft459AnchorageWidthFactor = 1.3;
-constexpr double kHeft459HangUpFactor = 1.3;
-constexpr double kHeft459HangUpWidthFactor = 0.9;
-// Heft 599 hangers: from the normal force T_N = 0.125 (A_o + A_u) |N|/A_c, from the moment
-// T_M = 0.4 |M| (x - e)/(z d) for a compression zone deeper than the compressed chord, and from the
-// chord shear |V_chord| k with k = 0.1 l/d + l/(3 e) + 1; spread over 0.3 h but not over more than
-// 0.2 l_A with the moment zero point of Heft 459.
-constexpr double kHeft599NormalForceFactor = 0.125;
-constexpr double kHeft599MomentFactor = 0.4;
-constexpr double kHeft599SpanOverDepth = 0.1;
-constexpr double kHeft599SpanOverChord = 1.0 / 3.0;
-constexpr double kHeft599WidthOverOpening = 0.2;
 // The strut field of a chord needs an opening of at least 1.5 z cot θ.
 constexpr double kStrutFieldLength = 1.5;
-
-// The records of one chord design; rebuilt for every design inside one call.
-struct ChordWork {
-    SectionRecord section;
-    DesignResult whole;  // the whole section at the middle of the opening
-    DesignResult left;   // a chord at the left opening edge
-    DesignResult right;  // a chord at the right opening edge
-    ShearSection shear;
-};
-thread_local ChordWork g_work;  // one per thread: combinations are designed side by side
+// An opening whose |M/V| is less than 1 m lies close to a support.
+constexpr double kNearSupportArm = 0.999;
 
 // One rectangle of the section outline: width and its depth range from the top edge.
 struct OutlineRect {
@@ -306,10 +274,10 @@ void set_lever_limit(ShearSection *s, const ChordShape &g, const SectionRecord *
     }
 }
 
-ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape &g,
+ShearOutcome chord_shear(ChordWork *w, const ChordSection *cs, int code_flag, const ChordShape &g,
                          const ChordResults *c, double M, const DesignResult *r,
                          double *opening_need) {
-    ShearSection *s = &g_work.shear;
+    ShearSection *s = &w->shear;
     // A rectangular chord is designed with its shear width; a T chord's web is the narrower of its
     // two parts, which the shear design takes as the web.
     const double b_w = g.shape == 0 ? g.b_v : g.b_w;
@@ -317,7 +285,7 @@ ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape
                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
                        cs->strut_angle_option, c->N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
                        g.A, g.I, r);
-    set_lever_limit(s, g, &g_work.section, r);
+    set_lever_limit(s, g, &w->section, r);
     s->N = c->N;
     s->M = M;
     s->V = s->V_0 = c->V;
@@ -331,8 +299,7 @@ ShearOutcome chord_shear(const ChordSection *cs, int code_flag, const ChordShape
     return {(flags & SHEAR_NO_DESIGN) ? -1.0 : s->transverse_reinf[0], flags};
 }
 
-void record_shear(ChordResults *c, const ShearOutcome &o) {
-    const ShearSection *s = &g_work.shear;
+void record_shear(const ShearSection *s, ChordResults *c, const ShearOutcome &o) {
     c->a_sb = o.a_sb;
     c->tension = (o.flags & SHEAR_ALL_TENSION) ? 1 : 0;
     c->shear_mode = (o.flags & SHEAR_MIN_GOVERNS) ? 2 : 1;
@@ -346,33 +313,33 @@ void record_shear(ChordResults *c, const ShearOutcome &o) {
 // Bending at both opening edges, then shear at the left edge and, when that found stirrups, at the
 // right edge; the end with more stirrups (or, equal within 0.001, the steeper strut) governs.
 // 0 designed, 1 failed (areas and stirrups -1).
-int design_chord(const ChordSection *cs, int code_flag, double factor, const ChordShape &g,
-                 ChordResults *c, double *opening_need) {
+int design_chord(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
+                 const ChordShape &g, ChordResults *c, double *opening_need) {
     reset_chord_keep_forces(c);
     const double N = c->N, M_l = c->M_l, M_r = c->M_r;
 
-    SectionRecord *sec = &g_work.section;
+    SectionRecord *sec = &w->section;
     if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
                            g.z_ref, cs->material_set))
         return 1;
-    if (Design_Section_NM(sec, N, M_l, factor, bending_mode(N, M_l, g.h), &g_work.left) != 0)
+    if (Design_Section_NM(sec, N, M_l, factor, bending_mode(N, M_l, g.h), &w->left) != 0)
         return 1;
-    const ShearOutcome left = chord_shear(cs, code_flag, g, c, M_l, &g_work.left, opening_need);
-    record_shear(c, left);
-    if (Design_Section_NM(sec, N, M_r, factor, bending_mode(N, M_r, g.h), &g_work.right) != 0) {
+    const ShearOutcome left = chord_shear(w, cs, code_flag, g, c, M_l, &w->left, opening_need);
+    record_shear(&w->shear, c, left);
+    if (Design_Section_NM(sec, N, M_r, factor, bending_mode(N, M_r, g.h), &w->right) != 0) {
         reset_chord_keep_forces(c);
         return 1;
     }
     if (left.a_sb != -1.0) {
         const double theta_left = c->theta;
         const ShearOutcome right =
-            chord_shear(cs, code_flag, g, c, M_r, &g_work.right, opening_need);
+            chord_shear(w, cs, code_flag, g, c, M_r, &w->right, opening_need);
         if (right.a_sb == -1.0 || right.a_sb > left.a_sb ||
-            (std::fabs(right.a_sb - left.a_sb) <= 0.001 && g_work.shear.theta > theta_left))
-            record_shear(c, right);
+            (std::fabs(right.a_sb - left.a_sb) <= 0.001 && w->shear.theta > theta_left))
+            record_shear(&w->shear, c, right);
     }
-    c->A_s_top = std::max(g_work.left.As_top, g_work.right.As_top) * kM2ToCm2;
-    c->A_s_bottom = std::max(g_work.left.As_bottom, g_work.right.As_bottom) * kM2ToCm2;
+    c->A_s_top = std::max(w->left.As_top, w->right.As_top) * kM2ToCm2;
+    c->A_s_bottom = std::max(w->left.As_bottom, w->right.As_bottom) * kM2ToCm2;
     // The chord gets the bars of both ends. When they outweigh its concrete they cannot be placed
     // in it: the chord is too small for its forces, however each end balanced them.
     if (!(c->A_s_top + c->A_s_bottom <= g.A)) {
@@ -503,7 +470,63 @@ int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, doub
     return 1;
 }
 
-int Design_Opening_Chords(int code_flag, ChordSection *cs) {
+namespace {
+
+// The opening as the method rules read it (units: see OpeningStatics): the section in metres,
+// the whole section's design at the middle of the opening.
+OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
+                               const DesignResult *whole, double xi) {
+    OpeningStatics o{};
+    o.cs = cs;
+    o.h = cs->h * kCmToM;
+    o.e_o = cs->e_o * kCmToM;
+    o.e_u = cs->e_u * kCmToM;
+    o.l_A = cs->l_A * kCmToM;
+    o.d_oo = cs->d_oo * kCmToM;
+    o.d_uu = cs->d_uu * kCmToM;
+    o.z_o = p.z_o * kCmToM;
+    o.z_u = p.z_u * kCmToM;
+    o.z_s = p.z_s * kCmToM;
+    o.A_o = p.A_o;
+    o.A_u = p.A_u;
+    o.A_c = p.A_c;
+    o.I_o = p.I_o;
+    o.I_u = p.I_u;
+    o.N = cs->N;
+    o.M = cs->M;
+    o.V = cs->V;
+    o.xi = xi;
+    o.z_tension = whole->z_tension;
+    o.z_compression = whole->z_compression;
+    o.compression_zone = std::min(whole->eps_top, whole->eps_bottom) < 0.0;
+    return o;
+}
+
+// The share s of V in the upper chord, the lower chord the rest.
+void share_shear(ChordSection *cs, double s) {
+    cs->share = s;
+    cs->upper.V = s * cs->V;
+    cs->lower.V = cs->V - cs->upper.V;
+}
+
+// Moment zero point of the chords on their span l: e = δ (M/V)/l from the middle after Heft 459,
+// with δ from the chord and lever-arm stiffnesses. Gives the fractions f_l and f_r of the span left
+// and right of it.
+void moved_zero_point(const OpeningStatics &o, double *f_l, double *f_r) {
+    const double z = o.z, l = o.l;
+    double delta = 0.0;
+    if (o.I_o > 0.001 && o.A_o > 0.001 && o.I_u > 0.001 && o.A_u > 0.001 && z > 0.00001)
+        delta = (1.0 / o.A_o + 1.0 / o.A_u) * (o.I_o + o.I_u) / ((z / kCmToM) * (z / kCmToM));
+    if (delta > 0.001) delta = delta / (delta + 1.0);
+    if (delta < 0.001) delta = 0.0;
+    const double e = l > 0.0 ? delta * (o.M / o.V) / l : 0.0;
+    *f_l = 0.5 - e;
+    *f_r = 0.5 + e;
+}
+
+}  // namespace
+
+int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
     // Preset: nothing designed, no forces.
     cs->warnings = 0;
     preset_chord(&cs->upper);
@@ -518,116 +541,72 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
     if (!mat || mat->n_concrete < 1 || !mat->concrete || mat->n_steel < 1 || !mat->steel)
         return kChordsSectionFailed;
 
-    const int method = (cs->method >= 0 && cs->method <= 3) ? cs->method : kOpeningMethodLeonhardt;
-    const bool heft_399_599 = method == kOpeningMethodHeft399 || method == kOpeningMethodHeft599;
+    const OpeningMethodRules &rules = *Opening_Method_Rules(cs->method);
     // EN 1992 rules: the partial factors are in the material laws, the section is designed for the
     // actions themselves. A force in kN over a stress in N/mm² is a tenth of the area in cm².
     const double factor = code_flag ? 1.0 : 0.0;
     const double unit = code_flag ? 10.0 : 17.5;
-    const double N = cs->N, M = cs->M, V = cs->V, h = cs->h;
+    const double N = cs->N, M = cs->M, V = cs->V;
 
     // The whole section at the middle of the opening, for bending and for shear.
-    SectionRecord *sec = &g_work.section;
-    if (!Set_Section_Shape(sec, cs->shape, h, cs->b, cs->h_t, cs->b_t, cs->h_u, cs->b_u, cs->d_oo,
-                           cs->d_uu, p.z_s, mat))
+    SectionRecord *sec = &work->section;
+    if (!Set_Section_Shape(sec, cs->shape, cs->h, cs->b, cs->h_t, cs->b_t, cs->h_u, cs->b_u,
+                           cs->d_oo, cs->d_uu, p.z_s, mat))
         return kChordsSectionFailed;
-    DesignResult *whole = &g_work.whole;
+    DesignResult *whole = &work->whole;
     if (Design_Section_NM(sec, N, M, factor, kDesignTwoLayers, whole) != 0)
         return kChordsSectionFailed;
-    ShearSection *shear = &g_work.shear;
-    Fill_Shear_Section(shear, cs->shape, code_flag, h, cs->b, cs->h_t, cs->b_t, cs->h_u, cs->b_u,
-                       cs->d_oo, cs->d_uu, mat, cs->steel_index, cs->shear_special_mode,
+    ShearSection *shear = &work->shear;
+    Fill_Shear_Section(shear, cs->shape, code_flag, cs->h, cs->b, cs->h_t, cs->b_t, cs->h_u,
+                       cs->b_u, cs->d_oo, cs->d_uu, mat, cs->steel_index, cs->shear_special_mode,
                        cs->strut_angle_option, 0, p.z_s, p.A_c, p.I_c, whole);
     shear->N = N;
     shear->M = M;
     shear->V = shear->V_0 = V;
     if (Design_Shear_Torsion(code_flag, shear) & SHEAR_NO_DESIGN) return kChordsSectionFailed;
-    const double xi = shear->xd_ratio;  // relative depth of the compression zone
-
-    // The section in metres, the unit of the chord forces and moments from here on.
-    const double h_m = h * kCmToM, e_o = cs->e_o * kCmToM, e_u = cs->e_u * kCmToM;
-    const double l_A = cs->l_A * kCmToM;
-    const double z_o = p.z_o * kCmToM, z_u = p.z_u * kCmToM, z_s = p.z_s * kCmToM;
-    const double d_oo = cs->d_oo * kCmToM, d_uu = cs->d_uu * kCmToM;
+    OpeningStatics o = opening_statics(cs, p, whole, shear->xd_ratio);
 
     // Lever arm z between the chord forces and distance a from the centroid up to the upper chord
-    // force.
-    const double z_geometric = h_m - e_u + z_u - z_o;  // between the chord centroids
-    const double a_geometric = z_s - z_o;
-    double z = z_geometric, a = a_geometric;
-    if (method == kOpeningMethodHeft399) {
-        if (M > -0.001) {
-            const double d = h_m - d_uu;
-            z = kHeft399LeverFactor * d;
-            a = z_s - kHeft399CompressionDepth * d;
-        } else {
-            const double d = h_m - d_oo;
-            z = kHeft399LeverFactor * d;
-            a = z_s - d_oo;
-        }
-    } else if (method == kOpeningMethodHeft599) {
-        // The resultants of the whole-section design. A section without a bar in tension (the whole
-        // section compressed) has no tension resultant (-1), and a section entirely in tension has
-        // no compression resultant: the chord forces of both act at the chord centroids, as in
-        // Heft 459 (N and M divided by the lever rule).
-        const bool compression_zone = std::min(whole->eps_top, whole->eps_bottom) < 0.0;
-        if (whole->z_tension >= 0.0 && compression_zone) {
-            z = std::fabs(whole->z_tension - whole->z_compression);
-            a = z_s - (M <= -0.001 ? whole->z_tension : whole->z_compression);
-        }
-    }
-    if (!(z > 1e-5)) {  // never divide by a lever arm that is not positive
-        z = z_geometric;
-        a = a_geometric;
-    }
-    if (heft_399_599 && std::fabs(V) > 0.001 && std::fabs(M / V) < 0.999)
+    // force; never a lever arm that is not positive to divide by.
+    rules.lever_arm(o, &o.z, &o.a);
+    if (!(o.z > 1e-5)) Centroid_Lever_Arm(o, &o.z, &o.a);
+    if (rules.warns_near_support && std::fabs(V) > 0.001 && std::fabs(M / V) < kNearSupportArm)
         cs->warnings |= kChordWarnNearSupport;
 
     // Chord normal forces: together N, and about the centroid M.
-    cs->upper.N = ((z - a) * N - M) / z;
-    cs->lower.N = (M + a * N) / z;
+    cs->upper.N = ((o.z - o.a) * N - M) / o.z;
+    cs->lower.N = (M + o.a * N) / o.z;
 
     // Shear share of the chords.
     const bool given = cs->share >= 0.001;
-    const bool iterate = !given && heft_399_599;
+    const bool iterate = !given && rules.iterates_share;
     double est[4] = {0.0, 0.0, 0.0, 0.0};  // A_su,o, A_so,o, A_su,u, A_so,u (cm²)
-    double s;
     if (given) {  // the compression chord carries s V
-        s = cs->share;
+        const double s = cs->share;
         const bool upper_compressed = cs->upper.N < 0.0;
         cs->upper.V = upper_compressed ? s * V : (1.0 - s) * V;
         cs->lower.V = upper_compressed ? (1.0 - s) * V : s * V;
+    } else if (iterate) {
+        const bool base = cs->A_so0 >= 0.01 || cs->A_su0 >= 0.01;
+        est[1] = base ? cs->A_so0 : whole->As_top * kM2ToCm2;
+        est[2] = base ? cs->A_su0 : whole->As_bottom * kM2ToCm2;
+        share_shear(cs, stiffness_share(cs, p, est));
     } else {
-        if (iterate) {
-            const bool base = cs->A_so0 >= 0.01 || cs->A_su0 >= 0.01;
-            est[1] = base ? cs->A_so0 : whole->As_top * kM2ToCm2;
-            est[2] = base ? cs->A_su0 : whole->As_bottom * kM2ToCm2;
-            s = stiffness_share(cs, p, est);
-        } else {
-            s = p.I_o / (p.I_o + p.I_u);  // gross stiffnesses
-        }
-        cs->share = s;
-        cs->upper.V = s * V;
-        cs->lower.V = V - cs->upper.V;
+        share_shear(cs, p.I_o / (p.I_o + p.I_u));  // gross stiffnesses
     }
 
-    // Span of the chords and the moment zero point on it: in the middle of the opening, or moved by
-    // the moment after Heft 459, e = δ (M/V)/l with δ from the chord and lever-arm stiffnesses, on
-    // the clamped span of Heft 399 and 599.
-    double l = l_A, f_l = 0.5, f_r = 0.5;
-    if (method != kOpeningMethodLeonhardt && cs->zero_point_option && std::fabs(V) > 0.001) {
-        if (heft_399_599) l = kClampedSpanFactor * l_A;
-        double delta = 0.0;
-        if (p.I_o > 0.001 && p.A_o > 0.001 && p.I_u > 0.001 && p.A_u > 0.001 && z > 0.00001)
-            delta = (1.0 / p.A_o + 1.0 / p.A_u) * (p.I_o + p.I_u) / ((z / kCmToM) * (z / kCmToM));
-        if (delta > 0.001) delta = delta / (delta + 1.0);
-        if (delta < 0.001) delta = 0.0;
-        const double e = l > 0.0 ? delta * (M / V) / l : 0.0;
-        f_l = 0.5 - e;
-        f_r = 0.5 + e;
+    // Span of the chords and the moment zero point on it: in the middle of the opening, or moved
+    // by the moment on the span of the method.
+    o.l = o.l_A;
+    o.zero_point_moved =
+        rules.zero_point != ZERO_POINT_MIDDLE && cs->zero_point_option && std::fabs(V) > 0.001;
+    double f_l = 0.5, f_r = 0.5;
+    if (o.zero_point_moved) {
+        o.l = rules.clamped_span * o.l_A;
+        moved_zero_point(o, &f_l, &f_r);
     }
     // The span starts (l - l_A)/2 before the left opening edge.
-    cs->zero_point = (f_l * l - 0.5 * (l - l_A)) / kCmToM;
+    cs->zero_point = (f_l * o.l - 0.5 * (o.l - o.l_A)) / kCmToM;
 
     const double f_yd = mat->steel[0].fyd;
     int recomputed = 0;
@@ -635,74 +614,29 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
     double opening_need = 0.0;  // the largest 1.5 z cot θ of the chord shear designs
     for (;;) {
         // Chord end moments from the moment zero point.
-        cs->upper.M_l = -cs->upper.V * f_l * l;
-        cs->upper.M_r = cs->upper.V * f_r * l;
-        cs->lower.M_l = -cs->lower.V * f_l * l;
-        cs->lower.M_r = cs->lower.V * f_r * l;
-
-        // Heft 599: a chord in tension whose force does not act at its centroid.
-        if (method == kOpeningMethodHeft599) {
-            if (cs->upper.N > 0.001) {
-                const double D_o = (a + z_o - z_s) * cs->upper.N;
-                cs->upper.M_l -= D_o;
-                cs->upper.M_r -= D_o;
-            }
-            if (cs->lower.N > 0.001) {
-                const double D_u = (e_u + (z - a) + z_s - z_u - h_m) * cs->lower.N;
-                cs->lower.M_l += D_u;
-                cs->lower.M_r += D_u;
-            }
-        }
+        cs->upper.M_l = -cs->upper.V * f_l * o.l;
+        cs->upper.M_r = cs->upper.V * f_r * o.l;
+        cs->lower.M_l = -cs->lower.V * f_l * o.l;
+        cs->lower.M_r = cs->lower.V * f_r * o.l;
+        if (rules.secondary_moments) rules.secondary_moments(o, &cs->upper, &cs->lower);
 
         // Hanger reinforcement beside the opening.
-        const double absV = std::fabs(V);
-        double w = kHangerWidthFactor * h;
-        if (method == kOpeningMethodLeonhardt) {
-            cs->T_vl = cs->T_vr = kLeonhardtHangerFactor * absV;
-            cs->w_1 = cs->w_2 = w;
-        } else if (method == kOpeningMethodHeft459) {
-            cs->T_vl = cs->share * absV;  // anchorage of the chord bars
-            cs->w_1 = kHeft459AnchorageWidthFactor * std::min(cs->e_o, cs->e_u);
-            cs->T_vr = kHeft459HangUpFactor * absV;  // hanging up the anchorage forces
-            cs->w_2 = kHeft459HangUpWidthFactor * h;
-        } else {
-            const double T_N = kHeft599NormalForceFactor * (p.A_o + p.A_u) * std::fabs(N) / p.A_c;
-            double d = 1.0, e = 0.0;  // effective depth and depth of the compressed chord
-            if (M > 0.001) {
-                d = h_m - d_uu;
-                e = e_o;
-            } else if (M < -0.001) {
-                d = h_m - d_oo;
-                e = e_u;
-            }
-            const double x = std::fabs(M) <= 0.001 ? std::min(xi, h_m) : std::min(xi * d, h_m);
-            const double T_M = (std::max(x, e) - e) * kHeft599MomentFactor * std::fabs(M) / (z * d);
-            const double k_o = kHeft599SpanOverDepth * l / d + kHeft599SpanOverChord * l / e_o + 1.0;
-            const double k_u = kHeft599SpanOverDepth * l / d + kHeft599SpanOverChord * l / e_u + 1.0;
-            const double t_o = std::fabs(cs->upper.V) * k_o, t_u = std::fabs(cs->lower.V) * k_u;
-            if (V > 0.001) {
-                cs->T_vl = t_u + T_N + T_M;
-                cs->T_vr = t_o + T_N + T_M;
-            } else if (V < -0.001) {
-                cs->T_vl = t_o + T_N + T_M;
-                cs->T_vr = t_u + T_N + T_M;
-            } else {
-                cs->T_vl = cs->T_vr = T_N + T_M;
-            }
-            if (cs->zero_point_option && absV > 0.001)
-                w = std::min(w, kHeft599WidthOverOpening * cs->l_A);
-            cs->w_1 = cs->w_2 = w;
-        }
-        bool hangers_ok = f_yd > 0.0;  // a steel without strength carries no hanger force
+        HangerForces hangers;
+        rules.hangers(o, &hangers);
+        cs->T_vl = hangers.T_l;
+        cs->T_vr = hangers.T_r;
+        cs->w_1 = hangers.w_1;
+        cs->w_2 = hangers.w_2;
+        const bool hangers_ok = f_yd > 0.0;  // a steel without strength carries no hanger force
         cs->A_sl = hangers_ok ? cs->T_vl * unit / f_yd : -1.0;
         cs->A_sr = hangers_ok ? cs->T_vr * unit / f_yd : -1.0;
         if (hangers_ok && cs->A_sl < 0.01 && cs->A_sr < 0.01) cs->w_1 = cs->w_2 = 0.0;
 
         // Both chords at both opening edges.
-        const int failed_o =
-            design_chord(cs, code_flag, factor, upper_chord_shape(cs, p), &cs->upper, &opening_need);
-        const int failed_u =
-            design_chord(cs, code_flag, factor, lower_chord_shape(cs, p), &cs->lower, &opening_need);
+        const int failed_o = design_chord(work, cs, code_flag, factor, upper_chord_shape(cs, p),
+                                          &cs->upper, &opening_need);
+        const int failed_u = design_chord(work, cs, code_flag, factor, lower_chord_shape(cs, p),
+                                          &cs->lower, &opening_need);
         result = (failed_o || failed_u || !hangers_ok) ? kChordsChordFailed : kChordsDesigned;
 
         if (!iterate) break;
@@ -715,11 +649,8 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs) {
         for (int i = 0; i < 4; ++i) settled = settled && std::fabs(next[i] - est[i]) <= 0.01;
         if (settled || recomputed == kMaxShareRecomputations) break;
         std::copy(next, next + 4, est);
-        s = stiffness_share(cs, p, est);
         ++recomputed;
-        cs->share = s;
-        cs->upper.V = s * V;
-        cs->lower.V = V - cs->upper.V;
+        share_shear(cs, stiffness_share(cs, p, est));
     }
 
     if (cs->l_A < opening_need - 0.001) cs->warnings |= kChordWarnSmallOpening;

@@ -8,17 +8,11 @@
 // for which no design was found.
 #pragma once
 
-struct MaterialSet;
-struct ShearSection;
-struct DesignResult;
+#include "mechanics/design_result.h"
+#include "mechanics/section.h"
+#include "mechanics/shear_record.h"
 
-// Design methods of the opening (numbering of the position model).
-enum {
-    kOpeningMethodLeonhardt = 0,  // F. Leonhardt, Vorlesungen über Massivbau, Teil 3
-    kOpeningMethodHeft399 = 1,    // DAfStb Heft 399
-    kOpeningMethodHeft459 = 2,    // DAfStb Heft 459
-    kOpeningMethodHeft599 = 3,    // DAfStb Heft 599
-};
+struct MaterialSet;
 
 // Warning bits of ChordSection::warnings.
 enum {
@@ -75,7 +69,7 @@ struct ChordSection {
     MaterialSet *material_set;
     int steel_index;           // steel of the stirrups and hangers: steel index of entry 0
     int shear_special_mode;    // always 0: the ordinary shear design
-    int method;                // design method 0-3
+    int method;                // design method METHOD_* (opening_methods.h)
     int zero_point_option;     // 1: moment zero point after Heft 459; 0: in the middle
     int strut_angle_option;    // 1: simplified strut angle; 0: minimal strut angle
     int tension_chord_option;  // 1: no minimum shear reinforcement in a chord under tension
@@ -94,10 +88,27 @@ struct ChordSection {
     double zero_point;  // moment zero point of the chords, cm from the left opening edge
 };
 
-// Designs the opening for the forces in the record (see the enum for the result). code_flag 1: the
-// EN 1992 rules (safety factor 1.0 in the section design, the partial factors are in the material
-// laws); it is handed on to the shear design. Never divides by a lever arm that is not positive.
-int Design_Opening_Chords(int code_flag, ChordSection *cs);
+// The records one chord design works in: the section solver's section, its results for the whole
+// section and for a chord at either opening edge, and the shear record. Their contents live only
+// for one design; whoever designs keeps one per thread (a local is enough).
+struct ChordWork {
+    SectionRecord section;
+    DesignResult whole;  // the whole section at the middle of the opening
+    DesignResult left;   // a chord at the left opening edge
+    DesignResult right;  // a chord at the right opening edge
+    ShearSection shear;
+};
+
+// Designs the opening for the forces in the record by the rules of its method (see the enum for the
+// result), working in *work. code_flag 1: the EN 1992 rules (safety factor 1.0 in the section
+// design, the partial factors are in the material laws); it is handed on to the shear design.
+// Never divides by a lever arm that is not positive.
+int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work);
+// The same in working records of its own.
+inline int Design_Opening_Chords(int code_flag, ChordSection *cs) {
+    ChordWork work;
+    return Design_Opening_Chords(code_flag, cs, &work);
+}
 
 // Area, centroid and second moment of area of the two chords and of the whole section. z_o is the
 // depth of the upper chord's centroid below the top edge, z_u that of the lower chord's centroid

@@ -105,7 +105,7 @@ int Print_Required_Reinforcement(OpeningModel *model, int index, FILE *stream, c
     const bool slab = model->section_type == SECTION_SLAB;
     const char *u = slab ? "/m" : "";
     const char *q = slab ? "²"_cp : "";
-    const bool hangers_459 = model->method == METHOD_HEFT_459;
+    const bool two_groups = Opening_Method_Rules(model->method)->hangers_in_two_groups;
 
     Writer w{stream, -1};
     const double tab = 7.0;
@@ -153,12 +153,12 @@ int Print_Required_Reinforcement(OpeningModel *model, int index, FILE *stream, c
     w.area(stirrups, stirrups_error, ",u", a_sb_u, q);
     // hangers
     w.text(", ");
-    w.area(hanger, hanger_error, hangers_459 ? "1" : ",l", A_s_l, u);
+    w.area(hanger, hanger_error, two_groups ? "1" : ",l", A_s_l, u);
     w.text(", ");
-    w.area(hanger, hanger_error, hangers_459 ? "2" : ",r", A_s_r, u);
+    w.area(hanger, hanger_error, two_groups ? "2" : ",r", A_s_r, u);
     if (A_s_r < -0.1) {
         w.text(", ");
-    } else if (hangers_459 && A_s_l >= -0.1) {
+    } else if (two_groups && A_s_l >= -0.1) {
         w.text(", ");
         w.format("A╬\\s,l╬r = A╬\\s,r╬r = %.2lf cm²%s"_cp, A_s_l + A_s_r, u);
         if (envelope_layout) {

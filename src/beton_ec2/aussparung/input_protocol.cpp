@@ -206,7 +206,7 @@ void print_parameters(const OpeningModel &m, FILE *f) {
     }
     const int method = std::clamp<int>(m.method, METHOD_LEONHARDT, METHOD_HEFT_599);
     Oli_Printf(f, "%sBemessungsverfahren n. %s\n", OliLinePrefix, kMethodNames[method]);
-    if (m.method != METHOD_HEFT_459) {
+    if (Opening_Method_Rules(m.method)->zero_point != ZERO_POINT_MOVED) {
         Oli_Printf(f, "%sMomentennulldurchgang ", OliLinePrefix);
         if (m.moment_zero_point == 1) Oli_Printf(f, "n. Heft 459, DAfStb");
         else Oli_Printf(f, "in Mitte der Öffnung"_cp);
@@ -216,7 +216,7 @@ void print_parameters(const OpeningModel &m, FILE *f) {
     if (m.shear_share >= kGiven) {
         Oli_Printf(f, ": %.1lf%% der Querkraft wirken im Druckgurt", 100.0 * m.shear_share);
     } else {
-        const bool effective = m.method == METHOD_HEFT_399 || m.method == METHOD_HEFT_599;
+        const bool effective = Opening_Method_Rules(m.method)->iterates_share;
         Oli_Printf(f, " ermittelt aus den %sGurtsteifigkeiten", effective ? "effektiven " : "Brutto-");
     }
     Oli_Printf(f, "\n");

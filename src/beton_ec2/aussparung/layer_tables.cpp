@@ -378,12 +378,12 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
          slab ? "Anzahl oder Abstand = 0: keine Bewehrung" : "Schnittigkeit, Anzahl oder Abstand = 0: keine Bewehrung",
          kSmall);
     y += row;
-    const bool heft459 = e.method == METHOD_HEFT_459;
+    const bool two_groups = Opening_Method_Rules(e.method)->hangers_in_two_groups;
     for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
-        const char *label = side == SIDE_LEFT ? (heft459 ? "Verankerung der Gurtbewehrung:" : "links")
-                                              : (heft459 ? "Weiterleitung der Verankerungskräfte:"_cp : "rechts");
+        const char *label = side == SIDE_LEFT ? (two_groups ? "Verankerung der Gurtbewehrung:" : "links")
+                                              : (two_groups ? "Weiterleitung der Verankerungskräfte:"_cp : "rechts");
         text(area, x, y, label);
-        if (heft459) y += row;
+        if (two_groups) y += row;
         field(area, x + 150, y, &e.hanger_count[side], "%2.0f", active, "Anzahl der Aufhängebügel"_cp, MODEL_HANGERS_MAX);
         text(area, x + 180, y, "Bügel"_cp);
         stirrup_row(area, x + 225, y, slab, &e.hanger_legs[side], &m->reinf.hanger_size[side],

@@ -329,7 +329,7 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
     label("Verfahren");
     Add_Choice_to_SVA(area, x + kItem, y, methods, 4096, 13, 4, &e.method, &Screen_Colors.on);
     y += row;
-    if (e.method == METHOD_HEFT_399 || e.method == METHOD_HEFT_599) {
+    if (Opening_Method_Rules(e.method)->zero_point == ZERO_POINT_CHOSEN) {
         label("Momentennulldurchgang");
         Add_Radio_Button_to_SVA(area, x + kItem, y, "in Mitte der Öffnung"_cp, 4096, c.black, 0,
                                 &m->moment_zero_point, active);

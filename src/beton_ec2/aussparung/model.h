@@ -10,6 +10,7 @@
 #pragma once
 
 #include "beton_ec2/aussparung/load_combinations.h"
+#include "beton_ec2/aussparung/opening_methods.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "beton_ec2/print_options.h"
 
@@ -32,13 +33,6 @@ enum {
     SECTION_T_BEAM = 2,     // Plattenbalken: top flange h_o, b_o
     SECTION_UPSTAND = 3,    // Überzug: bottom flange h_u, b_u
     SECTION_DOUBLE_T = 4,   // Doppel-T: both flanges
-};
-
-enum {
-    METHOD_LEONHARDT = 0,   // "F. Leonhardt"
-    METHOD_HEFT_399 = 1,    // "Heft 399, DAfStb"
-    METHOD_HEFT_459 = 2,    // "Heft 459, DAfStb"
-    METHOD_HEFT_599 = 3,    // "Heft 599, DAfStb"
 };
 
 enum {

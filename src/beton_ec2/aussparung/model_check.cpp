@@ -373,12 +373,11 @@ int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int
             if (*type == 5 || *type == 6) *type = 4;
     }
 
-    // The moment zero point of the chords is part of two methods: F. Leonhardt takes it in the
-    // middle of the opening, Heft 459 moves it by its own rule. Only Heft 399 and 599 leave the
-    // choice to the user; a stored switch that contradicts the method would design a batch run
-    // otherwise than the sheet does.
-    if (m.method == METHOD_LEONHARDT) m.moment_zero_point = 0;
-    if (m.method == METHOD_HEFT_459) m.moment_zero_point = 1;
+    // The moment zero point of the chords is part of some methods (F. Leonhardt takes it in the
+    // middle of the opening, Heft 459 moves it by its own rule); the others leave the choice to the
+    // user. A stored switch that contradicts the method would design a batch run otherwise than
+    // the sheet does.
+    m.moment_zero_point = Opening_Zero_Point_Option(m.method, m.moment_zero_point);
 
     if (!within_bounds(m, report)) return 1;
     correct_geometry(m, report);

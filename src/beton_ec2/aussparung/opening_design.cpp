@@ -289,8 +289,7 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
     const char *q = slab ? "²"_cp : "";
     Oli_Printf(f, t.heading, pre);
 
-    const int method = cs->method;
-    if (detail >= 1 && (method == METHOD_HEFT_399 || method == METHOD_HEFT_599) &&
+    if (detail >= 1 && Opening_Method_Rules(cs->method)->zero_point == ZERO_POINT_CHOSEN &&
         cs->zero_point_option && std::fabs(cs->V) > 0.001) {
         // The design's zero point, measured from the left opening edge; one outside the opening
         // is said to lie there.
@@ -389,7 +388,7 @@ void print_hangers(FILE *f, const ChordSection *cs, const OpeningResult *r, int 
         Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
         return;
     }
-    if (cs->method == METHOD_HEFT_459) {
+    if (Opening_Method_Rules(cs->method)->hangers_in_two_groups) {
         const double sum = r->A_s_l + r->A_s_r;
         Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r"_cp);
         if (detail >= 1) {
@@ -513,8 +512,7 @@ void Print_Prepared_LC(const OpeningModel *model, int index, const CombinationDe
     if (lc->status == OPENING_LC_MATERIAL_ERROR) Oli_Error_Line(stream, "Fehler bei den Materialdaten");
     if (lc->status != OPENING_LC_DESIGNED) return;
     const ChordSection *cs = &lc->chord;
-    if (model->method == METHOD_LEONHARDT || model->method == METHOD_HEFT_399)
-        Oli_Hint_Line(stream, "Verfahren nicht mehr Stand der Technik");
+    if (const char *hint = Opening_Method_Rules(model->method)->hint) Oli_Hint_Line(stream, hint);
     if (cs->warnings & kChordWarnNearSupport)
         Oli_Hint_Line(stream, "Aussparung auflagernah (|M/V| < 1 m): Verfahren ggf. nicht geeignet");
     if (cs->warnings & kChordWarnSmallOpening)

@@ -238,14 +238,14 @@ void results_table(const OpeningModel &m, List &w) {
     head.long_table = columns == 3 || m.lc_count > kManyCombinations;
     Oli_Table_Columns(f, head);
 
-    const bool heft459 = m.method == METHOD_HEFT_459;
+    const bool two_groups = Opening_Method_Rules(m.method)->hangers_in_two_groups;
     Oli_Table_Put(f, " Lk  ");
     if (show[0]) Oli_Table_Put(f, "      N╬\\Ed╬r "_cp);
     if (show[1]) Oli_Table_Put(f, "      M╬\\Ed╬r "_cp);
     if (show[2]) Oli_Table_Put(f, "      V╬\\Ed╬r "_cp);
     Oli_Table_Put(f, "   A╬\\so,o╬r   A╬\\su,o╬r   A╬\\so,u╬r   A╬\\su,u╬r"_cp);
     Oli_Table_Put(f, "   a╬\\sb,o╬r   a╬\\sb,u╬r"_cp);
-    if (heft459) Oli_Table_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
+    if (two_groups) Oli_Table_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
     else Oli_Table_Put(f, "    A╬\\s,l╬r    A╬\\s,r╬r"_cp);
     Oli_Table_Put(f, "     ╦  "_cp);
     Oli_Table_Put(f, "\n");
@@ -297,7 +297,7 @@ void results_table(const OpeningModel &m, List &w) {
     Oli_List_Item(f, item++, 2,
                   "A╬\\so,u╬r, A╬\\su,u╬r, a╬\\sb,u╬r: Biege-, Querkraftbewehrung unterhalb der "
                   "Aussparung"_cp);
-    if (heft459) Oli_List_Item(f, item++, 2, "A╬\\s1╬r, A╬\\s2╬r: Aufhängebewehrung"_cp);
+    if (two_groups) Oli_List_Item(f, item++, 2, "A╬\\s1╬r, A╬\\s2╬r: Aufhängebewehrung"_cp);
     else
         Oli_List_Item(f, item++, 2,
                       "A╬\\s,l╬r, A╬\\s,r╬r: Aufhängebewehrung links, rechts der Aussparung"_cp);

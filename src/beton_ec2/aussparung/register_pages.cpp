@@ -178,8 +178,7 @@ void Store_Edit_Variables(OpeningModel *m) {
     }
     for (int s : {SIDE_LEFT, SIDE_RIGHT}) r.hanger_count[s] = Sheet_Count(edit.hanger_count[s]);
     m->method = edit.method;
-    if (edit.method == METHOD_LEONHARDT) m->moment_zero_point = 0;
-    if (edit.method == METHOD_HEFT_459) m->moment_zero_point = 1;
+    m->moment_zero_point = Opening_Zero_Point_Option(edit.method, m->moment_zero_point);
     m->shear_share = edit.shear_split_given == 1 ? 0.01 * edit.shear_percent : 0.0;
     Store_Load_Table(m);
     Commit_All_Layer_Tables(m);
@@ -440,7 +439,7 @@ int Sheet_Results_Column(OpeningModel *m, int area, int x, int y, int row, int g
         return 1;
     }
     const bool slab = m->section_type == SECTION_SLAB;
-    const bool heft459 = edit.method == METHOD_HEFT_459;
+    const bool two_groups = Opening_Method_Rules(edit.method)->hangers_in_two_groups;
     const char *area_unit = slab ? "cm²/m"_cp : "cm²"_cp;
     const char *stirrup_unit = slab ? "cm²/m²"_cp : "cm²/m"_cp;
     struct Value {
@@ -456,8 +455,8 @@ int Sheet_Results_Column(OpeningModel *m, int area, int x, int y, int row, int g
         {"erf", "A", "so,u", e[ENV_A_SO_U], area_unit},
         {"erf", "A", "su,u", e[ENV_A_SU_U], area_unit},
         {"erf", "a", "sb,u", e[ENV_A_SB_U], stirrup_unit},
-        {"erf", "A", heft459 ? "s1" : "s,l", e[ENV_A_S_L], area_unit},
-        {"erf", "A", heft459 ? "s2" : "s,r", e[ENV_A_S_R], area_unit},
+        {"erf", "A", two_groups ? "s1" : "s,l", e[ENV_A_S_L], area_unit},
+        {"erf", "A", two_groups ? "s2" : "s,r", e[ENV_A_S_R], area_unit},
         {"max", "╦"_cp, "", e[ENV_RHO] * 100.0, "%"},
     };
     constexpr int kStep = 200;  // one value with its label and unit

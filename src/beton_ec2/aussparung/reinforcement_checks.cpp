@@ -370,10 +370,10 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
     c.axis_distances(CHORD_LOWER);
 
     // hangers
-    const bool heft_459 = m->method == METHOD_HEFT_459;
+    const bool two_groups = Opening_Method_Rules(m->method)->hangers_in_two_groups;
     Oli_Printf(f, "%s╬_Aufhängebewehrung\n"_cp, pre);
-    c.hanger(SIDE_LEFT, heft_459 ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp);
-    c.hanger(SIDE_RIGHT, heft_459 ? "Weiterleitung ╬t╬t"_cp : "Bügelbew. rechts ╬t╬t"_cp);
+    c.hanger(SIDE_LEFT, two_groups ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp);
+    c.hanger(SIDE_RIGHT, two_groups ? "Weiterleitung ╬t╬t"_cp : "Bügelbew. rechts ╬t╬t"_cp);
 
     m->chosen_error = ErrorMarkFlag;
     Oli_Reset_Tabs();

@@ -721,7 +721,7 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
     // Heft 459 the second entry's group further out.
     const double y1 = r.c_vo + f.D, y2 = h - r.c_vu - f.D;  // less and more half a diameter
     const double y_hd = (ep + h - epp) / 2 + 0.18 * n;
-    const bool two_groups = m->method == METHOD_HEFT_459;
+    const bool two_groups = Opening_Method_Rules(m->method)->hangers_in_two_groups;
     for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
         const int entry = two_groups ? 0 : side;
         const int dir = side == SIDE_LEFT ? -1 : 1;

@@ -1,0 +1,97 @@
+// Design method "Heft 599, DAfStb": the chord forces at the resultants of the whole section's design,
+// chords clamped a little inside the solid beam, V shared by the effective stiffnesses of the
+// cracked chords, the secondary moments of a chord in tension, and the hangers from the normal
+// force, the moment and the chord shear (which Heft 399 uses as well).
+#include <algorithm>
+#include <cmath>
+
+#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/opening_methods.h"
+
+namespace {
+
+// The chords span 1.2 l_A, from 0.1 l_A before to 0.1 l_A beyond the opening.
+constexpr double kClampedSpan = 1.2;
+// Hangers from the normal force T_N = 0.125 (A_o + A_u) |N|/A_c, from the moment
+// T_M = 0.4 |M| (x - e)/(z d) for a compression zone deeper than the compressed chord, and from the
+// chord shear |V_chord| k with k = 0.1 l/d + l/(3 e) + 1; spread over 0.3 h but not over more than
+// 0.2 l_A with the moment zero point of Heft 459.
+constexpr double kNormalForceFactor = 0.125;
+constexpr double kMomentFactor = 0.4;
+constexpr double kSpanOverDepth = 0.1;
+constexpr double kSpanOverChord = 1.0 / 3.0;
+constexpr double kHangerWidthFactor = 0.3;
+constexpr double kWidthOverOpening = 0.2;
+
+// The resultants of the whole-section design. A section without a bar in tension (the whole section
+// compressed) has no tension resultant (-1), and a section entirely in tension has no compression
+// resultant: the chord forces of both act at the chord centroids, as in Heft 459 (N and M divided by
+// the lever rule).
+void lever_arm(const OpeningStatics &o, double *z, double *a) {
+    if (o.z_tension >= 0.0 && o.compression_zone) {
+        *z = std::fabs(o.z_tension - o.z_compression);
+        *a = o.z_s - (o.M <= -0.001 ? o.z_tension : o.z_compression);
+    } else {
+        Centroid_Lever_Arm(o, z, a);
+    }
+}
+
+// A chord in tension whose force acts at the resultant, not at the chord's centroid: the moment of
+// its force about the centroid.
+void secondary_moments(const OpeningStatics &o, ChordResults *upper, ChordResults *lower) {
+    if (upper->N > 0.001) {
+        const double D_o = (o.a + o.z_o - o.z_s) * upper->N;
+        upper->M_l -= D_o;
+        upper->M_r -= D_o;
+    }
+    if (lower->N > 0.001) {
+        const double D_u = (o.e_u + (o.z - o.a) + o.z_s - o.z_u - o.h) * lower->N;
+        lower->M_l += D_u;
+        lower->M_r += D_u;
+    }
+}
+
+}  // namespace
+
+void Heft599_Hangers(const OpeningStatics &o, HangerForces *out) {
+    const ChordSection *cs = o.cs;
+    const double N = o.N, M = o.M, V = o.V, l = o.l;
+    const double T_N = kNormalForceFactor * (o.A_o + o.A_u) * std::fabs(N) / o.A_c;
+    double d = 1.0, e = 0.0;  // effective depth and depth of the compressed chord
+    if (M > 0.001) {
+        d = o.h - o.d_uu;
+        e = o.e_o;
+    } else if (M < -0.001) {
+        d = o.h - o.d_oo;
+        e = o.e_u;
+    }
+    const double x = std::fabs(M) <= 0.001 ? std::min(o.xi, o.h) : std::min(o.xi * d, o.h);
+    const double T_M = (std::max(x, e) - e) * kMomentFactor * std::fabs(M) / (o.z * d);
+    const double k_o = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_o + 1.0;
+    const double k_u = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_u + 1.0;
+    const double t_o = std::fabs(cs->upper.V) * k_o, t_u = std::fabs(cs->lower.V) * k_u;
+    if (V > 0.001) {
+        out->T_l = t_u + T_N + T_M;
+        out->T_r = t_o + T_N + T_M;
+    } else if (V < -0.001) {
+        out->T_l = t_o + T_N + T_M;
+        out->T_r = t_u + T_N + T_M;
+    } else {
+        out->T_l = out->T_r = T_N + T_M;
+    }
+    double w = kHangerWidthFactor * cs->h;
+    if (o.zero_point_moved) w = std::min(w, kWidthOverOpening * cs->l_A);
+    out->w_1 = out->w_2 = w;
+}
+
+extern const OpeningMethodRules kMethodHeft599 = {
+    lever_arm,
+    secondary_moments,
+    Heft599_Hangers,
+    ZERO_POINT_CHOSEN,
+    kClampedSpan,
+    true,
+    true,
+    false,
+    nullptr,
+};

@@ -1,0 +1,93 @@
+// Design methods of the opening and the chord design's working records: a design owes nothing to
+// what its working records held before (a record of garbage, or one left by another method's
+// design, gives the result of a fresh one); the moment zero-point option as each method allows it;
+// a method number outside the four designs as "F. Leonhardt".
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
+#include "beton_ec2/aussparung/opening_methods.h"
+#include "chord_fixture.h"
+#include "model_fixture.h"
+
+namespace {
+
+using namespace opening_test;
+
+// Every value the chord design gives back, bit for bit.
+void Expect_Same_Design(const ChordSection &a, const ChordSection &b) {
+    EXPECT_EQ(std::memcmp(&a.upper, &b.upper, sizeof a.upper), 0);
+    EXPECT_EQ(std::memcmp(&a.lower, &b.lower, sizeof a.lower), 0);
+    const double va[] = {a.share, a.A_sl, a.A_sr, a.T_vl, a.T_vr, a.w_1, a.w_2, a.zero_point};
+    const double vb[] = {b.share, b.A_sl, b.A_sr, b.T_vl, b.T_vr, b.w_1, b.w_2, b.zero_point};
+    EXPECT_EQ(std::memcmp(va, vb, sizeof va), 0);
+    EXPECT_EQ(a.warnings, b.warnings);
+}
+
+struct Load {
+    int method;
+    double N, M, V;
+};
+
+// Sagging and hogging, a chord in tension, the iterated share, a load without shear.
+const Load kLoads[] = {
+    {METHOD_LEONHARDT, -100.0, 200.0, 100.0}, {METHOD_HEFT_399, -100.0, -150.0, 120.0},
+    {METHOD_HEFT_459, 50.0, 120.0, -80.0},    {METHOD_HEFT_599, -300.0, 250.0, 150.0},
+    {METHOD_HEFT_599, 200.0, -100.0, 60.0},   {METHOD_HEFT_399, -100.0, 80.0, 0.0},
+};
+
+TEST(OpeningMethods, WorkingRecordsLeaveNoTrace) {
+    Materials m;
+    ChordWork used;
+    std::memset(&used, 0xA5, sizeof used);  // garbage before the first design
+    for (const Load &l : kLoads) {
+        SCOPED_TRACE(testing::Message() << "method " << l.method << " M " << l.M << " V " << l.V);
+        ChordSection fresh = Beam(&m.set, l.method, l.N, l.M, l.V);
+        ChordWork zeroed{};
+        const int expected = Design_Opening_Chords(1, &fresh, &zeroed);
+        // the same working records, left by the previous load and another method
+        ChordSection again = Beam(&m.set, l.method, l.N, l.M, l.V);
+        EXPECT_EQ(Design_Opening_Chords(1, &again, &used), expected);
+        Expect_Same_Design(fresh, again);
+    }
+}
+
+TEST(OpeningMethods, ANumberOutsideTheMethodsDesignsAsLeonhardt) {
+    Materials m;
+    ChordSection leonhardt = Beam(&m.set, METHOD_LEONHARDT, -100.0, 200.0, 100.0);
+    Design_Opening_Chords(1, &leonhardt);
+    for (int method : {-1, METHOD_COUNT, 99}) {
+        SCOPED_TRACE(method);
+        ChordSection cs = Beam(&m.set, method, -100.0, 200.0, 100.0);
+        Design_Opening_Chords(1, &cs);
+        Expect_Same_Design(cs, leonhardt);
+    }
+}
+
+using ZeroPointOption = model_test::ModelTest;
+
+TEST_F(ZeroPointOption, AsTheMethodAllowsIt) {
+    const struct {
+        int method, chosen, option;
+    } cases[] = {
+        {METHOD_LEONHARDT, 1, 0}, {METHOD_LEONHARDT, 0, 0},  // always in the middle
+        {METHOD_HEFT_459, 0, 1},  {METHOD_HEFT_459, 1, 1},   // always moved by the moment
+        {METHOD_HEFT_399, 0, 0},  {METHOD_HEFT_399, 1, 1},   // the engineer's choice
+        {METHOD_HEFT_599, 0, 0},  {METHOD_HEFT_599, 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " chosen " << c.chosen);
+        EXPECT_EQ(Opening_Zero_Point_Option(c.method, c.chosen), c.option);
+        // a stored switch that contradicts the method is set right by the model check
+        Set_Model_Defaults(&model_);
+        model_.method = c.method;
+        model_.moment_zero_point = c.chosen;
+        Check_Model(&model_, nullptr, 0, 0);
+        EXPECT_EQ(model_.moment_zero_point, c.option);
+    }
+}
+
+}  // namespace
