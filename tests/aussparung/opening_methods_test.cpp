@@ -59,7 +59,7 @@ TEST(OpeningMethods, ANumberOutsideTheMethodsDesignsAsLeonhardt) {
     Materials m;
     ChordSection leonhardt = Beam(&m.set, METHOD_LEONHARDT, -100.0, 200.0, 100.0);
     Design_Opening_Chords(1, &leonhardt);
-    for (int method : {-1, METHOD_COUNT, 99}) {
+    for (int method : {-1, int(METHOD_COUNT), 99}) {
         SCOPED_TRACE(method);
         ChordSection cs = Beam(&m.set, method, -100.0, 200.0, 100.0);
         Design_Opening_Chords(1, &cs);
