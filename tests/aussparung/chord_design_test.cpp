@@ -967,7 +967,7 @@ TEST(ChordDesign, CompressedAllOverNearItsCapacityKeepsTheLeverArmOfTheSecondLay
 // centroids give z = (80 - 35 + 17.5 - 10)/100 = 0.525 m and a = (40 - 10)/100 = 0.30 m, so with
 // M = 0 at the middle of the opening N_o = (z - a) N/z = 0.225 N/0.525.
 ChordSection Shallow_Chord(MaterialSet *set, double N_o) {
-    ChordSection cs = Beam(set, kOpeningMethodLeonhardt, N_o * 0.525 / 0.225, 0.0, 100.0);
+    ChordSection cs = Beam(set, METHOD_LEONHARDT, N_o * 0.525 / 0.225, 0.0, 100.0);
     cs.e_o = 20.0;
     cs.l_A = 40.0;
     cs.d_oo = cs.d_uo = 4.5;
