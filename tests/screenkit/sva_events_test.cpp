@@ -197,9 +197,11 @@ TEST(ShortKeys, EscWithoutTheBreakSwitchIsLeftForTheHost) {
     Short_Key_Case(s, "UseSheetOkShortKey=1\n", true, KEY_ESC, 0, 0, -2);
 }
 
-TEST(ShortKeys, AllSwitchesOffLeaveEveryKey) {
+// With every switch off no element takes Esc: it is dropped when it arrives, never left in the
+// buffer, where it would answer a dialog opened much later.
+TEST(ShortKeys, AllSwitchesOffDropAKeyNothingTakes) {
     zqhost::test::Session s{{.screen = {1024, 768}}};
-    Short_Key_Case(s, "UseSheetBreakShortKey=0\nUseSheetJumpShortKey=x\n", true, KEY_ESC, 0, 0, KEY_ESC);
+    Short_Key_Case(s, "UseSheetBreakShortKey=0\nUseSheetJumpShortKey=x\n", true, KEY_ESC, 0, 0, -1);
 }
 
 TEST(ShortKeys, AShortKeyWithoutTargetStoresNothing) {

@@ -92,7 +92,7 @@ TEST_F(NewPosition, MadeOpenedOnTheDefaultsSavedAndDesigned) {
     // combination was designed: the default bars carry it, and the script's status says so.
     EXPECT_NE(output_.find("== Ergebnis: Bemessung erfolgreich"), std::string::npos) << output_;
     for (const char *shown : {"POS. NB01: Unterzug Achse 5 - Durchbruch Lüftung", "Beton: C30/37, Bewehrung: B500A",
-                              "h = 80.0 cm, b = 30.0 cm", "N_Ed = -10.0 kN, M_y,Ed = 150.0 kNm, V_z,Ed = 60.0 kN",
+                              "h = 80.0 cm, b = 30.0 cm", "NEd = -10.0 kN, My,Ed = 150.0 kNm, Vz,Ed = 60.0 kN",
                               "Stütze B, max M", "4. Endergebnis"})
         EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
 }
