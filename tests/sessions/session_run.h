@@ -12,6 +12,20 @@
 
 #include "support/test_support.h"
 
+// The bar's "Ende" (the bar starts at W-321, "Ende" at offset 270), the question seen, and the run
+// saved or discarded; a discarded run ends with status 0.
+#define ENDE_SAVE                                        \
+    "click W-30 27\n"                                    \
+    "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
+    "click-text \"speichern und beenden\" -14 -4\n"      \
+    "click-element ok\n"
+#define ENDE_DISCARD                                     \
+    "click W-30 27\n"                                    \
+    "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
+    "click-text \"beenden ohne zu speichern\" -14 -4\n"  \
+    "click-element ok\n"                                 \
+    "expect-exit 0\n"
+
 namespace zqtest {
 
 struct SessionRun {

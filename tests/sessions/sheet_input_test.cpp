@@ -25,20 +25,8 @@ struct InputCase {
     const char *screen = "1280x1024";  // a smaller screen where a page must be scrolled
 };
 
-// The h field of register 1 and the bar's "Ende" (the bar starts at W-321; "Ende" at offset 270).
+// The h field of register 1.
 #define CLICK_H "click-text \"Höhe/Breite\" 228 -4\n"
-#define ENDE_SAVE                                        \
-    "click W-30 27\n"                                    \
-    "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
-    "click-text \"speichern und beenden\" -14 -4\n"      \
-    "click-element ok\n"
-// "Ende", the question seen, and the run discarded.
-#define ENDE_DISCARD                                     \
-    "click W-30 27\n"                                    \
-    "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
-    "click-text \"beenden ohne zu speichern\" -14 -4\n"  \
-    "click-element ok\n"                                 \
-    "expect-exit 0\n"
 
 const InputCase kCases[] = {
     // Keys typed at once after the click reach the field, and replace its text (80 -> 90, not

@@ -18,18 +18,8 @@ struct TextCase {
     bool imports = false;        // the text files of fixtures/import_names and the import tool
 };
 
-// The name of load row 1 on register 2, and the bar's "Ende" with saving.
+// The name of load row 1 on register 2.
 #define NAME_ROW_1 "click-element register=2\nclick-text \"1:\" 316 -4\n"
-#define ENDE_SAVE                                        \
-    "click W-30 27\n"                                    \
-    "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
-    "click-text \"speichern und beenden\" -14 -4\n"      \
-    "click-element ok\n"
-#define ENDE_DISCARD                                     \
-    "click W-30 27\n"                                    \
-    "expect-sheet \"BEARBEITUNG BEENDEN\"\n"             \
-    "click-text \"beenden ohne zu speichern\" -14 -4\n"  \
-    "click-element ok\n"
 // A text file chosen in the import of register 2.
 #define IMPORT(file)                                                      \
     "click-element register=2\n"                                          \
@@ -73,7 +63,7 @@ const TextCase kCases[] = {
     // Register 3 shows what the chosen bars give as the provided axis distance, as the list does.
     {"AxisDistanceOfTheChosenBarsIsProvided",
      "click-element register=3\nexpect-text \"Achsabstand\"\nexpect-no-text \"erf. Achsabstand\"\n"
-     "screenshot axis-distance\n" ENDE_DISCARD "expect-exit 0\n"},
+     "screenshot axis-distance\n" ENDE_DISCARD},
 };
 
 void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
