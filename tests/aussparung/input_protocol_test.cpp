@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beton_ec2/aussparung/input_protocol.h"
+#include "beton_ec2/aussparung/opening_design.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "model_fixture.h"
@@ -116,7 +117,11 @@ protected:
         Capture out;
         Oli_Init_Headings(0, 0, 1);
         Oli_Heading_Bookmark(out.f, 1, OLI_BOOKMARK_OPEN, "Eingabeprotokoll");
-        Print_Input_Protocol(m_, out.f, detail, 2);
+        // The materials as the design prepares them (the print list hands its prepared set).
+        PreparedOpening design{};
+        Prepare_Opening_Design(m_, &design);
+        Print_Input_Protocol(m_, out.f, detail, 2, design.prepared ? &design.set : nullptr);
+        Free_Opening_Design(&design);
         return out.text();
     }
 
@@ -281,7 +286,7 @@ TEST_F(InputProtocol, DurabilityChecksTheFacesThatHaveBars) {
 }
 
 TEST_F(InputProtocol, NoStreamWritesNothingAndChangesNothing) {
-    Print_Input_Protocol(m_, nullptr, 2, 2);
+    Print_Input_Protocol(m_, nullptr, 2, 2, nullptr);
     EXPECT_EQ(Oli_Para_State_Code(), 0);
     EXPECT_EQ(m_->durability_warning, 0);
 }

@@ -165,10 +165,12 @@ TEST_F(PrintList, ExampleMaterialLinesAreThoseOfTheDesign) {
         m_->print.results_mode = PRINT_RESULTS_DETAILED;
         m_->print.input_parameters = 1;
         const std::string oli = List();
-        const MaterialSet *set = Opening_Material_Set(m_);
-        ASSERT_NE(set, nullptr);
-        const RebarMaterial &s = set->steel[MaterialSet_Steel_Top];
-        const ConcreteMaterial &c = set->concrete[0];
+        PreparedOpening design{};  // the set the design of the position prepares
+        Prepare_Opening_Design(m_, &design);
+        ASSERT_TRUE(design.prepared);
+        const RebarMaterial s = design.set.steel[MaterialSet_Steel_Top];
+        const ConcreteMaterial c = design.set.concrete[0];
+        Free_Opening_Design(&design);
         char line[256];
         std::snprintf(line, sizeof line,
                       ", \xBE\xCE\\ud\xCEr = %.1lf\x89, f\xCE\\yd\xCEr = %.2lf N/mm\xFD, "

@@ -9,7 +9,6 @@
 #include "beton_ec2/aussparung/cover.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
-#include "beton_ec2/aussparung/opening_design.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "material/bar_diameters.h"
 #include "material/concrete_grades.h"
@@ -128,8 +127,7 @@ void steel_values(const MaterialSet *set, FILE *f) {
                s.eps_uk, s.fyd, s.ftd, s.Es);
 }
 
-void print_materials(OpeningModel &m, FILE *f, int detail) {
-    const MaterialSet *set = Opening_Material_Set(&m);
+void print_materials(const OpeningModel &m, const MaterialSet *set, FILE *f, int detail) {
     int lightweight = 0;
     const int concrete_index = Concrete_Class_Table_Index(m.concrete_class, &lightweight, m.density);
     const int steel_index = Steel_Class_Table_Index(m.steel_type_top);
@@ -277,11 +275,12 @@ void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
 
 }  // namespace
 
-void Print_Input_Protocol(OpeningModel *model, FILE *stream, int detail, int heading_level) {
+void Print_Input_Protocol(OpeningModel *model, FILE *stream, int detail, int heading_level,
+                          const MaterialSet *set) {
     if (stream == nullptr || model == nullptr) return;
     OpeningModel &m = *model;
     print_section(m, stream);
-    print_materials(m, stream, detail);
+    print_materials(m, set, stream, detail);
     print_safety(m, stream);
     print_parameters(m, stream);
     Print_Load_Table(&m, stream, heading_level);

@@ -552,10 +552,3 @@ int Design_Opening_All_LC(OpeningModel *model) {
     Free_Opening_Design(&design);
     return count;
 }
-
-const MaterialSet *Opening_Material_Set(OpeningModel *model) {
-    if (!model) return nullptr;
-    static PreparedOpening stated{};  // the set the print list states; kept until the next call
-    Prepare_Opening_Design(model, &stated);
-    return stated.prepared ? &stated.set : nullptr;
-}

@@ -77,10 +77,3 @@ int Design_Opening_All_LC(OpeningModel *model);
 // The same with the position prepared by the caller; with out (lc_count records) the design record
 // of every combination is kept for its text.
 int Design_Prepared_All_LC(const PreparedOpening *design, OpeningModel *model, CombinationDesign *out);
-
-// The material set the design of the position stands on, filled from the model and the active annex
-// set and computed as for a combination (concrete entry 0; steel entries as material_set.h names
-// them). The print list states its materials from it, so that it states the values the design used.
-// Null when no set can be allocated. The set is this function's own, overwritten by its next call;
-// the design itself prepares the caller's record (Prepare_Opening_Design).
-const MaterialSet *Opening_Material_Set(OpeningModel *model);

@@ -43,18 +43,21 @@ int Check_Position(OpeningModel *model, PositionDesign *design, int messages) {
     // The design values are derived before the protocol prints them, so that a first run (or a
     // run after a change of the safety factors) shows the values the design uses.
     derive_design_values(*model);
+    // The material set the design stands on is prepared here, once: the input protocol states its
+    // values and the combinations are designed with it, so the list cannot state other values than
+    // the design used.
+    Ensure_Active_NAD();
+    Prepare_Opening_Design(model, &design->prepared);
     if (errors != 0) model->design_error = model->input_error = 1;
     return errors != 0 ? 1 : 0;
 }
 
 void Design_Position_LC(OpeningModel *model, PositionDesign *design, bool keep_records) {
     OpeningModel &m = *model;
-    Ensure_Active_NAD();  // the design reads the active annex set
     // Each combination that carries a force is designed, side by side on every core.
     design->any_load = Any_Nonzero_LC(model) != 0;
     design->failed = 0;
     if (design->any_load) {
-        Prepare_Opening_Design(model, &design->prepared);
         if (keep_records) design->lc.assign(static_cast<size_t>(m.lc_count), CombinationDesign{});
         design->failed =
             Design_Prepared_All_LC(&design->prepared, model, keep_records ? design->lc.data() : nullptr);
@@ -71,9 +74,11 @@ void Free_Position_Design(PositionDesign *design) {
 void Design_Position(OpeningModel *model, int messages) {
     if (model == nullptr) return;
     PositionDesign design;
-    if (Check_Position(model, &design, messages) != 0) return;  // nothing is designed
-    Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
-    Design_Position_LC(model, &design, false);
+    const bool checked = Check_Position(model, &design, messages) == 0;  // else nothing is designed
+    if (checked) {
+        Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
+        Design_Position_LC(model, &design, false);
+    }
     Free_Position_Design(&design);
-    if (model->choose_reinforcement) Print_Anchorage_Lengths(model, nullptr, 0);
+    if (checked && model->choose_reinforcement) Print_Anchorage_Lengths(model, nullptr, 0);
 }

@@ -439,7 +439,8 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
             OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);
         }
         if (m.print.input_parameters) {
-            Print_Input_Protocol(model, f, detail, w.level);
+            Print_Input_Protocol(model, f, detail, w.level,
+                                 d.prepared.prepared ? &d.prepared.set : nullptr);
             Oli_End_Text(f);
         }
         end_group(w);
@@ -456,9 +457,9 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
         closing_parts(m, w);
         Oli_End_Text(f);
         Oli_Begin_Paragraph();
+        Free_Position_Design(&d);
         return;
     }
-    Ensure_Active_NAD();  // the hints and the design read the active annex set
     heading(w, OLI_BOOKMARK_PLAIN, "Hinweis%s", "e");
     space(f);
     Print_Program_Hints(model, f);
