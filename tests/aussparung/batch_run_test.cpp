@@ -458,7 +458,8 @@ TEST_F(BatchRun, TwoRunsOfOnePositionOneAfterTheOther) {
 
 // The program run as another user (nobody) in a copy that belongs to that user, except for the file
 // mine, which stays the test's: another user's file to the program. -1 when the test cannot change
-// its user (it does not run as root).
+// its user (it does not run as root), -2 when that user cannot start the program (the build lies in
+// a folder only its owner may enter, as a checkout in a private temporary folder does).
 int Run_As_Other_User(const fs::path &root, const fs::path &mine, const std::vector<std::string> &args,
                       const fs::path &log) {
     if (geteuid() != 0) return -1;
@@ -471,13 +472,16 @@ int Run_As_Other_User(const fs::path &root, const fs::path &mine, const std::vec
         const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(125);
         if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
+        if (access(ZQ_PROGRAM, X_OK) != 0) _exit(124);
         std::vector<char *> argv{const_cast<char *>(ZQ_PROGRAM)};
         for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
         execv(ZQ_PROGRAM, argv.data());
         _exit(127);
     }
-    return pid > 0 ? Wait_For(pid) : -1;
+    if (pid < 0) return -1;
+    const int status = Wait_For(pid);
+    return status == 124 ? -2 : status;
 }
 
 // A lock that cannot be taken, in each form it takes, never lets the run go on without it: the run
@@ -517,6 +521,10 @@ TEST_F(BatchRun, ALockThatCannotBeTakenLeavesThePositionAlone) {
         int status;
         if (c.other_user) {
             status = Run_As_Other_User(root_, lock, kBatchUZ01, root_ / "other.log");
+            if (status == -2) {  // the other user cannot reach the program: the form cannot be made
+                fs::remove(lock);
+                continue;
+            }
             if (status == -1 && c.runs) continue;  // not root: no other user's file to be had
             if (status == -1) {
                 status = Batch("UZ01");  // a file of our own that we may not open
