@@ -1,15 +1,16 @@
-// Chord design of a web opening: lever arm and chord forces of the four design methods, moment zero
-// point and chord end moments, secondary moments of a tension chord, hanger reinforcement, the
+// Chord design of a web opening: the frame that applies the rules of the chosen design method
+// (opening_methods.h) to one load combination: the whole section at the middle of the opening, the
+// chord forces, shear share, moment zero point and chord end moments, the hanger reinforcement, the
 // bending and shear design of both chords at both opening edges, and the iteration of the shear
-// share on the effective chord stiffnesses (DAfStb Heft 399 and Heft 599).
+// share on the effective chord stiffnesses; with the section properties and the shear record.
 #include "beton_ec2/aussparung/chord_design.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "material/material_set.h"
 #include "beton_ec2/aussparung/opening_methods.h"
+#include "material/material_set.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
 #include "mechanics/section.h"
@@ -18,14 +19,21 @@
 
 namespace {
 
-constexpr double kM2ToCm2 = 10000.0;  // bar areas of the section solver (m²) in cm²
-constexpr double kCmToM = 0.01;       // section lengths (cm) in the metres of the chord forces
+// Units at the edges of the opening design (inside: cm, cm², kN, kNcm, kN/cm²).
+constexpr double kM2ToCm2 = 10000.0;     // bar areas of the section solver's results
+constexpr double kMToCm = 100.0;         // depths of the section solver's results
+constexpr double kKNmToKNcm = 100.0;     // the moments of the ChordSection
+constexpr double kKNcmToKNm = 0.01;      // the chord end moments handed to it
+constexpr double kNmm2ToKNcm2 = 0.1;     // strengths of the material set
+
 constexpr int kMaxShareRecomputations = 10;
 constexpr double kOlderCodeGlobalFactor = 1.75;  // DIN 1045 (7.88): γ of bending with axial force
 // The strut field of a chord needs an opening of at least 1.5 z cot θ.
 constexpr double kStrutFieldLength = 1.5;
-// An opening whose |M/V| is less than 1 m lies close to a support.
-constexpr double kNearSupportArm = 0.999;
+// An opening whose |M/V| is less than 1 m lies close to a support (cm).
+constexpr double kNearSupportArm = 99.9;
+// A lever arm below 0.01 mm is none to divide by (cm).
+constexpr double kMinLeverArm = 0.001;
 
 // One rectangle of the section outline: width and its depth range from the top edge.
 struct OutlineRect {
@@ -156,7 +164,7 @@ double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed) 
     Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
                               sec->b_zero, law.eps_cu, 0.0, face, bars, &Nc, &Mc);
     if (!(std::fabs(Nc) > 1e-9)) return 0.0;
-    return std::fabs(bars - Mc / Nc) / kCmToM;
+    return std::fabs(bars - Mc / Nc) * kMToCm;
 }
 
 // The chord's section for the bending and the shear design (cm): a rectangle (shape 0) or a flange
@@ -358,13 +366,12 @@ double stiffness_factor(double nu, double rho_1, double rho_2) {
     return std::max(rho_1, rho_2) > 0.6 ? 0.65 : 1.0;
 }
 
-// Share of V in the upper chord from the effective stiffnesses k I of both chords. The estimate holds
-// the chord bars A_su,o, A_so,o, A_su,u, A_so,u in cm².
-double stiffness_share(const ChordSection *cs, const ChordProperties &p, const double est[4]) {
-    const double f_cd = cs->material_set->concrete[0].fcd;  // N/mm²
-    // kN/cm² are 10 N/mm²
-    const double nu_o = f_cd > 0.0 ? 10.0 * cs->upper.N / (f_cd * p.A_o) : 0.0;
-    const double nu_u = f_cd > 0.0 ? 10.0 * cs->lower.N / (f_cd * p.A_u) : 0.0;
+// Share of V in the upper chord from the effective stiffnesses k I of both chords, with f_cd in
+// kN/cm². The estimate holds the chord bars A_su,o, A_so,o, A_su,u, A_so,u.
+double stiffness_share(const ChordSection *cs, const ChordProperties &p, double f_cd,
+                       const double est[4]) {
+    const double nu_o = f_cd > 0.0 ? cs->upper.N / (f_cd * p.A_o) : 0.0;
+    const double nu_u = f_cd > 0.0 ? cs->lower.N / (f_cd * p.A_u) : 0.0;
     const double b_e = cs->shape == 1 ? std::min(cs->b, cs->b_t) : cs->b;
     const double d_o = est[0] > est[1] + 0.001 ? cs->e_o - cs->d_uo : cs->e_o - cs->d_oo;
     const double d_u = est[3] > est[2] - 0.001 ? cs->e_u - cs->d_ou : cs->e_u - cs->d_uu;
@@ -472,34 +479,81 @@ int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, doub
 
 namespace {
 
-// The opening as the method rules read it (units: see OpeningStatics): the section in metres,
-// the whole section's design at the middle of the opening.
+bool material_complete(const MaterialSet *mat) {
+    return mat && mat->n_concrete >= 1 && mat->concrete && mat->n_steel >= 1 && mat->steel;
+}
+
+// Preset: nothing designed, no forces.
+void preset_results(ChordSection *cs) {
+    cs->warnings = 0;
+    preset_chord(&cs->upper);
+    preset_chord(&cs->lower);
+    cs->A_sl = cs->A_sr = -1.0;
+    cs->T_vl = cs->T_vr = cs->w_1 = cs->w_2 = 0.0;
+    cs->zero_point = 0.5 * cs->l_A;
+}
+
+// The whole section at the middle of the opening, designed in work for bending with axial force and
+// for shear. False when either design fails.
+bool design_whole_section(int code_flag, double factor, const ChordSection *cs,
+                          const ChordProperties &p, ChordWork *work) {
+    MaterialSet *mat = cs->material_set;
+    if (!Set_Section_Shape(&work->section, cs->shape, cs->h, cs->b, cs->h_t, cs->b_t, cs->h_u,
+                           cs->b_u, cs->d_oo, cs->d_uu, p.z_s, mat))
+        return false;
+    if (Design_Section_NM(&work->section, cs->N, cs->M, factor, kDesignTwoLayers, &work->whole) != 0)
+        return false;
+    ShearSection *shear = &work->shear;
+    Fill_Shear_Section(shear, cs->shape, code_flag, cs->h, cs->b, cs->h_t, cs->b_t, cs->h_u,
+                       cs->b_u, cs->d_oo, cs->d_uu, mat, cs->steel_index, cs->shear_special_mode,
+                       cs->strut_angle_option, 0, p.z_s, p.A_c, p.I_c, &work->whole);
+    shear->N = cs->N;
+    shear->M = cs->M;
+    shear->V = shear->V_0 = cs->V;
+    return !(Design_Shear_Torsion(code_flag, shear) & SHEAR_NO_DESIGN);
+}
+
+// The opening as the method rules read it, from the record, its section values and the whole
+// section's design: the one place where the record's moment and the solver's depths change units.
 OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
-                               const DesignResult *whole, double xi) {
+                               const ChordWork *work) {
+    const DesignResult &whole = work->whole;
     OpeningStatics o{};
     o.cs = cs;
-    o.h = cs->h * kCmToM;
-    o.e_o = cs->e_o * kCmToM;
-    o.e_u = cs->e_u * kCmToM;
-    o.l_A = cs->l_A * kCmToM;
-    o.d_oo = cs->d_oo * kCmToM;
-    o.d_uu = cs->d_uu * kCmToM;
-    o.z_o = p.z_o * kCmToM;
-    o.z_u = p.z_u * kCmToM;
-    o.z_s = p.z_s * kCmToM;
+    o.h = cs->h;
+    o.e_o = cs->e_o;
+    o.e_u = cs->e_u;
+    o.l_A = cs->l_A;
+    o.d_oo = cs->d_oo;
+    o.d_uu = cs->d_uu;
+    o.z_o = p.z_o;
+    o.z_u = p.z_u;
+    o.z_s = p.z_s;
     o.A_o = p.A_o;
     o.A_u = p.A_u;
     o.A_c = p.A_c;
     o.I_o = p.I_o;
     o.I_u = p.I_u;
     o.N = cs->N;
-    o.M = cs->M;
+    o.M = cs->M * kKNmToKNcm;
     o.V = cs->V;
-    o.xi = xi;
-    o.z_tension = whole->z_tension;
-    o.z_compression = whole->z_compression;
-    o.compression_zone = std::min(whole->eps_top, whole->eps_bottom) < 0.0;
+    o.xi = work->shear.xd_ratio;
+    o.z_tension = whole.z_tension * kMToCm;  // stays negative without a bar in tension
+    o.z_compression = whole.z_compression * kMToCm;
+    o.compression_zone = std::min(whole.eps_top, whole.eps_bottom) < 0.0;
     return o;
+}
+
+// Lever arm and position of the chord forces by the method, and the chord normal forces from them:
+// together N, and about the centroid M. Never a lever arm that is not positive to divide by.
+void chord_forces(const OpeningMethodRules &rules, OpeningStatics *o, ChordSection *cs) {
+    rules.lever_arm(*o, &o->z, &o->a);
+    if (!(o->z > kMinLeverArm)) Centroid_Lever_Arm(*o, &o->z, &o->a);
+    if (rules.warns_near_support && std::fabs(o->V) > 0.001 &&
+        std::fabs(o->M / o->V) < kNearSupportArm)
+        cs->warnings |= kChordWarnNearSupport;
+    cs->upper.N = ((o->z - o->a) * o->N - o->M) / o->z;
+    cs->lower.N = (o->M + o->a * o->N) / o->z;
 }
 
 // The share s of V in the upper chord, the lower chord the rest.
@@ -509,148 +563,139 @@ void share_shear(ChordSection *cs, double s) {
     cs->lower.V = cs->V - cs->upper.V;
 }
 
-// Moment zero point of the chords on their span l: e = δ (M/V)/l from the middle after Heft 459,
-// with δ from the chord and lever-arm stiffnesses. Gives the fractions f_l and f_r of the span left
-// and right of it.
-void moved_zero_point(const OpeningStatics &o, double *f_l, double *f_r) {
-    const double z = o.z, l = o.l;
-    double delta = 0.0;
-    if (o.I_o > 0.001 && o.A_o > 0.001 && o.I_u > 0.001 && o.A_u > 0.001 && z > 0.00001)
-        delta = (1.0 / o.A_o + 1.0 / o.A_u) * (o.I_o + o.I_u) / ((z / kCmToM) * (z / kCmToM));
-    if (delta > 0.001) delta = delta / (delta + 1.0);
-    if (delta < 0.001) delta = 0.0;
-    const double e = l > 0.0 ? delta * (o.M / o.V) / l : 0.0;
-    *f_l = 0.5 - e;
-    *f_r = 0.5 + e;
+// Span of the chords and the moment zero point on it: in the middle of the opening, or moved by the
+// moment after Heft 459 on the span of the method, e = δ (M/V)/l with δ from the chord and
+// lever-arm stiffnesses. Gives the lengths of the span left and right of the zero point.
+void zero_point(const OpeningMethodRules &rules, OpeningStatics *o, ChordSection *cs,
+                double *l_left, double *l_right) {
+    o->l = o->l_A;
+    o->zero_point_moved =
+        rules.zero_point != ZERO_POINT_MIDDLE && cs->zero_point_option && std::fabs(o->V) > 0.001;
+    double f_l = 0.5, f_r = 0.5;
+    if (o->zero_point_moved) {
+        o->l = rules.clamped_span * o->l_A;
+        double delta = 0.0;
+        if (o->I_o > 0.001 && o->A_o > 0.001 && o->I_u > 0.001 && o->A_u > 0.001 &&
+            o->z > kMinLeverArm)
+            delta = (1.0 / o->A_o + 1.0 / o->A_u) * (o->I_o + o->I_u) / (o->z * o->z);
+        if (delta > 0.001) delta = delta / (delta + 1.0);
+        if (delta < 0.001) delta = 0.0;
+        const double e = o->l > 0.0 ? delta * (o->M / o->V) / o->l : 0.0;
+        f_l = 0.5 - e;
+        f_r = 0.5 + e;
+    }
+    *l_left = f_l * o->l;
+    *l_right = f_r * o->l;
+    // The span starts (l - l_A)/2 before the left opening edge.
+    cs->zero_point = *l_left - 0.5 * (o->l - o->l_A);
+}
+
+// End moments of a chord from the lengths of the span either side of the zero point and its
+// secondary moment M_2 (kNcm), handed to the record in kNm.
+void end_moments(ChordResults *c, double l_left, double l_right, double M_2) {
+    c->M_l = (-c->V * l_left + M_2) * kKNcmToKNm;
+    c->M_r = (c->V * l_right + M_2) * kKNcmToKNm;
+}
+
+// The constant parts of one design: what the passes of the share iteration share.
+struct DesignPass {
+    int code_flag;
+    double factor;     // safety factor of the section designs
+    double gamma;      // factor on the hanger forces
+    double f_yd;       // hanger steel, kN/cm²
+    double l_left, l_right;
+};
+
+// One pass with the shear share as it stands: end moments, hangers, and both chords at both
+// opening edges; opening_need collects 1.5 z cot θ of the chord shear designs.
+int design_pass(const DesignPass &d, const OpeningMethodRules &rules, const OpeningStatics &o,
+                const ChordProperties &p, ChordSection *cs, ChordWork *work,
+                double *opening_need) {
+    double M_o = 0.0, M_u = 0.0;
+    if (rules.secondary_moments) rules.secondary_moments(o, cs->upper.N, cs->lower.N, &M_o, &M_u);
+    end_moments(&cs->upper, d.l_left, d.l_right, M_o);
+    end_moments(&cs->lower, d.l_left, d.l_right, M_u);
+
+    HangerForces hangers;
+    rules.hangers(o, &hangers);
+    cs->T_vl = hangers.T_l;
+    cs->T_vr = hangers.T_r;
+    cs->w_1 = hangers.w_1;
+    cs->w_2 = hangers.w_2;
+    const bool hangers_ok = d.f_yd > 0.0;  // a steel without strength carries no hanger force
+    cs->A_sl = hangers_ok ? d.gamma * cs->T_vl / d.f_yd : -1.0;
+    cs->A_sr = hangers_ok ? d.gamma * cs->T_vr / d.f_yd : -1.0;
+    if (hangers_ok && cs->A_sl < 0.01 && cs->A_sr < 0.01) cs->w_1 = cs->w_2 = 0.0;
+
+    const int failed_o = design_chord(work, cs, d.code_flag, d.factor, upper_chord_shape(cs, p),
+                                      &cs->upper, opening_need);
+    const int failed_u = design_chord(work, cs, d.code_flag, d.factor, lower_chord_shape(cs, p),
+                                      &cs->lower, opening_need);
+    return (failed_o || failed_u || !hangers_ok) ? kChordsChordFailed : kChordsDesigned;
+}
+
+// The chord bars a pass found, as the next estimate of the share iteration; false when a chord
+// had no design.
+bool next_estimate(const ChordSection *cs, double next[4]) {
+    const ChordResults &o = cs->upper, &u = cs->lower;
+    if (o.A_s_bottom == -1.0 || o.A_s_top == -1.0 || u.A_s_bottom == -1.0 || u.A_s_top == -1.0)
+        return false;
+    next[0] = o.A_s_bottom;
+    next[1] = std::max(cs->A_so0, o.A_s_top);
+    next[2] = std::max(cs->A_su0, u.A_s_bottom);
+    next[3] = u.A_s_top;
+    return true;
 }
 
 }  // namespace
 
 int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
-    // Preset: nothing designed, no forces.
-    cs->warnings = 0;
-    preset_chord(&cs->upper);
-    preset_chord(&cs->lower);
-    cs->A_sl = cs->A_sr = -1.0;
-    cs->T_vl = cs->T_vr = cs->w_1 = cs->w_2 = 0.0;
-    cs->zero_point = 0.5 * cs->l_A;
-
+    preset_results(cs);
     ChordProperties p;
     if (!geometry_fits(cs, &p)) return kChordsGeometry;
-    MaterialSet *mat = cs->material_set;
-    if (!mat || mat->n_concrete < 1 || !mat->concrete || mat->n_steel < 1 || !mat->steel)
-        return kChordsSectionFailed;
-
+    const MaterialSet *mat = cs->material_set;
+    if (!material_complete(mat)) return kChordsSectionFailed;
     const OpeningMethodRules &rules = *Opening_Method_Rules(cs->method);
     // EN 1992 rules: the partial factors are in the material laws, the section is designed for the
-    // actions themselves. A force in kN over a stress in N/mm² is a tenth of the area in cm².
-    const double factor = code_flag ? 1.0 : 0.0;
-    const double unit = code_flag ? 10.0 : 17.5;
-    const double N = cs->N, M = cs->M, V = cs->V;
+    // actions themselves; the older code puts its global factor on them.
+    DesignPass d{code_flag, code_flag ? 1.0 : 0.0, code_flag ? 1.0 : kOlderCodeGlobalFactor,
+                 mat->steel[0].fyd * kNmm2ToKNcm2, 0.0, 0.0};
+    if (!design_whole_section(code_flag, d.factor, cs, p, work)) return kChordsSectionFailed;
+    OpeningStatics o = opening_statics(cs, p, work);
+    chord_forces(rules, &o, cs);
 
-    // The whole section at the middle of the opening, for bending and for shear.
-    SectionRecord *sec = &work->section;
-    if (!Set_Section_Shape(sec, cs->shape, cs->h, cs->b, cs->h_t, cs->b_t, cs->h_u, cs->b_u,
-                           cs->d_oo, cs->d_uu, p.z_s, mat))
-        return kChordsSectionFailed;
-    DesignResult *whole = &work->whole;
-    if (Design_Section_NM(sec, N, M, factor, kDesignTwoLayers, whole) != 0)
-        return kChordsSectionFailed;
-    ShearSection *shear = &work->shear;
-    Fill_Shear_Section(shear, cs->shape, code_flag, cs->h, cs->b, cs->h_t, cs->b_t, cs->h_u,
-                       cs->b_u, cs->d_oo, cs->d_uu, mat, cs->steel_index, cs->shear_special_mode,
-                       cs->strut_angle_option, 0, p.z_s, p.A_c, p.I_c, whole);
-    shear->N = N;
-    shear->M = M;
-    shear->V = shear->V_0 = V;
-    if (Design_Shear_Torsion(code_flag, shear) & SHEAR_NO_DESIGN) return kChordsSectionFailed;
-    OpeningStatics o = opening_statics(cs, p, whole, shear->xd_ratio);
-
-    // Lever arm z between the chord forces and distance a from the centroid up to the upper chord
-    // force; never a lever arm that is not positive to divide by.
-    rules.lever_arm(o, &o.z, &o.a);
-    if (!(o.z > 1e-5)) Centroid_Lever_Arm(o, &o.z, &o.a);
-    if (rules.warns_near_support && std::fabs(V) > 0.001 && std::fabs(M / V) < kNearSupportArm)
-        cs->warnings |= kChordWarnNearSupport;
-
-    // Chord normal forces: together N, and about the centroid M.
-    cs->upper.N = ((o.z - o.a) * N - M) / o.z;
-    cs->lower.N = (M + o.a * N) / o.z;
-
-    // Shear share of the chords.
+    // Shear share of the chords: given for the compression chord, else by the chord stiffnesses,
+    // gross or iterated on the effective ones.
     const bool given = cs->share >= 0.001;
     const bool iterate = !given && rules.iterates_share;
-    double est[4] = {0.0, 0.0, 0.0, 0.0};  // A_su,o, A_so,o, A_su,u, A_so,u (cm²)
-    if (given) {  // the compression chord carries s V
+    const double f_cd = mat->concrete[0].fcd * kNmm2ToKNcm2;
+    double est[4] = {0.0, 0.0, 0.0, 0.0};  // A_su,o, A_so,o, A_su,u, A_so,u
+    if (given) {
         const double s = cs->share;
         const bool upper_compressed = cs->upper.N < 0.0;
-        cs->upper.V = upper_compressed ? s * V : (1.0 - s) * V;
-        cs->lower.V = upper_compressed ? (1.0 - s) * V : s * V;
+        cs->upper.V = upper_compressed ? s * o.V : (1.0 - s) * o.V;
+        cs->lower.V = upper_compressed ? (1.0 - s) * o.V : s * o.V;
     } else if (iterate) {
         const bool base = cs->A_so0 >= 0.01 || cs->A_su0 >= 0.01;
-        est[1] = base ? cs->A_so0 : whole->As_top * kM2ToCm2;
-        est[2] = base ? cs->A_su0 : whole->As_bottom * kM2ToCm2;
-        share_shear(cs, stiffness_share(cs, p, est));
+        est[1] = base ? cs->A_so0 : work->whole.As_top * kM2ToCm2;
+        est[2] = base ? cs->A_su0 : work->whole.As_bottom * kM2ToCm2;
+        share_shear(cs, stiffness_share(cs, p, f_cd, est));
     } else {
-        share_shear(cs, p.I_o / (p.I_o + p.I_u));  // gross stiffnesses
+        share_shear(cs, p.I_o / (p.I_o + p.I_u));
     }
+    zero_point(rules, &o, cs, &d.l_left, &d.l_right);
 
-    // Span of the chords and the moment zero point on it: in the middle of the opening, or moved
-    // by the moment on the span of the method.
-    o.l = o.l_A;
-    o.zero_point_moved =
-        rules.zero_point != ZERO_POINT_MIDDLE && cs->zero_point_option && std::fabs(V) > 0.001;
-    double f_l = 0.5, f_r = 0.5;
-    if (o.zero_point_moved) {
-        o.l = rules.clamped_span * o.l_A;
-        moved_zero_point(o, &f_l, &f_r);
-    }
-    // The span starts (l - l_A)/2 before the left opening edge.
-    cs->zero_point = (f_l * o.l - 0.5 * (o.l - o.l_A)) / kCmToM;
-
-    const double f_yd = mat->steel[0].fyd;
-    int recomputed = 0;
-    int result;
     double opening_need = 0.0;  // the largest 1.5 z cot θ of the chord shear designs
-    for (;;) {
-        // Chord end moments from the moment zero point.
-        cs->upper.M_l = -cs->upper.V * f_l * o.l;
-        cs->upper.M_r = cs->upper.V * f_r * o.l;
-        cs->lower.M_l = -cs->lower.V * f_l * o.l;
-        cs->lower.M_r = cs->lower.V * f_r * o.l;
-        if (rules.secondary_moments) rules.secondary_moments(o, &cs->upper, &cs->lower);
-
-        // Hanger reinforcement beside the opening.
-        HangerForces hangers;
-        rules.hangers(o, &hangers);
-        cs->T_vl = hangers.T_l;
-        cs->T_vr = hangers.T_r;
-        cs->w_1 = hangers.w_1;
-        cs->w_2 = hangers.w_2;
-        const bool hangers_ok = f_yd > 0.0;  // a steel without strength carries no hanger force
-        cs->A_sl = hangers_ok ? cs->T_vl * unit / f_yd : -1.0;
-        cs->A_sr = hangers_ok ? cs->T_vr * unit / f_yd : -1.0;
-        if (hangers_ok && cs->A_sl < 0.01 && cs->A_sr < 0.01) cs->w_1 = cs->w_2 = 0.0;
-
-        // Both chords at both opening edges.
-        const int failed_o = design_chord(work, cs, code_flag, factor, upper_chord_shape(cs, p),
-                                          &cs->upper, &opening_need);
-        const int failed_u = design_chord(work, cs, code_flag, factor, lower_chord_shape(cs, p),
-                                          &cs->lower, &opening_need);
-        result = (failed_o || failed_u || !hangers_ok) ? kChordsChordFailed : kChordsDesigned;
-
-        if (!iterate) break;
-        if (cs->upper.A_s_bottom == -1.0 || cs->upper.A_s_top == -1.0 ||
-            cs->lower.A_s_bottom == -1.0 || cs->lower.A_s_top == -1.0)
-            break;
-        const double next[4] = {cs->upper.A_s_bottom, std::max(cs->A_so0, cs->upper.A_s_top),
-                                std::max(cs->A_su0, cs->lower.A_s_bottom), cs->lower.A_s_top};
+    int result = design_pass(d, rules, o, p, cs, work, &opening_need);
+    double next[4];
+    for (int recomputed = 0; iterate && recomputed < kMaxShareRecomputations; ++recomputed) {
+        if (!next_estimate(cs, next)) break;
         bool settled = true;
         for (int i = 0; i < 4; ++i) settled = settled && std::fabs(next[i] - est[i]) <= 0.01;
-        if (settled || recomputed == kMaxShareRecomputations) break;
+        if (settled) break;
         std::copy(next, next + 4, est);
-        ++recomputed;
-        share_shear(cs, stiffness_share(cs, p, est));
+        share_shear(cs, stiffness_share(cs, p, f_cd, est));
+        result = design_pass(d, rules, o, p, cs, work, &opening_need);
     }
 
     if (cs->l_A < opening_need - 0.001) cs->warnings |= kChordWarnSmallOpening;

@@ -5,7 +5,8 @@
 //
 // Units of the chord record: lengths cm, forces kN (tension positive), moments kNm (positive when
 // they compress the top edge), bar areas cm², stirrups cm²/m. A required area of -1 marks a value
-// for which no design was found.
+// for which no design was found. Inside, the design and the rules of its methods work in cm, kN
+// and kNcm (opening_methods.h): the record's moments are converted where they enter and leave.
 #pragma once
 
 #include "mechanics/design_result.h"

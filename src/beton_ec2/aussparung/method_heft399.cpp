@@ -2,7 +2,6 @@
 // force 0.15 d below the compressed edge, chords clamped a little inside the solid beam, V shared by
 // the effective stiffnesses of the cracked chords, and the hangers of Heft 599. The method is no
 // longer the state of the art.
-#include "beton_ec2/aussparung/chord_design.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 
 namespace {
@@ -15,7 +14,7 @@ constexpr double kCompressionDepth = 0.15;
 constexpr double kClampedSpan = 1.2;
 
 void lever_arm(const OpeningStatics &o, double *z, double *a) {
-    if (o.M > -0.001) {
+    if (o.M > -kOpeningNoMoment) {
         const double d = o.h - o.d_uu;
         *z = kLeverFactor * d;
         *a = o.z_s - kCompressionDepth * d;
@@ -29,13 +28,13 @@ void lever_arm(const OpeningStatics &o, double *z, double *a) {
 }  // namespace
 
 extern const OpeningMethodRules kMethodHeft399 = {
-    lever_arm,
-    nullptr,
-    Heft599_Hangers,
-    ZERO_POINT_CHOSEN,
-    kClampedSpan,
-    true,
-    true,
-    false,
-    "Verfahren nicht mehr Stand der Technik",
+    .lever_arm = lever_arm,
+    .secondary_moments = nullptr,
+    .hangers = Heft599_Hangers,
+    .zero_point = ZERO_POINT_CHOSEN,
+    .clamped_span = kClampedSpan,
+    .iterates_share = true,
+    .warns_near_support = true,
+    .hangers_in_two_groups = false,
+    .hint = "Verfahren nicht mehr Stand der Technik",
 };

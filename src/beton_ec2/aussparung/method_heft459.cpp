@@ -17,24 +17,23 @@ constexpr double kHangUpFactor = 1.3;
 constexpr double kHangUpWidthFactor = 0.9;
 
 void hangers(const OpeningStatics &o, HangerForces *out) {
-    const ChordSection *cs = o.cs;
     const double absV = std::fabs(o.V);
-    out->T_l = cs->share * absV;
-    out->w_1 = kAnchorageWidthFactor * std::min(cs->e_o, cs->e_u);
+    out->T_l = o.cs->share * absV;  // the share as designed in this pass
+    out->w_1 = kAnchorageWidthFactor * std::min(o.e_o, o.e_u);
     out->T_r = kHangUpFactor * absV;
-    out->w_2 = kHangUpWidthFactor * cs->h;
+    out->w_2 = kHangUpWidthFactor * o.h;
 }
 
 }  // namespace
 
 extern const OpeningMethodRules kMethodHeft459 = {
-    Centroid_Lever_Arm,
-    nullptr,
-    hangers,
-    ZERO_POINT_MOVED,
-    1.0,
-    false,
-    false,
-    true,
-    nullptr,
+    .lever_arm = Centroid_Lever_Arm,
+    .secondary_moments = nullptr,
+    .hangers = hangers,
+    .zero_point = ZERO_POINT_MOVED,
+    .clamped_span = 1.0,
+    .iterates_share = false,
+    .warns_near_support = false,
+    .hangers_in_two_groups = true,
+    .hint = nullptr,
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/chord_design.h"  // the chords' shear forces
 #include "beton_ec2/aussparung/opening_methods.h"
 
 namespace {
@@ -22,6 +22,7 @@ constexpr double kSpanOverDepth = 0.1;
 constexpr double kSpanOverChord = 1.0 / 3.0;
 constexpr double kHangerWidthFactor = 0.3;
 constexpr double kWidthOverOpening = 0.2;
+constexpr double kDepthWithoutMoment = 100.0;  // cm
 
 // The resultants of the whole-section design. A section without a bar in tension (the whole section
 // compressed) has no tension resultant (-1), and a section entirely in tension has no compression
@@ -30,7 +31,7 @@ constexpr double kWidthOverOpening = 0.2;
 void lever_arm(const OpeningStatics &o, double *z, double *a) {
     if (o.z_tension >= 0.0 && o.compression_zone) {
         *z = std::fabs(o.z_tension - o.z_compression);
-        *a = o.z_s - (o.M <= -0.001 ? o.z_tension : o.z_compression);
+        *a = o.z_s - (o.M <= -kOpeningNoMoment ? o.z_tension : o.z_compression);
     } else {
         Centroid_Lever_Arm(o, z, a);
     }
@@ -38,17 +39,9 @@ void lever_arm(const OpeningStatics &o, double *z, double *a) {
 
 // A chord in tension whose force acts at the resultant, not at the chord's centroid: the moment of
 // its force about the centroid.
-void secondary_moments(const OpeningStatics &o, ChordResults *upper, ChordResults *lower) {
-    if (upper->N > 0.001) {
-        const double D_o = (o.a + o.z_o - o.z_s) * upper->N;
-        upper->M_l -= D_o;
-        upper->M_r -= D_o;
-    }
-    if (lower->N > 0.001) {
-        const double D_u = (o.e_u + (o.z - o.a) + o.z_s - o.z_u - o.h) * lower->N;
-        lower->M_l += D_u;
-        lower->M_r += D_u;
-    }
+void secondary_moments(const OpeningStatics &o, double N_o, double N_u, double *M_o, double *M_u) {
+    *M_o = N_o > 0.001 ? -(o.a + o.z_o - o.z_s) * N_o : 0.0;
+    *M_u = N_u > 0.001 ? (o.e_u + (o.z - o.a) + o.z_s - o.z_u - o.h) * N_u : 0.0;
 }
 
 }  // namespace
@@ -57,15 +50,17 @@ void Heft599_Hangers(const OpeningStatics &o, HangerForces *out) {
     const ChordSection *cs = o.cs;
     const double N = o.N, M = o.M, V = o.V, l = o.l;
     const double T_N = kNormalForceFactor * (o.A_o + o.A_u) * std::fabs(N) / o.A_c;
-    double d = 1.0, e = 0.0;  // effective depth and depth of the compressed chord
-    if (M > 0.001) {
+    // Effective depth and depth of the compressed chord; without a moment no chord is compressed
+    // and d is taken as 1 m.
+    double d = kDepthWithoutMoment, e = 0.0;
+    if (M > kOpeningNoMoment) {
         d = o.h - o.d_uu;
         e = o.e_o;
-    } else if (M < -0.001) {
+    } else if (M < -kOpeningNoMoment) {
         d = o.h - o.d_oo;
         e = o.e_u;
     }
-    const double x = std::fabs(M) <= 0.001 ? std::min(o.xi, o.h) : std::min(o.xi * d, o.h);
+    const double x = std::min(o.xi * d, o.h);  // depth of the compression zone
     const double T_M = (std::max(x, e) - e) * kMomentFactor * std::fabs(M) / (o.z * d);
     const double k_o = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_o + 1.0;
     const double k_u = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_u + 1.0;
@@ -79,19 +74,19 @@ void Heft599_Hangers(const OpeningStatics &o, HangerForces *out) {
     } else {
         out->T_l = out->T_r = T_N + T_M;
     }
-    double w = kHangerWidthFactor * cs->h;
-    if (o.zero_point_moved) w = std::min(w, kWidthOverOpening * cs->l_A);
+    double w = kHangerWidthFactor * o.h;
+    if (o.zero_point_moved) w = std::min(w, kWidthOverOpening * o.l_A);
     out->w_1 = out->w_2 = w;
 }
 
 extern const OpeningMethodRules kMethodHeft599 = {
-    lever_arm,
-    secondary_moments,
-    Heft599_Hangers,
-    ZERO_POINT_CHOSEN,
-    kClampedSpan,
-    true,
-    true,
-    false,
-    nullptr,
+    .lever_arm = lever_arm,
+    .secondary_moments = secondary_moments,
+    .hangers = Heft599_Hangers,
+    .zero_point = ZERO_POINT_CHOSEN,
+    .clamped_span = kClampedSpan,
+    .iterates_share = true,
+    .warns_near_support = true,
+    .hangers_in_two_groups = false,
+    .hint = nullptr,
 };

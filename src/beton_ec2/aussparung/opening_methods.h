@@ -5,11 +5,14 @@
 // record of rules per method, each in a file of its own (method_*.cpp); the chord design
 // (chord_design.h) applies the record of the chosen method and tests no method itself.
 //
-// Units inside the opening design: see OpeningStatics.
+// Units inside the opening design, the rules of the methods and the chord design alike: lengths cm,
+// areas cm² (second moments cm⁴), forces kN, moments kNcm, strengths kN/cm². The chord design
+// converts at its edges only: the moments of the ChordSection (kNm) on the way in and the chord end
+// moments on the way out, the depths (m) and bar areas (m²) of the section solver's results, and
+// the strengths of the material set (N/mm²).
 #pragma once
 
 struct ChordSection;
-struct ChordResults;
 
 // Design methods of the opening, numbered as the position model and its input file keep them.
 enum {
@@ -27,27 +30,29 @@ enum {
     ZERO_POINT_MOVED = 1,    // always moved by the moment after Heft 459
 };
 
+// A moment below 0.001 kNm counts as none (kNcm).
+constexpr double kOpeningNoMoment = 0.1;
+
 // The opening as the rules of a method read it, filled by the chord design for one load
-// combination. Lengths of the section in m, section values of the chords in cm, cm² and cm⁴ (as
-// the ChordSection keeps them), forces kN, moments kNm.
+// combination (cm, cm², cm⁴, kN, kNcm).
 struct OpeningStatics {
-    const ChordSection *cs;        // the opening and its forces as given (cm, kN, kNm)
-    double h, e_o, e_u, l_A;       // depth, chord depths and opening length, m
-    double d_oo, d_uu;             // axis distances of the outermost top and bottom bars, m
+    const ChordSection *cs;        // the opening and its chords as the chord design keeps them
+    double h, e_o, e_u, l_A;       // depth, chord depths and opening length
+    double d_oo, d_uu;             // axis distances of the outermost top and bottom bars
     double z_o, z_u, z_s;          // centroids: upper chord below the top edge, lower chord below
-                                   // the opening, whole section below the top edge, m
-    double A_o, A_u, A_c;          // areas of the chords and of the whole section, cm²
-    double I_o, I_u;               // second moments of area of the chords, cm⁴
-    double N, M, V;                // forces at the middle of the opening
+                                   // the opening, whole section below the top edge
+    double A_o, A_u, A_c;          // areas of the chords and of the whole section
+    double I_o, I_u;               // second moments of area of the chords
+    double N, M, V;                // forces at the middle of the opening (M in kNcm)
     double xi;                     // x/d of the whole section's design (its shear record)
-    double z_tension;              // depth of the tensile bar resultant of the whole section, m;
+    double z_tension;              // depth of the tensile bar resultant of the whole section;
                                    // negative: no bar in tension
-    double z_compression;          // depth of the concrete compression resultant, m
+    double z_compression;          // depth of the concrete compression resultant
     bool compression_zone;         // the whole section has a compressed edge
     // Set by the chord design from the rules, in this order:
     double z, a;                   // lever arm of the chord forces, distance from the centroid of
-                                   // the whole section up to the upper chord force, m
-    double l;                      // span of the chords, m
+                                   // the whole section up to the upper chord force
+    double l;                      // span of the chords
     bool zero_point_moved;         // the zero point was moved after Heft 459
 };
 
@@ -60,12 +65,13 @@ struct HangerForces {
 // The rules of one design method.
 struct OpeningMethodRules {
     // Lever arm z between the chord forces and distance a from the centroid of the whole section up
-    // to the upper chord force (m). The chord design falls back to the chord centroids when the
-    // rule gives no positive lever arm.
+    // to the upper chord force. The chord design falls back to the chord centroids when the rule
+    // gives no positive lever arm.
     void (*lever_arm)(const OpeningStatics &o, double *z, double *a);
-    // Secondary moments of a chord in tension whose force does not act at its centroid, added to
-    // the end moments; null: none.
-    void (*secondary_moments)(const OpeningStatics &o, ChordResults *upper, ChordResults *lower);
+    // Secondary moments of the chords under their normal forces N_o and N_u, added to both end
+    // moments of the upper (*M_o) and the lower chord (*M_u); null: none.
+    void (*secondary_moments)(const OpeningStatics &o, double N_o, double N_u, double *M_o,
+                              double *M_u);
     // Hanger forces and widths, from the chords' forces as designed in this pass.
     void (*hangers)(const OpeningStatics &o, HangerForces *out);
     int zero_point;           // ZERO_POINT_*
