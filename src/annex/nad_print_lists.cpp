@@ -26,8 +26,14 @@ void set_title(FILE *f, const char *heading) {
 
 // Column lines with a rule count of 0 and no positions; the first form keeps zeros in the
 // library's two words.
-const OliTableColumns kNoRulesZero{0, 0, {0, 0}, 0};
-const OliTableColumns kNoRules{0, 0, {-1, -1}, 0};
+OliTableColumns No_Rules(int kept) {
+    OliTableColumns c;
+    c.kept[0] = c.kept[1] = kept;
+    c.rules = 0;
+    return c;
+}
+const OliTableColumns kNoRulesZero = No_Rules(0);
+const OliTableColumns kNoRules = No_Rules(-1);
 
 // ---- EN 1990 ----------------------------------------------------------------------------------
 

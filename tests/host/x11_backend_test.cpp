@@ -3,6 +3,7 @@
 // German keyboard, the close button, pointer warps, title, clipboard and the F12 screenshot.
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -428,4 +429,44 @@ TEST_F(X11Backend, F12WritesAScreenshot) {
     cairo_surface_destroy(s);
 }
 
+// The window killed while the program presents: whichever of the program's thread and the event
+// thread meets the broken connection, the other one's next Xlib call must return, and the backend
+// must go without waiting for ever. Several rounds, so that the program's thread meets it too.
+TEST_F(X11Backend, AWindowKilledWhileTheProgramPresentsGoesWithoutWaiting) {
+    ZQ_NEED_DISPLAY();
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        open(320, 200);
+        Screen screen(320, 200, 0xFFFFFF);
+        backend_->attach(screen.fb());
+        std::thread killer([peer = peer_, win = win_, round] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+            XKillClient(peer, win);
+            XSync(peer, False);
+        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        uint32_t colour = 0;
+        while (!backend_->connection_lost() && std::chrono::steady_clock::now() < until) {
+            screen.fill(0, 0, 319, 199, colour += 0x010203);
+            screen.present(*backend_, {0, 0, 319, 199});
+        }
+        killer.join();
+        ASSERT_TRUE(backend_->connection_lost());
+        // Every call after the loss returns at once.
+        backend_->set_title("nach dem Verlust");
+        backend_->set_cursor(6);
+        screen.present(*backend_, {0, 0, 9, 9});
+        // The backend's end joins its event thread: a hang here is the fault.
+        auto gone = std::async(std::launch::async, [b = std::move(backend_)]() mutable { b.reset(); });
+        if (gone.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            std::fprintf(stderr, "round %d: the backend of a lost window never ended\n", round);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        XCloseDisplay(peer_);
+        peer_ = nullptr;
+    }
+}
+
 }  // namespace
+

@@ -13,6 +13,8 @@
 #include <X11/keysym.h>
 #include <cairo.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -200,6 +203,39 @@ std::vector<int> Key_Codes(XKeyEvent &ev) {
 
 int Quiet_Error_Handler(Display *, XErrorEvent *) { return 0; }
 
+// A write on a connection the server has closed raises SIGPIPE, whose default ends the process
+// before Xlib can report the broken connection: the run would end without its cleanup. The
+// program's thread holds the signal back while it talks to the server and takes a SIGPIPE that
+// came meanwhile (the mask is restored, so programs started later get the usual signals); the
+// event thread holds it back for good.
+class Sigpipe_Held {
+public:
+    Sigpipe_Held() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+        sigset_t pending;
+        sigpending(&pending);
+        was_pending_ = sigismember(&pending, SIGPIPE) == 1;
+    }
+    ~Sigpipe_Held() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!was_pending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{0, 0};
+            while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+    Sigpipe_Held(const Sigpipe_Held &) = delete;
+    Sigpipe_Held &operator=(const Sigpipe_Held &) = delete;
+
+private:
+    sigset_t pipe_, old_;
+    bool was_pending_ = false;
+};
+
 // A broken connection (the window killed by the desktop, the display gone): Xlib's own handler
 // would end the process from whichever thread met it, the event thread too, whose end would then
 // wait for itself. This one says nothing; the backend's exit handler below marks the connection
@@ -350,14 +386,15 @@ X11Backend::~X11Backend() {
     stop_ = true;
     wake();
     if (thread_.joinable()) thread_.join();
+    // The client-side records go either way; on a broken display their requests are dropped.
+    for (auto &[shape, c] : cursors_) XFreeCursor(dpy_, c);
+    if (gc_) XFreeGC(dpy_, gc_);
     if (lost_) {
-        // After a broken connection Xlib keeps the display locked: closing it would wait forever.
-        // The display is kept, not freed (and stays reachable, no leak to report at exit).
+        // A broken connection is not closed (Xlib would try to talk to the server once more): the
+        // display is kept, not freed (and stays reachable, no leak to report at exit).
         static std::vector<Display *> *broken = new std::vector<Display *>;
         broken->push_back(dpy_);
     } else {
-        for (auto &[shape, c] : cursors_) XFreeCursor(dpy_, c);
-        if (gc_) XFreeGC(dpy_, gc_);
         XDestroyWindow(dpy_, win_);
         XCloseDisplay(dpy_);
     }
@@ -365,9 +402,14 @@ X11Backend::~X11Backend() {
         if (fd >= 0) close(fd);
 }
 
-void X11Backend::Connection_Lost(Display *, void *self) {
+void X11Backend::Connection_Lost(Display *dpy, void *self) {
     auto *b = static_cast<X11Backend *>(self);
     b->lost_ = true;
+    // Xlib takes the display's lock for this thread before it calls here, for a process about to
+    // exit, and never gives it back: the other thread's next Xlib call (the event thread's poll,
+    // or the program's present) would wait for it for ever, and the backend's end with it. Given
+    // back, every later call on the broken display returns at once.
+    XUnlockDisplay(dpy);
     b->stop_ = true;
     b->wake();
     {
@@ -452,6 +494,7 @@ void X11Backend::repaint(const Rect &r) {
 }
 
 void X11Backend::present(const Rect &dirty) {
+    Sigpipe_Held quiet;
     // The caller holds the framebuffer's lock.
     if (lost_) return;
     Framebuffer fb;
@@ -491,6 +534,7 @@ bool X11Backend::next_event(Event &event, int timeout_ms) {
 }
 
 void X11Backend::set_title(const std::string &cp850) {
+    Sigpipe_Held quiet;
     if (lost_) return;
     const std::string utf8 = Cp850_To_Utf8(cp850);
     XChangeProperty(dpy_, win_, net_wm_name_, utf8_, 8, PropModeReplace,
@@ -503,6 +547,7 @@ void X11Backend::set_title(const std::string &cp850) {
 }
 
 void X11Backend::set_cursor(int shape) {
+    Sigpipe_Held quiet;
     if (lost_) return;
     unsigned font_shape = XC_left_ptr;
     if (shape == 6) font_shape = XC_watch;
@@ -514,6 +559,7 @@ void X11Backend::set_cursor(int shape) {
 }
 
 void X11Backend::warp_pointer(int x, int y) {
+    Sigpipe_Held quiet;
     if (lost_) return;
     // Never take the pointer from a person who has moved it elsewhere.
     if (!inside_.load()) return;
@@ -523,6 +569,7 @@ void X11Backend::warp_pointer(int x, int y) {
 }
 
 void X11Backend::set_clipboard(const std::string &cp850) {
+    Sigpipe_Held quiet;
     {
         std::lock_guard<std::mutex> g(mu_);
         clip_own_ = Cp850_To_Utf8(cp850);
@@ -534,6 +581,7 @@ void X11Backend::set_clipboard(const std::string &cp850) {
 }
 
 bool X11Backend::get_clipboard(std::string &cp850) {
+    Sigpipe_Held quiet;
     {
         std::lock_guard<std::mutex> g(mu_);
         if (clip_owned_) {
@@ -744,6 +792,10 @@ void X11Backend::handle(XEvent &ev) {
 }
 
 void X11Backend::run() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     pollfd p[2] = {{ConnectionNumber(dpy_), POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}};
     while (!stop_.load()) {
         while (!lost_ && XPending(dpy_) > 0) {
