@@ -60,8 +60,12 @@ double Round_Decimals(double x, int n) {
         // Extended precision as the x87 did it: x * 10^n and the half added without rounding to
         // double in between, so the stored value decides: 0.285 (stored as 0.28499999999999998)
         // stays below the half and gives 0.28, 2.345 (stored as 2.34500000000000020) gives 2.35.
+        // The floor from the nearest integer: exact for every value, and without the two
+        // changes of the x87 rounding mode that floor costs (this runs in the solver's loops).
         const long double p = kPowers[n];
-        const long double t = std::floor(static_cast<long double>(x) * p + 0.5L);
+        const long double v = static_cast<long double>(x) * p + 0.5L;
+        const long double nearest = std::rint(v);
+        const long double t = nearest > v ? nearest - 1.0L : nearest;
         return static_cast<double>(t / p);
     }
     if (n > kLargestTableCount) {

@@ -1,6 +1,8 @@
 // Numeric routines: rounding arithmetic, interpolation over tables and points, bisection
 // (including roots on the ends of the interval), digit counts, extremes and the sorts.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,31 @@ TEST(RoundDecimals, SignTestsOfTheSectionSolver) {
     EXPECT_EQ(Round_Decimals(std::nextafter(-0.5, -1.0), 0), -1);
     EXPECT_GT(Round_Decimals(0.0625, 1), 0);     // 0.625 + 0.5 floors to 1
     EXPECT_EQ(Round_Decimals(0.03125, 1), 0);    // 0.3125 + 0.5 floors to 0
+}
+
+// The table route floors x * 10^n + 1/2 in extended precision; it takes the floor from the
+// nearest integer. Both must agree bit for bit (zeros' signs too) over every magnitude, near
+// halves and integers, on both sides of zero.
+TEST(RoundDecimals, TableRouteIsTheExtendedFloorBitForBit) {
+    uint64_t s = 20261213;
+    auto next = [&s] {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return s;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int n = static_cast<int>(next() % 14);
+        const double unit = std::pow(10.0, -n);
+        const double magnitude = std::ldexp(1.0, static_cast<int>(next() % 80) - 50);
+        double x = (static_cast<double>(next() >> 11) * 0x1.0p-53 - 0.5) * 2.0 * magnitude;
+        if (i % 3 == 0) x = (std::round(x / unit) + 0.5) * unit;  // at a half of the last decimal
+        if (i % 3 == 1) x = std::nextafter(x, next() % 2 ? 1e300 : -1e300);
+        const long double p = std::pow(10.0L, n);
+        const double floor_route = static_cast<double>(std::floor(static_cast<long double>(x) * p + 0.5L) / p);
+        const double got = Round_Decimals(x, n);
+        ASSERT_EQ(std::memcmp(&got, &floor_route, sizeof got), 0) << std::hexfloat << x << " to " << n;
+    }
 }
 
 TEST(RoundDecimals, FourteenDecimalsAndMoreGoThroughTheText) {
