@@ -52,18 +52,33 @@ int Check_Position(OpeningModel *model, PositionDesign *design, int messages) {
     return errors != 0 ? 1 : 0;
 }
 
-void Design_Position_LC(OpeningModel *model, PositionDesign *design, bool keep_records) {
+void Design_Position_LC(OpeningModel *model, PositionDesign *design, int keep) {
     OpeningModel &m = *model;
     // Each combination that carries a force is designed, side by side on every core.
     design->any_load = Any_Nonzero_LC(model) != 0;
     design->failed = 0;
+    design->lc.clear();
+    design->shown_index = -1;
     if (design->any_load) {
-        if (keep_records) design->lc.assign(static_cast<size_t>(m.lc_count), CombinationDesign{});
-        design->failed =
-            Design_Prepared_All_LC(&design->prepared, model, keep_records ? design->lc.data() : nullptr);
+        const bool every = keep == KEEP_EVERY_RECORD;
+        if (every) design->lc.assign(static_cast<size_t>(m.lc_count), CombinationDesign{});
+        design->failed = Design_Prepared_All_LC(&design->prepared, model, every ? design->lc.data() : nullptr);
         if (design->failed > 0) m.design_error = 1;
     }
     design->all_designed = Design_Envelope(model);
+    // A list that shows one combination keeps that one's record only: the records of ten thousand
+    // combinations would cost megabytes for one text. Its design is repeated with the record kept;
+    // the design is deterministic, so it writes the very results the envelope was formed from.
+    const int one = keep >= 0 ? keep : keep == KEEP_GOVERNING_RECORD ? m.governing_lc - 1 : -1;
+    if (design->any_load && one >= 0 && one < m.lc_count) {
+        Design_Prepared_LC(&design->prepared, model, one, &design->shown);
+        design->shown_index = one;
+    }
+}
+
+const CombinationDesign *Position_Record(const PositionDesign &design, int index) {
+    if (index >= 0 && static_cast<size_t>(index) < design.lc.size()) return &design.lc[static_cast<size_t>(index)];
+    return index >= 0 && index == design.shown_index ? &design.shown : nullptr;
 }
 
 void Free_Position_Design(PositionDesign *design) {
@@ -77,7 +92,7 @@ void Design_Position(OpeningModel *model, int messages) {
     const bool checked = Check_Position(model, &design, messages) == 0;  // else nothing is designed
     if (checked) {
         Set_Section_Drawing_Area(kDesignDrawingCm, kDesignDrawingCm);
-        Design_Position_LC(model, &design, false);
+        Design_Position_LC(model, &design, KEEP_NO_RECORD);
     }
     Free_Position_Design(&design);
     if (checked && model->choose_reinforcement) Print_Anchorage_Lengths(model, nullptr, 0);

@@ -18,8 +18,21 @@ struct PositionDesign {
     int failed = 0;                         // combinations that had nothing to be designed with
     int all_designed = 0;                   // every value of every combination was designed
     PreparedOpening prepared{};
-    std::vector<CombinationDesign> lc;      // with kept records: the design of each combination
+    std::vector<CombinationDesign> lc;      // every combination's record (KEEP_EVERY_RECORD)
+    int shown_index = -1;                   // the one combination whose record is kept, or -1
+    CombinationDesign shown{};              // its record
 };
+
+// Which design records Design_Position_LC keeps for the text of a combination. A value from 0 on
+// keeps the record of that combination only.
+enum {
+    KEEP_NO_RECORD = -1,         // none: the results suffice
+    KEEP_EVERY_RECORD = -2,      // every combination's (a list of texts)
+    KEEP_GOVERNING_RECORD = -3,  // the governing combination's, once the envelope has named it
+};
+
+// The record of combination index, if kept; null otherwise.
+const CombinationDesign *Position_Record(const PositionDesign &design, int index);
 
 // Step 1: fresh results (Alloc_Results), the model check with its error lines kept (notes with
 // messages) and the design values of the materials (γc, γs, f_cd, f_yd, f_td), which the input
@@ -28,8 +41,8 @@ int Check_Position(OpeningModel *model, PositionDesign *design, int messages);
 
 // Step 2, after a check without errors: each combination that carries a force designed with the
 // active annex set, side by side on the worker threads, failures set the design-error flag; then
-// the envelope. keep_records: the design record of every combination stays for its text.
-void Design_Position_LC(OpeningModel *model, PositionDesign *design, bool keep_records);
+// the envelope. keep (KEEP_... or a combination's index): the design records that stay for a text.
+void Design_Position_LC(OpeningModel *model, PositionDesign *design, int keep);
 
 void Free_Position_Design(PositionDesign *design);
 

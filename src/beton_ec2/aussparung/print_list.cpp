@@ -123,6 +123,19 @@ int design_detail(int mode) {
 }
 bool table_mode(int mode) { return mode >= PRINT_RESULTS_TABLE; }
 
+// The design records the list needs: every combination's text, or the combination shown in detail
+// after the table (the governing one, or the one asked for), or none.
+int kept_records(const OpeningModel &m, int mode) {
+    if (!table_mode(mode)) return KEEP_EVERY_RECORD;
+    const int choice = m.print.detailed_combination;
+    if ((mode == PRINT_RESULTS_TABLE && choice > 0) || mode == PRINT_RESULTS_GOVERNING)
+        return KEEP_GOVERNING_RECORD;
+    if ((mode == PRINT_RESULTS_TABLE || mode == PRINT_RESULTS_ONE_COMBINATION) && choice < 0 &&
+        -choice <= m.lc_count)
+        return -choice - 1;
+    return KEEP_NO_RECORD;
+}
+
 void space(FILE *f) {
     if (f != nullptr) Oli_Add_Vertical_Space(kSpaceCm);
 }
@@ -165,7 +178,9 @@ void combination_heading(List &w, const OpeningModel &m, int index, bool governi
 // The text of a designed combination; with detail > 0 its required reinforcement follows. A
 // combination that had nothing to be designed with is marked (the design set the error flag).
 void combination_text(List &w, OpeningModel &m, int index, const PositionDesign &d, int detail) {
-    const CombinationDesign &lc = d.lc[static_cast<size_t>(index)];
+    const CombinationDesign *record = Position_Record(d, index);
+    if (record == nullptr) return;  // kept for every combination the list shows
+    const CombinationDesign &lc = *record;
     Print_Prepared_LC(&m, index, &lc, w.f, detail);
     if (detail > 0) Print_Required_Reinforcement(&m, index, w.f, "╬_Gesamt╬r"_cp);
     if (lc.status == OPENING_LC_NO_SECTION || lc.status == OPENING_LC_MATERIAL_ERROR) {
@@ -468,7 +483,7 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     space(f);
 
     // Every combination designed once; the list writes from the designs.
-    Design_Position_LC(model, &d, true);
+    Design_Position_LC(model, &d, kept_records(m, mode));
     if (d.any_load && !table_mode(mode)) {
         // Each combination that carries a force in turn; the first (or only) one always.
         for (int i = 0; i < m.lc_count; ++i) {
@@ -482,15 +497,10 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     bool summary = false;
     if (d.any_load) {
         if (mode == PRINT_RESULTS_TABLE) results_table(m, w);
-        // A combination in detail after the table: the governing one, or the one asked for.
-        int shown = -1;
+        // A combination in detail after the table: the governing one, or the one asked for; its
+        // record is the one the design kept.
+        const int shown = d.shown_index + 1;
         const int choice = m.print.detailed_combination;
-        if ((mode == PRINT_RESULTS_TABLE && choice > 0) || mode == PRINT_RESULTS_GOVERNING) {
-            if (m.governing_lc > 0) shown = m.governing_lc;
-        } else if ((mode == PRINT_RESULTS_TABLE || mode == PRINT_RESULTS_ONE_COMBINATION) &&
-                   choice < 0) {
-            if (-choice <= m.lc_count) shown = -choice;
-        }
         if (shown > 0) {
             OLI_reserveSpaceCM(f, kHeadingReserveCm);
             combination_heading(w, m, shown - 1, choice >= 1 || mode == PRINT_RESULTS_GOVERNING);
