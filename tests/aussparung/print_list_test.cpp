@@ -227,22 +227,29 @@ TEST_F(PrintList, ResultsModesChooseTheCombinationShownInDetail) {
 // is the same when it is written again after a silent design of the same model (no state left
 // behind by the first list or the silent design).
 TEST_F(PrintList, TheDetailedCombinationIsThatCombinationDesignedAlone) {
-    m_->print.results_mode = PRINT_RESULTS_TABLE;
-    m_->print.detailed_combination = -2;
-    const std::string oli = List();
+    // The one asked for (Lk 2), and the governing one, whose record the design keeps only once
+    // the envelope has named it.
+    for (const int choice : {-2, 1}) {
+        SCOPED_TRACE(choice);
+        m_->print.results_mode = PRINT_RESULTS_TABLE;
+        m_->print.detailed_combination = choice;
+        const std::string oli = List();
+        const int index = choice < 0 ? -choice - 1 : m_->governing_lc - 1;
+        ASSERT_GE(index, 0);
 
-    Capture alone;
-    ASSERT_EQ(Design_Opening_LC(m_, 1, alone.f, PRINT_RESULTS_STANDARD), 0);
-    const std::string text = alone.text();
-    const size_t from = text.find("Bemessungsgrößen im Mittelschnitt"_cp);
-    const size_t to = text.find("\n", text.find("Aufhängebewehrung"_cp));
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_NE(to, std::string::npos);
-    EXPECT_TRUE(Has(oli, text.substr(from, to - from))) << model_test::Shown(oli);
+        Capture alone;
+        ASSERT_EQ(Design_Opening_LC(m_, index, alone.f, PRINT_RESULTS_STANDARD), 0);
+        const std::string text = alone.text();
+        const size_t from = text.find("Bemessungsgrößen im Mittelschnitt"_cp);
+        const size_t to = text.find("\n", text.find("Aufhängebewehrung"_cp));
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        EXPECT_TRUE(Has(oli, text.substr(from, to - from))) << model_test::Shown(oli);
 
-    Output_Opening_Design(m_, nullptr, 1);
-    Oli_Reset_Writer_For_Tests();  // the paragraph writer as a newly opened list finds it
-    EXPECT_EQ(List(), oli);
+        Output_Opening_Design(m_, nullptr, 1);
+        Oli_Reset_Writer_For_Tests();  // the paragraph writer as a newly opened list finds it
+        EXPECT_EQ(List(), oli);
+    }
 }
 
 // columns, and the red "Fehler" of a value without design.
