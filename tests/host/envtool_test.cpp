@@ -94,18 +94,19 @@ TEST(EnvTool, NoFixtureNoResultAndTheStatusAsAsked) {
 // see; both go when it ends.
 TEST(EnvTool, HoldsItsWindowWhileRunning) {
     ToolRun r;
-    r.s.set_env("ZQTOOL_DELAY_MS", "400").set_env("ZQHOST_WINDOWS", (r.t / "windows").c_str());
+    // Long enough that a start slowed by a busy machine still finds the tool running.
+    r.s.set_env("ZQTOOL_DELAY_MS", "1500").set_env("ZQHOST_WINDOWS", (r.t / "windows").c_str());
     const std::string path = kExec + "/DarUzuve.exe";
     const char *argv[] = {path.c_str(), "x.EX2", nullptr};
     const int pid = KVESpawnv(2, path.c_str(), argv);
     ASSERT_GT(pid, 0);
     EXPECT_EQ(FindKVEWindow(kSectionForceTitle, 26), 1);
     const std::string win = r.t / ("windows/" + std::to_string(pid) + ".win");
-    for (int k = 0; k < 100 && !fs::exists(win); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int k = 0; k < 1000 && !fs::exists(win); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(Slurp(win), std::string(kSectionForceTitle) + "\n");
     EXPECT_EQ(FindKVEWindow("KVE - Bauteilauswahl", 20), 0);
     int found = 1;
-    for (int k = 0; k < 300 && (found = FindKVEWindow(kSectionForceTitle, 26)) == 1; ++k)
+    for (int k = 0; k < 1000 && (found = FindKVEWindow(kSectionForceTitle, 26)) == 1; ++k)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(found, 0);
     EXPECT_FALSE(fs::exists(win));

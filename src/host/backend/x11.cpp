@@ -543,7 +543,9 @@ void X11Backend::set_title(const std::string &cp850) {
     const std::string latin1 = Cp850_To_Latin1(cp850);
     XChangeProperty(dpy_, win_, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(latin1.data()), static_cast<int>(latin1.size()));
-    XFlush(dpy_);
+    // A round trip, as for a frame: when set_title returns, the desktop reads the new title.
+    XSync(dpy_, False);
+    wake();  // events the round trip read wait in Xlib's queue
 }
 
 void X11Backend::set_cursor(int shape) {
