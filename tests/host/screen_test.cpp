@@ -504,7 +504,7 @@ TEST(Scripts, HugeNumbersAreRefusedLines) {
     }
     // At the bounds the lines are read.
     zqhost::test::Session s;
-    s.script("move 1000000 -1000000\nwheel -1000000\n");
+    s.script("click 1000000 -1000000\nwheel -1000000\n");
     EXPECT_FALSE(s.queue_empty());
 }
 
