@@ -225,10 +225,10 @@ ChordShape lower_chord_shape(const ChordSection *cs, const ChordProperties &p) {
     return s;
 }
 
-// A chord under compression whose end moment leaves the force within the inner 35 % of its depth is
-// given symmetric bars.
+// A chord under compression whose end moment (kNm, as the record keeps it) leaves the force within
+// the inner 35 % of its depth (cm) is given symmetric bars.
 int bending_mode(double N, double M, double depth) {
-    return (N < -0.001 && std::fabs(M / N) * 100.0 / depth < 0.35) ? kDesignSymmetric
+    return (N < -0.001 && std::fabs(M / N) * kMToCm / depth < 0.35) ? kDesignSymmetric
                                                                    : kDesignTwoLayers;
 }
 
@@ -463,11 +463,11 @@ int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, doub
         s->long_reinf = 0.0;
     } else if (e_top > e_bottom) {  // the top bars are in tension, the compression zone at the bottom
         d = h - a_top;
-        lever = d > 0.0 ? (100.0 * r->z_compression - a_top) / d : 0.0;
+        lever = d > 0.0 ? (kMToCm * r->z_compression - a_top) / d : 0.0;
         s->long_reinf = r->As_top * kM2ToCm2;
     } else {
         d = h - a_bottom;
-        lever = d > 0.0 ? (d - 100.0 * r->z_compression) / d : 0.0;
+        lever = d > 0.0 ? (d - kMToCm * r->z_compression) / d : 0.0;
         s->long_reinf = r->As_bottom * kM2ToCm2;
     }
     const double e_c = std::min(e_top, e_bottom);

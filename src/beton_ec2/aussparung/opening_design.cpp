@@ -528,7 +528,7 @@ int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) 
     const int status = Design_Prepared_LC(&design, model, index, &lc);
     Print_Prepared_LC(model, index, &lc, stream, detail);
     Free_Opening_Design(&design);
-    return status == OPENING_LC_NO_SECTION || status == OPENING_LC_MATERIAL_ERROR ? 1 : 0;
+    return Opening_LC_Failed(status) ? 1 : 0;
 }
 
 int Design_Prepared_All_LC(const PreparedOpening *design, OpeningModel *model, CombinationDesign *out) {
@@ -536,8 +536,7 @@ int Design_Prepared_All_LC(const PreparedOpening *design, OpeningModel *model, C
     std::vector<unsigned char> failed(static_cast<size_t>(model->lc_count), 0);
     Parallel_For(model->lc_count, [&](int i) {
         const int status = Design_Prepared_LC(design, model, i, out ? &out[i] : nullptr);
-        failed[static_cast<size_t>(i)] =
-            status == OPENING_LC_NO_SECTION || status == OPENING_LC_MATERIAL_ERROR;
+        failed[static_cast<size_t>(i)] = Opening_LC_Failed(status);
     });
     int count = 0;
     for (unsigned char f : failed) count += f;

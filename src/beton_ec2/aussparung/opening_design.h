@@ -35,6 +35,11 @@ enum {
     OPENING_LC_NO_SECTION,      // nothing to design with (no material set, unknown section type)
     OPENING_LC_MATERIAL_ERROR,  // the material values are inconsistent
 };
+
+// A combination that had nothing to be designed with (its result is marked, the list says so).
+inline bool Opening_LC_Failed(int status) {
+    return status == OPENING_LC_NO_SECTION || status == OPENING_LC_MATERIAL_ERROR;
+}
 struct CombinationDesign {
     int status;         // OPENING_LC_...
     double N, M, V;     // the combination's forces, kN and kNm

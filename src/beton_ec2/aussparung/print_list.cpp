@@ -179,11 +179,11 @@ void combination_heading(List &w, const OpeningModel &m, int index, bool governi
 // combination that had nothing to be designed with is marked (the design set the error flag).
 void combination_text(List &w, OpeningModel &m, int index, const PositionDesign &d, int detail) {
     const CombinationDesign *record = Position_Record(d, index);
-    if (record == nullptr) return;  // kept for every combination the list shows
+    if (record == nullptr) return;  // the design keeps the record of every combination shown
     const CombinationDesign &lc = *record;
     Print_Prepared_LC(&m, index, &lc, w.f, detail);
     if (detail > 0) Print_Required_Reinforcement(&m, index, w.f, "╬_Gesamt╬r"_cp);
-    if (lc.status == OPENING_LC_NO_SECTION || lc.status == OPENING_LC_MATERIAL_ERROR) {
+    if (Opening_LC_Failed(lc.status)) {
         space(w.f);
         Oli_Error_Line(w.f, "Fehler bei der Bemessung");
     }
