@@ -363,6 +363,14 @@ TEST_F(Sheet, ASaveOnAFullDiskLeavesInputAndListConsistentOrSaysSo) {
     EXPECT_FALSE(fs::exists("UZ04_01.SAV"));
     for (const auto &e : fs::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+    // The mark of an earlier cut save stays when a save of this run writes nothing: input and list
+    // on disk still differ, and the next run must know.
+    std::ofstream("UZ04_01.SAV") << "Sicherung begonnen\n";
+    setenv("ZQHOST_WRITE_FAULT", "open", 1);
+    EXPECT_EQ(Main_Sheet_Save(m), 0);
+    unsetenv("ZQHOST_WRITE_FAULT");
+    EXPECT_TRUE(fs::exists("UZ04_01.SAV"));
 }
 
 // ---- A long load table ----------------------------------------------------------------------

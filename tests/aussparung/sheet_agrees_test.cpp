@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -121,9 +122,9 @@ Values Register_3_Values() {
             Is_Sign(t[i + 4])) {
             out[std::string("cover ") + t[i + 1].text] = {Number(t[i + 2]), Number(t[i + 5]), Sign_Ok(t[i + 4])};
         }
-        // axis distances: "erf", "d", "o"/"u", required by the bars, "cm", sign, "d" with the index
-        // of register 1, the design's value
-        if (x == "erf" && i + 8 < t.size() && t[i + 1].text == "d" && (t[i + 2].text == "o" || t[i + 2].text == "u") &&
+        // axis distances: "vorh", "d", "o"/"u", what the chosen bars give, "cm", sign, "d" with the
+        // index of register 1, the design's value
+        if (x == "vorh" && i + 8 < t.size() && t[i + 1].text == "d" && (t[i + 2].text == "o" || t[i + 2].text == "u") &&
             Is_Sign(t[i + 5])) {
             EXPECT_EQ(t[i + 6].text, "d");
             out[std::string("axis ") + chord + (axis++ == 0 ? " oben" : " unten")] = {
@@ -291,10 +292,12 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
     Set_Current_Register(3);
     ASSERT_TRUE(Main_Sheet_Show_Page(m));
     const Values checks = Register_3_Values();
-    std::vector<std::string> required_on_3;  // what follows each "erf" of register 3
+    std::vector<std::string> required_on_3;  // numbers shown right after an "erf" of register 3
     const std::vector<Token> page3 = Page_Tokens();
-    for (size_t i = 0; i + 1 < page3.size(); ++i)
-        if (page3[i].text == "erf") required_on_3.push_back(page3[i + 1].text);
+    for (size_t i = 0; i < page3.size(); ++i)
+        if (page3[i].text == "erf")
+            for (size_t k = i + 1; k < std::min(i + 4, page3.size()); ++k)
+                if (Is_Number(page3[k])) required_on_3.push_back(page3[k].text);
     const bool chosen = m->choose_reinforcement != 0;
     const bool designed = Online_Results_Valid() && !m->design_error;
     // The batch run reads the example's own file (as stored, with whatever switches it holds), or
@@ -305,13 +308,12 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
     const std::string list = Batch_List();
     const std::vector<double> printed = Envelope_Of_List(list);
     // Input the model check refuses has no results: the page shows none as a number (neither the
-    // envelope nor a required value of register 3: the only "erf" left are the axis distances that
-    // the check derives from the chosen bars) and says what the list says.
+    // envelope nor a required value of register 3) and says what the list says.
     const bool refused = list.find("Fehler in den Eingabedaten") != std::string::npos;
     EXPECT_EQ(says_input_error, refused);
     if (refused) {
         EXPECT_TRUE(envelope.empty());
-        for (const std::string &what : required_on_3) EXPECT_EQ(what, "d") << "a result shown on register 3";
+        for (const std::string &what : required_on_3) ADD_FAILURE() << "a result shown on register 3: " << what;
     }
     if (printed.size() == 9) {
         ASSERT_EQ(envelope.size(), 9u);
@@ -331,7 +333,8 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
     }
     // each area and stirrup comparison of the list stands on the page
     for (const auto &[name, c] : listed) {
-        if (name.rfind("bars", 0) == 0 || name.rfind("stirrups", 0) == 0 || name.rfind("hanger", 0) == 0) {
+        if (name.rfind("bars", 0) == 0 || name.rfind("stirrups", 0) == 0 || name.rfind("hanger", 0) == 0 ||
+            name.rfind("axis", 0) == 0) {
             EXPECT_TRUE(checks.count(name)) << name << " not on the page";
         }
     }

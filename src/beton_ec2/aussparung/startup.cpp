@@ -403,13 +403,18 @@ void tell_annex_fallback(bool batch) {
 }  // namespace
 
 void Mark_Position_Save(int step) {
+    // A mark left by an earlier cut save says that input and list on disk differ: a save of this
+    // run that writes nothing leaves that as it was, so only a mark this save made goes with it.
+    static bool mark_was_there = false;
     if (step == SAVE_BEGUN) {
+        mark_was_there = Position_File_Exists(save_mark()) != 0;
         if (FILE *f = Open_Position_File(save_mark(), "w")) {
             std::fputs("Sicherung begonnen\n", f);
             std::fclose(f);
         }
         return;
     }
+    if (step == SAVE_UNDONE && mark_was_there) return;
     if (step == SAVE_DONE) remove_kept_copies();  // else the next run would put the old list back
     Remove_Position_File(save_mark());
 }
@@ -534,7 +539,7 @@ int run_position(PositionContext *context) {
         }
         if (save_cut) {
             // The list of the saved input completes the cut save; the environment's log says so.
-            if (written) Remove_Position_File(save_mark());
+            if (written) Mark_Position_Save(SAVE_DONE);  // a batch run keeps no copies to drop
             std::fprintf(stderr,
                          written ? "Position %s: die letzte Sicherung war unterbrochen; die Druckliste ist jetzt "
                                    "die der gespeicherten Eingabe\n"
