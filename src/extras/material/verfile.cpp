@@ -2,6 +2,7 @@
 #include "extras/material/verfile.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cmath>
@@ -150,9 +151,16 @@ int read_present(void *dst, char type) {
     }
     case 'd': return read_number(V.in, static_cast<double *>(dst)) ? 0 : 1;
     case 'i': {
-        // Read wider than an int: "%d" of a number beyond the int range has no defined result.
-        long long value;
-        if (std::fscanf(V.in, "%lld", &value) != 1 || value < INT_MIN || value > INT_MAX) return 1;
+        // The sign and digits as text, converted with a range check: "%d" (and "%lld") of a number
+        // beyond its type's range has no defined result.
+        char digits[32];
+        if (std::fscanf(V.in, "%31[-+0-9]", digits) != 1) return 1;
+        std::fscanf(V.in, "%*[-+0-9]");  // the rest of a longer one: read, and refused below
+        char *end = nullptr;
+        errno = 0;
+        const long long value = std::strtoll(digits, &end, 10);
+        if (end == digits || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+            return 1;
         *static_cast<int *>(dst) = static_cast<int>(value);
         return 0;
     }

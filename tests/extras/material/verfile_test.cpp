@@ -240,7 +240,8 @@ TEST(VerFile, NonFiniteAndAbsurdNumbersAreReadErrors) {
         {"1e309", 'd', false}, {"-1e300", 'd', false},    {"1.1e15", 'd', false},  {"1e15", 'd', true},
         {"-210000.5", 'd', true},
         {"2147483648", 'i', false}, {"-2147483649", 'i', false}, {"99999999999999999999", 'i', false},
-        {"2147483647", 'i', true},  {"-2147483648", 'i', true},
+        {"2147483647", 'i', true},  {"-2147483648", 'i', true}, {"+17", 'i', true},
+        {"1234567890123456789012345678901234567890", 'i', false}, {"12-3", 'i', false}, {"-", 'i', false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.token);
