@@ -23,11 +23,11 @@ bool flag(int p) { return shown[p] != 0; }
 void list_head(FILE *f, const char *standard_name, bool with_set) {
     Oli_Table_Begin(f, 0, 0, 1);
     if (with_set) {
-        Oli_Table_Printf(f, " %s", standard_name);
-        Oli_Table_Printf(f, ", NA %s", Get_NAD_Used_Name());
-        Oli_Table_Put(f, "\n");
+        std::fprintf(f, " %s", standard_name);
+        std::fprintf(f, ", NA %s", Get_NAD_Used_Name());
+        std::fputs("\n", f);
     } else {
-        Oli_Table_Printf(f, " %s\n", standard_name);
+        std::fprintf(f, " %s\n", standard_name);
     }
     Oli_Table_No_Columns(f);
     Oli_Table_End(f);
@@ -37,7 +37,7 @@ void list_head(FILE *f, const char *standard_name, bool with_set) {
 void table_start(FILE *f) {
     Oli_Table_Begin(f, 0, 0, 0);
     Oli_Table_Columns(f, Oli_Table_Rules(1, 0, {12, 42}, 0, OLI_TABLE_POSITIONS_BLANK));
-    Oli_Table_Put(f, " Kapitel      Wert                          Bedeutung\n");
+    std::fputs(" Kapitel      Wert                          Bedeutung\n", f);
 }
 
 // 2.4.2.4(1): γc and γs of the persistent and transient situation, and with flag 1 of the others.
@@ -45,41 +45,41 @@ void partial_factor_rows(FILE *f, const double *gc, const double *gs) {
     static const char *const meanings[4] = {
         "ständige und vorübergehende Bemessungssituation\n"_cp, "Bemessungssituation für Ermüdung\n"_cp,
         "Bemessungssituation für Erdbeben\n"_cp, "außergewöhnliche Bemessungssituation\n"_cp};
-    Oli_Table_Put(f, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"_cp);
+    std::fputs(" 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"_cp, f);
     for (int i = 0; i < (flag(1) ? 4 : 1); ++i) {
-        Oli_Table_Printf(f, "              \xC0\xCE\\c\xCEr = %-5.2lf  \xC0\xCE\\s\xCEr = %-5.2lf        ", gc[i], gs[i]);
-        Oli_Table_Printf(f, "%s", meanings[i]);
+        std::fprintf(f, "              \xC0\xCE\\c\xCEr = %-5.2lf  \xC0\xCE\\s\xCEr = %-5.2lf        ", gc[i], gs[i]);
+        std::fprintf(f, "%s", meanings[i]);
     }
 }
 
 void v_min_row(FILE *f, int form, double value) {
     if (constant(form))
-        Oli_Table_Printf(f, "              \xC7\xCE\\min\xCEr = %-5.3lf                  \n", value);
+        std::fprintf(f, "              \xC7\xCE\\min\xCEr = %-5.3lf                  \n", value);
     else
-        Oli_Table_Printf(f, "              \xC7\xCE\\min\xCEr = %6.4lf/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr  \n", value);
+        std::fprintf(f, "              \xC7\xCE\\min\xCEr = %6.4lf/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr  \n", value);
 }
 
 void cot_theta_rows(FILE *f, double min, double max) {
-    Oli_Table_Printf(f, " 6.2.3(2)     min cot \xB0 = %-5.2lf             untere Grenze der Druckstrebenneigung\n", min);
-    Oli_Table_Printf(f, "              max cot \xB0 = %-5.2lf             obere Grenze der Druckstrebenneigung\n", max);
+    std::fprintf(f, " 6.2.3(2)     min cot \xB0 = %-5.2lf             untere Grenze der Druckstrebenneigung\n", min);
+    std::fprintf(f, "              max cot \xB0 = %-5.2lf             obere Grenze der Druckstrebenneigung\n", max);
 }
 
 void nu_1_row(FILE *f, int form, double value) {
     if (constant(form))
-        Oli_Table_Printf(f, "              \xC7\xCE\\1\xCEr = %-5.3lf                    ", value);
+        std::fprintf(f, "              \xC7\xCE\\1\xCEr = %-5.3lf                    ", value);
     else
-        Oli_Table_Printf(f, "              \xC7\xCE\\1\xCEr = %-5.3lf(1 - f\xCE\\ck\xCEr/250)       ", value);
-    Oli_Table_Put(f, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n"_cp);
+        std::fprintf(f, "              \xC7\xCE\\1\xCEr = %-5.3lf(1 - f\xCE\\ck\xCEr/250)       ", value);
+    std::fputs("Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n"_cp, f);
 }
 
 void column_rows(FILE *f, int form, double value, double lower) {
     if (constant(form))
-        Oli_Table_Printf(f, " 9.5.2(2)     A\xCE\\s,min\xCEr = %-5.2lf        ", value);
+        std::fprintf(f, " 9.5.2(2)     A\xCE\\s,min\xCEr = %-5.2lf        ", value);
     else
-        Oli_Table_Printf(f, " 9.5.2(2)     A\xCE\\s,min\xCEr = %5.3lf N\xCE\\Ed\xCEr/f\xCE\\yd\xCEr", value);
+        std::fprintf(f, " 9.5.2(2)     A\xCE\\s,min\xCEr = %5.3lf N\xCE\\Ed\xCEr/f\xCE\\yd\xCEr", value);
     // The lower bound in terms of A_c is shown only where the set has one.
-    if (lower > 0.0001) Oli_Table_Printf(f, "\n                     \xF2 %-5.3lf A\xCE\\c\xCEr     ", lower);
-    Oli_Table_Put(f, "        Mindestbewehrung für Stützen [cm²]\n"_cp);
+    if (lower > 0.0001) std::fprintf(f, "\n                     \xF2 %-5.3lf A\xCE\\c\xCEr     ", lower);
+    std::fputs("        Mindestbewehrung für Stützen [cm²]\n"_cp, f);
 }
 
 }  // namespace
@@ -94,228 +94,228 @@ void Print_NAD_EC2_Params(FILE *f) {
 
     if (flag(30) && flag(0)) {
         partial_factor_rows(f, r.gamma_c, r.gamma_s);
-        Oli_Table_Printf(f, " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = %-5.2lf  \xC0\xCE\\s\xCEr = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
+        std::fprintf(f, " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = %-5.2lf  \xC0\xCE\\s\xCEr = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
                      r.gamma_c_sls, r.gamma_s_sls);
     }
     if (flag(30) && flag(2))
-        Oli_Table_Printf(f, " 3.1.6(1)P    \xE0\xCE\\cc\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        std::fprintf(f, " 3.1.6(1)P    \xE0\xCE\\cc\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
                      r.alpha_cc);
     if (flag(30) && flag(3))
-        Oli_Table_Printf(f, " 3.1.6(2)P    \xE0\xCE\\ct\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        std::fprintf(f, " 3.1.6(2)P    \xE0\xCE\\ct\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
                      r.alpha_ct);
     if (flag(6)) {
-        Oli_Table_Put(f, " 4.4.1.2(5)   Exp.Kl.  C\xCE\\min,dur\xCEr  \xA3" "c\xCE\\dur,\xC0\xCEr    Mindestbetondeckung in Abhängigkeit von der\n"_cp);
+        std::fputs(" 4.4.1.2(5)   Exp.Kl.  C\xCE\\min,dur\xCEr  \xA3" "c\xCE\\dur,\xC0\xCEr    Mindestbetondeckung in Abhängigkeit von der\n"_cp, f);
         for (int i = 0; i < 12; ++i) {
             const char *row = i == 0   ? "              %5s      %-5.2lf     %-5.2lf    Expositionsklasse C\xCE\\min,dur\xCEr [cm]\n"
                               : i == 1 ? " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement \xA3" "c\xCE\\dur,\xC0\xCEr [cm]\n"
                                        : "              %5s      %-5.2lf     %-5.2lf    \n";
-            Oli_Table_Printf(f, row, r.exposure_names[i], r.c_min_dur[i], r.dc_dur_gamma[i]);
+            std::fprintf(f, row, r.exposure_names[i], r.c_min_dur[i], r.dc_dur_gamma[i]);
         }
-        Oli_Table_Printf(f, " 4.4.1.2(7)   \xA3" "c\xCE\\dur,st\xCEr  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n",
+        std::fprintf(f, " 4.4.1.2(7)   \xA3" "c\xCE\\dur,st\xCEr  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n",
                      r.dc_dur_st);
-        Oli_Table_Printf(f, " 4.4.1.2(8)   \xA3" "c\xCE\\dur,add\xCEr = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n"_cp,
+        std::fprintf(f, " 4.4.1.2(8)   \xA3" "c\xCE\\dur,add\xCEr = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n"_cp,
                      r.dc_dur_add);
-        Oli_Table_Printf(f, " 4.4.1.3(1)P  \xA3" "c\xCE\\dev\xCEr     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n"_cp, r.dc_dev);
+        std::fprintf(f, " 4.4.1.3(1)P  \xA3" "c\xCE\\dev\xCEr     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n"_cp, r.dc_dev);
     }
     if (flag(32))
-        Oli_Table_Printf(f, " 5.2(6)       \xB0\xCE\\0\xCEr = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
+        std::fprintf(f, " 5.2(6)       \xB0\xCE\\0\xCEr = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
                      r.theta_0_inverse);
     if (flag(7)) {
         const double *k = r.k_redistribution;
-        Oli_Table_Printf(f, " 5.5(4)       k\xCE\\1\xCEr = %-5.2lf                    Umlagerung: Beiwerte zur Ermittlung des erlaubten\n", k[0]);
+        std::fprintf(f, " 5.5(4)       k\xCE\\1\xCEr = %-5.2lf                    Umlagerung: Beiwerte zur Ermittlung des erlaubten\n", k[0]);
         if (constant(r.form_k2))
-            Oli_Table_Printf(f, "              k\xCE\\2\xCEr = %-5.2lf                    ", k[1]);
+            std::fprintf(f, "              k\xCE\\2\xCEr = %-5.2lf                    ", k[1]);
         else
-            Oli_Table_Printf(f, "              k\xCE\\2\xCEr = %-5.2lf(0.6+0.0014/\xBE\xCE\\cu2\xCEr)   ", k[1]);
-        Oli_Table_Put(f, "            Umlagerungsverhältnisses\n"_cp);
-        Oli_Table_Printf(f, "              k\xCE\\3\xCEr = %-5.2lf                                \n", k[2]);
+            std::fprintf(f, "              k\xCE\\2\xCEr = %-5.2lf(0.6+0.0014/\xBE\xCE\\cu2\xCEr)   ", k[1]);
+        std::fputs("            Umlagerungsverhältnisses\n"_cp, f);
+        std::fprintf(f, "              k\xCE\\3\xCEr = %-5.2lf                                \n", k[2]);
         if (constant(r.form_k4))
-            Oli_Table_Printf(f, "              k\xCE\\4\xCEr = %-5.2lf                    ", k[3]);
+            std::fprintf(f, "              k\xCE\\4\xCEr = %-5.2lf                    ", k[3]);
         else
-            Oli_Table_Printf(f, "              k\xCE\\4\xCEr = %-5.2lf(0.6+0.0014/\xBE\xCE\\cu2\xCEr)   ", k[3]);
-        Oli_Table_Put(f, "            \n");
-        Oli_Table_Printf(f, "              k\xCE\\5\xCEr = %-5.2lf                                \n", k[4]);
-        Oli_Table_Printf(f, "              k\xCE\\6\xCEr = %-5.2lf                                \n", k[5]);
+            std::fprintf(f, "              k\xCE\\4\xCEr = %-5.2lf(0.6+0.0014/\xBE\xCE\\cu2\xCEr)   ", k[3]);
+        std::fputs("            \n", f);
+        std::fprintf(f, "              k\xCE\\5\xCEr = %-5.2lf                                \n", k[4]);
+        std::fprintf(f, "              k\xCE\\6\xCEr = %-5.2lf                                \n", k[5]);
     }
     if (flag(8)) {
         if (constant(r.form_lambda_lim))
-            Oli_Table_Printf(f, " 5.8.3.1(1)   \xC5\xCE\\lim\xCEr = %-5.2lf                  ", r.lambda_lim_coeff);
+            std::fprintf(f, " 5.8.3.1(1)   \xC5\xCE\\lim\xCEr = %-5.2lf                  ", r.lambda_lim_coeff);
         else if (national)
-            Oli_Table_Put(f, " 5.8.3.1(1)   \xC5\xCE\\lim\xCEr s. NA-DE                 ");
+            std::fputs(" 5.8.3.1(1)   \xC5\xCE\\lim\xCEr s. NA-DE                 ", f);
         else
-            Oli_Table_Printf(f, " 5.8.3.1(1)   \xC5\xCE\\lim\xCEr = %-5.2lf / n\xCE/1/2\xCEr           ", r.lambda_lim_coeff);
-        Oli_Table_Put(f, "Grenzwert der Schlankheit für Einzeldruckglieder\n"_cp);
+            std::fprintf(f, " 5.8.3.1(1)   \xC5\xCE\\lim\xCEr = %-5.2lf / n\xCE/1/2\xCEr           ", r.lambda_lim_coeff);
+        std::fputs("Grenzwert der Schlankheit für Einzeldruckglieder\n"_cp, f);
     }
     if (flag(9)) {
-        Oli_Table_Printf(f, " 5.8.6(3)     \xC0\xCE\\cE\xCEr = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n"_cp,
+        std::fprintf(f, " 5.8.6(3)     \xC0\xCE\\cE\xCEr = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n"_cp,
                      r.gamma_cE);
-        Oli_Table_Put(f, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
+        std::fputs("                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n", f);
     }
     if (flag(10)) {
         if (flag(30)) {
-            Oli_Table_Printf(f, " 6.2.2(1)     C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+            std::fprintf(f, " 6.2.2(1)     C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                          r.c_rd_c);
             v_min_row(f, r.form_v_min, r.v_min_coeff);
-            Oli_Table_Printf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear);
+            std::fprintf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear);
         }
         if (constant(r.form_nu))
-            Oli_Table_Printf(f, " 6.2.2(6)     \xC7\xCE\\V\xCEr = %-5.3lf                    ", r.nu_shear);
+            std::fprintf(f, " 6.2.2(6)     \xC7\xCE\\V\xCEr = %-5.3lf                    ", r.nu_shear);
         else
-            Oli_Table_Printf(f, " 6.2.2(6)     \xC7\xCE\\V\xCEr = %-5.3lf(1 - f\xCE\\ck\xCEr/250)       ", r.nu_shear);
-        Oli_Table_Put(f, "Festigkeitsabminderungsbeiwert für Querkraft\n"_cp);
+            std::fprintf(f, " 6.2.2(6)     \xC7\xCE\\V\xCEr = %-5.3lf(1 - f\xCE\\ck\xCEr/250)       ", r.nu_shear);
+        std::fputs("Festigkeitsabminderungsbeiwert für Querkraft\n"_cp, f);
     }
     if (flag(11)) {
         if (constant(r.form_nu))
-            Oli_Table_Printf(f, " 6.3.2(4)     \xC7\xCE\\T\xCEr = %-5.3lf                    ", r.nu_torsion);
+            std::fprintf(f, " 6.3.2(4)     \xC7\xCE\\T\xCEr = %-5.3lf                    ", r.nu_torsion);
         else
-            Oli_Table_Printf(f, " 6.3.2(4)     \xC7\xCE\\T\xCEr = %-5.3lf(1 - f\xCE\\ck\xCEr/250)       ", r.nu_torsion);
-        Oli_Table_Put(f, "Festigkeitsabminderungsbeiwert für Torsion\n"_cp);
+            std::fprintf(f, " 6.3.2(4)     \xC7\xCE\\T\xCEr = %-5.3lf(1 - f\xCE\\ck\xCEr/250)       ", r.nu_torsion);
+        std::fputs("Festigkeitsabminderungsbeiwert für Torsion\n"_cp, f);
     }
     if (flag(10)) {
         if (flag(30)) {
             cot_theta_rows(f, r.cot_theta_min, r.cot_theta_max);
-            Oli_Table_Printf(f, " 6.2.3(3)     \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,
+            std::fprintf(f, " 6.2.3(3)     \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,
                          r.alpha_cw);
             nu_1_row(f, r.form_nu_1, r.nu_1);
         }
         if (flag(15)) {
-            Oli_Table_Printf(f, " 6.2.4(4)     cot \xB0\xCE\\fz\xCEr = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n"_cp,
+            std::fprintf(f, " 6.2.4(4)     cot \xB0\xCE\\fz\xCEr = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n"_cp,
                          r.cot_theta_f_tension);
-            Oli_Table_Printf(f, "              cot \xB0\xCE\\fd\xCEr = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n"_cp,
+            std::fprintf(f, "              cot \xB0\xCE\\fd\xCEr = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n"_cp,
                          r.cot_theta_f_compression);
-            Oli_Table_Printf(f, " 6.2.4(6)     k = %-5.2lf                     Anschlüsse: Beiwert für die aufnehmbare Zugspannung ohne\n"_cp,
+            std::fprintf(f, " 6.2.4(6)     k = %-5.2lf                     Anschlüsse: Beiwert für die aufnehmbare Zugspannung ohne\n"_cp,
                          r.k_flange);
-            Oli_Table_Put(f, "                                                        Anschlussbewehrung\n");
+            std::fputs("                                                        Anschlussbewehrung\n", f);
         }
         if (flag(16)) {
             for (int i = 0; i < 4; ++i) {
                 const char *row = i == 0 ? " 6.2.5(1)     c = %-4.2lf, \xC6 = %-4.2lf, \xC7 = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n"_cp
                                          : "              c = %-4.2lf, \xC6 = %-4.2lf, \xC7 = %-4.2lf         %se Fugen\n";
-                Oli_Table_Printf(f, row, r.joint_c[i], r.joint_mu[i], r.joint_nu[i], r.joint_names[i]);
+                std::fprintf(f, row, r.joint_c[i], r.joint_mu[i], r.joint_nu[i], r.joint_names[i]);
             }
         }
     }
     if (flag(17)) {
-        Oli_Table_Printf(f, " 6.8.4(1)     \xC0\xCE\\F,fat\xCEr = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n"_cp,
+        std::fprintf(f, " 6.8.4(1)     \xC0\xCE\\F,fat\xCEr = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n"_cp,
                      r.gamma_f_fat);
         if (flag(30)) {
-            Oli_Table_Printf(f, " 6.8.7(1)     k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n"_cp,
+            std::fprintf(f, " 6.8.7(1)     k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n"_cp,
                          r.k1_fatigue);
-            Oli_Table_Put(f, "                                                      Betons\n");
+            std::fputs("                                                      Betons\n", f);
         }
     }
     if (flag(18)) {
         static const char continuation[] = "                                                   abgeschlossenem Rissbild\n";
-        Oli_Table_Printf(f, " 7.3.4(3)     k\xCE\\3\xCEr = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n",
+        std::fprintf(f, " 7.3.4(3)     k\xCE\\3\xCEr = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n",
                      r.k3_crack);
-        Oli_Table_Printf(f, "%s", continuation);
-        Oli_Table_Printf(f, "              k\xCE\\4\xCEr = %-5.3lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n",
+        std::fprintf(f, "%s", continuation);
+        std::fprintf(f, "              k\xCE\\4\xCEr = %-5.3lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n",
                      r.k4_crack);
-        Oli_Table_Printf(f, "%s", continuation);
+        std::fprintf(f, "%s", continuation);
     }
     if (flag(19)) {
-        Oli_Table_Printf(f, " 7.4.2(2)     K\xCE\\%-11.11s\xCEr = %-5.2lf          Verformungen ohne direkte Berechnung (Biegeschlankheit):\n",
+        std::fprintf(f, " 7.4.2(2)     K\xCE\\%-11.11s\xCEr = %-5.2lf          Verformungen ohne direkte Berechnung (Biegeschlankheit):\n",
                      "Einfeld", r.k_span[0]);
-        Oli_Table_Printf(f, "              K\xCE\\%-11.11s\xCEr = %-5.2lf          Beiwert zur Berücksichtigung des statischen Systems\n"_cp,
+        std::fprintf(f, "              K\xCE\\%-11.11s\xCEr = %-5.2lf          Beiwert zur Berücksichtigung des statischen Systems\n"_cp,
                      "Endfeld", r.k_span[1]);
         const char *systems[3] = {"Mittelfeld", "Flachdecke", "Kragträger"_cp};
         for (int i = 0; i < 3; ++i)
-            Oli_Table_Printf(f, "              K\xCE\\%-11.11s\xCEr = %-5.2lf\n", systems[i], r.k_span[2 + i]);
+            std::fprintf(f, "              K\xCE\\%-11.11s\xCEr = %-5.2lf\n", systems[i], r.k_span[2 + i]);
     }
     if (flag(20)) {
-        Oli_Table_Printf(f, " 8.2(2)       k\xCE\\1\xCEr = %-5.2lf                    Stababstände: Beiwert für den lichten Abstand zwischen\n"_cp,
+        std::fprintf(f, " 8.2(2)       k\xCE\\1\xCEr = %-5.2lf                    Stababstände: Beiwert für den lichten Abstand zwischen\n"_cp,
                      r.k1_bar_spacing);
-        Oli_Table_Put(f, "                                                          parallelen Betonstählen oder Stahllagen\n"_cp);
+        std::fputs("                                                          parallelen Betonstählen oder Stahllagen\n"_cp, f);
     }
     if (flag(21)) {
         if (constant(r.form_as_min_beam)) {
-            Oli_Table_Printf(f, " 9.2.1.1(1)   A\xCE\\s,min\xCEr = %-5.2lf cm²            "_cp, r.as_min_beam);
+            std::fprintf(f, " 9.2.1.1(1)   A\xCE\\s,min\xCEr = %-5.2lf cm²            "_cp, r.as_min_beam);
         } else if (national) {
-            Oli_Table_Put(f, " 9.2.1.1(1)   A\xCE\\s,min\xCEr s. NA-DE               ");
+            std::fputs(" 9.2.1.1(1)   A\xCE\\s,min\xCEr s. NA-DE               ", f);
         } else {
-            Oli_Table_Printf(f, " 9.2.1.1(1)   A\xCE\\s,min\xCEr = %5.2lf f\xCE\\ctm\xCEr/f\xCE\\yk\xCEr b\xCE\\t\xCEr d\n", r.as_min_beam);
-            Oli_Table_Put(f, "                     \xF2 0.0013 b\xCE\\t\xCEr d          ");
+            std::fprintf(f, " 9.2.1.1(1)   A\xCE\\s,min\xCEr = %5.2lf f\xCE\\ctm\xCEr/f\xCE\\yk\xCEr b\xCE\\t\xCEr d\n", r.as_min_beam);
+            std::fputs("                     \xF2 0.0013 b\xCE\\t\xCEr d          ", f);
         }
-        Oli_Table_Put(f, "Mindestbewehrung für Balken und Platten [cm²]\n"_cp);
+        std::fputs("Mindestbewehrung für Balken und Platten [cm²]\n"_cp, f);
     }
     if (flag(22)) {
-        Oli_Table_Printf(f, " 9.2.1.2(1)   \xBB\xCE\\1\xCEr = %-5.2lf                    Mindeststützmomente an gelenkigen Endauflagern:\n"_cp,
+        std::fprintf(f, " 9.2.1.2(1)   \xBB\xCE\\1\xCEr = %-5.2lf                    Mindeststützmomente an gelenkigen Endauflagern:\n"_cp,
                      r.beta_1);
-        Oli_Table_Put(f, "                                            Anteil des größten Feldmoments am Stützmoment\n"_cp);
+        std::fputs("                                            Anteil des größten Feldmoments am Stützmoment\n"_cp, f);
     }
     if (flag(23)) {
-        Oli_Table_Printf(f, " 9.2.1.4(1)   \xBB\xCE\\2\xCEr = %-5.2lf                    Verankerung der unteren Bewehrung an Endauflagern:\n",
+        std::fprintf(f, " 9.2.1.4(1)   \xBB\xCE\\2\xCEr = %-5.2lf                    Verankerung der unteren Bewehrung an Endauflagern:\n",
                      r.beta_2);
-        Oli_Table_Put(f, "                                            Mindestanteil der größten Feldbewehrung an der unteren Bew.\n"_cp);
+        std::fputs("                                            Mindestanteil der größten Feldbewehrung an der unteren Bew.\n"_cp, f);
     }
     if (flag(24)) {
         if (constant(r.form_rho_w_min))
-            Oli_Table_Printf(f, " 9.2.2(5)     \xCB\xCE\\w,min\xCEr = %-5.3lf                ", r.rho_w_min_coeff);
+            std::fprintf(f, " 9.2.2(5)     \xCB\xCE\\w,min\xCEr = %-5.3lf                ", r.rho_w_min_coeff);
         else if (national)
-            Oli_Table_Put(f, " 9.2.2(5)     \xCB\xCE\\w,min\xCEr s. NA-DE               ");
+            std::fputs(" 9.2.2(5)     \xCB\xCE\\w,min\xCEr s. NA-DE               ", f);
         else
-            Oli_Table_Printf(f, " 9.2.2(5)     \xCB\xCE\\w,min\xCEr = %5.3lf f\xCE\\ck\xCEr\xCE/1/2\xCEr / f\xCE\\yk\xCEr   ", r.rho_w_min_coeff);
-        Oli_Table_Put(f, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
+            std::fprintf(f, " 9.2.2(5)     \xCB\xCE\\w,min\xCEr = %5.3lf f\xCE\\ck\xCEr\xCE/1/2\xCEr / f\xCE\\yk\xCEr   ", r.rho_w_min_coeff);
+        std::fputs("Mindestbewehrungsgrad der Querkraftbewehrung\n", f);
     }
     if (flag(25) && flag(30)) column_rows(f, r.form_as_min_column, r.as_min_column, r.as_min_column_lower);
     if (flag(26)) {
         if (constant(r.form_as_vmin_wall))
-            Oli_Table_Printf(f, " 9.6.2(1)     A\xCE\\s,vmin\xCEr = %-5.2lf               ", r.as_vmin_wall);
+            std::fprintf(f, " 9.6.2(1)     A\xCE\\s,vmin\xCEr = %-5.2lf               ", r.as_vmin_wall);
         else if (national)
-            Oli_Table_Put(f, " 9.6.2(1)     A\xCE\\s,vmin\xCEr s. NA-DE              ");
+            std::fputs(" 9.6.2(1)     A\xCE\\s,vmin\xCEr s. NA-DE              ", f);
         else
-            Oli_Table_Printf(f, " 9.6.2(1)     A\xCE\\s,vmin\xCEr = %5.3lf A\xCE\\c\xCEr            ", r.as_vmin_wall);
-        Oli_Table_Put(f, "Vertikale Mindestbewehrung für Wände [cm²]\n"_cp);
+            std::fprintf(f, " 9.6.2(1)     A\xCE\\s,vmin\xCEr = %5.3lf A\xCE\\c\xCEr            ", r.as_vmin_wall);
+        std::fputs("Vertikale Mindestbewehrung für Wände [cm²]\n"_cp, f);
     }
     if (flag(4)) {
-        Oli_Table_Printf(f, " 11.3.5(1)    \xE0\xCE\\lcc\xCEr = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        std::fprintf(f, " 11.3.5(1)    \xE0\xCE\\lcc\xCEr = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
                      r.alpha_lcc);
-        Oli_Table_Printf(f, " 11.3.5(2)    \xE0\xCE\\lct\xCEr = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        std::fprintf(f, " 11.3.5(2)    \xE0\xCE\\lct\xCEr = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
                      r.alpha_lct);
     }
     if (flag(14)) {
-        Oli_Table_Printf(f, " 11.6.1(1)    C\xCE\\lRd,c\xCEr = %4.2lf / \xC0\xCE\\c\xCEr            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+        std::fprintf(f, " 11.6.1(1)    C\xCE\\lRd,c\xCEr = %4.2lf / \xC0\xCE\\c\xCEr            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                      r.c_lrd_c);
         if (constant(r.form_v_lmin))
-            Oli_Table_Printf(f, "              \xC7\xCE\\l,min\xCEr = %-5.3lf                ", r.v_lmin_coeff);
+            std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %-5.3lf                ", r.v_lmin_coeff);
         else
-            Oli_Table_Printf(f, "              \xC7\xCE\\l,min\xCEr = %6.4lf k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr  ", r.v_lmin_coeff);
-        Oli_Table_Put(f, "             \n");
-        Oli_Table_Printf(f, "              k\xCE\\l1\xCEr = %4.2lf                                 \n", r.k_l1);
+            std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %6.4lf k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr  ", r.v_lmin_coeff);
+        std::fputs("             \n", f);
+        std::fprintf(f, "              k\xCE\\l1\xCEr = %4.2lf                                 \n", r.k_l1);
         if (constant(r.form_nu_l))
-            Oli_Table_Printf(f, " 11.6.1(2)    \xC7\xCE\\l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                 ", r.nu_l_shear);
+            std::fprintf(f, " 11.6.1(2)    \xC7\xCE\\l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                 ", r.nu_l_shear);
         else
-            Oli_Table_Printf(f, " 11.6.1(2)    \xC7\xCE\\l\xCEr = %5.3lf \xC1\xCE\\1\xCEr (1 - f\xCE\\lck\xCEr/250)  ", r.nu_l_shear);
-        Oli_Table_Put(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n"_cp);
+            std::fprintf(f, " 11.6.1(2)    \xC7\xCE\\l\xCEr = %5.3lf \xC1\xCE\\1\xCEr (1 - f\xCE\\lck\xCEr/250)  ", r.nu_l_shear);
+        std::fputs("Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n"_cp, f);
     }
     if (flag(12)) {
         if (constant(r.form_nu_l))
-            Oli_Table_Printf(f, "              \xC7\xCE\\l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                 ", r.nu_l_torsion);
+            std::fprintf(f, "              \xC7\xCE\\l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                 ", r.nu_l_torsion);
         else
-            Oli_Table_Printf(f, "              \xC7\xCE\\l\xCEr = %5.3lf \xC1\xCE\\1\xCEr (1 - f\xCE\\lck\xCEr/250)  ", r.nu_l_torsion);
-        Oli_Table_Put(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n"_cp);
+            std::fprintf(f, "              \xC7\xCE\\l\xCEr = %5.3lf \xC1\xCE\\1\xCEr (1 - f\xCE\\lck\xCEr/250)  ", r.nu_l_torsion);
+        std::fputs("Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n"_cp, f);
     }
     if (flag(14)) {
         if (constant(r.form_nu_1l))
-            Oli_Table_Printf(f, " 11.6.2(1)    \xC7\xCE\\1l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                ", r.nu_1l);
+            std::fprintf(f, " 11.6.2(1)    \xC7\xCE\\1l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                ", r.nu_1l);
         else
-            Oli_Table_Printf(f, " 11.6.2(1)    \xC7\xCE\\1l\xCEr = %5.3lf \xC1\xCE\\1\xCEr (1 - f\xCE\\lck\xCEr/250) ", r.nu_1l);
-        Oli_Table_Put(f, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
-        Oli_Table_Put(f, "                                                         Querkrafttragfähigkeit\n"_cp);
+            std::fprintf(f, " 11.6.2(1)    \xC7\xCE\\1l\xCEr = %5.3lf \xC1\xCE\\1\xCEr (1 - f\xCE\\lck\xCEr/250) ", r.nu_1l);
+        std::fputs("Leichtbeton: Beiwert zur Ermittlung der maximalen\n", f);
+        std::fputs("                                                         Querkrafttragfähigkeit\n"_cp, f);
     }
     if (flag(5)) {
-        Oli_Table_Printf(f, " 12.3.1(1)    \xE0\xCE\\cc,pl\xCEr = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        std::fprintf(f, " 12.3.1(1)    \xE0\xCE\\cc,pl\xCEr = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
                      r.alpha_cc_pl);
-        Oli_Table_Printf(f, "              \xE0\xCE\\ct,pl\xCEr = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        std::fprintf(f, "              \xE0\xCE\\ct,pl\xCEr = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
                      r.alpha_ct_pl);
     }
     if (flag(13)) {
         if (national)
-            Oli_Table_Put(f, " 12.6.3(2)    k\xCE\\p\xCEr s. NA-DE                   unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n");
+            std::fputs(" 12.6.3(2)    k\xCE\\p\xCEr s. NA-DE                   unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n", f);
         else
-            Oli_Table_Printf(f, " 12.6.3(2)    k\xCE\\p\xCEr = %-5.2lf                    unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n",
+            std::fprintf(f, " 12.6.3(2)    k\xCE\\p\xCEr = %-5.2lf                    unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n",
                          r.k_p);
-        Oli_Table_Put(f, "                                                         bei der Querkraftbemessung\n");
+        std::fputs("                                                         bei der Querkraftbemessung\n", f);
     }
     Oli_Table_End(f);
 }
@@ -327,29 +327,29 @@ void Print_NAD_EC2_Fire_Params(FILE *f) {
     list_head(f, Get_Norm_Name(10, 0, 0), false);
     OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
     table_start(f);
-    Oli_Table_Printf(f, " 2.3(2)       \xC0\xCE\\M,fi\xCEr = %-5.2lf                 Materialsicherheitsbeiwert\n", r.gamma_m_fi);
-    Oli_Table_Printf(f, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
+    std::fprintf(f, " 2.3(2)       \xC0\xCE\\M,fi\xCEr = %-5.2lf                 Materialsicherheitsbeiwert\n", r.gamma_m_fi);
+    std::fprintf(f, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
                  r.steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
-    Oli_Table_Put(f, "                                            beziehung bei erhöhten Temperaturen\n"_cp);
+    std::fputs("                                            beziehung bei erhöhten Temperaturen\n"_cp, f);
     if (r.lambda_c_choice == 1) {
-        Oli_Table_Put(f, " 3.3.3(1)     \xC5\xCE\\c\xCEr = \xC5\xCE\\co\xCEr oder \xC5\xCE\\cu\xCEr             ");
-        Oli_Table_Put(f, "thermische Leitfähigkeit des Betons\n"_cp);
-        Oli_Table_Put(f, "              s. Bemessungsoptionen         \xC5\xCE\\co\xCEr oberer Grenzwert, \xC5\xCE\\cu\xCEr unterer Grenzwert n. 3.3.3(2)\n");
+        std::fputs(" 3.3.3(1)     \xC5\xCE\\c\xCEr = \xC5\xCE\\co\xCEr oder \xC5\xCE\\cu\xCEr             ", f);
+        std::fputs("thermische Leitfähigkeit des Betons\n"_cp, f);
+        std::fputs("              s. Bemessungsoptionen         \xC5\xCE\\co\xCEr oberer Grenzwert, \xC5\xCE\\cu\xCEr unterer Grenzwert n. 3.3.3(2)\n", f);
     } else {
-        Oli_Table_Printf(f, " 3.3.3(1)     \xC5\xCE\\c\xCEr = \xC5\xCE\\cu\xCEr + %5.3lf (\xC5\xCE\\co\xCEr-\xC5\xCE\\cu\xCEr)    ", r.lambda_c_factor);
-        Oli_Table_Put(f, "thermische Leitfähigkeit des Betons\n"_cp);
-        Oli_Table_Put(f, "                                            \xC5\xCE\\co\xCEr oberer Grenzwert, \xC5\xCE\\cu\xCEr unterer Grenzwert n. 3.3.3(2)\n");
+        std::fprintf(f, " 3.3.3(1)     \xC5\xCE\\c\xCEr = \xC5\xCE\\cu\xCEr + %5.3lf (\xC5\xCE\\co\xCEr-\xC5\xCE\\cu\xCEr)    ", r.lambda_c_factor);
+        std::fputs("thermische Leitfähigkeit des Betons\n"_cp, f);
+        std::fputs("                                            \xC5\xCE\\co\xCEr oberer Grenzwert, \xC5\xCE\\cu\xCEr unterer Grenzwert n. 3.3.3(2)\n", f);
     }
-    Oli_Table_Printf(f, " 6.1(5)       Klasse %1d (Tabelle 6.1N)       hochfester Beton: Beton-Klasse zur Beschreibung der\n",
+    std::fprintf(f, " 6.1(5)       Klasse %1d (Tabelle 6.1N)       hochfester Beton: Beton-Klasse zur Beschreibung der\n",
                  r.hsc_class_fire);
-    Oli_Table_Put(f, "                                                              Festigkeitsreduktion\n");
+    std::fputs("                                                              Festigkeitsreduktion\n", f);
     if (flag(28))
-        Oli_Table_Printf(f, " 6.4.2.1(3)   k = %-5.3lf                     hochfester Beton: Beiwert für die Querschnittsreduktion\n"_cp,
+        std::fprintf(f, " 6.4.2.1(3)   k = %-5.3lf                     hochfester Beton: Beiwert für die Querschnittsreduktion\n"_cp,
                      r.k_fire_section);
     if (flag(29)) {
-        Oli_Table_Printf(f, " 6.4.2.2(2)   k\xCE\\m\xCEr = %-5.3lf                    hochfester Beton: Beiwert für die Momententragfähigkeit\n"_cp,
+        std::fprintf(f, " 6.4.2.2(2)   k\xCE\\m\xCEr = %-5.3lf                    hochfester Beton: Beiwert für die Momententragfähigkeit\n"_cp,
                      r.k_m_fire);
-        Oli_Table_Put(f, "                                                              bei Brandbeanspruchung in der Zugzone\n");
+        std::fputs("                                                              bei Brandbeanspruchung in der Zugzone\n", f);
     }
     Oli_Table_End(f);
 }
@@ -363,42 +363,42 @@ void Print_NAD_EC2_Bridge_Params(FILE *f) {
     table_start(f);
     if (flag(0)) {
         partial_factor_rows(f, r.gamma_c_bridge, r.gamma_s_bridge);
-        Oli_Table_Put(f, " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");
-        Oli_Table_Printf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Sofortiger oder ohne Verbund\n", r.r_sup_pre,
+        std::fputs(" 5.10.9(1)P                                 Streuung der Vorspannkraft\n", f);
+        std::fprintf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Sofortiger oder ohne Verbund\n", r.r_sup_pre,
                      r.r_inf_pre);
-        Oli_Table_Printf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Nachträglicher Verbund\n"_cp, r.r_sup_post,
+        std::fprintf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Nachträglicher Verbund\n"_cp, r.r_sup_post,
                      r.r_inf_post);
     }
     if (flag(2))
-        Oli_Table_Printf(f, " 3.1.6(101)P  \xE0\xCE\\cc\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+        std::fprintf(f, " 3.1.6(101)P  \xE0\xCE\\cc\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
                      r.alpha_cc_bridge);
     if (flag(3))
-        Oli_Table_Printf(f, " 3.1.6(102)P  \xE0\xCE\\ct\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+        std::fprintf(f, " 3.1.6(102)P  \xE0\xCE\\ct\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
                      r.alpha_ct_bridge);
     if (flag(10)) {
-        Oli_Table_Printf(f, " 6.2.2(101)   C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+        std::fprintf(f, " 6.2.2(101)   C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                      r.c_rd_c_bridge);
         v_min_row(f, r.form_v_min_bridge, r.v_min_coeff_bridge);
-        Oli_Table_Printf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear_bridge);
+        std::fprintf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear_bridge);
         cot_theta_rows(f, r.cot_theta_min_bridge, r.cot_theta_max_bridge);
-        Oli_Table_Printf(f, " 6.2.3(103)   \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,
+        std::fprintf(f, " 6.2.3(103)   \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,
                      r.alpha_cw_bridge);
         nu_1_row(f, r.form_nu_1_bridge, r.nu_1_bridge);
     }
     if (flag(17)) {
-        Oli_Table_Printf(f, " 6.8.7(101)   k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n"_cp,
+        std::fprintf(f, " 6.8.7(101)   k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n"_cp,
                      r.k1_fatigue_bridge);
-        Oli_Table_Put(f, "                                                      Betons\n");
+        std::fputs("                                                      Betons\n", f);
     }
     if (flag(2)) {
         const double *k = r.k_stress_bridge;
-        Oli_Table_Printf(f, " 7.2(102)     k\xCE\\1\xCEr = %-5.2lf                    Beiwert zur Ermittlung der zul. Betondruckspannung\n", k[0]);
-        Oli_Table_Printf(f, " 7.2(3)       k\xCE\\2\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Betondruckspannung für\n"_cp, k[1]);
-        Oli_Table_Put(f, "                                                        lineares Kriechen\n");
-        Oli_Table_Printf(f, " 7.2(3)       k\xCE\\3\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung\n", k[2]);
-        Oli_Table_Printf(f, " 7.2(3)       k\xCE\\4\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung für\n"_cp, k[3]);
-        Oli_Table_Put(f, "                                                        indirekte Einwirkungen\n");
-        Oli_Table_Printf(f, " 7.2(3)       k\xCE\\5\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n", k[4]);
+        std::fprintf(f, " 7.2(102)     k\xCE\\1\xCEr = %-5.2lf                    Beiwert zur Ermittlung der zul. Betondruckspannung\n", k[0]);
+        std::fprintf(f, " 7.2(3)       k\xCE\\2\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Betondruckspannung für\n"_cp, k[1]);
+        std::fputs("                                                        lineares Kriechen\n", f);
+        std::fprintf(f, " 7.2(3)       k\xCE\\3\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung\n", k[2]);
+        std::fprintf(f, " 7.2(3)       k\xCE\\4\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung für\n"_cp, k[3]);
+        std::fputs("                                                        indirekte Einwirkungen\n", f);
+        std::fprintf(f, " 7.2(3)       k\xCE\\5\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n", k[4]);
     }
     if (flag(25)) column_rows(f, r.form_as_min_column_bridge, r.as_min_column_bridge, r.as_min_column_lower_bridge);
     Oli_Table_End(f);
@@ -409,8 +409,8 @@ void Print_NAD_EC2(FILE *f) {
     Oli_Layout_Text(f);
     OLI_reserveSpaceCM(f, 6.0f);
     Oli_Table_Begin(f, 1, 1, 0);
-    Oli_Table_Put(f, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
-    Oli_Table_Printf(f, " %s\n", Get_NAD_Used_Name());
+    std::fputs(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp, f);
+    std::fprintf(f, " %s\n", Get_NAD_Used_Name());
     Oli_Table_No_Columns(f);
     Oli_Table_End(f);
     OLI_setYPositionCM(f, 1, -0.5f);

@@ -13,13 +13,13 @@
 
 namespace {
 
-void put(FILE *f, const char *text) { Oli_Table_Put(f, text); }
+void put(FILE *f, const char *text) { std::fputs(text, f); }
 
 // A set-title table: a heading and the name of the set whose values are printed.
 void set_title(FILE *f, const char *heading) {
     Oli_Table_Begin(f, 1, 1, 0);
     put(f, heading);
-    Oli_Table_Printf(f, " %s\n", Get_NAD_Used_Name());
+    std::fprintf(f, " %s\n", Get_NAD_Used_Name());
     Oli_Table_No_Columns(f);
     Oli_Table_End(f);
 }
@@ -55,7 +55,7 @@ void gamma_tables(FILE *f, int width, const OliTableColumns &columns, float righ
         Oli_Table_Begin(f, 0, 1, 1);
         put(f, kSituationTitles[s]);
         Oli_Table_Columns(f, columns);
-        Oli_Table_Printf(f, " %-*s  \xC0\xCE\\Fsup\xCEr \xC0\xCE\\Finf\xCEr\n", width, "Einwirkungsart");
+        std::fprintf(f, " %-*s  \xC0\xCE\\Fsup\xCEr \xC0\xCE\\Finf\xCEr\n", width, "Einwirkungsart");
         rows(s);
         Oli_Table_End(f);
         if (s == 1) {
@@ -71,15 +71,15 @@ void gamma_tables(FILE *f, int width, const OliTableColumns &columns, float righ
 }
 
 void psi_header(FILE *f, int width) {
-    Oli_Table_Printf(f, " %-*s   \xB8\xCE\\0\xCEr    \xB8\xCE\\1\xCEr    \xB8\xCE\\2\xCEr \n", width, "Einwirkung");
+    std::fprintf(f, " %-*s   \xB8\xCE\\0\xCEr    \xB8\xCE\\1\xCEr    \xB8\xCE\\2\xCEr \n", width, "Einwirkung");
 }
 
 // ---- EN 1993 ----------------------------------------------------------------------------------
 
 void ec3_head(FILE *f, int code) {
     Oli_Table_Begin(f, 0, 0, 1);
-    Oli_Table_Printf(f, " %s", Get_Norm_Name(code, 0, 0));
-    Oli_Table_Printf(f, ", NA %s", Get_NAD_Used_Name());
+    std::fprintf(f, " %s", Get_Norm_Name(code, 0, 0));
+    std::fprintf(f, ", NA %s", Get_NAD_Used_Name());
     put(f, "\n");
     Oli_Table_No_Columns(f);
     Oli_Table_End(f);
@@ -93,7 +93,7 @@ void ec3_head(FILE *f, int code) {
 void factor_row(FILE *f, const char *subscript, double value, const char *meaning) {
     char symbol[40];
     std::snprintf(symbol, sizeof symbol, "\xC0\xCE\\%s\xCEr", subscript);
-    Oli_Table_Printf(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
+    std::fprintf(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ int Print_NAD_EC0(FILE *f) {
         gamma_tables(f, 33, Oli_Table_Rules(1, 0, {34, 40}, 0, OLI_TABLE_POSITIONS_BLANK), 9.5f, [&](int s) {
             for (int t = 0; t < 7; ++t) {
                 if ((t == 5 && s != 1) || (t == 6 && s != 2)) continue;
-                Oli_Table_Printf(f, " %-33s %5.2lf %5.2lf\n", kNadEC0BuildingActions[t], r.building_gamma[s][t][0],
+                std::fprintf(f, " %-33s %5.2lf %5.2lf\n", kNadEC0BuildingActions[t], r.building_gamma[s][t][0],
                              r.building_gamma[s][t][1]);
             }
         });
@@ -121,10 +121,10 @@ int Print_NAD_EC0(FILE *f) {
         put(f, " \xCEHKombinationsbeiwerte\n");
         put(f, " Die Werte in der \xB8\xCE\\2E\xCEr-Spalte sind die \xB8\xCE\\2\xCEr-Werte für die Erdbebenbemessungssituation\n"_cp);
         Oli_Table_Columns(f, Oli_Table_Rules(1, 0, {30, 41, 47, 53}, 0, OLI_TABLE_POSITIONS_BLANK));
-        Oli_Table_Printf(f, " %-30s %-10s  \xB8\xCE\\0\xCEr    \xB8\xCE\\1\xCEr    \xB8\xCE\\2\xCEr    \xB8\xCE\\2E\xCEr \n", "Einwirkung",
+        std::fprintf(f, " %-30s %-10s  \xB8\xCE\\0\xCEr    \xB8\xCE\\1\xCEr    \xB8\xCE\\2\xCEr    \xB8\xCE\\2E\xCEr \n", "Einwirkung",
                      "Kategorie");
         for (int c = 0; c < 12; ++c)
-            Oli_Table_Printf(f, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", kNadEC0CategoryNames[c], kNadEC0CategoryLetters[c],
+            std::fprintf(f, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", kNadEC0CategoryNames[c], kNadEC0CategoryLetters[c],
                          r.building_psi[c][0], r.building_psi[c][1], r.building_psi[c][2], r.building_psi[c][3]);
         Oli_Table_End(f);
         Oli_Table_Begin(f, 0, 0, 0);
@@ -151,7 +151,7 @@ int Print_NAD_EC0(FILE *f) {
     gamma_tables(f, 37, Oli_Table_Rules(1, 0, {38, 44}, 0, OLI_TABLE_POSITIONS_BLANK), 9.0f, [&](int s) {
         for (int t = 0; t <= 12; ++t) {
             if (t == 11) continue;  // construction loads are not listed
-            Oli_Table_Printf(f, " %-37s %5.2lf %5.2lf\n", kNadEC0BridgeActions[t], r.bridge_gamma[s][t][0], r.bridge_gamma[s][t][1]);
+            std::fprintf(f, " %-37s %5.2lf %5.2lf\n", kNadEC0BridgeActions[t], r.bridge_gamma[s][t][0], r.bridge_gamma[s][t][1]);
         }
     });
     OLI_storeYPosition(f, 4);
@@ -161,7 +161,7 @@ int Print_NAD_EC0(FILE *f) {
     Oli_Table_Columns(f, Oli_Table_Rules(1, 0, {34, 40, 46}, 0, OLI_TABLE_POSITIONS_BLANK));
     psi_header(f, 33);
     for (int g = 0; g < 14; ++g)
-        Oli_Table_Printf(f, " %-33s %5.2lf %5.2lf %5.2lf\n", kNadEC0RoadGroups[g], r.road_psi[g][0], r.road_psi[g][1], r.road_psi[g][2]);
+        std::fprintf(f, " %-33s %5.2lf %5.2lf %5.2lf\n", kNadEC0RoadGroups[g], r.road_psi[g][0], r.road_psi[g][1], r.road_psi[g][2]);
     Oli_Table_End(f);
     Oli_Table_Begin(f, 0, 1, 0);
     put(f, " \xCEHKombinationsbeiwerte Fußgängerbrücken\n"_cp);
@@ -169,7 +169,7 @@ int Print_NAD_EC0(FILE *f) {
     psi_header(f, 33);
     // The labels carry four bytes of markup, hence the wider column.
     for (int g = 0; g < 7; ++g)
-        Oli_Table_Printf(f, " %-37s %5.2lf %5.2lf %5.2lf\n", kNadEC0FootGroups[g], r.foot_psi[g][0], r.foot_psi[g][1], r.foot_psi[g][2]);
+        std::fprintf(f, " %-37s %5.2lf %5.2lf %5.2lf\n", kNadEC0FootGroups[g], r.foot_psi[g][0], r.foot_psi[g][1], r.foot_psi[g][2]);
     Oli_Table_End(f);
     OLI_restoreYPosition(f, 4);
     OLI_setMarginsCM(f, 65537, 9.0f, 0.0f);
@@ -182,22 +182,22 @@ int Print_NAD_EC0(FILE *f) {
         const double *p = r.rail_psi[g];
         const char *label = kNadEC0RailGroups[g];
         if (g == 0 || g == 1 || g == 8)  // ψ1 depends on the number of loaded tracks: footnote a
-            Oli_Table_Printf(f, " %-34s %5.2lf   a   %5.2lf\n", label, p[0], p[2]);
+            std::fprintf(f, " %-34s %5.2lf   a   %5.2lf\n", label, p[0], p[2]);
         else if (g == 27)
-            Oli_Table_Printf(f, " %-40s %5.2lf %5.2lf %5.2lf\n", label, p[0], p[1], p[2]);
+            std::fprintf(f, " %-40s %5.2lf %5.2lf %5.2lf\n", label, p[0], p[1], p[2]);
         else if (g == 26 || g == 28 || g == 29 || g == 30)
-            Oli_Table_Printf(f, " %-38s %5.2lf %5.2lf %5.2lf\n", label, p[0], p[1], p[2]);
+            std::fprintf(f, " %-38s %5.2lf %5.2lf %5.2lf\n", label, p[0], p[1], p[2]);
         else
-            Oli_Table_Printf(f, " %-34s %5.2lf %5.2lf %5.2lf\n", label, p[0], p[1], p[2]);
-        if (g == 8) Oli_Table_Printf(f, " %-34s\n", "Überschreitung der Verkehrslasten"_cp);
-        if (g == 25) Oli_Table_Printf(f, " %-34s\n", "Instandhaltung für Dienstgehwege"_cp);
+            std::fprintf(f, " %-34s %5.2lf %5.2lf %5.2lf\n", label, p[0], p[1], p[2]);
+        if (g == 8) std::fprintf(f, " %-34s\n", "Überschreitung der Verkehrslasten"_cp);
+        if (g == 25) std::fprintf(f, " %-34s\n", "Instandhaltung für Dienstgehwege"_cp);
     }
     Oli_Table_End(f);
     Oli_Table_Begin(f, 0, 0, 0);
     Oli_Table_No_Columns(f);
-    Oli_Table_Printf(f, " \xCEHa \xCEr %4.2lf wenn nur 1 Gleis belastet wird\n", r.rail_track_factor[0]);
-    Oli_Table_Printf(f, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", r.rail_track_factor[1]);
-    Oli_Table_Printf(f, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", r.rail_track_factor[2]);
+    std::fprintf(f, " \xCEHa \xCEr %4.2lf wenn nur 1 Gleis belastet wird\n", r.rail_track_factor[0]);
+    std::fprintf(f, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", r.rail_track_factor[1]);
+    std::fprintf(f, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", r.rail_track_factor[2]);
     put(f, "    belastet werden\n");
     Oli_Table_End(f);
     OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -224,7 +224,7 @@ void Print_NAD_EC3(FILE *f) {
         put(f, " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp);
         const char *curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c", "Knicklinie d"};
         for (int i = 0; i < 5; ++i)
-            Oli_Table_Printf(f, "              e\xCE\\0\xCEr/L = 1/%-3.0lf  e\xCE\\0\xCEr/L = 1/%-3.0lf    %-40s\n", p1.e0_elastic[i],
+            std::fprintf(f, "              e\xCE\\0\xCEr/L = 1/%-3.0lf  e\xCE\\0\xCEr/L = 1/%-3.0lf    %-40s\n", p1.e0_elastic[i],
                          p1.e0_plastic[i], curves[i]);
     }
     if (fl[0]) {
@@ -250,14 +250,14 @@ void Print_NAD_EC3(FILE *f) {
         put(f, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
         put(f, p1.use_f_modification ? "              von \xBC\xCE\\LT\xCEr ansetzen              Allgemeiner Fall\n"
                                      : "              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n");
-        Oli_Table_Printf(f, " 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", p1.lambda_lt0);
-        Oli_Table_Printf(f, "              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", p1.beta_lt);
+        std::fprintf(f, " 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", p1.lambda_lt0);
+        std::fprintf(f, "              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", p1.beta_lt);
         if (p1.f_given)
-            Oli_Table_Printf(f, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n", p1.f_value);
+            std::fprintf(f, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n", p1.f_value);
         else if (p1.kc_from_table)
             put(f, " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n");
         else
-            Oli_Table_Printf(f, " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = %-5.3lf            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n",
+            std::fprintf(f, " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = %-5.3lf            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n",
                          p1.kc_value);
     }
     Oli_Table_End(f);
@@ -283,8 +283,8 @@ void Print_NAD_EC3(FILE *f) {
     Set_NAD_EC3_ShownRules();
     if (fl[6]) {
         ec3_head(f, 24);
-        Oli_Table_Printf(f, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp, p8.shear_lag_note);
-        Oli_Table_Printf(f, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n", p8.eta_shear);
+        std::fprintf(f, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"_cp, p8.shear_lag_note);
+        std::fprintf(f, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n", p8.eta_shear);
         Oli_Table_End(f);
     }
     Set_NAD_EC3_ShownRules();
@@ -292,16 +292,16 @@ void Print_NAD_EC3(FILE *f) {
         ec3_head(f, 26);
         put(f, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
         put(f, "              niedrig        hoch           \n");
-        Oli_Table_Printf(f, "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Schadenstoleranz\n", p8.gamma_mf[0],
+        std::fprintf(f, "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Schadenstoleranz\n", p8.gamma_mf[0],
                      p8.gamma_mf[2]);
-        Oli_Table_Printf(f, "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Versagen ohne Vorankündigung\n"_cp,
+        std::fprintf(f, "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Versagen ohne Vorankündigung\n"_cp,
                      p8.gamma_mf[1], p8.gamma_mf[3]);
         Oli_Table_End(f);
     }
     Set_NAD_EC3_ShownRules();
     if (fl[8]) {
         ec3_head(f, 27);
-        Oli_Table_Printf(f, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n", p8.gamma_m_ser);
+        std::fprintf(f, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n", p8.gamma_m_ser);
         Oli_Table_End(f);
     }
 }
@@ -319,7 +319,7 @@ int Print_NAD_EC5(FILE *f) {
     if (any) {
         Oli_Table_Begin(f, 1, 3, 0);
         put(f, " Ausgewählte Nachweisparameter des nationalen Anhangs\n"_cp);
-        Oli_Table_Printf(f, " %s\n", Get_NAD_Used_Name());
+        std::fprintf(f, " %s\n", Get_NAD_Used_Name());
         put(f, " \n");
         put(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
         Oli_Table_Columns(f, kNoRulesZero);
@@ -331,10 +331,10 @@ int Print_NAD_EC5(FILE *f) {
         put(f, " Materialsicherheitsbeiwerte\n");
         Oli_Table_Columns(f, Oli_Table_Rules(1, 0, {27, 45}, 0, OLI_TABLE_POSITIONS_BLANK));
         put(f, " Bemessungssituation         Holzart            Wert\n");
-        Oli_Table_Printf(f, " ständig und vorübergehend   Vollholz           %.2f\n"_cp, r.gamma_m_solid);
-        Oli_Table_Printf(f, "                             Brettschichtholz   %.2f\n", r.gamma_m_glulam);
-        Oli_Table_Printf(f, " außergewöhnlich             alle Arten         %.2f\n"_cp, r.gamma_m_accidental);
-        Oli_Table_Printf(f, " Brandschutz                 alle Arten         %.2f\n", r.gamma_m_fire);
+        std::fprintf(f, " ständig und vorübergehend   Vollholz           %.2f\n"_cp, r.gamma_m_solid);
+        std::fprintf(f, "                             Brettschichtholz   %.2f\n", r.gamma_m_glulam);
+        std::fprintf(f, " außergewöhnlich             alle Arten         %.2f\n"_cp, r.gamma_m_accidental);
+        std::fprintf(f, " Brandschutz                 alle Arten         %.2f\n", r.gamma_m_fire);
         Oli_Table_End(f);
         if (fl[0]) {
             OLI_restoreYPosition(f, 4);
@@ -352,7 +352,7 @@ int Print_NAD_EC5(FILE *f) {
         const char *rows[5] = {" ständig    %.2f  %.2f  %.2f\n"_cp, " lange      %.2f  %.2f  %.2f\n",
                                " mittel     %.2f  %.2f  %.2f\n", " kurz       %.2f  %.2f  %.2f\n",
                                " sehr kurz  %.2f  %.2f  %.2f\n"};
-        for (int d = 0; d < 5; ++d) Oli_Table_Printf(f, rows[d], r.kmod[d][0], r.kmod[d][1], r.kmod[d][2]);
+        for (int d = 0; d < 5; ++d) std::fprintf(f, rows[d], r.kmod[d][0], r.kmod[d][1], r.kmod[d][2]);
         Oli_Table_End(f);
     }
     if (fl[3]) {
@@ -361,7 +361,7 @@ int Print_NAD_EC5(FILE *f) {
         Oli_Table_Columns(f, Oli_Table_Rules(2, 0, {10}, 0, OLI_TABLE_POSITIONS_BLANK));
         put(f, classes_header);
         put(f, classes_columns);
-        Oli_Table_Printf(f, " k\xCE\\def\xCEr =     %.2f  %.2f  %.2f\n", r.kdef[0], r.kdef[1], r.kdef[2]);
+        std::fprintf(f, " k\xCE\\def\xCEr =     %.2f  %.2f  %.2f\n", r.kdef[0], r.kdef[1], r.kdef[2]);
         Oli_Table_End(f);
     }
     if (fl[4]) {
@@ -371,9 +371,9 @@ int Print_NAD_EC5(FILE *f) {
         put(f, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_cp);
         Oli_Table_Columns(f, Oli_Table_Rules(1, 0, {10}, 0, OLI_TABLE_POSITIONS_BLANK));
         put(f, " Nachweis     normal    Kragarm\n");
-        Oli_Table_Printf(f, " w\xCE\\inst\xCEr         l/%3.0f    l/%3.0f\n", w[0][0], w[0][1]);
-        Oli_Table_Printf(f, " w\xCE\\fin\xCEr          l/%3.0f    l/%3.0f\n", w[1][0], w[1][1]);
-        Oli_Table_Printf(f, " w\xCE\\net,fin\xCEr      l/%3.0f    l/%3.0f\n", w[2][0], w[2][1]);
+        std::fprintf(f, " w\xCE\\inst\xCEr         l/%3.0f    l/%3.0f\n", w[0][0], w[0][1]);
+        std::fprintf(f, " w\xCE\\fin\xCEr          l/%3.0f    l/%3.0f\n", w[1][0], w[1][1]);
+        std::fprintf(f, " w\xCE\\net,fin\xCEr      l/%3.0f    l/%3.0f\n", w[2][0], w[2][1]);
         Oli_Table_End(f);
         if (fl[0]) {
             OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -401,7 +401,7 @@ int Print_NAD_EC5(FILE *f) {
     if (fl[8]) {
         Oli_Table_Begin(f, 0, 2, 0);
         put(f, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
-        Oli_Table_Printf(f, " k\xCE\\shape\xCEr = 1 + %.2f h/b, jedoch maximal %.2f\n", r.kshape_factor, r.kshape_max);
+        std::fprintf(f, " k\xCE\\shape\xCEr = 1 + %.2f h/b, jedoch maximal %.2f\n", r.kshape_factor, r.kshape_max);
         Oli_Table_Columns(f, kNoRulesZero);
     }
     if (fl[6]) {
@@ -420,19 +420,19 @@ int Print_NAD_EC5(FILE *f) {
     if (fl[0]) {
         Oli_Table_Begin(f, 0, 2, 0);
         put(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_cp);
-        Oli_Table_Printf(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n"_cp, r.kcrit_factor);
+        std::fprintf(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n"_cp, r.kcrit_factor);
         Oli_Table_Columns(f, kNoRulesZero);
     }
     if (!fl[7]) return 0;
     Oli_Table_Begin(f, 0, 0, 0);
     Oli_Table_Columns(f, Oli_Table_Rules(1, 0, {12, 42}, 0, OLI_TABLE_POSITIONS_BLANK));
     put(f, " Kapitel      Wert                          Bedeutung\n");
-    Oli_Table_Printf(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
+    std::fprintf(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
                  r.na1_switch ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
     put(f, "\n");
     put(f, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     auto gamma_m = [&](bool first, double value, const char *product) {
-        Oli_Table_Printf(f, first ? " Tab. 2.3     \xC0\xCE\\M\xCEr = %.2lf                     %s\n"
+        std::fprintf(f, first ? " Tab. 2.3     \xC0\xCE\\M\xCEr = %.2lf                     %s\n"
                               : "              \xC0\xCE\\M\xCEr = %.2lf                     %s\n",
                      value, product);
     };
@@ -451,28 +451,28 @@ int Print_NAD_EC5(FILE *f) {
         gamma_m(false, r.gamma_m_steel, "Stahl in Verbindungen");
         gamma_m(false, r.gamma_m_plasterboard, "Gipskarton, etc.");
         put(f, "\n");
-        Oli_Table_Printf(f, " 3.1.3        %s Modifikationsbeiwerte\n",
+        std::fprintf(f, " 3.1.3        %s Modifikationsbeiwerte\n",
                      r.na4_switch ? "Tabelle NA.4 anwenden        " : "Tabelle NA.4 nicht anwenden  ");
-        Oli_Table_Printf(f, " 8.3.2        %s f\xCE\\ax\xCEr, f\xCE\\head\xCEr für profilierte Nägel\n"_cp,
+        std::fprintf(f, " 8.3.2        %s f\xCE\\ax\xCEr, f\xCE\\head\xCEr für profilierte Nägel\n"_cp,
                      r.na15_switch ? "Tabelle NA.15 anwenden       " : "Tabelle NA.15 nicht anwenden ");
-        Oli_Table_Printf(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n",
+        std::fprintf(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n",
                      r.na11_switch ? "NA.11 anwenden               " : "NA.11 nicht anwenden         ");
-        Oli_Table_Printf(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n",
+        std::fprintf(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n",
                      r.threaded_rod_switch ? "Gewindestangen nach NAD      " : "keine Gewindestangen         ");
-        Oli_Table_Printf(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n",
+        std::fprintf(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n",
                      r.lateral_torsional_switch ? "Biegedrillknicken nach NAD   " : "Biegedrillknicken nach EC 5  ");
-        Oli_Table_Printf(f, " 8.2.4 (1)    %s Verbindungsmittel\n",
+        std::fprintf(f, " 8.2.4 (1)    %s Verbindungsmittel\n",
                      r.lateral_torsional_switch ? "vereinfachtes Verf. nach NAD " : "Verfahren nach EC 5          ");
-        Oli_Table_Printf(f, " 9.2.4.2      %s\n", r.na20_switch ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_cp
+        std::fprintf(f, " 9.2.4.2      %s\n", r.na20_switch ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"_cp
                                                           : "Keine Abminderung der Tragf.");
         put(f, " (NA.20)  \n");
-        Oli_Table_Printf(f, " 9.2.4.2      %s\n", r.na21_switch ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp
+        std::fprintf(f, " 9.2.4.2      %s\n", r.na21_switch ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp
                                                           : "Keine Erhöhung der char. Tragf."_cp);
         put(f, " (NA.21)  \n");
-        Oli_Table_Printf(f, " 6.1          %s\n", r.na816_switch ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp
+        std::fprintf(f, " 6.1          %s\n", r.na816_switch ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp
                                                            : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen."_cp);
         put(f, " (NA.8.1.6)  \n");
-        Oli_Table_Printf(f, " 8.6          %s\n", r.na7_switch ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp
+        std::fprintf(f, " 8.6          %s\n", r.na7_switch ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp
                                                          : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen"_cp);
         put(f, " (NA.7)  \n");
         put(f, "\n");
@@ -514,7 +514,7 @@ void Print_NAD_EC6(FILE *f) {
     set_title(f, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_cp);
     OLI_setYPositionCM(f, 1, -0.5f);
     Oli_Table_Begin(f, 0, 0, 1);
-    Oli_Table_Printf(f, " %s\n", Get_Norm_Name(22, 0, 0));
+    std::fprintf(f, " %s\n", Get_Norm_Name(22, 0, 0));
     Oli_Table_No_Columns(f);
     Oli_Table_End(f);
     OLI_setYPositionCM(f, 1, -0.5f);
@@ -526,12 +526,12 @@ void Print_NAD_EC6(FILE *f) {
         const double *g = r.gamma_m_masonry;
         put(f, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"_cp);
         put(f, "                                            im Grenzzustand der Tragfähigkeit für die\n"_cp);
-        Oli_Table_Printf(f, "              \xC0\xCE\\M\xCEr = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n"_cp, g[0]);
+        std::fprintf(f, "              \xC0\xCE\\M\xCEr = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n"_cp, g[0]);
         if (shown[1]) {
-            Oli_Table_Printf(f, "              \xC0\xCE\\M\xCEr = %-5.2lf                    - außergewöhnliche Bemessungssituation\n"_cp, g[1]);
-            Oli_Table_Printf(f, "              \xC0\xCE\\M\xCEr = %-5.2lf                    - Erdbeben-Bemessungssituation\n", g[2]);
+            std::fprintf(f, "              \xC0\xCE\\M\xCEr = %-5.2lf                    - außergewöhnliche Bemessungssituation\n"_cp, g[1]);
+            std::fprintf(f, "              \xC0\xCE\\M\xCEr = %-5.2lf                    - Erdbeben-Bemessungssituation\n", g[2]);
         }
-        Oli_Table_Printf(f, " 2.4.4        \xC0\xCE\\M\xCEr = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n", g[3]);
+        std::fprintf(f, " 2.4.4        \xC0\xCE\\M\xCEr = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n", g[3]);
     }
     Oli_Table_End(f);
 }
@@ -544,7 +544,7 @@ void Print_NAD_EC9(FILE *f) {
     Oli_Layout_Text(f);
     OLI_reserveSpaceCM(f, 6.0f);
     Oli_Table_Begin(f, 0, 0, 1);
-    Oli_Table_Printf(f, " %s\n", Get_Norm_Name(29, 0, 0));
+    std::fprintf(f, " %s\n", Get_Norm_Name(29, 0, 0));
     Oli_Table_No_Columns(f);
     Oli_Table_End(f);
     OLI_setYPositionCM(f, 1, -0.5f);
@@ -558,7 +558,7 @@ void Print_NAD_EC9(FILE *f) {
         if (fl[1]) factor_row(f, "M2", r.gamma_m2, "Bruchversagen infolge Zug");
     }
     put(f, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
-    Oli_Table_Printf(f, "              %-7.7s = %-5.2lf               %-40s\n", "C", r.c_constant, "Konstante, ANMERKUNG 2");
+    std::fprintf(f, "              %-7.7s = %-5.2lf               %-40s\n", "C", r.c_constant, "Konstante, ANMERKUNG 2");
     if (fl[0] && fl[2]) {
         put(f, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_cp);
         factor_row(f, "Mp", r.gamma_mp, "Bolzenverbindungen");

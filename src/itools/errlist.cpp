@@ -134,7 +134,7 @@ int Copy_Error_List(FILE *target, FILE *list) {
 
 int Write_Proof_Failed(FILE *target, FILE *list) {
     if (!target) return 1;
-    Oli_Table_Printf(target, " \xCE" "b%s\xCEr\n", "Der Nachweis kann nicht geführt werden ==>"_cp);
+    std::fprintf(target, " \xCE" "b%s\xCEr\n", "Der Nachweis kann nicht geführt werden ==>"_cp);
     Oli_Table_End(target);
     if (list) {
         copy_lines(target, list);

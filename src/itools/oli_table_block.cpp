@@ -2,7 +2,6 @@
 // form the print-list library reads (see the header for the format).
 #include "itools/oli_table_block.h"
 
-#include <cstdarg>
 #include <string>
 
 #include "zqhost/oli.h"
@@ -35,7 +34,6 @@ OliTableColumns Oli_Table_Rules(int head_rows, int unit_row, std::initializer_li
     OliTableColumns c;
     c.head_rows = head_rows;
     c.unit_row = unit_row;
-    c.rules = static_cast<int>(positions.size());
     c.positions_line = true;
     c.positions = positions;
     c.decimals = decimals;
@@ -49,8 +47,9 @@ int Oli_Table_Begin(FILE *stream, int group1, int group2, int group3, unsigned s
 }
 
 int Oli_Table_Columns(FILE *stream, const OliTableColumns &c) {
-    const int head[5] = {c.head_rows, c.unit_row, c.kept[0], c.kept[1], c.rules};
-    std::string text = number_line(head, c.rules >= 0 ? 5 : 4, c.style);
+    const int rules = c.positions_line ? static_cast<int>(c.positions.size()) : c.rules;
+    const int head[5] = {c.head_rows, c.unit_row, c.kept[0], c.kept[1], rules};
+    std::string text = number_line(head, rules >= 0 ? 5 : 4, c.style);
     if (c.long_table) text += " 0 0 0 0 0 0 0 2";
     text += '\n';
     if (c.positions_line) {
@@ -71,28 +70,16 @@ int Oli_Table_No_Columns(FILE *stream, unsigned style) {
     return Oli_Table_Columns(stream, none);
 }
 
-int Oli_Table_Put(FILE *stream, const char *text) { return put(stream, text ? text : ""); }
-
-int Oli_Table_Printf(FILE *stream, const char *format, ...) {
-    if (stream == nullptr || format == nullptr) return -1;
-    va_list args;
-    va_start(args, format);
-    const int n = std::vfprintf(stream, format, args);
-    va_end(args);
-    return n < 0 ? -1 : 0;
-}
-
 int Oli_Table_Line(FILE *stream, const char *text) {
     return put(stream, std::string(" ") + (text ? text : "") + "\n");
 }
 
 int Oli_Table_End(FILE *stream) { return put(stream, "#END_OF_TEXT\n"); }
 
-int Oli_Table_Text_Block(FILE *stream, const char *const *lines, int count, unsigned style) {
+int Oli_Table_Text_Block(FILE *stream, const char *line, unsigned style) {
     int result = Oli_Table_Begin(stream, 0, 0, 0, style);
     if (Oli_Table_No_Columns(stream, style) != 0) result = -1;
-    for (int i = 0; i < count; ++i)
-        if (Oli_Table_Line(stream, lines[i]) != 0) result = -1;
+    if (Oli_Table_Line(stream, line) != 0) result = -1;
     if (Oli_Table_End(stream) != 0) result = -1;
     return result;
 }

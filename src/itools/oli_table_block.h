@@ -34,8 +34,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "itools/textfile.h"
-
 inline constexpr int OLI_LAYOUT_TEXT = 896;   // 0x380
 inline constexpr int OLI_LAYOUT_TABLE = 640;  // 0x280
 
@@ -54,9 +52,10 @@ struct OliTableColumns {
     int head_rows = 0;       // rows of the column head, repeated on every page
     int unit_row = 0;        // 1: the head has a unit row
     int kept[2] = {-1, -1};  // two words the library keeps
-    int rules = -1;          // K vertical rules; -1: the count is left out
+    int rules = -1;          // K without a positions line; -1: the count is left out
     bool long_table = false; // the second record that lets a long table break across pages
-    bool positions_line = false;     // the line of the K positions follows (empty when K is 0)
+    bool positions_line = false;     // the positions line follows (empty without positions), and
+                                     // K is the number of positions, whatever rules says
     std::vector<double> positions;   // the rules' positions, characters from the left edge
     int decimals = 1;                // of the positions
     unsigned style = 0;              // OLI_TABLE_... bits
@@ -72,12 +71,10 @@ int Oli_Table_Begin(FILE *stream, int group1, int group2, int group3, unsigned s
 int Oli_Table_Columns(FILE *stream, const OliTableColumns &columns);
 // The column line of a block without columns and rules: "0 0 -1 -1".
 int Oli_Table_No_Columns(FILE *stream, unsigned style = 0);
-// A title line or a row as composed by the caller (its leading blank and line end included).
-int Oli_Table_Put(FILE *stream, const char *text);
-int Oli_Table_Printf(FILE *stream, const char *format, ...) ZQ_PRINTF(2, 3);
-// A text line: one blank, the text, a line end.
+// A text line: one blank, the text, a line end. Rows composed of several pieces are the caller's
+// to write, with the writer the rest of its list goes through.
 int Oli_Table_Line(FILE *stream, const char *text);
 // "#END_OF_TEXT".
 int Oli_Table_End(FILE *stream);
-// The simplest block in one: no titles, "0 0 -1 -1", the lines given, each as a text line.
-int Oli_Table_Text_Block(FILE *stream, const char *const *lines, int count, unsigned style = 0);
+// The simplest block in one: no titles, "0 0 -1 -1", the line given as a text line.
+int Oli_Table_Text_Block(FILE *stream, const char *line, unsigned style = 0);

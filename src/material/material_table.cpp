@@ -9,6 +9,7 @@
 #include "material/concrete_grades.h"
 #include "material/material_set.h"
 #include "material/steel_grades.h"
+#include "printlist/oli_writer.h"
 #include "zqhost/cp850.h"
 #include "zqhost/oli.h"
 #include "zqhost/platform.h"
@@ -31,7 +32,7 @@ constexpr float kReserveCM = 3.5f;    // both tables with their heads stay on on
 constexpr float kLegendGapCM = -0.5f; // the legend follows its table closely
 constexpr float kNoteGapCM = -0.6f;
 
-void put(FILE *f, const char *text) { Oli_Table_Put(f, text); }
+void put(FILE *f, const char *text) { Oli_Put(f, text); }
 
 // A table of one head row and one unit row with a rule at position (characters).
 void table_head(FILE *f, double position) {
@@ -54,49 +55,49 @@ void concrete_table_new(FILE *f, const MaterialSet *set, bool nonlinear, bool le
 
     table_head(f, 8.5);
     if (nonlinear)
-        Oli_Table_Printf(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp, kEps, kEps);
+        Oli_Put_Format(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r "_cp, kEps, kEps);
     else
-        Oli_Table_Printf(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r "_cp,
+        Oli_Put_Format(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r "_cp,
                        oenorm ? "Í╬\\d╬r"_cp : "║ "_cp, kEps, kEps);
-    if (rho_column) Oli_Table_Printf(f, "  %s╬\\c╬r "_cp, kRho);
+    if (rho_column) Oli_Put_Format(f, "  %s╬\\c╬r "_cp, kRho);
     put(f, "    E╬\\cm╬r   f╬\\ctm╬r \n"_cp);
 
     if (nonlinear)
-        Oli_Table_Printf(f, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   "_cp, kPerMille, kPerMille);
+        Oli_Put_Format(f, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   "_cp, kPerMille, kPerMille);
     else
-        Oli_Table_Printf(f, "          MN/m╬/2╬r %s  %s     %s     -   "_cp, oenorm ? "MN/m╬/2╬r"_cp : " -   ",
+        Oli_Put_Format(f, "          MN/m╬/2╬r %s  %s     %s     -   "_cp, oenorm ? "MN/m╬/2╬r"_cp : " -   ",
                        kPerMille, kPerMille);
     if (rho_column) put(f, "kg/m╬/3╬r"_cp);
     put(f, "  MN/m╬/2╬r  MN/m╬/2╬r\n"_cp);
 
     if (nonlinear) {
-        Oli_Table_Printf(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", name, c.fck, c.fcm, c.eps_c2, c.eps_cu2,
+        Oli_Put_Format(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", name, c.fck, c.fcm, c.eps_c2, c.eps_cu2,
                        Exponent_Text(c.n));
     } else {
         // ÖNORM B 4700 shows the design shear stress τd in place of the strength coefficient α.
         const double second = oenorm ? Shear_Stress_Tau(c.grade, c.fck) : c.alpha;
-        Oli_Table_Printf(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", name, c.fck, second, c.eps_c2, c.eps_cu2,
+        Oli_Put_Format(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", name, c.fck, second, c.eps_c2, c.eps_cu2,
                        Exponent_Text(c.n));
     }
-    if (rho_column) Oli_Table_Printf(f, "%5.0lf", c.density);
-    Oli_Table_Printf(f, "%9.1lf%6.3lf\n", c.Ecm, c.fctm);
+    if (rho_column) Oli_Put_Format(f, "%5.0lf", c.density);
+    Oli_Put_Format(f, "%9.1lf%6.3lf\n", c.Ecm, c.fctm);
 
     if (!legend) return;
     legend_start(f, oenorm ? 5 : 4);
     if (nonlinear)
         put(f, " Charakteristische Druckfestigkeit f╬\\ck╬r, Mittelwert der Zylinderdruckfestigkeit f╬\\cm╬r\n"_cp);
     else
-        Oli_Table_Printf(f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n"_cp,
+        Oli_Put_Format(f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n"_cp,
                        oenorm ? "" : "║╬\\c╬r "_cp, kGamma);
     if (oenorm) put(f, "  Rechenwert der Schubspannungen Í╬\\d╬r\n"_cp);
-    Oli_Table_Printf(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n"_cp,
+    Oli_Put_Format(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n"_cp,
                    kEps, kEps);
-    Oli_Table_Printf(f,
+    Oli_Put_Format(f,
                    " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für 0%s%s╬\\c╬r>%s╬\\c2╬r  "
                    "und  %s╬\\c╬r = f╬\\cd╬r für %s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n"_cp,
                    kSigma, kEps, kEps, kGreaterEq, kEps, kEps, kSigma, kEps, kGreaterEq, kEps, kEps);
     put(f, " Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r"_cp);
-    if (rho_column) Oli_Table_Printf(f, ", Rohdichte %s╬\\c╬r"_cp, kRho);
+    if (rho_column) Oli_Put_Format(f, ", Rohdichte %s╬\\c╬r"_cp, kRho);
     put(f, "\n");
     Oli_Table_No_Columns(f);
 }
@@ -105,16 +106,16 @@ void concrete_table_new(FILE *f, const MaterialSet *set, bool nonlinear, bool le
 void concrete_table_old(FILE *f, const MaterialSet *set, bool legend) {
     const ConcreteMaterial &c = set->concrete[0];
     table_head(f, 5.5);
-    Oli_Table_Printf(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n"_cp, kBeta, kBeta, kEps);
-    Oli_Table_Printf(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n"_cp, kPerMille);
-    Oli_Table_Printf(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", c.name, c.fck, c.fcd, c.eps_c2, c.n, c.Ecm);
+    Oli_Put_Format(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n"_cp, kBeta, kBeta, kEps);
+    Oli_Put_Format(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n"_cp, kPerMille);
+    Oli_Put_Format(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", c.name, c.fck, c.fcd, c.eps_c2, c.n, c.Ecm);
     if (!legend) return;
     legend_start(f, 3);
-    Oli_Table_Printf(f, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n"_cp,
+    Oli_Put_Format(f, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n"_cp,
                    kBeta, kBeta);
-    Oli_Table_Printf(f, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n"_cp,
+    Oli_Put_Format(f, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n"_cp,
                    kEps);
-    Oli_Table_Printf(f,
+    Oli_Put_Format(f,
                    "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für 0%s%s╬\\b╬r>%s╬\\b1╬r  "
                    "und  %s╬\\b╬r = %s╬\\R╬r für %s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n"_cp,
                    kSigma, kBeta, kEps, kEps, kGreaterEq, kEps, kEps, kSigma, kBeta, kEps, kGreaterEq, kEps,
@@ -124,7 +125,7 @@ void concrete_table_old(FILE *f, const MaterialSet *set, bool legend) {
 
 void steel_row_new(FILE *f, const RebarMaterial &r, const char *mark) {
     const std::string name = std::string(r.name) + mark;
-    Oli_Table_Printf(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", name.c_str(), r.fy, r.ftk, r.eps_uk, r.Es);
+    Oli_Put_Format(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", name.c_str(), r.fy, r.ftk, r.eps_uk, r.Es);
 }
 
 // shown: the second steel entry when both layers are shown; other: the set's second entry, or null
@@ -132,8 +133,8 @@ void steel_row_new(FILE *f, const RebarMaterial &r, const char *mark) {
 void steel_table_new(FILE *f, const RebarMaterial &first, const RebarMaterial *shown, const RebarMaterial *other,
                      int extra, bool legend) {
     const RebarMaterial *second = shown;
-    Oli_Table_Printf(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n"_cp, kEps);
-    Oli_Table_Printf(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n"_cp, kPerMille);
+    Oli_Put_Format(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n"_cp, kEps);
+    Oli_Put_Format(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n"_cp, kPerMille);
     const bool user_first = first.index == Steel_User_Index;
     steel_row_new(f, first, second && user_first ? " ╬T(unten)╬r"_cp : "");
     if (second && !(second->index == first.index && second->index != Steel_User_Index))
@@ -144,32 +145,32 @@ void steel_table_new(FILE *f, const RebarMaterial &first, const RebarMaterial *s
         double eps_uk = 0.0;
         const double ftk = Steel_Ftk_Euk(extra, fyk, &eps_uk);
         if (extra >= Steel_Old_Count)
-            Oli_Table_Printf(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", Steel_Grade_Name(extra, 0), fyk, ftk, eps_uk,
+            Oli_Put_Format(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", Steel_Grade_Name(extra, 0), fyk, ftk, eps_uk,
                            Steel_Es(extra));
         else
-            Oli_Table_Printf(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", Steel_Grade_Name(extra, 0), fyk, fyk, 5.0,
+            Oli_Put_Format(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", Steel_Grade_Name(extra, 0), fyk, fyk, 5.0,
                            210000.0);
     }
     if (!legend) return;
     legend_start(f, 3);
-    Oli_Table_Printf(f, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n"_cp, kGamma);
-    Oli_Table_Printf(f, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n"_cp, kGamma);
-    Oli_Table_Printf(f, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n"_cp, kEps);
+    Oli_Put_Format(f, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n"_cp, kGamma);
+    Oli_Put_Format(f, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n"_cp, kGamma);
+    Oli_Put_Format(f, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n"_cp, kEps);
     Oli_Table_No_Columns(f);
 }
 
 // DIN 1045 (7.88): the steel's design yield strength βS and its modulus.
 void steel_table_old(FILE *f, const RebarMaterial &first, const RebarMaterial *second, int extra, bool legend) {
-    Oli_Table_Printf(f, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n"_cp, kBeta);
+    Oli_Put_Format(f, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n"_cp, kBeta);
     put(f, "               MN/m╬/2╬r   MN/m╬/2╬r\n"_cp);
-    Oli_Table_Printf(f, "%-13s %6.1lf%9.1lf\n", first.name, first.fyd, first.Es);
+    Oli_Put_Format(f, "%-13s %6.1lf%9.1lf\n", first.name, first.fyd, first.Es);
     if (second && second->index != first.index)
-        Oli_Table_Printf(f, "%-13s %6.1lf%9.1lf\n", second->name, second->fyd, second->Es);
+        Oli_Put_Format(f, "%-13s %6.1lf%9.1lf\n", second->name, second->fyd, second->Es);
     if (second && extra >= 0 && extra < Steel_Old_Count && extra != first.index && extra != second->index)
-        Oli_Table_Printf(f, "%-13s %6.1lf%9.1lf\n", Steel_Grade_Name(extra, 0), Steel_Fyk(extra), 210000.0);
+        Oli_Put_Format(f, "%-13s %6.1lf%9.1lf\n", Steel_Grade_Name(extra, 0), Steel_Fyk(extra), 210000.0);
     if (!legend) return;
     legend_start(f, 2);
-    Oli_Table_Printf(f, " Streckgrenze der Bewehrung %s╬\\S╬r\n"_cp, kBeta);
+    Oli_Put_Format(f, " Streckgrenze der Bewehrung %s╬\\S╬r\n"_cp, kBeta);
     put(f, " Elastizitätsmodul E╬\\s╬r\n"_cp);
     Oli_Table_No_Columns(f);
 }

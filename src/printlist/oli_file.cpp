@@ -127,8 +127,7 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
     OLI_storeYPosition(stream, kVersionSlot);
     OLI_setMarginsCM(stream, 1, kVersionLeftCm, 0.0f);
     const std::string line = "\xCES" + text;  // in the title style
-    const char *const lines[1] = {line.c_str()};
-    Oli_Table_Text_Block(stream, lines, 1);
+    Oli_Table_Text_Block(stream, line.c_str());
     OLI_restoreYPosition(stream, kVersionSlot);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
     return stream;

@@ -454,8 +454,6 @@ int Oli_Write_Close_Record(FILE *stream, const OliMarginRecord *record) {
 
 int Oli_Write_End_Marker(FILE *stream) { return record_result(put(stream, "-1\n")); }
 
-int Oli_End_Of_Text(FILE *stream) { return record_result(put(stream, "#END_OF_TEXT\n")); }
-
 namespace {
 
 // A title line of the graphic header: the caller's callback, or an empty title.

@@ -138,7 +138,6 @@ int Oli_Write_Margin_Record(FILE *stream, const OliMarginRecord *record, int clo
 int Oli_Write_Next_Para(FILE *stream, const OliMarginRecord *record, const OliParaFormat *format);
 int Oli_Write_Close_Record(FILE *stream, const OliMarginRecord *record);
 int Oli_Write_End_Marker(FILE *stream);
-int Oli_End_Of_Text(FILE *stream);
 
 // Generic graphic block header.
 struct OliGrafikHeader {

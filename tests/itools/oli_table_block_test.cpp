@@ -39,6 +39,25 @@ OliTableColumns Columns(int head_rows, int unit_row, int kept, int rules, bool l
     return c;
 }
 
+TEST(OliTableBlock, CountLinesInEveryStoredForm) {
+    const struct {
+        const char *form;
+        int groups[3];
+        unsigned style;
+        const char *expected;
+    } cases[] = {
+        {"annex list head", {0, 0, 1}, 0, "#SHOWTABLE\n0 0 1\n"},
+        {"literature title of the extras", {0, 1, 0}, OLI_TABLE_BLANK_FIRST, "#SHOWTABLE\n 0 1 0\n"},
+    };
+    for (const auto &c : cases) {
+        Written out;
+        EXPECT_EQ(Oli_Table_Begin(out.f, c.groups[0], c.groups[1], c.groups[2], c.style), 0) << c.form;
+        EXPECT_EQ(out.text(), c.expected) << c.form;
+    }
+}
+
+// With a positions line the rule count written is the number of positions; rules counts only
+// for a column line without one.
 TEST(OliTableBlock, ColumnLinesInEveryStoredForm) {
     const unsigned extras = OLI_TABLE_BLANK_FIRST | OLI_TABLE_POSITIONS_BLANK;
     const struct {
@@ -48,15 +67,16 @@ TEST(OliTableBlock, ColumnLinesInEveryStoredForm) {
     } cases[] = {
         {"no columns", OliTableColumns{}, "0 0 -1 -1\n"},
         {"results table of many rows",
-         Columns(1, 1, -1, 5, true, {4.4, 4.6, 34.5, 98.5, 106.5}, 1, 0, true),
+         Columns(1, 1, -1, -1, true, {4.4, 4.6, 34.5, 98.5, 106.5}, 1, 0, true),
          "1 1 -1 -1 5 0 0 0 0 0 0 0 2\n4.4 4.6 34.5 98.5 106.5\n"},
         {"annex clause list", Oli_Table_Rules(1, 0, {12, 42}, 0, OLI_TABLE_POSITIONS_BLANK),
          "1 0 -1 -1 2\n 12 42\n"},
         {"material table", Oli_Table_Rules(1, 1, {12.5}, 1), "1 1 -1 -1 1\n12.5\n"},
-        {"table of the extras", Columns(2, 1, -1, 2, true, {12, 25}, 6, extras, false),
+        {"table of the extras", Columns(2, 1, -1, 7, true, {12, 25}, 6, extras, false),
          " 2 1 -1 -1 2\n 12.000000 25.000000\n"},
-        {"extras, no rule among several columns", Columns(1, 0, -1, 0, true, {}, 6, extras, false),
+        {"extras, no rule among several columns", Columns(1, 0, -1, -1, true, {}, 6, extras, false),
          " 1 0 -1 -1 0\n\n"},
+        {"extras, a single column", Columns(1, 1, -1, 0, false, {}, 6, extras, false), " 1 1 -1 -1 0\n"},
         {"count without positions, kept words 0", Columns(0, 0, 0, 0, false, {}, 0, 0, false),
          "0 0 0 0 0\n"},
     };
@@ -73,12 +93,10 @@ TEST(OliTableBlock, TheReaderFindsTitlesHeadRulesAndRowsWhereTheWriterPutThem) {
         Oli_Table_Begin(out.f, 1, 0, 1, style);
         Oli_Table_Line(out.f, "\xCEHTitel");
         Oli_Table_Line(out.f, "Text");
-        OliTableColumns c = Oli_Table_Rules(2, 1, {4.4, 20.5}, 1, style);
-        c.long_table = true;
-        Oli_Table_Columns(out.f, c);
+        Oli_Table_Columns(out.f, Oli_Table_Rules(2, 1, {4.4, 20.5}, 1, style));
         Oli_Table_Line(out.f, "Lk      N");
         Oli_Table_Line(out.f, "         kN");
-        Oli_Table_Printf(out.f, " %-4d%5.1f\n", 1, 2.0);
+        std::fprintf(out.f, " %-4d%5.1f\n", 1, 2.0);
         Oli_Table_End(out.f);
 
         std::rewind(out.f);
@@ -100,10 +118,9 @@ TEST(OliTableBlock, TheReaderFindsTitlesHeadRulesAndRowsWhereTheWriterPutThem) {
 // The one-line table beside the contents entry, and a null stream, which writes nothing.
 TEST(OliTableBlock, TextBlockAndNullStream) {
     Written out;
-    const char *const lines[] = {"\xCESVersion 1", "zweite"};
-    EXPECT_EQ(Oli_Table_Text_Block(out.f, lines, 2), 0);
-    EXPECT_EQ(out.text(), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESVersion 1\n zweite\n#END_OF_TEXT\n");
-    EXPECT_EQ(Oli_Table_Text_Block(nullptr, lines, 2), -1);
+    EXPECT_EQ(Oli_Table_Text_Block(out.f, "\xCESVersion 1"), 0);
+    EXPECT_EQ(out.text(), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESVersion 1\n#END_OF_TEXT\n");
+    EXPECT_EQ(Oli_Table_Text_Block(nullptr, "\xCESVersion 1"), -1);
     EXPECT_EQ(Oli_Table_End(nullptr), -1);
 }
 

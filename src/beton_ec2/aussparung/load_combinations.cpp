@@ -203,15 +203,15 @@ void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level
         // characters each).
         Oli_Table_Begin(stream, 0, 0, 0);
         Oli_Table_Columns(stream, Oli_Table_Rules(1, 1, {4.4, 4.6, 9.0 * columns + 4.5}, 1));
-        Oli_Table_Put(stream, " Lk  ");
-        if (show_n) Oli_Table_Put(stream, "     N\xCE\\Ed\xCEr ");
-        if (show_m) Oli_Table_Put(stream, "    M\xCE\\y,Ed\xCEr");
-        if (show_v) Oli_Table_Put(stream, "    V\xCE\\z,Ed\xCEr");
-        Oli_Table_Put(stream, "\n     ");
-        if (show_n) Oli_Table_Printf(stream, "   %6s", u.force_column);
-        if (show_m) Oli_Table_Printf(stream, "   %6s", u.moment_column);
-        if (show_v) Oli_Table_Printf(stream, "   %6s", u.force_column);
-        Oli_Table_Put(stream, "\n");
+        Oli_Put(stream, " Lk  ");
+        if (show_n) Oli_Put(stream, "     N\xCE\\Ed\xCEr ");
+        if (show_m) Oli_Put(stream, "    M\xCE\\y,Ed\xCEr");
+        if (show_v) Oli_Put(stream, "    V\xCE\\z,Ed\xCEr");
+        Oli_Put(stream, "\n     ");
+        if (show_n) Oli_Put_Format(stream, "   %6s", u.force_column);
+        if (show_m) Oli_Put_Format(stream, "   %6s", u.moment_column);
+        if (show_v) Oli_Put_Format(stream, "   %6s", u.force_column);
+        Oli_Put(stream, "\n");
         std::string row;  // a row at a time: an import brings thousands of them
         for (int i = 0; i < model->lc_count; ++i) {
             const LoadCombination &lc = model->lc[i];
@@ -225,7 +225,7 @@ void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level
             const std::string name = trimmed(lc.name);
             if (!name.empty()) row.append(" ").append(name);
             row += '\n';
-            Oli_Table_Put(stream, row.c_str());
+            Oli_Put(stream, row.c_str());
         }
         Oli_Table_End(stream);
         OLI_setYPositionCM(stream, 1, -0.5f);

@@ -254,26 +254,26 @@ void results_table(const OpeningModel &m, List &w) {
     Oli_Table_Columns(f, head);
 
     const bool two_groups = Opening_Method_Rules(m.method)->hangers_in_two_groups;
-    Oli_Table_Put(f, " Lk  ");
-    if (show[0]) Oli_Table_Put(f, "      N╬\\Ed╬r "_cp);
-    if (show[1]) Oli_Table_Put(f, "      M╬\\Ed╬r "_cp);
-    if (show[2]) Oli_Table_Put(f, "      V╬\\Ed╬r "_cp);
-    Oli_Table_Put(f, "   A╬\\so,o╬r   A╬\\su,o╬r   A╬\\so,u╬r   A╬\\su,u╬r"_cp);
-    Oli_Table_Put(f, "   a╬\\sb,o╬r   a╬\\sb,u╬r"_cp);
-    if (two_groups) Oli_Table_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
-    else Oli_Table_Put(f, "    A╬\\s,l╬r    A╬\\s,r╬r"_cp);
-    Oli_Table_Put(f, "     ╦  "_cp);
-    Oli_Table_Put(f, "\n");
+    Oli_Put(f, " Lk  ");
+    if (show[0]) Oli_Put(f, "      N╬\\Ed╬r "_cp);
+    if (show[1]) Oli_Put(f, "      M╬\\Ed╬r "_cp);
+    if (show[2]) Oli_Put(f, "      V╬\\Ed╬r "_cp);
+    Oli_Put(f, "   A╬\\so,o╬r   A╬\\su,o╬r   A╬\\so,u╬r   A╬\\su,u╬r"_cp);
+    Oli_Put(f, "   a╬\\sb,o╬r   a╬\\sb,u╬r"_cp);
+    if (two_groups) Oli_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
+    else Oli_Put(f, "    A╬\\s,l╬r    A╬\\s,r╬r"_cp);
+    Oli_Put(f, "     ╦  "_cp);
+    Oli_Put(f, "\n");
 
-    Oli_Table_Put(f, "     ");
-    if (show[0]) Oli_Table_Printf(f, "     %5s", u.force_column);
-    if (show[1]) Oli_Table_Printf(f, "     %5s", u.moment_column);
-    if (show[2]) Oli_Table_Printf(f, "     %5s", u.force_column);
-    for (int k = 0; k < 4; ++k) Oli_Table_Put(f, "   cm²  "_cp);
-    for (int k = 0; k < 2; ++k) Oli_Table_Put(f, "   cm²/m"_cp);
-    for (int k = 0; k < 2; ++k) Oli_Table_Put(f, "    cm² "_cp);
-    Oli_Table_Put(f, "     %  ");
-    Oli_Table_Put(f, "\n");
+    Oli_Put(f, "     ");
+    if (show[0]) Oli_Put_Format(f, "     %5s", u.force_column);
+    if (show[1]) Oli_Put_Format(f, "     %5s", u.moment_column);
+    if (show[2]) Oli_Put_Format(f, "     %5s", u.force_column);
+    for (int k = 0; k < 4; ++k) Oli_Put(f, "   cm²  "_cp);
+    for (int k = 0; k < 2; ++k) Oli_Put(f, "   cm²/m"_cp);
+    for (int k = 0; k < 2; ++k) Oli_Put(f, "    cm² "_cp);
+    Oli_Put(f, "     %  ");
+    Oli_Put(f, "\n");
 
     // A row at a time: the table of a long import has tens of thousands of cells.
     std::string row;
@@ -291,7 +291,7 @@ void results_table(const OpeningModel &m, List &w) {
         for (int c = 0; c < 8; ++c) Oli_Cell_7_2(row, ref[c], v[c]);
         Oli_Cell_7_2(row, rho_ref, r.rho < kErrorBelow ? -1.0 : 100.0 * r.rho);
         row += '\n';
-        Oli_Table_Put(f, row.c_str());
+        Oli_Put(f, row.c_str());
     }
     Oli_Table_End(f);
     OLI_setYPositionCM(f, kMoveRelative, kCloseUpCm);

@@ -130,7 +130,7 @@ void Oli_Print_Literature(FILE *file) {
     OLI_setYPositionCM(file, 1, -0.8f);
     OLI_setConvertionFlags(file, 1);
     Oli_Table_Begin(file, 0, 0, n, OLI_TABLE_BLANK_FIRST);
-    for (int i = 0; i < n; ++i) Oli_Table_Printf(file, "  [%d] %s\n", i + 1, literature[i]);
+    for (int i = 0; i < n; ++i) Fprintf_Checked(file, "  [%d] %s\n", i + 1, literature[i]);
     Oli_Table_No_Columns(file);
     Oli_Table_End(file);
     OLI_setConvertionFlags(file, 0);

@@ -191,7 +191,7 @@ void append(std::string &line, const std::string &piece) {
     if (line.size() > kLineLimit) line.resize(kLineLimit);
 }
 
-void print(FILE *file, const std::string &s) { Oli_Table_Put(file, s.c_str()); }
+void print(FILE *file, const std::string &s) { Fprintf_Checked(file, "%s", s.c_str()); }
 
 }  // namespace
 
@@ -347,14 +347,11 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
         } else {
             Oli_Table_Begin(file, 0, 0, 0, OLI_TABLE_BLANK_FIRST);
         }
-        int rules = 0;
-        for (int c = 0; c + 1 < ncols; ++c)
-            if (w[size_t(c)].col.rule_flag) ++rules;
         OliTableColumns head;
         head.head_rows = group_started ? 2 : 1;
         head.unit_row = (flags & OLI_TABLE_NO_UNITS) ? 0 : 1;
-        head.rules = rules;
         head.long_table = (flags & OLI_TABLE_SECOND_RECORD) != 0;
+        head.rules = 0;                   // a single column: no rule, no positions line
         head.positions_line = ncols > 1;  // empty when no column has a rule
         head.decimals = 6;
         head.style = OLI_TABLE_BLANK_FIRST | OLI_TABLE_POSITIONS_BLANK;
@@ -368,9 +365,9 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
             }
         }
         Oli_Table_Columns(file, head);
-        if (group_started) Oli_Table_Printf(file, " %s\n", group_line.c_str());
-        Oli_Table_Printf(file, " %s\n", heading_line.c_str());
-        if (!(flags & OLI_TABLE_NO_UNITS)) Oli_Table_Printf(file, " %s\n", unit_line.c_str());
+        if (group_started) Fprintf_Checked(file, " %s\n", group_line.c_str());
+        Fprintf_Checked(file, " %s\n", heading_line.c_str());
+        if (!(flags & OLI_TABLE_NO_UNITS)) Fprintf_Checked(file, " %s\n", unit_line.c_str());
 
         // Rows.
         bool any_numeric = false;
@@ -405,10 +402,10 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
             }
             print(file, line);
             if (half_rules && half_rules[r])
-                Oli_Table_Printf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
+                Fprintf_Checked(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
             if (row_rule && row_rule[r] && i != nrows - 1)
-                Oli_Table_Printf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
-            Oli_Table_Printf(file, "\n");
+                Fprintf_Checked(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+            Fprintf_Checked(file, "\n");
         }
 
         // Sum row.
@@ -435,10 +432,10 @@ void OliTabelle(FILE *file, int ncols, int nrows, const OliColumn *columns, cons
                         marked = true;
                     }
                 }
-                Oli_Table_Printf(file, " %s", text.c_str());
+                Fprintf_Checked(file, " %s", text.c_str());
             }
-            Oli_Table_Printf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
-            Oli_Table_Printf(file, "\n");
+            Fprintf_Checked(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
+            Fprintf_Checked(file, "\n");
         }
         Oli_Table_End(file);
         if (!(flags & OLI_TABLE_NO_OFFSETS)) OLI_setYPositionCM(file, 1, -0.4f);

@@ -42,7 +42,6 @@ void Oli_Quantity_Table(FILE *file, int nrows, int nvalues, const OliQuantityRow
     Oli_Table_Begin(file, 0, 0, 0, OLI_TABLE_BLANK_FIRST);
     // Rules after the name, after the type and between the values.
     OliTableColumns columns;
-    columns.rules = nvalues + 1;
     columns.positions_line = true;
     columns.decimals = 6;
     columns.style = OLI_TABLE_BLANK_FIRST | OLI_TABLE_POSITIONS_BLANK;
@@ -60,15 +59,15 @@ void Oli_Quantity_Table(FILE *file, int nrows, int nvalues, const OliQuantityRow
         const std::string name = text(q.name, sizeof q.name), type = text(q.type, sizeof q.type);
         const bool bars = is_bars(q);
         const std::string shown = bars ? "\xCEu\xCE" "b" + name + "\xCEr\xCEu" : "\xCE" "b" + name + "\xCEr";
-        Oli_Table_Printf(file, " %s ", padded(shown, l1).c_str());
-        Oli_Table_Printf(file, " %s", padded(bars ? std::string() : type + "\xCEr", l2).c_str());
+        Fprintf_Checked(file, " %s ", padded(shown, l1).c_str());
+        Fprintf_Checked(file, " %s", padded(bars ? std::string() : type + "\xCEr", l2).c_str());
         for (int i = 0; i < nvalues; ++i) {
             Oli_Format_Cell(type.c_str(), q.values, i, lv, lv, q.decimals, q.factor, bars ? 1 : 0, 0,
                             cell.data(), nullptr);
-            Oli_Table_Printf(file, "%s", cell.data());
+            Fprintf_Checked(file, "%s", cell.data());
         }
-        if (r < nrows - 1) Oli_Table_Printf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
-        Oli_Table_Printf(file, "\n");
+        if (r < nrows - 1) Fprintf_Checked(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+        Fprintf_Checked(file, "\n");
     }
     Oli_Table_End(file);
     OLI_setYPositionCM(file, 1, -0.4f);

@@ -68,12 +68,17 @@ size_t Break_Column(const std::u32string &line, size_t hang) {
     return cut == std::u32string::npos || cut <= hang ? kTextColumns : cut;
 }
 
-// A line of the rendering within the text width, each continuation indented by hang columns.
+// A line of the rendering within the text width, each continuation indented by hang columns, but
+// never by more than leaves kMinContinuation columns: a continuation must take some of the rest, or
+// the loop would put the same text back for ever. A part of nothing but blanks (a line indented to
+// or past the width) gives no line of its own.
 void Put_Wrapped(std::string &out, std::u32string line, size_t hang) {
+    hang = std::min(hang, kTextColumns - kMinContinuation);
     line = Trim_Right(line);
     while (line.size() > kTextColumns) {
         const size_t cut = Break_Column(line, hang);
-        out += Utf8(Trim_Right(line.substr(0, cut))) + "\n";
+        const std::u32string part = Trim_Right(line.substr(0, cut));
+        if (!part.empty()) out += Utf8(part) + "\n";
         size_t rest = cut;
         while (rest < line.size() && line[rest] == U' ') ++rest;
         line = std::u32string(hang, U' ') + line.substr(rest);
@@ -81,11 +86,12 @@ void Put_Wrapped(std::string &out, std::u32string line, size_t hang) {
     out += Utf8(line) + "\n";
 }
 
-// A text line as the page shows it: signs of the print font, indices in line, the superscript
-// dot (the raised multiplication dot) as "·", tabs to their stops, within the text width.
-void Put_Text_Line(std::string &out, const std::string &cp850, const std::vector<double> &tabs) {
+// A line of the print list as the page shows it: signs of the print font, indices in line, the
+// superscript dot (the raised multiplication dot) as "·", tabs to their stops. after_tab is set
+// to the column where the text after the last tab begins (0 without a tab).
+std::u32string Shown_Line(const std::string &cp850, const std::vector<double> &tabs, size_t &after_tab) {
     std::u32string line;
-    size_t after_tab = 0;  // the column where the text after the last tab begins
+    after_tab = 0;
     int script = 0;
     for (const MarkupPiece &p : Decode_Markup(cp850)) {
         switch (p.kind) {
@@ -102,17 +108,24 @@ void Put_Text_Line(std::string &out, const std::string &cp850, const std::vector
             case MarkupPiece::Group: break;  // colours change only the look
         }
     }
-    const size_t indent = line.find_first_not_of(U' ') == std::u32string::npos ? 0 : line.find_first_not_of(U' ');
-    const size_t hang = after_tab > 0 && after_tab + kMinContinuation <= kTextColumns ? after_tab : indent;
-    Put_Wrapped(out, line, hang);
+    return line;
 }
 
-std::u32string Decoded(const std::string &cp850) {
-    std::u32string line;
-    for (const MarkupPiece &p : Decode_Markup(cp850))
-        if (p.kind == MarkupPiece::Sign) line += p.cp;
-        else if (p.kind == MarkupPiece::Tab) Pad(line, Tab_Column(line.size(), {}));
-    return Trim_Right(line);
+// A table line as the page shows it, without its trailing blanks (tabs to the default stops).
+std::u32string Shown_Line(const std::string &cp850) {
+    size_t after_tab = 0;
+    return Trim_Right(Shown_Line(cp850, {}, after_tab));
+}
+
+// A text line as the page shows it, within the text width: a continuation goes on under the text
+// after the last tab if that leaves room, else under the line's own indentation.
+void Put_Text_Line(std::string &out, const std::string &cp850, const std::vector<double> &tabs) {
+    size_t after_tab = 0;
+    const std::u32string line = Shown_Line(cp850, tabs, after_tab);
+    const size_t first = line.find_first_not_of(U' ');
+    const size_t indent = first == std::u32string::npos ? 0 : first;
+    const size_t hang = after_tab > 0 && after_tab + kMinContinuation <= kTextColumns ? after_tab : indent;
+    Put_Wrapped(out, line, hang);
 }
 
 // The columns where every line of a table has a blank (or has ended): the boundaries between its
@@ -130,9 +143,9 @@ std::vector<bool> Common_Blanks(const std::vector<std::u32string> &lines, size_t
 // number) and takes the further columns that fit.
 void Put_Table(std::string &out, const Element &t) {
     std::vector<std::u32string> lines;
-    for (const std::string &l : t.titles) lines.push_back(Decoded(l));
+    for (const std::string &l : t.titles) lines.push_back(Shown_Line(l));
     const size_t titles = lines.size();
-    for (const std::string &r : t.rows) lines.push_back(Decoded(r));
+    for (const std::string &r : t.rows) lines.push_back(Shown_Line(r));
     size_t width = 0;
     for (size_t k = titles; k < lines.size(); ++k) width = std::max(width, lines[k].size());
     for (size_t k = 0; k < titles; ++k) Put_Wrapped(out, lines[k], 0);
