@@ -3,7 +3,6 @@
 #include "itools/memory.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -11,6 +10,7 @@
 #include "itools/message_output.h"
 #include "itools/tracked_alloc.h"
 #include "zqhost/host.h"
+#include "zqhost/platform.h"
 
 namespace {
 
@@ -47,10 +47,8 @@ int Mem_Block_Count(void) { return mem.block_count; }
     static const char kText[] = "Speicher nicht aussreichend!";
     if (!Grafik_Mode_Has_User()) {
         // No screen (a batch run): a note would first allocate the screen, and nobody would read
-        // it. The text goes to standard error as one line.
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", kText);
-        std::exit(0);
+        // it. The text goes to standard error as one line; unfinished file writes are taken back.
+        Plat_Batch_Out_Of_Memory(kText);
     }
     if (!mem.ending) {
         mem.ending = true;

@@ -20,19 +20,18 @@
 namespace {
 
 // What a run without a screen says when its memory runs out (ASCII: a log of the environment).
-const char kBatchLine[] = "Speicher erschoepft: der Lauf ist abgebrochen\n";
+const char kBatchLine[] = "Speicher erschoepft: der Lauf ist abgebrochen";
 
 }  // namespace
 
 void Memory_Exhausted(void) {
-    std::fflush(stdout);
     if (!Grafik_Mode_Has_User()) {
         // A run without a screen (the batch run) has nobody to read a box, and drawing one would
-        // first allocate the screen: one line on standard error says why the run ends. Files are
-        // replaced only when written whole, so what the run had not finished stays as it was.
-        std::fputs(kBatchLine, stderr);
-        std::exit(0);
+        // first allocate the screen: one line on standard error says why the run ends. The files
+        // it had not finished writing stay as they were, without a temporary beside them.
+        Plat_Batch_Out_Of_Memory(kBatchLine);
     }
+    std::fflush(stdout);
     // The message box builds its lines in the layer's own storage; should even that fail, the
     // process still ends below with the status the environment expects.
     Init_Message();

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "beton_ec2/aussparung/startup.h"
+#include "itools/memory.h"
+#include "screenkit/screen_utils.h"
 #include "support/test_support.h"
+#include "zqhost/platform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -132,6 +135,36 @@ TEST_F(OutOfMemory, ABatchRunSaysSoOnOneLineAndLeavesThePositionAsItWas) {
         EXPECT_EQ(zq_test::Read_File("PB01_01.OLI"), "alte Druckliste\n");
         // Nothing else beside the positions' files: no temporary file, no lock, no mark; the plot
         // file, written before the list, may be the new one.
+        for (const auto &e : fs::directory_iterator("."))
+            EXPECT_TRUE(e.path().extension() == ".INP" || e.path().extension() == ".TXT" ||
+                        e.path().filename() == "PB01_01.OLI" || e.path().filename() == "PB010001.SPF")
+                << e.path();
+    }
+}
+
+// Both out-of-memory ends of a run without a screen, reached while a file is half replaced: the
+// line on standard error, status 0, the old file as it was and no temporary beside it.
+TEST_F(OutOfMemory, EitherEndTakesBackAnUnfinishedWrite) {
+    struct Case {
+        const char *what;
+        void (*end)();
+        const char *line;
+    } cases[] = {
+        {"screen kit", Memory_Exhausted, "^Speicher erschoepft: der Lauf ist abgebrochen\n$"},
+        {"utility layer", Mem_Out_Of_Memory, "^Speicher nicht aussreichend!\n$"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream("PB01_01.OLI", std::ios::binary) << "alte Druckliste\n";
+        EXPECT_EXIT(
+            {
+                FILE *list = Plat_Safe_Open("PB01_01.OLI", "w");
+                if (!list) std::exit(3);
+                std::fputs("neue Druckliste, halb\n", list);
+                c.end();
+            },
+            ::testing::ExitedWithCode(0), c.line);
+        EXPECT_EQ(zq_test::Read_File("PB01_01.OLI"), "alte Druckliste\n");
         for (const auto &e : fs::directory_iterator("."))
             EXPECT_TRUE(e.path().extension() == ".INP" || e.path().extension() == ".TXT" ||
                         e.path().filename() == "PB01_01.OLI" || e.path().filename() == "PB010001.SPF")

@@ -192,9 +192,10 @@ TEST(ShortKeys, EnterWithTheOkSwitchAndF1WithTheHelpSwitch) {
     Short_Key_Case(s, "UseSheetOkShortKey=1\nUseSheetHelpShortKey=1\n", true, KEY_ENTER, 12, 1, -1);
 }
 
-TEST(ShortKeys, EscWithoutTheBreakSwitchIsLeftForTheHost) {
+// Esc with only the Ok switch on: no element takes it, and it is dropped when it arrives.
+TEST(ShortKeys, EscWithoutTheBreakSwitchIsDropped) {
     zqhost::test::Session s{{.screen = {1024, 768}}};
-    Short_Key_Case(s, "UseSheetOkShortKey=1\n", true, KEY_ESC, 0, 0, -2);
+    Short_Key_Case(s, "UseSheetOkShortKey=1\n", true, KEY_ESC, 0, 0, -1);
 }
 
 // With every switch off no element takes Esc: it is dropped when it arrives, never left in the

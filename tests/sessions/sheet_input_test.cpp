@@ -113,8 +113,8 @@ const InputCase kCases[] = {
      "1280x768"},
     // A key that nothing takes goes when it comes: a stray Enter or Esc with the pointer over the
     // page, or over the bar, never answers the end dialog opened long after it.
-    {"StrayEnterOverThePage", "UZ04", "move 640 600\nkey Enter\nclick 640 1015\n" ENDE_DISCARD},
-    {"StrayEscOverThePage", "UZ04", "move 640 600\nkey Esc\nclick 640 1015\n" ENDE_DISCARD},
+    {"StrayEnterOverThePage", "UZ04", "move 640 600\nkey Enter\n" ENDE_DISCARD},
+    {"StrayEscOverThePage", "UZ04", "move 640 600\nkey Esc\n" ENDE_DISCARD},
     {"StrayEnterOverTheBar", "UZ04", "move W-200 27\nkey Enter\n" ENDE_DISCARD},
     // Enter typed right after the click on "Ende", before the dialog is up, answers it.
     {"EnterRightAfterTheClickOnEnde", "UZ04",

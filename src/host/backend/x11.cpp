@@ -192,11 +192,7 @@ std::vector<int> Key_Codes(XKeyEvent &ev) {
     // key gave nothing.
     if (cp == 0 && ((sym >= 0x100 && sym <= 0x20FF) || (sym >= 0xFE50 && sym <= 0xFE8F))) cp = 0xFFFD;
     if (cp == 0) return {};
-    std::string bytes;
-    if (!Cp850_Of_Sign(cp, bytes)) return {KEY_REFUSED_SIGN + static_cast<int>(cp)};
-    std::vector<int> codes;
-    for (unsigned char b : bytes) codes.push_back(b);  // bytes above 0x7F as the codes 128 to 255
-    return codes;
+    return Key_Codes_Of_Sign(cp);
 }
 
 // ---- The window --------------------------------------------------------------------------------

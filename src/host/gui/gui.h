@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/screen.h"
@@ -227,11 +228,13 @@ void Note_Box(const std::string &title, const std::vector<std::string> &lines);
 // Parses script text into items; errors name the line (reported, the line skipped). Reads the
 // screen size of a first "screen WxH" line into *w, *h when given.
 std::vector<test::Item> Parse_Script(const std::string &text, int first_line, int *w, int *h);
+// "WxH" of a screen the layer can show (the script's "screen" line, ZQHOST_SCREEN): W from 320 and
+// H from 200 to kLargestScreenSide, decimal digits and one "x", nothing else. False, with w and h
+// untouched, for any other text.
+inline constexpr int kLargestScreenSide = 8192;
+bool Parse_Screen_Size(std::string_view text, int &w, int &h);
 // Key code of a name ("Enter", "F1", "Ctrl-V", a number); -1 when unknown.
 int Key_Code(const std::string &name);
-// A script's UTF-8 text as code page 850 bytes, as Cp850_From_Utf8 makes it (a sign without a
-// form becomes "?").
-std::string Utf8_To_Cp850(const std::string &text);
 // Runs one check; false with the reason in why.
 bool Run_Check(const test::Item &item, std::string &why);
 

@@ -21,8 +21,6 @@ using zqhost::test::ItemKind;
 
 namespace zqhost::detail {
 
-std::string Utf8_To_Cp850(const std::string &text) { return Cp850_From_Utf8(text, nullptr); }
-
 int Key_Code(const std::string &name) {
     static const struct {
         const char *name;
@@ -153,17 +151,33 @@ bool Number(const std::string &s, int &out, long limit = INT_MAX) {
     return true;
 }
 
-// "WxH" of a screen the layer can show (as ZQHOST_SCREEN admits it).
-bool Screen_Size(const std::string &s, int &w, int &h) {
-    const size_t x = s.find('x');
-    if (x == std::string::npos) return false;
-    return Number(s.substr(0, x), w, 8192) && Number(s.substr(x + 1), h, 8192) && w >= 320 && h >= 200;
-}
-
 // An offset, a wheel step or a count: a number of screen magnitude.
 bool Screen_Number(const std::string &s, int &out) { return Number(s, out, kLargestScreenNumber); }
 
 }  // namespace
+
+bool Parse_Screen_Size(std::string_view text, int &w, int &h) {
+    // Decimal digits only, read no further than the largest size: no sign, blank, base prefix or
+    // overflow gets through.
+    auto read = [&text](size_t &i, int low, int &out) {
+        const size_t start = i;
+        long v = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            v = v * 10 + (text[i++] - '0');
+            if (v > kLargestScreenSide) return false;
+        }
+        if (i == start || v < low) return false;
+        out = static_cast<int>(v);
+        return true;
+    };
+    size_t i = 0;
+    int sw = 0, sh = 0;
+    if (!read(i, 320, sw) || i >= text.size() || text[i++] != 'x' || !read(i, 200, sh) || i != text.size())
+        return false;
+    w = sw;
+    h = sh;
+    return true;
+}
 
 std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_out, int *h_out) {
     std::vector<Item> items;
@@ -203,7 +217,7 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
         };
         if (cmd == "screen") {
             int sw = 0, sh = 0;
-            if (any || nargs != 1 || !Screen_Size(arg(1), sw, sh)) {
+            if (any || nargs != 1 || !Parse_Screen_Size(arg(1), sw, sh)) {
                 error(any ? "screen belongs on the first line" : "screen WxH expected");
             } else {
                 w = sw;
@@ -276,7 +290,7 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
         } else if (cmd == "click-text") {
             it.kind = ItemKind::ClickText;
             ok = nargs >= 1 && tk[1].quoted;
-            if (ok) it.text = Utf8_To_Cp850(arg(1));
+            if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
             size_t k = 2;
             if (ok && nargs >= 3 && arg(2)[0] != '#') {
                 ok = Screen_Number(arg(2), it.x) && Screen_Number(arg(3), it.y);
@@ -291,14 +305,14 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             it.kind = ItemKind::ChooseFile;
             ok = nargs == 1;
             if (ok && !tk[1].quoted && arg(1) == "cancel") it.answer = 0;
-            else if (ok) { it.answer = 1; it.text = Utf8_To_Cp850(arg(1)); }
+            else if (ok) { it.answer = 1; it.text = Cp850_From_Utf8(arg(1), nullptr); }
         } else if (cmd == "pick-char") {
             it.kind = ItemKind::PickChar;
             ok = nargs == 1 && Number(arg(1), it.answer) && it.answer >= 0 && it.answer < 256;
         } else if (cmd == "menu") {
             it.kind = ItemKind::Menu;
             ok = nargs == 1 && tk[1].quoted;
-            if (ok) it.text = Utf8_To_Cp850(arg(1));
+            if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
         } else if (cmd == "expect-sheet" || cmd == "expect-title" || cmd == "expect-text" ||
                    cmd == "expect-no-text" || cmd == "expect-box" || cmd == "expect-view") {
             it.kind = ItemKind::Expect;
@@ -306,7 +320,7 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
                      : cmd == "expect-text" ? Check::Text : cmd == "expect-no-text" ? Check::NoText
                      : cmd == "expect-box" ? Check::Box : Check::View;
             ok = nargs == 1 && tk[1].quoted;
-            if (ok) it.text = Utf8_To_Cp850(arg(1));
+            if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
         } else if (cmd == "expect-texts-apart") {
             it.kind = ItemKind::Expect;
             it.check = Check::TextsApart;
@@ -325,7 +339,7 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             it.check = Check::File;
             ok = nargs == 1 || (nargs == 3 && arg(2) == "contains" && tk[3].quoted);
             if (ok) it.text = arg(1);
-            if (ok && nargs == 3) it.text2 = Utf8_To_Cp850(arg(3));
+            if (ok && nargs == 3) it.text2 = Cp850_From_Utf8(arg(3), nullptr);
         } else if (cmd == "screenshot") {
             it.kind = ItemKind::Screenshot;
             ok = nargs == 1;

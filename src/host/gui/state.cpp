@@ -102,12 +102,7 @@ void Ensure_Init() {
     g.initialised = true;
     int w = 1280, h = 1024;
     if (const char *s = Env("ZQHOST_SCREEN"); s && *s) {
-        int sw = 0, sh = 0;
-        if (std::sscanf(s, "%dx%d", &sw, &sh) == 2 && sw >= 320 && sh >= 200 && sw <= 8192 &&
-            sh <= 8192) {
-            w = sw;
-            h = sh;
-        } else {
+        if (!Parse_Screen_Size(s, w, h)) {
             std::printf("zqhost: ZQHOST_SCREEN \"%s\" ist nicht BxH, 1280x1024 gilt\n", s);
         }
     }
@@ -374,7 +369,7 @@ Session &Session::click_element(Elem elem, int value) {
 Session &Session::click_text(const std::string &text, int dx, int dy, int nth) {
     Item it;
     it.kind = ItemKind::ClickText;
-    it.text = Utf8_To_Cp850(text);
+    it.text = Cp850_From_Utf8(text, nullptr);
     it.x = dx;
     it.y = dy;
     it.nth = nth < 1 ? 1 : nth;
@@ -406,7 +401,7 @@ Session &Session::choose_file(const std::string &path) {
     Item it;
     it.kind = ItemKind::ChooseFile;
     it.answer = path.empty() ? 0 : 1;
-    it.text = Utf8_To_Cp850(path);
+    it.text = Cp850_From_Utf8(path, nullptr);
     return push(it);
 }
 
@@ -420,7 +415,7 @@ Session &Session::pick_char(int byte) {
 Session &Session::menu(const std::string &path) {
     Item it;
     it.kind = ItemKind::Menu;
-    it.text = Utf8_To_Cp850(path);
+    it.text = Cp850_From_Utf8(path, nullptr);
     return push(it);
 }
 
@@ -457,7 +452,7 @@ std::vector<ScreenTextRecord> Session::text_on_screen() const {
 }
 
 bool Session::shows_text(const std::string &text) const {
-    const std::string t = Utf8_To_Cp850(text);
+    const std::string t = Cp850_From_Utf8(text, nullptr);
     for (const ScreenText &s : Scr().texts)
         if (s.text.find(t) != std::string::npos) return true;
     return false;

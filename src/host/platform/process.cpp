@@ -80,16 +80,10 @@ std::vector<char *> Arg_Vector(const char *path, const char *const argv[]) {
 
 pid_t Spawn(const std::string &program, const char *const argv[], const char *log_path,
             const char *dir = nullptr) {
+    // Every name is made before the file actions, so no early return or failed allocation leaves
+    // them without their destroy.
     std::vector<char *> args = Arg_Vector(program.c_str(), argv);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    std::string log;
-    if (log_path && *log_path) {
-        log = zqhost::detail::Resolve_For_Write(log_path);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0666);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    }
+    const std::string log = log_path && *log_path ? zqhost::detail::Resolve_For_Write(log_path) : std::string();
     // The working folder last: the log and the program are named from the caller's folder.
     std::string folder, started = program;
     if (dir && *dir) {
@@ -97,13 +91,21 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
         if (!Plat_Full_Path(full, program.c_str(), sizeof full)) return -1;
         started = full;
         folder = zqhost::detail::Resolve_Existing(dir);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     }
     // The child sees the environment with the test overrides (TEMP, EXEC, ...) applied.
     const std::vector<std::string> env = zqhost::detail::Child_Environment();
     std::vector<char *> envp;
     for (const std::string &e : env) envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+    if (!log.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0666);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::fflush(nullptr);  // no buffered output of ours is written twice
     pid_t pid = -1;
     const int rc = ::posix_spawn(&pid, started.c_str(), &actions, nullptr, args.data(), envp.data());

@@ -191,6 +191,14 @@ void Plat_Safe_Abort_All(void) {
     }
 }
 
+void Plat_Batch_Out_Of_Memory(const char *line) {
+    std::fflush(stdout);
+    Plat_Safe_Abort_All();
+    std::fputs(line, stderr);
+    std::fputc('\n', stderr);
+    std::exit(0);
+}
+
 int Plat_Remove_Stale_Temps(const char *path) {
     if (!path || !*path) return 0;
     const std::string target = Resolve_For_Write(path);

@@ -68,26 +68,6 @@ size_t Decode(std::string_view bytes, size_t i, char32_t &cp) {
     return len;
 }
 
-// Converts text known to be UTF-8; a byte that starts no sequence stands for itself.
-std::string Convert(std::string_view utf8, std::u32string *refused) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        const size_t len = Decode(utf8, i, cp);
-        if (len == 0) {
-            out += utf8[i++];
-            continue;
-        }
-        i += len;
-        std::string bytes;
-        if (Cp850_Of_Sign(cp, bytes)) out += bytes;
-        else if (refused) refused->push_back(cp);
-        else out += '?';
-    }
-    return out;
-}
-
 }  // namespace
 
 bool Cp850_Of_Sign(char32_t sign, std::string &bytes) {
@@ -119,11 +99,36 @@ bool Valid_Utf8(std::string_view bytes) {
     return true;
 }
 
-std::string Cp850_From_Utf8(std::string_view utf8, std::u32string *refused) { return Convert(utf8, refused); }
+std::string Cp850_From_Utf8(std::string_view utf8, std::u32string *refused) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t len = Decode(utf8, i, cp);
+        if (len == 0) {
+            out += utf8[i++];
+            continue;
+        }
+        i += len;
+        std::string bytes;
+        if (Cp850_Of_Sign(cp, bytes)) out += bytes;
+        else if (refused) refused->push_back(cp);
+        else out += '?';
+    }
+    return out;
+}
 
 std::string Cp850_From_Outside(std::string_view bytes, std::u32string *refused) {
     if (!Valid_Utf8(bytes)) return std::string(bytes);
-    return Convert(bytes, refused);
+    return Cp850_From_Utf8(bytes, refused);
+}
+
+std::vector<int> Key_Codes_Of_Sign(char32_t sign) {
+    std::string bytes;
+    if (!Cp850_Of_Sign(sign, bytes)) return {KEY_REFUSED_SIGN + static_cast<int>(sign)};
+    std::vector<int> codes;
+    for (unsigned char b : bytes) codes.push_back(b);  // bytes above 0x7F as the codes 128 to 255
+    return codes;
 }
 
 std::vector<int> Key_Codes_Of_Text(std::string_view utf8) {
@@ -136,12 +141,8 @@ std::vector<int> Key_Codes_Of_Text(std::string_view utf8) {
             continue;
         }
         i += len;
-        std::string bytes;
-        if (!Cp850_Of_Sign(cp, bytes)) {
-            keys.push_back(KEY_REFUSED_SIGN + static_cast<int>(cp));
-            continue;
-        }
-        for (unsigned char c : bytes) keys.push_back(c);
+        const std::vector<int> sign = Key_Codes_Of_Sign(cp);
+        keys.insert(keys.end(), sign.begin(), sign.end());
     }
     return keys;
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/layer.h"
 #include "zqhost/text_in.h"
 
 namespace fs = std::filesystem;
@@ -36,12 +37,6 @@ constexpr size_t kDescriptionPrefix = 4;  // the description follows these chara
 constexpr const char *kInputSuffix = "_01.INP";
 constexpr const char *kDescriptionSuffix = "_01.TXT";
 
-std::string Lower(std::string s) {
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return s;
-}
-
 // A name the program and every file system take as it is: letters, digits, "-" and "_", not
 // starting with "-" (it would read as an option).
 bool Plain_Name(const std::string &name) {
@@ -51,12 +46,11 @@ bool Plain_Name(const std::string &name) {
     });
 }
 
-// The file of the folder named name ignoring case, or an empty path.
+// The file of the folder named name ignoring case (as the layer finds it), or an empty path.
 fs::path Existing(const fs::path &folder, const std::string &name) {
+    const fs::path p = zqhost::detail::Resolve_Existing((folder / name).c_str());
     std::error_code ec;
-    for (const fs::directory_entry &e : fs::directory_iterator(folder, ec))
-        if (Lower(e.path().filename().string()) == Lower(name)) return e.path();
-    return {};
+    return fs::exists(fs::symlink_status(p, ec)) ? p : fs::path();
 }
 
 // The project's line of the folder's descriptions (the first in name order), else the folder's name.
@@ -64,8 +58,10 @@ std::string Project_Line(const fs::path &folder) {
     std::vector<fs::path> descriptions;
     std::error_code ec;
     for (const fs::directory_entry &e : fs::directory_iterator(folder, ec)) {
-        const std::string n = Lower(e.path().filename().string());
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".txt") == 0 && e.is_regular_file()) descriptions.push_back(e.path());
+        const std::string n = e.path().filename().string();
+        if (n.size() > 4 && zqhost::detail::Same_Name_Ignoring_Case(n.substr(n.size() - 4), ".txt") &&
+            e.is_regular_file())
+            descriptions.push_back(e.path());
     }
     std::sort(descriptions.begin(), descriptions.end());
     for (const fs::path &p : descriptions) {

@@ -119,6 +119,10 @@ void Plat_Safe_Abort(FILE *stream);
 // Plat_Safe_Abort of every safe stream still open: a run that ends in the middle of its writing
 // (memory gone, the window lost) leaves the files it was replacing as they were, and no temporary.
 void Plat_Safe_Abort_All(void);
+// The end of a run without a screen whose memory ran out: flushes standard output, takes back every
+// unfinished safe write (Plat_Safe_Abort_All), writes line and a newline to standard error and ends
+// the process with status 0. Allocates nothing.
+[[noreturn]] void Plat_Batch_Out_Of_Memory(const char *line);
 // What a killed writer leaves beside path: the temporary files of Plat_Safe_Open, named after
 // path with the writer's process id. Removes those whose process no longer exists (a living one
 // may still be writing) and answers how many.

@@ -36,6 +36,10 @@ std::string Cp850_From_Utf8(std::string_view utf8, std::u32string *refused);
 // UTF-8, else as code page 850 bytes as they stand.
 std::string Cp850_From_Outside(std::string_view bytes, std::u32string *refused);
 
+// The key codes of one typed sign: its bytes (128 to 255 for those above 0x7F), or
+// KEY_REFUSED_SIGN + sign for a sign without a form.
+std::vector<int> Key_Codes_Of_Sign(char32_t sign);
+
 // The key codes a person typing the UTF-8 text gives: the bytes of each sign, or
 // KEY_REFUSED_SIGN + sign for a sign without a form.
 std::vector<int> Key_Codes_Of_Text(std::string_view utf8);
