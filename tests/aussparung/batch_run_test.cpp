@@ -558,15 +558,7 @@ TEST_F(BatchRun, ALockThatCannotBeTakenLeavesThePositionAlone) {
 // list stays as it was, never a cut one; a run that is not killed leaves the whole new list.
 TEST_F(BatchRun, AKilledRunLeavesTheOldListOrTheWholeNewOne) {
     std::string input = Read(project_ / "UZ01_01.INP");
-    const size_t loads = input.find(" 0\n 0 2\n");
-    const size_t annex = input.find("\n\nACTIV_NADNAME");
-    ASSERT_NE(loads, std::string::npos);
-    ASSERT_NE(annex, std::string::npos);
-    std::string table = " 0\n 0 10000\n";
-    for (int i = 0; i < 10000; ++i)
-        table += " Lk~" + std::to_string(i + 1) + "\n 0.0 " + std::to_string(50000 + 7 * i) + ".0 " +
-                 std::to_string(90000000 + 3000 * i) + ".0\n";
-    input.replace(loads, annex - loads, table);
+    ASSERT_TRUE(zq_test::Put_Long_Load_Table(input, " 0\n 0 2\n", "0.0"));
     Write(project_ / "UZ01_01.INP", input);
 
     ASSERT_EQ(Batch("UZ01"), 1);

@@ -56,6 +56,13 @@ click-element ok
 expect-exit 0
 )";
 
+// The discarding end after lines of a test's own that follow the screen line.
+std::string Discarded_After(const std::string &lines) {
+    const std::string discarded = kDiscarded;
+    const size_t screen_line = discarded.find('\n') + 1;
+    return discarded.substr(0, screen_line) + lines + discarded.substr(screen_line);
+}
+
 const char *const kTwoImports = R"(screen 1280x1024
 click-element register=2
 click-text "Schnittgrößen aus       Bauteil importieren" -35 -6
@@ -121,15 +128,7 @@ protected:
     // calculation: the sheet designs nothing while it is edited.
     void Write_Long_UZ04() {
         std::string input = Read(project_ / "UZ04_01.INP");
-        const size_t loads = input.find(" 0\n 0 ");
-        const size_t annex = input.find("\n\nACTIV_NADNAME");
-        ASSERT_NE(loads, std::string::npos);
-        ASSERT_NE(annex, std::string::npos);
-        std::string table = " 0\n 0 10000\n";
-        for (int i = 0; i < 10000; ++i)
-            table += " Lk~" + std::to_string(i + 1) + "\n 1000.0 " + std::to_string(50000 + 7 * i) + ".0 " +
-                     std::to_string(90000000 + 3000 * i) + ".0\n";
-        input.replace(loads, annex - loads, table);
+        ASSERT_TRUE(zq_test::Put_Long_Load_Table(input, " 0\n 0 ", "1000.0"));
         ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
         input.replace(0, 11, " 6\n 4 0 0 1");
         Write(project_ / "UZ04_01.INP", input);
@@ -143,7 +142,7 @@ protected:
 // of the saved input: at every moment of the save it is started at (the new input being written,
 // the new list a quarter and three quarters written), input and list end in the same state.
 TEST_F(InteractiveRun, BatchRunsDuringASaveFindInputAndListOfTheSameState) {
-    Write_Long_UZ04();
+    ASSERT_NO_FATAL_FAILURE(Write_Long_UZ04());
     ASSERT_EQ(Wait_For(Start_Batch("UZ04", "before")), 1);
     const std::string old_list = Read(project_ / "UZ04_01.OLI");
     ASSERT_NE(old_list.find("h = 80.0 cm"), std::string::npos);
@@ -204,7 +203,7 @@ std::string List_Height(const std::string &list) {
 // saved input and says so on standard error; an interactive run says in a note that the list does
 // not belong to the saved input, and when it is discarded the batch run after it completes the list.
 TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
-    Write_Long_UZ04();
+    ASSERT_NO_FATAL_FAILURE(Write_Long_UZ04());
     ASSERT_EQ(Wait_For(Start_Batch("UZ04", "before")), 1);
     const std::string old_input = Read(project_ / "UZ04_01.INP"), old_list = Read(project_ / "UZ04_01.OLI");
     ASSERT_EQ(List_Height(old_list), "80");
@@ -224,8 +223,8 @@ TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
         {"list a quarter written", [&] { return list_written(1); }, SIGTERM, true},
         {"list three quarters written", [&] { return list_written(3); }, SIGINT, false},
     };
-    const std::string noted = std::string("screen 1280x1024\nanswer ok\nexpect-box \"Die letzte Sicherung dieser Position wurde unterbrochen:\"\n") +
-                              (std::string(kDiscarded).substr(std::string(kDiscarded).find('\n') + 1));
+    const std::string noted =
+        Discarded_After("answer ok\nexpect-box \"Die letzte Sicherung dieser Position wurde unterbrochen:\"\n");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.moment);
         Write(project_ / "UZ04_01.INP", old_input);
@@ -315,8 +314,7 @@ expect-exit 0
 TEST_F(InteractiveRun, ASecondRunWaitsForThePositionAndSaysSo) {
     const int lock = Plat_Lock_File((project_ / "UZ04_01.LCK").c_str(), 0);
     ASSERT_GE(lock, 0);
-    const std::string script = std::string("screen 1280x1024\nexpect-box \"Programmlauf bearbeitet oder berechnet\"\n") +
-                               (std::string(kDiscarded).substr(std::string(kDiscarded).find('\n') + 1));
+    const std::string script = Discarded_After("expect-box \"Programmlauf bearbeitet oder berechnet\"\n");
     const pid_t second = Start("UZ04", script.c_str(), "second");
     ASSERT_GT(second, 0);
     const auto said_so = [&] { return Log("second").find("warte auf sein Ende") != std::string::npos; };
@@ -352,12 +350,11 @@ TEST_F(InteractiveRun, AnAnnexSetThatCannotBeReadIsSaidAtTheStart) {
     const fs::path nad = root_ / "DATA" / "NAD";
     fs::remove_all(nad);
     fs::create_symlink(root_ / "nirgends" / "NAD", nad);
-    const std::string script = std::string("screen 1280x1024\nanswer ok\n") +
-                               "expect-box \"Nationaler Anhang\"\n"
-                               "expect-box \"nicht verwendbar\"\n"
-                               "expect-box \"(Datei " + (nad / "Deutschland.NAD").string() + " fehlt)\"\n"
-                               "expect-box \"verwendet: EC-Standardparameter\"\n" +
-                               (std::string(kDiscarded).substr(std::string(kDiscarded).find('\n') + 1));
+    const std::string script = Discarded_After("answer ok\n"
+                                               "expect-box \"Nationaler Anhang\"\n"
+                                               "expect-box \"nicht verwendbar\"\n"
+                                               "expect-box \"(Datei " + (nad / "Deutschland.NAD").string() + " fehlt)\"\n"
+                                               "expect-box \"verwendet: EC-Standardparameter\"\n");
     const pid_t run = Start("UZ04", script.c_str(), "annex");
     ASSERT_GT(run, 0);
     EXPECT_EQ(Wait_For(run), 0) << Log("annex");

@@ -14,13 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
 #include "xvfb.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
@@ -107,12 +107,7 @@ pid_t Start_Run(const zqtest::Xvfb &xvfb, const fs::path &root, const fs::path &
     return pid;
 }
 
-std::string Read(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Read(const fs::path &path) { return zq_test::Read_File(path.string()); }
 
 Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, int pause_ms) {
     fs::remove_all(root);
@@ -176,32 +171,8 @@ TEST(MainSheetInAWindow, APersonsClicksAndKeysAtAnySpeed) {
 
 namespace {
 
-// A top-level window of the layer as the server has it.
-struct LayerWindow {
-    Window id;
-    int x, y, width, height;
-};
-
-// Every mapped top-level window of the layer (class name "zqhost").
-std::vector<LayerWindow> Layer_Windows(Display *d) {
-    std::vector<LayerWindow> found;
-    Window root_ret, parent;
-    Window *children = nullptr;
-    unsigned n = 0;
-    XQueryTree(d, DefaultRootWindow(d), &root_ret, &parent, &children, &n);
-    for (unsigned i = 0; i < n; ++i) {
-        XClassHint hint{};
-        if (!XGetClassHint(d, children[i], &hint)) continue;
-        const bool layer = hint.res_name && std::string(hint.res_name) == "zqhost";
-        if (hint.res_name) XFree(hint.res_name);
-        if (hint.res_class) XFree(hint.res_class);
-        XWindowAttributes a;
-        if (layer && XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable)
-            found.push_back({children[i], a.x, a.y, a.width, a.height});
-    }
-    if (children) XFree(children);
-    return found;
-}
+using zqtest::Layer_Windows;
+using zqtest::LayerWindow;
 
 // Pixels of the window that are text-dark (each channel below 0x60).
 int Dark_Pixels(Display *d, const LayerWindow &w) {

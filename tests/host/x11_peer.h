@@ -7,28 +7,49 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace zqtest {
 
-// The top-level window of the layer (class name "zqhost"), or 0.
-inline Window Find_Layer_Window(Display *d) {
+// The top-level windows of the layer (class name "zqhost"), in stacking order from the bottom.
+inline std::vector<Window> Layer_Window_Ids(Display *d) {
+    std::vector<Window> found;
     Window root_ret, parent;
     Window *children = nullptr;
     unsigned n = 0;
-    Window found = 0;
     XQueryTree(d, DefaultRootWindow(d), &root_ret, &parent, &children, &n);
-    for (unsigned i = 0; i < n && !found; ++i) {
+    for (unsigned i = 0; i < n; ++i) {
         XClassHint hint{};
-        if (XGetClassHint(d, children[i], &hint)) {
-            if (hint.res_name && std::string(hint.res_name) == "zqhost") found = children[i];
-            if (hint.res_name) XFree(hint.res_name);
-            if (hint.res_class) XFree(hint.res_class);
-        }
+        if (!XGetClassHint(d, children[i], &hint)) continue;
+        if (hint.res_name && std::string(hint.res_name) == "zqhost") found.push_back(children[i]);
+        if (hint.res_name) XFree(hint.res_name);
+        if (hint.res_class) XFree(hint.res_class);
     }
     if (children) XFree(children);
+    return found;
+}
+
+// The (first) top-level window of the layer, or 0.
+inline Window Find_Layer_Window(Display *d) {
+    const std::vector<Window> w = Layer_Window_Ids(d);
+    return w.empty() ? 0 : w.front();
+}
+
+struct LayerWindow {
+    Window id;
+    int x, y, width, height;
+};
+
+// Every mapped top-level window of the layer with its place and size.
+inline std::vector<LayerWindow> Layer_Windows(Display *d) {
+    std::vector<LayerWindow> found;
+    for (Window w : Layer_Window_Ids(d)) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) found.push_back({w, a.x, a.y, a.width, a.height});
+    }
     return found;
 }
 

@@ -270,6 +270,18 @@ void keep_print_list(void) {
     keep_file(kept[1], plot);
 }
 
+// A file as its kept copy has it: the copy back in its place, or the file removed when the copy is
+// empty (the file was not there); no copy left behind either way.
+void put_back(const char *path, const char *copy) {
+    if (FILE *kept_copy = Plat_Fopen(copy, "rb")) {
+        const bool absent = std::fgetc(kept_copy) == EOF;
+        std::fclose(kept_copy);
+        if (absent) Plat_Remove(path);
+        else Plat_Rename(copy, path);
+    }
+    Plat_Remove(copy);
+}
+
 // The mark of a save in progress, "_NN.SAV".
 const char *save_mark(void) {
     static char suffix[POSITION_SUFFIX_SIZE + 4];
@@ -302,13 +314,8 @@ bool remove_leftovers(void) {
         if (path == nullptr || !*path) continue;
         char copy[POSITION_PATH_SIZE + 8];
         kept_copy_name(path, copy);
-        if (FILE *kept_copy = save_cut ? nullptr : Plat_Fopen(copy, "rb")) {
-            const bool absent = std::fgetc(kept_copy) == EOF;
-            std::fclose(kept_copy);
-            if (absent) Plat_Remove(path);
-            else Plat_Rename(copy, path);
-        }
-        Plat_Remove(copy);
+        if (save_cut) Plat_Remove(copy);
+        else put_back(path, copy);
         written.emplace_back(path);
         written.emplace_back(copy);
     }
@@ -318,12 +325,7 @@ bool remove_leftovers(void) {
 
 void restore_kept_files(void) {
     for (KeptFile &k : kept) {
-        if (k.state == KEPT_COPY) {
-            Plat_Rename(k.copy, k.path);
-        } else if (k.state == KEPT_ABSENT) {
-            Plat_Remove(k.path);
-            Plat_Remove(k.copy);
-        }
+        if (k.state != KEPT_NOT) put_back(k.path, k.copy);
         k.state = KEPT_NOT;
     }
 }
