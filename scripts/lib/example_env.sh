@@ -8,14 +8,17 @@
 # ZQ_EXAMPLE_BUILD names a build folder that holds the programs already (the tests' build): the
 # scripts then neither configure nor build, and the copy lies in its run/ folder.
 
-# zq_example_usage: the usage lines of the calling script's head; status 2.
+# zq_example_usage [WHAT]: what was wrong with the arguments, then the usage lines of the calling
+# script's head; status 2.
 zq_example_usage() {
+  [ $# -eq 0 ] || echo "$(basename "$0"): $1"
   sed -n 's/^#   //p' "$0"
   exit 2
 }
 
 # zq_example_args ARGS...: sets fresh (0 or 1), position (default UZ04) and position_given (0 or
-# 1) from [--fresh] [POSITION].
+# 1) from [--fresh] [POSITION]. A second position is refused, not taken in place of the first
+# (a name typed with a blank arrives as two).
 zq_example_args() {
   fresh=0
   position=UZ04
@@ -24,13 +27,40 @@ zq_example_args() {
   for a in "$@"; do
     case "$a" in
       --fresh) fresh=1 ;;
-      -*) zq_example_usage ;;
-      *) position=$a; position_given=1 ;;
+      -*) zq_example_usage "unbekannte Option $a" ;;
+      *)
+        [ "$position_given" -eq 0 ] || zq_example_usage "zweiter Name \"$a\" nach \"$position\" (ein Name ohne Leerzeichen)"
+        position=$a; position_given=1 ;;
     esac
   done
 }
 
-# zq_example_build ROOT TARGETS...: sets build and makes the targets in it.
+# zq_build_current ROOT STAMP: true when nothing in the source tree has changed since STAMP was
+# made: no file or folder outside build/ and .git whose status changed after it (a file written,
+# added, removed or renamed changes its own or its folder's status time; unlike the modification
+# time, a copy that keeps an older time cannot set it back). False when STAMP is missing, so a
+# removed build folder is built again.
+zq_build_current() {
+  local root=$1 stamp=$2 changed
+  [ -f "$stamp" ] || return 1
+  changed=$(find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -cnewer "$stamp" -print -quit) || return 1
+  [ -z "$changed" ]
+}
+
+# zq_build_stamp FILE: makes FILE with the time of now less 50 ms. File times come from a clock
+# that moves in steps of a few milliseconds; a source written in the same step as the stamp would
+# otherwise not count as newer. One written just before counts as changed, which costs only a
+# build with nothing to build.
+zq_build_stamp() {
+  local us=${EPOCHREALTIME/[.,]/}
+  us=$((us - 50000))
+  touch -d "@${us:0:${#us}-6}.${us:${#us}-6}" "$1"
+}
+
+# zq_example_build ROOT TARGETS...: sets build and makes the targets in it. A build of the same
+# targets that succeeded after the last change of the sources is kept as it is: neither the
+# package check nor cmake runs (each takes seconds on a busy machine). The stamp is taken before
+# the build starts, so that a source changed while it runs is built the next time.
 zq_example_build() {
   local root=$1
   shift
@@ -38,11 +68,24 @@ zq_example_build() {
     build=$ZQ_EXAMPLE_BUILD
     return 0
   fi
-  "$root/scripts/setup"
   build="$root/build/example"
+  local stamp="$build/.built-$(printf '%s+' "$@")"
+  if zq_build_current "$root" "$stamp"; then
+    echo "== Programm aktuell ($build)"
+    return 0
+  fi
+  "$root/scripts/setup"
   echo "== Programm bauen ($build)"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  zq_build "$build/build.log" "$build" -j"$(nproc)" --target "$@" || exit 1
+  mkdir -p "$build"
+  rm -f "$stamp"
+  local started="$build/.build-started.$$"
+  zq_build_stamp "$started"
+  if ! cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+     ! zq_build "$build/build.log" "$build" -j"$(nproc)" --target "$@"; then
+    rm -f "$started"
+    exit 1
+  fi
+  mv -f "$started" "$stamp"
 }
 
 # zq_example_copy ROOT: sets run to the working copy, makes it when there is none or --fresh asked

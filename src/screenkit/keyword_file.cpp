@@ -9,23 +9,24 @@ namespace {
 
 bool g_truncated = false;
 std::vector<int> g_row_lines;  // line of each row's first value in the last read
+std::vector<int> g_row_nuls;   // NUL bytes left out of each row's text in the last read
 double g_columns[KEYWORD_COLUMN_VALUES];
 char g_line[KEYWORD_LINE_MAX + 1];
 
 bool Separator(char c) { return c == ' ' || c == ';'; }
 
 // The next line without its line end, cut to KEYWORD_LINE_MAX characters (the rest of a longer
-// line is passed over). False at the end of the file.
-bool Read_Line(FILE *f, char (&line)[KEYWORD_LINE_MAX + 2]) {
-    if (!std::fgets(line, sizeof line, f)) return false;
-    size_t n = std::strlen(line);
-    if (n > 0 && line[n - 1] == '\n') line[--n] = '\0';
-    else {
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {}
-    }
-    if (n > KEYWORD_LINE_MAX) line[n = KEYWORD_LINE_MAX] = '\0';
-    if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
+// line is passed over), and its length: a NUL byte stays in the line as a byte of it (a line
+// counted by its first NUL would lose its rest, and its end would be taken from the next line).
+// False at the end of the file.
+bool Read_Line(FILE *f, char (&line)[KEYWORD_LINE_MAX + 2], size_t &n) {
+    n = 0;
+    int c = std::getc(f);
+    if (c == EOF) return false;
+    for (; c != EOF && c != '\n'; c = std::getc(f))
+        if (n < KEYWORD_LINE_MAX) line[n++] = static_cast<char>(c);
+    if (n > 0 && line[n - 1] == '\r') --n;
+    line[n] = '\0';
     return true;
 }
 
@@ -37,10 +38,15 @@ int Keyword_Row_Line(int row) {
     return row >= 0 && row < static_cast<int>(g_row_lines.size()) ? g_row_lines[static_cast<size_t>(row)] : 0;
 }
 
+int Keyword_Row_Text_Nuls(int row) {
+    return row >= 0 && row < static_cast<int>(g_row_nuls.size()) ? g_row_nuls[static_cast<size_t>(row)] : 0;
+}
+
 int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
                              char texts[], int text_len, char key, int *rows) {
     g_truncated = false;
     g_row_lines.clear();
+    g_row_nuls.clear();
     if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
     if (per_row > capacity || stride < per_row || !values) {
         if (rows) *rows = 0;
@@ -54,7 +60,9 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
     int count = 0, filled = 0, line_number = 0;
     while (!done) {
         const long line_start = std::ftell(stream);
-        if (!Read_Line(stream, line)) break;
+        size_t length = 0;
+        if (!Read_Line(stream, line, length)) break;
+        const char *const eol = line + length;
         ++line_number;
         if (line[0] == '#') {
             if (in_block) {  // the next block begins: leave the stream at its line
@@ -69,8 +77,8 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
         char *p = line;
         bool stored_from_line = false;
         for (;;) {
-            while (Separator(*p)) ++p;
-            if (!*p) break;
+            while (p < eol && Separator(*p)) ++p;
+            if (p == eol) break;
             if (filled == 0 && static_cast<long>(count) * stride + per_row > capacity) {
                 // Data beyond the capacity: stop before it and let the caller say so.
                 g_truncated = true;
@@ -79,14 +87,15 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 break;
             }
             char *end = p;
-            while (*end && !Separator(*end)) ++end;
+            while (end < eol && !Separator(*end)) ++end;
             const char saved = *end;
             *end = '\0';
             for (char *q = p; q < end; ++q)
                 if (*q == ',') *q = '.';  // a decimal comma
             // A tab is no separator: "1<tab>2" converts as 1, the rest of the token is lost.
+            // A NUL byte inside makes the token no number (the conversion would stop at it).
             float v = 0;
-            const bool converted = std::sscanf(p, "%f", &v) == 1;
+            const bool converted = !std::memchr(p, '\0', static_cast<size_t>(end - p)) && std::sscanf(p, "%f", &v) == 1;
             *end = saved;
             if (!converted) {
                 done = true;
@@ -99,9 +108,19 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
             if (++filled < per_row) continue;
             filled = 0;
             if (with_texts) {
-                while (Separator(*p)) ++p;
+                while (p < eol && Separator(*p)) ++p;
+                // The rest of the line is the name, NUL bytes left out (and counted for the
+                // caller's note) so that the signs after one stay.
                 char *text = texts + static_cast<long>(count) * text_len;
-                std::snprintf(text, static_cast<size_t>(text_len), "%s", p);
+                size_t kept = 0;
+                int nuls = 0;
+                for (; p < eol; ++p) {
+                    if (*p == '\0') ++nuls;
+                    else if (kept + 1 < static_cast<size_t>(text_len)) text[kept++] = *p;
+                }
+                text[kept] = '\0';
+                g_row_nuls.resize(static_cast<size_t>(count) + 1, 0);
+                g_row_nuls[static_cast<size_t>(count)] = nuls;
                 ++count;
                 break;  // the next row starts on the next line
             }

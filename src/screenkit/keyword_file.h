@@ -29,6 +29,9 @@ int Keyword_Block_Truncated(void);
 // The line (from 1, counted from where the last Read_Keyword_Value_Block began) that holds the first
 // value of row; 0 for a row it did not read. Lets a caller name the line of a row it refuses.
 int Keyword_Row_Line(int row);
+// The NUL bytes the last Read_Keyword_Value_Block left out of the text of row (0 for a row it did
+// not read): the rest of the text is kept, and the caller says that signs were left out.
+int Keyword_Row_Text_Nuls(int row);
 
 // The file dialog (reading), then the block: 1 when the dialog was cancelled (or the file did not
 // open), otherwise Read_Keyword_Value_Block with capacity per_row x max_rows.

@@ -50,6 +50,7 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         std::vector<std::string> names;
         std::string rest;                // what the stream holds afterwards
         bool truncated;
+        std::vector<int> nuls = {};      // NUL bytes left out of each row's name
     } cases[] = {
         {"comma and semicolon", "#S Lasten\n100;50,5 20 Lk Nord\n", 3, 30, true, 'S', 1, 1, {100, 50.5, 20}, {"Lk Nord"}, "", false},
         {"a row over two lines", "#S\n1 2\n3 Lk A\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk A"}, "", false},
@@ -69,6 +70,12 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         {"capacity holds every row", "#S\n1 1 1\n2 2 2\n3 3 3\n", 3, 9, true, 'S', 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "", false},
         {"beyond the capacity", "#S\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n", 3, 9, true, 'S', 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "4 4 4\n", true},
         {"per row above capacity", "#S\n1 2 3\n", 3, 2, true, 'S', 0, 0, {}, {}, "#S\n1 2 3\n", false},
+        // a NUL byte in a name is left out and counted, the rest of the name and the next row
+        // stay; one in a number makes it no number
+        {"NUL in a name", std::string("#S\n10;200;100;Lk\0X A\n1 2 3 B\0\0\n", 31), 3, 30, true, 'S', 1, 2,
+         {10, 200, 100, 1, 2, 3}, {"LkX A", "B"}, "", false, {1, 2}},
+        {"NUL in a number", std::string("#S\n1 2 3\n4 5\0 6\n7 8 9\n", 22), 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""},
+         "7 8 9\n", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +91,8 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         for (size_t r = 0; r < c.names.size(); ++r) EXPECT_EQ(std::string(&texts[r * 41]), c.names[r]);
         EXPECT_EQ(Rest(f), c.rest);
         EXPECT_EQ(Keyword_Block_Truncated(), c.truncated ? 1 : 0);
+        for (int r = 0; r < c.rows; ++r)
+            EXPECT_EQ(Keyword_Row_Text_Nuls(r), r < static_cast<int>(c.nuls.size()) ? c.nuls[static_cast<size_t>(r)] : 0) << r;
         std::fclose(f);
     }
 }

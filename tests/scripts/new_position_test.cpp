@@ -4,10 +4,13 @@
 // (a session on the headless screen as a person gives it: the title in the frame, the defaults on
 // the registers, a load combination typed, saved), and "scripts/example" designs what was saved.
 // Names and titles the copy cannot take are refused with a message, and nothing changes.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,8 +114,21 @@ const RefusedCase kRefused[] = {
     {"NameTooLong", {"--new", "NB0123456789012345678901"}, "höchstens 23 Zeichen"},
     {"TitleTooLong", {"--new", "NB01", "--title", std::string(51, 'x')}, "Titel: 51 Zeichen, höchstens 50."},
     {"SignWithoutForm", {"--new", "NB01", "--title", "Schneemann ☃"}, "Zeichensatz des Programms: U+2603."},
-    {"NoName", {"--new"}, "scripts/edit [--fresh] --new NAME"},
-    {"TitleWithoutNew", {"UZ04", "--title", "Neu"}, "scripts/edit [--fresh] --new NAME"},
+    {"NoName", {"--new"}, "--new ohne Namen"},
+    {"OptionForAName", {"--new", "--title", "Neu"}, "--new ohne Namen"},
+    {"TitleWithoutNew", {"UZ04", "--title", "Neu"}, "--title nur mit --new"},
+    // a name typed with a blank arrives as two words: neither becomes the position
+    {"NameWithABlank", {"--new", "NB", "02"}, "zweiter Name \"02\" nach \"NB\""},
+    {"SecondName", {"--new", "NB01", "UZ04"}, "zweiter Name"},
+    {"UnknownOption", {"--neu", "NB01"}, "unbekannte Option --neu"},
+    {"TitleWithoutValue", {"--new", "NB01", "--title"}, "--title ohne Titel"},
+    {"TwoTitles", {"--new", "NB01", "--title", "a", "--title", "b"}, "--title zweimal"},
+    // control signs in a title or a name: commands to a terminal or printer, not text
+    {"EscapeInTheTitle", {"--new", "NB01", "--title", "rot \x1b[31m"}, "Titel: Steuerzeichen U+001B"},
+    {"FormFeedInTheTitle", {"--new", "NB01", "--title", "Seite\fzwei"}, "Titel: Steuerzeichen U+000C"},
+    {"BellAndDeleteInTheTitle", {"--new", "NB01", "--title", "a\ab\x7f"}, "Steuerzeichen U+0007, U+007F"},
+    {"LineEndInTheTitle", {"--new", "NB01", "--title", "a\nb"}, "Titel: nur eine Zeile."},
+    {"EscapeInTheName", {"--new", "NB\x1b" "01"}, "Bauteilkennung \"NB<U+001B>01\": nur Buchstaben"},
 };
 
 TEST_F(NewPosition, RefusedNamesAndTitlesChangeNothing) {
@@ -124,8 +140,134 @@ TEST_F(NewPosition, RefusedNamesAndTitlesChangeNothing) {
         EXPECT_EQ(Run("edit", c.args), 2) << output_;
         EXPECT_NE(output_.find(c.message), std::string::npos) << output_;
         EXPECT_EQ(output_.find("zq-aussparung"), std::string::npos) << output_;  // the program never started
+        EXPECT_EQ(output_.find('\x1b'), std::string::npos);  // a refused sign is named, not sent on
         EXPECT_TRUE(Folder(project_) == before);
     }
+
+    // What is taken: a tab as the blank it looks like, "€" in its plain form.
+    ASSERT_EQ(Run("edit", {"--new", "NB02", "--title", "Achse\t5, 120 €"}), 0) << output_;
+    const std::string description = zq_test::Read_File((project_ / "NB02_01.TXT").string());
+    EXPECT_EQ(description.substr(description.find('\n')), "\nNB02\nAchse 5, 120 EUR\n");
+}
+
+// The new-position tool itself on a small project folder, held where a test needs it: before it
+// makes a file, it waits while the mark of that file in hold_ exists.
+class NewPositionTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "newpos_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        folder_ = root_ / "projekt";
+        hold_ = root_ / "hold";
+        fs::create_directories(folder_);
+        fs::create_directories(hold_);
+        std::ofstream(folder_ / "UZ04_01.TXT") << "Projekt\nUZ04\nUnterzug\n";
+        std::ofstream(folder_ / "UZ04_01.INP") << "7\n";
+    }
+    void TearDown() override {
+        for (pid_t p : running_) {
+            kill(p, SIGKILL);
+            waitpid(p, nullptr, 0);
+        }
+        if (!HasFailure()) fs::remove_all(root_);
+    }
+
+    // zq-newpos FOLDER NAME TITLE, held or not; its output in root_/<log>.
+    pid_t Start(const std::string &name, const std::string &title, bool held, const std::string &log) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (held) setenv("ZQNEWPOS_HOLD", hold_.c_str(), 1);
+            else unsetenv("ZQNEWPOS_HOLD");
+            if (!freopen((root_ / log).c_str(), "w", stdout)) _exit(126);
+            execl(ZQ_NEWPOS, ZQ_NEWPOS, folder_.c_str(), name.c_str(), title.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        running_.push_back(pid);
+        return pid;
+    }
+    // Its status, or -1 when it has not ended within the milliseconds.
+    int Wait(pid_t pid, int ms = 30000) {
+        const int status = zqtest::Wait_Script_Ms(pid, ms);
+        if (status != -1) running_.erase(std::find(running_.begin(), running_.end(), pid));
+        return status;
+    }
+    // Waits until the held tool is at the file (its mark is there); false after 30 s.
+    bool At(const std::string &file) {
+        for (int i = 0; i < 3000; ++i) {
+            if (fs::exists(hold_ / file)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    void Release(const std::string &file) { fs::remove(hold_ / file); }
+    int Make(const std::string &name, const std::string &title) { return Wait(Start(name, title, false, "make.log")); }
+    std::string Log(const std::string &log) { return zq_test::Read_File((root_ / log).string()); }
+
+    fs::path root_, folder_, hold_;
+    std::vector<pid_t> running_;
+};
+
+// NB01 and nb01 made at the same time: the first is held after its check, before it makes its
+// input file; the second must not pass its own check meanwhile. One position, the other refused.
+TEST_F(NewPositionTool, TwoNamesDifferingInCaseMeetOnePositionIsMade) {
+    const pid_t first = Start("NB01", "Erster", true, "first.log");
+    ASSERT_TRUE(At("NB01_01.INP"));
+    const pid_t second = Start("nb01", "Zweiter", false, "second.log");
+    EXPECT_EQ(Wait(second, 1000), -1) << Log("second.log");  // it waits for the first
+    Release("NB01_01.INP");
+    ASSERT_TRUE(At("NB01_01.TXT"));
+    Release("NB01_01.TXT");
+    EXPECT_EQ(Wait(first), 0) << Log("first.log");
+    EXPECT_EQ(Wait(second), 2);
+    EXPECT_NE(Log("second.log").find("Position nb01 gibt es schon (NB01_01.INP)"), std::string::npos) << Log("second.log");
+    EXPECT_EQ(Folder(folder_), (std::map<std::string, std::string>{{"NB01_01.INP", "-1\n"},
+                                                                    {"NB01_01.TXT", "Projekt\nNB01\nErster\n"},
+                                                                    {"UZ04_01.INP", "7\n"},
+                                                                    {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}));
+}
+
+// A tool killed before either file or between the two: the next attempt removes what it left and
+// makes the whole position; nothing half is left in between that the program would open.
+TEST_F(NewPositionTool, KilledBetweenItsFilesTheNextAttemptMakesItWhole) {
+    for (const char *killed_at : {"NB01_01.INP", "NB01_01.TXT"}) {
+        SCOPED_TRACE(killed_at);
+        fs::remove(folder_ / "NB01_01.INP");
+        fs::remove(folder_ / "NB01_01.TXT");
+        const pid_t pid = Start("NB01", "Halb", true, "killed.log");
+        if (std::string(killed_at) == "NB01_01.TXT") {
+            ASSERT_TRUE(At("NB01_01.INP"));
+            Release("NB01_01.INP");
+        }
+        ASSERT_TRUE(At(killed_at));
+        kill(pid, SIGKILL);
+        EXPECT_EQ(Wait(pid), 128 + SIGKILL);
+        Release(killed_at);
+
+        EXPECT_EQ(Make("NB01", "Ganz"), 0) << Log("make.log");
+        const auto files = Folder(folder_);
+        EXPECT_EQ(files, (std::map<std::string, std::string>{{"NB01_01.INP", "-1\n"},
+                                                             {"NB01_01.TXT", "Projekt\nNB01\nGanz\n"},
+                                                             {"UZ04_01.INP", "7\n"},
+                                                             {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}));
+    }
+
+    // Killed between the files, then the half position saved by the program: it is the engineer's
+    // now and stays; the next attempt says it exists.
+    fs::remove(folder_ / "NB01_01.INP");
+    fs::remove(folder_ / "NB01_01.TXT");
+    const pid_t pid = Start("NB01", "Halb", true, "killed.log");
+    ASSERT_TRUE(At("NB01_01.INP"));
+    Release("NB01_01.INP");
+    ASSERT_TRUE(At("NB01_01.TXT"));
+    kill(pid, SIGKILL);
+    Wait(pid);
+    Release("NB01_01.TXT");
+    std::ofstream(folder_ / "NB01_01.INP") << "7\n gespeichert\n";
+    EXPECT_EQ(Make("NB01", "Ganz"), 2);
+    EXPECT_NE(Log("make.log").find("Position NB01 gibt es schon"), std::string::npos) << Log("make.log");
+    EXPECT_EQ(zq_test::Read_File((folder_ / "NB01_01.INP").string()), "7\n gespeichert\n");
+    EXPECT_FALSE(fs::exists(folder_ / ".zq-newpos"));
 }
 
 }  // namespace

@@ -44,20 +44,27 @@ inline pid_t Start_Script(const std::string &script, const std::vector<std::stri
     _exit(127);
 }
 
-// The script's exit status (128 + signal when killed); -1 when it did not end within the seconds
-// and was killed.
-inline int Wait_Script(pid_t pid, int seconds) {
+// The process's exit status (128 + signal when killed); -1 when it did not end within the
+// milliseconds (it then runs on).
+inline int Wait_Script_Ms(pid_t pid, int ms) {
     int status = -1;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() >= until) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
+        if (std::chrono::steady_clock::now() >= until) return -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The script's exit status (128 + signal when killed); -1 when it did not end within the seconds
+// and was killed.
+inline int Wait_Script(pid_t pid, int seconds) {
+    const int status = Wait_Script_Ms(pid, seconds * 1000);
+    if (status == -1) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return status;
 }
 
 // A scratch folder with a build folder whose programs are this build's; the copy of the example

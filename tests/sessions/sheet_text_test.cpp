@@ -48,6 +48,12 @@ const TextCase kCases[] = {
          ENDE_SAVE "expect-file UZ04_01.INP contains \"max~V~-~\\\"Größtwert\\\"~\"\n"
                    "expect-file UZ04_01.INP contains \"Schnee~~Last~\"\nexpect-exit 1\n",
      true},
+    // A NUL byte in a name (a damaged file): left out and named in the note with its line, the
+    // signs after it kept.
+    {"ImportedNameWithNul",
+     IMPORT("namen_nul.txt") "answer ok\nexpect-box \"U+0000\"\nexpect-box \"Zeile 3\"\n" ENDE_SAVE
+                             "expect-file UZ04_01.INP contains \"LkX~A~\"\nexpect-exit 1\n",
+     true},
     // An older file in code page 850 keeps its bytes.
     {"ImportedCp850Names",
      IMPORT("namen_cp850.txt") "expect-text \"Größtwert Ä\"\n" ENDE_SAVE

@@ -238,13 +238,14 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
                     continue;
                 }
                 std::string name = names + static_cast<size_t>(r) * kTextLineSize;
-                if (utf8) {
-                    std::u32string left_out;
-                    name = zqhost::Cp850_From_Utf8(name, &left_out);
-                    if (!left_out.empty()) signs_left_out.push_back(Keyword_Row_Line(r));
-                    for (char32_t sign : left_out)
-                        if (signs.find(sign) == std::u32string::npos) signs += sign;
-                }
+                // A NUL byte in a name (a damaged file) is left out by the reader, the signs after
+                // it kept; it is named with the signs left out.
+                std::u32string left_out;
+                if (Keyword_Row_Text_Nuls(r) > 0) left_out += U'\0';
+                if (utf8) name = zqhost::Cp850_From_Utf8(name, &left_out);
+                if (!left_out.empty()) signs_left_out.push_back(Keyword_Row_Line(r));
+                for (char32_t sign : left_out)
+                    if (signs.find(sign) == std::u32string::npos) signs += sign;
                 if (Trimmed_Length(name.c_str()) > LC_NAME_CHARS) cut.push_back(Keyword_Row_Line(r));
                 Fill_Name(load, name.c_str());
                 loads.push_back(load);
