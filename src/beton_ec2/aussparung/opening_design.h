@@ -1,11 +1,10 @@
 // Design of the web opening for one load combination: the material set of the position, the chord
-// record from section, opening and method, the chord design, the result of the combination and its
-// text in the print list.
+// record from section, opening and method, the chord design and the result of the combination.
 //
 // The design and its text are two steps: Prepare_Opening_Design fills the position's material set
 // and chord record once, Design_Prepared_LC designs a combination into its own record (on any
-// thread), Print_Prepared_LC writes the text of a designed combination at any detail. The print
-// list designs every combination once and writes from these records.
+// thread), Print_Prepared_LC (combination_text.h) writes the text of a designed combination at any
+// detail. The print list designs every combination once and writes from these records.
 #pragma once
 
 #include <cstdio>
@@ -58,12 +57,6 @@ void Free_Opening_Design(PreparedOpening *design);
 // status (OPENING_LC_...).
 int Design_Prepared_LC(const PreparedOpening *design, OpeningModel *model, int index,
                        CombinationDesign *out);
-
-// The text of a combination designed by Design_Prepared_LC, at the detail of Design_Opening_LC:
-// the method's warnings and the chords, or the material error line. Nothing for a zero combination
-// or a combination without section.
-void Print_Prepared_LC(const OpeningModel *model, int index, const CombinationDesign *lc, FILE *stream,
-                       int detail);
 
 // Designs combination index (from 0) of the position. Without a stream nothing is written; detail 0
 // or less gives the short text, 1 the standard text, 2 and more the detailed text.

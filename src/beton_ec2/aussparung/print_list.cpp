@@ -13,6 +13,7 @@
 #include "annex/nad_norm.h"
 #include "annex/nad_print.h"
 #include "annex/nad_set.h"
+#include "beton_ec2/aussparung/combination_text.h"
 #include "beton_ec2/aussparung/envelope.h"
 #include "beton_ec2/aussparung/input_protocol.h"
 #include "beton_ec2/aussparung/load_combinations.h"

@@ -212,6 +212,64 @@ int Add_Indexed_Label(int area, int x, int y, const char *letter, const char *in
     return x + w + 1 + Text_Width_in_Font(index, kSmall);
 }
 
+void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int editable, int width,
+                            int flags, int two_lines) {
+    if (set == nullptr || y == nullptr) return;
+    if ((flags & (SF_PRINT_CONCRETE | SF_PRINT_STEEL | SF_PRINT_ULTIMATE | SF_PRINT_SERVICEABILITY |
+                  SF_PRINT_FATIGUE)) == 0)
+        flags = SF_PRINT_CONCRETE | SF_PRINT_STEEL | SF_PRINT_ULTIMATE | SF_PRINT_SERVICEABILITY |
+                SF_PRINT_FATIGUE;
+    const ScreenColors &c = Screen_Colors;
+    const int on = editable ? c.on : c.off;
+    Next_Field_State(on);
+    // The annex fills the factors; only a set of the user's values is typed in.
+    int *fields = Next_Field_State(editable && set->kind == SAFETY_FACTORS_USER ? c.on : c.off);
+    const int colour = *fields ? c.black : c.blue;
+    const bool concrete = flags & SF_PRINT_CONCRETE, steel = flags & SF_PRINT_STEEL;
+    const bool one_line = !two_lines && concrete && steel;
+    struct State {
+        int flag;
+        const char *label, *label_c, *label_s, *sub_c, *sub_s;
+        double *gc, *gs;
+    };
+    const State states[3] = {
+        {SF_PRINT_ULTIMATE, "Tragfähigkeit (GZT)"_cp, "Tragfähigkeit Beton"_cp,
+         "Tragfähigkeit Bewehrung"_cp, "c", "s", &set->gamma_c, &set->gamma_s},
+        {SF_PRINT_SERVICEABILITY, "Gebrauchstauglichkeit (GZG)", "Gebrauchstauglichkeit Beton",
+         "Gebrauchstauglichkeit Bewehrung", "c", "s", &set->gamma_c_sls, &set->gamma_s_sls},
+        {SF_PRINT_FATIGUE, "Ermüdung"_cp, "Ermüdung Beton"_cp, "Ermüdung Bewehrung"_cp, "c,fat",
+         "s,fat", &set->gamma_c_fat, &set->gamma_s_fat},
+    };
+    const int W = x + width;
+    auto factor = [&](int sx, const char *sub, double *value, int fx) {
+        Add_Text_to_SVA(area, sx, *y, "\xC0", 4096, colour, 0);
+        Add_Text_to_SVA(area, sx + 8, *y + 2, sub, 4098, colour, 0);
+        Add_Float_to_SVA(area, fx, *y, value, "%6.2f", 4096, colour, fields);
+        Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
+    };
+    for (const State &s : states) {
+        if (!(flags & s.flag)) continue;
+        if (one_line) {
+            Add_Text_to_SVA(area, x, *y, s.label, 4096, colour, 0);
+            factor(W - 30, s.sub_c, s.gc, W);
+            factor(W + 100, s.sub_s, s.gs, W + 130);
+            *y += 22;
+            continue;
+        }
+        if (concrete) {
+            Add_Text_to_SVA(area, x, *y, s.label_c, 4096, colour, 0);
+            factor(W - 30, s.sub_c, s.gc, W);
+            *y += 22;
+        }
+        if (steel) {
+            Add_Text_to_SVA(area, x, *y, s.label_s, 4096, colour, 0);
+            factor(W - 30, s.sub_s, s.gs, W);
+            *y += 22;
+        }
+    }
+    Next_Field_State(on);
+}
+
 // ---- Register pages ---------------------------------------------------------------------------
 
 namespace {

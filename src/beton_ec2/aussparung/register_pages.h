@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct OpeningModel;
+struct SafetyFactorSet;
 
 // Sheet values that are not bound to the model directly.
 struct SheetEditVariables {
@@ -66,6 +67,13 @@ int *Next_Field_State(int value);
 // A label with an index: the letter in the normal font, the index in the small font 2 px lower.
 // Answers the x after the index.
 int Add_Indexed_Label(int area, int x, int y, const char *letter, const char *index, int colour);
+// Editable rows of the partial safety factors in a page area: one 22-pixel line per limit state (flags
+// SF_PRINT_*, 0 selects all) with the concrete and steel fields side by side, or one line per
+// material in the two-line layout. The fields are editable only when editable is non-zero and the
+// set holds user values; y advances below the rows, and the next entry of the field-activity
+// table is left at the rows' own switch (active when editable).
+void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int editable, int width,
+                            int flags, int two_lines);
 
 // Export and import requests of register 1's buttons, carried out by the main sheet.
 int *Export_Request(void);

@@ -67,11 +67,3 @@ const char *Text_Design_Failed(void);
 
 // 1 when the concrete design program beton.exe exists in ZQ-BETON below "EXEC".
 int Sibling_Concrete_Program_Available(void);
-
-// Editable rows of the factors in a page area: one 22-pixel line per limit state (flags
-// SF_PRINT_*, 0 selects all) with the concrete and steel fields side by side, or one line per
-// material in the two-line layout. The fields are editable only when editable is non-zero and the
-// set holds user values; y advances below the rows, and the next entry of the field-activity
-// table is left at the rows' own switch (active when editable).
-void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int editable, int width,
-                            int flags, int two_lines);

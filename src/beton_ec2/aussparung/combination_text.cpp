@@ -1,0 +1,273 @@
+// The text of one designed load combination in the print list: the forces at the middle of the
+// opening and the shear distribution, each chord's zero point, forces, bars and shear design, and
+// the hanger reinforcement, at the short, standard or detailed level.
+#include "beton_ec2/aussparung/combination_text.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/opening_methods.h"
+#include "itools/errlist.h"
+#include "printlist/oli_writer.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+// Texts of one chord in the print list.
+struct ChordTexts {
+    const char *name;          // "Ober" / "Unter"
+    const char *heading;       // "Oberhalb der Aussparung"
+    const char *forces;        // N, V of the chord
+    const char *moment_pair;   // M at both opening edges
+    const char *moment_one;    // one moment ±
+    const char *bars;          // required bars
+    const char *bars_none;     // no bars needed
+    const char *shear_none;    // no stirrups needed
+    const char *V_below;       // |V| ≤ V_Rdc
+    const char *shear_intro;   // "Schubbewehrung im ...gurt "
+    const char *shear_colon;   // "Schubbewehrung im ...gurt: "
+    const char *V_between;     // V_Rdc < |V| ≤ V_Rd,max
+    const char *V_beyond;      // |V| > V_Rd,max
+    const char *to_stirrups;   // " ê Schubbewehrung im ...gurt "
+    const char *to_colon;      // " ê Schubbewehrung im ...gurt: "
+    const char *stirrups;      // the stirrup line
+};
+
+const char *const kZeroPointInside =
+    "%sMomentennulldurchgang bei %.2lf%sl╬\\A╬r = %.1lf cm vom linken Öffnungsrand\n"_cp;
+const char *const kZeroPointBeforeLeft =
+    "%sMomentennulldurchgang außerhalb der Öffnung, %.1lf cm vor dem linken Öffnungsrand\n"_cp;
+const char *const kZeroPointBeyondRight =
+    "%sMomentennulldurchgang außerhalb der Öffnung, %.1lf cm hinter dem rechten Öffnungsrand\n"_cp;
+
+const ChordTexts kUpperTexts = {
+    "Ober",
+    "%s╬_Oberhalb der Aussparung\n"_cp,
+    "%sBemessungsgrößen im Obergurt: N╬\\Ed,o╬r = %.1lf kN, V╬\\Ed,o╬r = %.1lf kN"_cp,
+    ", M╬\\Ed,ol╬r = %.1lf kNm, M╬\\Ed,or╬r = %.1lf kNm"_cp,
+    ", M╬\\Ed,o╬r = ╬_+╬r%.1lf kNm"_cp,
+    "%sLängsbewehrung im Obergurt: A╬\\so,o╬r = %.2lf cm²%s, A╬\\su,o╬r = %.2lf cm²%s"_cp,
+    "%sLängsbewehrung im Obergurt konstruktiv"_cp,
+    "Schubbewehrung im Obergurt konstruktiv\n"_cp,
+    "%s|V╬\\Ed,o╬r| %s V╬\\Rdc╬r"_cp,
+    "Schubbewehrung im Obergurt "_cp,
+    "Schubbewehrung im Obergurt: "_cp,
+    "%sV╬\\Rdc╬r < |V╬\\Ed,o╬r| %s V╬\\Rd,mx╬r"_cp,
+    "%s|V╬\\Ed,o╬r| > V╬\\Rd,mx╬r"_cp,
+    " ê Schubbewehrung im Obergurt "_cp,
+    " ê Schubbewehrung im Obergurt: "_cp,
+    "a╬\\sb,o╬r = %.2lf cm²/m%s\n"_cp,
+};
+
+const ChordTexts kLowerTexts = {
+    "Unter",
+    "%s╬_Unterhalb der Aussparung\n"_cp,
+    "%sBemessungsgrößen im Untergurt: N╬\\Ed,u╬r = %.1lf kN, V╬\\Ed,u╬r = %.1lf kN"_cp,
+    ", M╬\\Ed,ul╬r = %.1lf kNm, M╬\\Ed,ur╬r = %.1lf kNm"_cp,
+    ", M╬\\Ed,u╬r = ╬_+╬r%.1lf kNm"_cp,
+    "%sLängsbewehrung im Untergurt: A╬\\so,u╬r = %.2lf cm²%s, A╬\\su,u╬r = %.2lf cm²%s"_cp,
+    "%sLängsbewehrung im Untergurt konstruktiv"_cp,
+    "Schubbewehrung im Untergurt konstruktiv\n"_cp,
+    "%s|V╬\\Ed,u╬r| %s V╬\\Rdc╬r"_cp,
+    "Schubbewehrung im Untergurt "_cp,
+    "Schubbewehrung im Untergurt: "_cp,
+    "%sV╬\\Rdc╬r < |V╬\\Ed,u╬r| %s V╬\\Rd,mx╬r"_cp,
+    "%s|V╬\\Ed,u╬r| > V╬\\Rd,mx╬r"_cp,
+    " ê Schubbewehrung im Untergurt "_cp,
+    " ê Schubbewehrung im Untergurt: "_cp,
+    "a╬\\sb,u╬r = %.2lf cm²/m%s\n"_cp,
+};
+
+const char *const kDot = "╬/.╬r"_cp;  // raised multiplication dot
+const char *const kArrow = " ê "_cp;
+
+// Steps of the text of one chord: zero point, forces, bars and shear.
+void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m,
+                 const ChordSection *cs, const ChordResults *c, double A_top, double A_bottom,
+                 int detail) {
+    const char *pre = OliLinePrefix;
+    const bool slab = m->section_type == SECTION_SLAB;
+    const char *u = slab ? "/m" : "";
+    const char *q = slab ? "²"_cp : "";
+    Oli_Printf(f, t.heading, pre);
+
+    if (detail >= 1 && Opening_Method_Rules(cs->method)->zero_point == ZERO_POINT_CHOSEN &&
+        cs->zero_point_option && std::fabs(cs->V) > 0.001) {
+        // The design's zero point, measured from the left opening edge; one outside the opening
+        // is said to lie there.
+        const double x0 = cs->zero_point, l_A = cs->l_A;
+        if (x0 < -0.001)
+            Oli_Printf(f, kZeroPointBeforeLeft, pre, -x0);
+        else if (x0 > l_A + 0.001)
+            Oli_Printf(f, kZeroPointBeyondRight, pre, x0 - l_A);
+        else
+            Oli_Printf(f, kZeroPointInside, pre, l_A > 0.0 ? x0 / l_A : 0.5, kDot, x0);
+    }
+    if (detail >= 1) {
+        Oli_Printf(f, t.forces, pre, c->N, c->V);
+        if (std::fabs(c->M_l + c->M_r) <= 0.01)
+            Oli_Printf(f, t.moment_one, std::fabs(c->M_l));
+        else
+            Oli_Printf(f, t.moment_pair, c->M_l, c->M_r);
+        Oli_Printf(f, "\n");
+    }
+
+    if (A_top < -0.1 || A_bottom < -0.1) {
+        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+        return;  // no shear text without bars
+    }
+    if (A_top >= 0.01 || A_bottom >= 0.01)
+        Oli_Printf(f, t.bars, pre, A_top, u, A_bottom, u);
+    else
+        Oli_Printf(f, t.bars_none, pre);
+    Oli_Printf(f, "\n");
+
+    Oli_Printf(f, "%s", pre);
+    if (detail >= 1) Oli_Printf(f, "Schubbemessung: ");
+    const double a = c->a_sb, V = std::fabs(c->V), V_Rdc = c->V_Rdc, V_Rdmax = c->V_Rdmax;
+    if (a < -0.1) {
+        Oli_Error_Line(f, "Schubbewehrung nicht ermittelbar");
+        return;
+    }
+    if (a < 0.01) {
+        Oli_Printf(f, t.shear_none);
+        return;
+    }
+    if (detail <= 0) {
+        if (V >= V_Rdc + 0.001 && V > V_Rdmax + 0.001) {
+            Oli_Printf(f, "Schubbemessung: ");
+            Oli_Error_Line(f, "Traglast überschritten"_cp);
+            return;
+        }
+        // the upper chord introduces stirrups for a load above V_Rdc without a colon
+        Oli_Printf(f, (upper && V >= V_Rdc + 0.001) ? t.shear_intro : t.shear_colon);
+        Oli_Printf(f, t.stirrups, a, q);
+        return;
+    }
+    Oli_Printf(f, "\n");
+    Oli_Printf(f, "%sTragfähigkeit ohne Schubbewehrung V╬\\Rdc╬r = %.2lf kN, "_cp, pre, V_Rdc);
+    Oli_Printf(f, "max. Tragfähigkeit der Druckstrebe V╬\\Rd,mx╬r = %.2lf kN\n"_cp, V_Rdmax);
+    if (V < V_Rdc + 0.001) {
+        Oli_Printf(f, t.V_below, pre, Oli_Sign_Le(float(V), float(V_Rdc)));
+        Oli_Printf(f, kArrow);
+        if (c->shear_mode == 2)
+            Oli_Printf(f, "Mindestbewehrung: ");
+        else
+            Oli_Printf(f, t.shear_intro);
+    } else if (V <= V_Rdmax + 0.001) {
+        Oli_Printf(f, t.V_between, pre, Oli_Sign_Ge(float(V), float(V_Rdmax)));
+        if (detail == 1) {
+            Oli_Printf(f, upper ? t.to_colon : t.to_stirrups);
+        } else {
+            Oli_Printf(f, ", ");
+            if (c->tension == 0)
+                Oli_Printf(f, "Längsbewehrungsgrad ╦╬\\l╬r = %.3lf %%: "_cp, c->rho_l);
+            else
+                Oli_Printf(f, "Querschnitt überzogen: "_cp);
+            Oli_Printf(f, "Druckstrebenwinkel ░ = %.2lf°"_cp, c->theta);
+            if (c->shear_mode == 2) {
+                Oli_Printf(f, " (nicht maßgebend)\n%sMindestbewehrung: "_cp, pre);
+            } else {
+                const double cot = c->theta > 0.0 ? 1.0 / std::tan(c->theta * std::numbers::pi / 180.0) : 0.0;
+                Oli_Printf(f, " (cot ░ = %.2lf)"_cp, cot);
+                Oli_Printf(f, ",\n%s  innerer Hebelarm z = %.1lf cm", pre, c->z);
+                Oli_Printf(f, t.to_stirrups);
+            }
+        }
+    } else {
+        Oli_Printf(f, t.V_beyond, pre);
+        Oli_Printf(f, kArrow);
+        Oli_Error_Line(f, "Traglast überschritten"_cp);
+        return;
+    }
+    Oli_Printf(f, t.stirrups, a, q);
+}
+
+void print_hangers(FILE *f, const ChordSection *cs, const OpeningResult *r, int detail) {
+    const char *pre = OliLinePrefix;
+    Oli_Printf(f, "%s╬_Aufhängebewehrung:╬r "_cp, pre);
+    if (r->A_s_l < -0.1 || r->A_s_r < -0.1) {  // no design: never a sum of marks as an area
+        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+        return;
+    }
+    if (Opening_Method_Rules(cs->method)->hangers_in_two_groups) {
+        const double sum = r->A_s_l + r->A_s_r;
+        Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r"_cp);
+        if (detail >= 1) {
+            Oli_Printf(f, " = A╬\\s1╬r+A╬\\s2╬r"_cp);
+            Oli_Printf(f, " = %.2f cm²"_cp, sum);
+            Oli_Printf(f, "\n");
+            Oli_Printf(f, "%s  Verankerung der Gurtbewehrung: T╬\\v1╬r = %.1lf kN  ê  A╬\\s1╬r = %.2f cm²"_cp,
+                       pre, cs->T_vl, r->A_s_l);
+            if (r->w_1 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_1);
+            Oli_Printf(f, "\n");
+            Oli_Printf(f,
+                       "%s  Weiterleitung der Verankerungskräfte: T╬\\v2╬r = %.1lf kN  ê  A╬\\s2╬r = %.2f cm²"_cp,
+                       pre, cs->T_vr, r->A_s_r);
+            if (r->w_2 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_2);
+        } else {
+            Oli_Printf(f, " = %.2f cm²"_cp, sum);
+        }
+    } else {
+        if (std::fabs(r->A_s_l - r->A_s_r) <= 0.01) {
+            if (detail >= 1) Oli_Printf(f, "T╬\\v╬r = %.1lf kN  ê  "_cp, cs->T_vl);
+            Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r = %.2f cm²"_cp, r->A_s_l);
+        } else {
+            if (detail >= 1) {
+                Oli_Printf(f, "T╬\\v,l╬r = %.1lf kN  ê  "_cp, cs->T_vl);
+                Oli_Printf(f, "A╬\\s,l╬r = %.2f cm², "_cp, r->A_s_l);
+                Oli_Printf(f, "T╬\\v,r╬r = %.1lf kN  ê  "_cp, cs->T_vr);
+            } else {
+                Oli_Printf(f, "A╬\\s,l╬r = %.2f cm², "_cp, r->A_s_l);
+            }
+            Oli_Printf(f, "A╬\\s,r╬r = %.2f cm²"_cp, r->A_s_r);
+        }
+        if (r->w_1 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_1);
+    }
+    Oli_Printf(f, "\n");
+}
+
+void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
+                       const OpeningResult *r, double N, double M, double V, int detail) {
+    const char *pre = OliLinePrefix;
+    const double tab = 2.0;
+    Oli_Set_Tabs(2, nullptr, &tab, 1);
+    Oli_Printf(f,
+               "%sBemessungsgrößen im Mittelschnitt: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm, V╬\\Ed╬r = %.2lf kN\n"_cp,
+               pre, N, M, V);
+    if (detail >= 1 && cs->share > 0.0001) {
+        const bool upper_compressed = cs->upper.N < 0.0;
+        const bool given = m->shear_share >= 0.001;
+        const double percent =
+            (given || upper_compressed) ? 100.0 * cs->share : 100.0 * (1.0 - cs->share);
+        const char *chord = upper_compressed ? "Ober" : "Unter";
+        if (upper_compressed || cs->lower.N < 0.0)
+            Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im Druckgurt (= %sgurt)\n",
+                       pre, percent, chord);
+        else  // neither chord is compressed: none is called the compression chord
+            Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im %sgurt\n", pre,
+                       percent, chord);
+    }
+    print_chord(f, kUpperTexts, true, m, cs, &cs->upper, r->A_so_o, r->A_su_o, detail);
+    print_chord(f, kLowerTexts, false, m, cs, &cs->lower, r->A_so_u, r->A_su_u, detail);
+    print_hangers(f, cs, r, detail);
+}
+
+}  // namespace
+
+void Print_Prepared_LC(const OpeningModel *model, int index, const CombinationDesign *lc, FILE *stream,
+                       int detail) {
+    if (stream == nullptr) return;
+    if (lc->status == OPENING_LC_MATERIAL_ERROR) Oli_Error_Line(stream, "Fehler bei den Materialdaten");
+    if (lc->status != OPENING_LC_DESIGNED) return;
+    const ChordSection *cs = &lc->chord;
+    if (const char *hint = Opening_Method_Rules(model->method)->hint) Oli_Hint_Line(stream, hint);
+    if (cs->warnings & kChordWarnNearSupport)
+        Oli_Hint_Line(stream, "Aussparung auflagernah (|M/V| < 1 m): Verfahren ggf. nicht geeignet");
+    if (cs->warnings & kChordWarnSmallOpening)
+        Oli_Error_Line(stream, "kleine Öffnung: Verfahren ggf. nicht anwendbar"_cp);
+    print_combination(stream, model, cs, &model->results[index], lc->N, lc->M, lc->V, detail);
+}
