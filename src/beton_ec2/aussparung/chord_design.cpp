@@ -357,19 +357,12 @@ int design_chord(ChordWork *w, const ChordSection *cs, int code_flag, double fac
     return c->a_sb == -1.0 ? 1 : 0;
 }
 
-// Effective stiffness factor of a chord (Heft 399): a chord under noticeable compression keeps its
-// gross stiffness, a chord in tension cracks down to 0.2 + 0.06 Σρ, and a chord in between with more
-// than 0.6 % in one layer is taken at 0.65.
-double stiffness_factor(double nu, double rho_1, double rho_2) {
-    if (nu < -0.15) return 1.0;
-    if (nu > 0.15) return 0.2 + 0.06 * (rho_1 + rho_2);
-    return std::max(rho_1, rho_2) > 0.6 ? 0.65 : 1.0;
-}
-
-// Share of V in the upper chord from the effective stiffnesses k I of both chords, with f_cd in
-// kN/cm². The estimate holds the chord bars A_su,o, A_so,o, A_su,u, A_so,u.
+// Share of V in the upper chord from the effective stiffnesses k I of both chords by the method's
+// stiffness factor, with f_cd in kN/cm². The estimate holds the chord bars A_su,o, A_so,o, A_su,u,
+// A_so,u.
 double stiffness_share(const ChordSection *cs, const ChordProperties &p, double f_cd,
                        const double est[4]) {
+    const auto stiffness_factor = Opening_Method_Rules(cs->method)->stiffness_factor;
     const double nu_o = f_cd > 0.0 ? cs->upper.N / (f_cd * p.A_o) : 0.0;
     const double nu_u = f_cd > 0.0 ? cs->lower.N / (f_cd * p.A_u) : 0.0;
     const double b_e = cs->shape == 1 ? std::min(cs->b, cs->b_t) : cs->b;
@@ -519,7 +512,6 @@ OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
                                const ChordWork *work) {
     const DesignResult &whole = work->whole;
     OpeningStatics o{};
-    o.cs = cs;
     o.h = cs->h;
     o.e_o = cs->e_o;
     o.e_u = cs->e_u;
@@ -563,24 +555,18 @@ void share_shear(ChordSection *cs, double s) {
     cs->lower.V = cs->V - cs->upper.V;
 }
 
-// Span of the chords and the moment zero point on it: in the middle of the opening, or moved by the
-// moment after Heft 459 on the span of the method, e = δ (M/V)/l with δ from the chord and
-// lever-arm stiffnesses. Gives the lengths of the span left and right of the zero point.
+// Span of the chords and the moment zero point on it: in the middle of the opening, or, when the
+// option is on and there is a shear force, moved by the method's rule on the method's span. Gives the
+// lengths of the span left and right of the zero point.
 void zero_point(const OpeningMethodRules &rules, OpeningStatics *o, ChordSection *cs,
                 double *l_left, double *l_right) {
     o->l = o->l_A;
     o->zero_point_moved =
-        rules.zero_point != ZERO_POINT_MIDDLE && cs->zero_point_option && std::fabs(o->V) > 0.001;
+        rules.zero_point_shift && cs->zero_point_option && std::fabs(o->V) > 0.001;
     double f_l = 0.5, f_r = 0.5;
     if (o->zero_point_moved) {
         o->l = rules.clamped_span * o->l_A;
-        double delta = 0.0;
-        if (o->I_o > 0.001 && o->A_o > 0.001 && o->I_u > 0.001 && o->A_u > 0.001 &&
-            o->z > kMinLeverArm)
-            delta = (1.0 / o->A_o + 1.0 / o->A_u) * (o->I_o + o->I_u) / (o->z * o->z);
-        if (delta > 0.001) delta = delta / (delta + 1.0);
-        if (delta < 0.001) delta = 0.0;
-        const double e = o->l > 0.0 ? delta * (o->M / o->V) / o->l : 0.0;
+        const double e = rules.zero_point_shift(*o);
         f_l = 0.5 - e;
         f_r = 0.5 + e;
     }
@@ -617,7 +603,7 @@ int design_pass(const DesignPass &d, const OpeningMethodRules &rules, const Open
     end_moments(&cs->lower, d.l_left, d.l_right, M_u);
 
     HangerForces hangers;
-    rules.hangers(o, &hangers);
+    rules.hangers(o, ChordShears{cs->share, cs->upper.V, cs->lower.V}, &hangers);
     cs->T_vl = hangers.T_l;
     cs->T_vr = hangers.T_r;
     cs->w_1 = hangers.w_1;
@@ -667,7 +653,7 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
     // Shear share of the chords: given for the compression chord, else by the chord stiffnesses,
     // gross or iterated on the effective ones.
     const bool given = cs->share >= 0.001;
-    const bool iterate = !given && rules.iterates_share;
+    const bool iterate = !given && rules.stiffness_factor;
     const double f_cd = mat->concrete[0].fcd * kNmm2ToKNcm2;
     double est[4] = {0.0, 0.0, 0.0, 0.0};  // A_su,o, A_so,o, A_su,u, A_so,u
     if (given) {

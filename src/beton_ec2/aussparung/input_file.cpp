@@ -236,7 +236,7 @@ int Read_Position_Input(FILE *f, OpeningModel *model) {
     else if (v >= 6) t(m.round_edges);
     t(m.axis_distance[CHORD_UPPER][FACE_BOTTOM])(m.axis_distance[CHORD_LOWER][FACE_BOTTOM]);
     t(m.axis_distance[CHORD_UPPER][FACE_TOP])(m.axis_distance[CHORD_LOWER][FACE_TOP]);
-    t.in(m.method, METHOD_LEONHARDT, METHOD_HEFT_599)(m.shear_share)(m.moment_zero_point)(
+    t.in(m.method, 0, METHOD_COUNT - 1)(m.shear_share)(m.moment_zero_point)(
         m.strut_angle)(m.A_so_0)(m.A_su_0);
     if (v >= 3) t(m.tension_chord_no_min_shear);
     if (!t.ok) return failed();

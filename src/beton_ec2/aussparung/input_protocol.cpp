@@ -22,14 +22,6 @@
 
 namespace {
 
-// Names of the design methods in the line "Bemessungsverfahren".
-const char *const kMethodNames[] = {
-    "Leonhardt, T.3",
-    "Heft 399, DAfStb",
-    "Heft 459, DAfStb",
-    "Heft 599, DAfStb",
-};
-
 // Grade table indices from which a grade is the user's own ("frei").
 constexpr int kUserConcreteIndex = 30;
 constexpr int kUserSteelIndex = 13;
@@ -202,11 +194,12 @@ void print_parameters(const OpeningModel &m, FILE *f) {
                    m.A_so_0);
         Oli_Printf(f, ", Untergurt unten A╬\\su,0╬r = %.2lf cm²\n"_cp, m.A_su_0);
     }
-    const int method = std::clamp<int>(m.method, METHOD_LEONHARDT, METHOD_HEFT_599);
-    Oli_Printf(f, "%sBemessungsverfahren n. %s\n", OliLinePrefix, kMethodNames[method]);
-    if (Opening_Method_Rules(m.method)->zero_point != ZERO_POINT_MOVED) {
+    const OpeningMethodRules &method = *Opening_Method_Rules(m.method);
+    Oli_Printf(f, "%sBemessungsverfahren n. %s\n", OliLinePrefix, method.cited_as);
+    if (method.zero_point != ZERO_POINT_MOVED) {
         Oli_Printf(f, "%sMomentennulldurchgang ", OliLinePrefix);
-        if (m.moment_zero_point == 1) Oli_Printf(f, "n. Heft 459, DAfStb");
+        if (m.moment_zero_point == 1)
+            Oli_Printf(f, "n. %s", Opening_Method_Rules(METHOD_HEFT_459)->cited_as);
         else Oli_Printf(f, "in Mitte der Öffnung"_cp);
         Oli_Printf(f, "\n");
     }
@@ -214,7 +207,7 @@ void print_parameters(const OpeningModel &m, FILE *f) {
     if (m.shear_share >= kGiven) {
         Oli_Printf(f, ": %.1lf%% der Querkraft wirken im Druckgurt", 100.0 * m.shear_share);
     } else {
-        const bool effective = Opening_Method_Rules(m.method)->iterates_share;
+        const bool effective = method.stiffness_factor != nullptr;
         Oli_Printf(f, " ermittelt aus den %sGurtsteifigkeiten", effective ? "effektiven " : "Brutto-");
     }
     Oli_Printf(f, "\n");

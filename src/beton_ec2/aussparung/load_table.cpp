@@ -313,11 +313,14 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
     const ScreenColors &c = Screen_Colors;
     SheetEditVariables &e = *Sheet_Edit_Variables();
     int *active = Next_Field_State(1);
-    static SvaChoiceEntry methods[4], units[3];
-    methods[0] = {c.grey130, "F. Leonhardt    "};
-    methods[1] = {c.grey130, "Heft 399, DAfStb"};
-    methods[2] = {c.black, "Heft 459, DAfStb"};
-    methods[3] = {c.black, "Heft 599, DAfStb"};
+    // The methods by their records, a superseded one in grey; the names padded to the choice's width.
+    static SvaChoiceEntry methods[METHOD_COUNT], units[3];
+    static char method_names[METHOD_COUNT][24];
+    for (int i = 0; i < METHOD_COUNT; ++i) {
+        const OpeningMethodRules &r = *Opening_Method_Rules(i);
+        std::snprintf(method_names[i], sizeof method_names[i], "%-16s", r.name);
+        methods[i] = {r.superseded ? c.grey130 : c.black, method_names[i]};
+    }
     units[0] = {c.black, "kN / kNm "};
     units[1] = {c.black, "kN / kNcm"};
     units[2] = {c.black, "N / Nm   "};
@@ -327,13 +330,15 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
     label("Bemessungsparameter", 4096 | SVA_BOLD);
     y += row;
     label("Verfahren");
-    Add_Choice_to_SVA(area, x + kItem, y, methods, 4096, 13, 4, &e.method, &Screen_Colors.on);
+    Add_Choice_to_SVA(area, x + kItem, y, methods, 4096, 13, METHOD_COUNT, &e.method, &Screen_Colors.on);
     y += row;
     if (Opening_Method_Rules(e.method)->zero_point == ZERO_POINT_CHOSEN) {
         label("Momentennulldurchgang");
         Add_Radio_Button_to_SVA(area, x + kItem, y, "in Mitte der Öffnung"_cp, 4096, c.black, 0,
                                 &m->moment_zero_point, active);
-        Add_Radio_Button_to_SVA(area, x + kItem + 200, y, "n. Heft 459, DAfStb", 4096, c.black, 1,
+        static char moved[32];
+        std::snprintf(moved, sizeof moved, "n. %s", Opening_Method_Rules(METHOD_HEFT_459)->cited_as);
+        Add_Radio_Button_to_SVA(area, x + kItem + 200, y, moved, 4096, c.black, 1,
                                 &m->moment_zero_point, active);
         y += row;
     }

@@ -1,12 +1,12 @@
 // Design method "Heft 459, DAfStb": the chord forces at the chord centroids, V shared by the gross
-// chord stiffnesses, the moment zero point moved by the moment, and the hanger reinforcement in two
-// groups: the anchorage of the chord bars beside the opening and the transfer of its forces into
-// the solid beam.
+// chord stiffnesses, the moment zero point moved by the moment (its rule is this method's; Heft 399
+// and 599 offer it as a choice), and the hanger reinforcement in two groups: the anchorage of the
+// chord bars beside the opening and the transfer of its forces into the solid beam.
 #include <algorithm>
 #include <cmath>
 
-#include "beton_ec2/aussparung/chord_design.h"
 #include "beton_ec2/aussparung/opening_methods.h"
+#include "zqhost/cp850.h"
 
 namespace {
 
@@ -16,24 +16,44 @@ constexpr double kAnchorageWidthFactor = 1.3;
 constexpr double kHangUpFactor = 1.3;
 constexpr double kHangUpWidthFactor = 0.9;
 
-void hangers(const OpeningStatics &o, HangerForces *out) {
+void hangers(const OpeningStatics &o, const ChordShears &v, HangerForces *out) {
     const double absV = std::fabs(o.V);
-    out->T_l = o.cs->share * absV;  // the share as designed in this pass
+    out->T_l = v.share * absV;  // the share as designed in this pass
     out->w_1 = kAnchorageWidthFactor * std::min(o.e_o, o.e_u);
     out->T_r = kHangUpFactor * absV;
     out->w_2 = kHangUpWidthFactor * o.h;
 }
 
+// The zero point moves from the middle by e = delta (M/V)/l, with delta from the chord stiffnesses
+// against the lever-arm stiffness, delta = (1/A_o + 1/A_u)(I_o + I_u)/z², taken as delta/(delta + 1).
+constexpr double kNoDelta = 0.001;  // a smaller delta moves nothing
+constexpr double kMinLeverArm = 0.001;  // cm
+
 }  // namespace
 
+double Heft459_Zero_Point_Shift(const OpeningStatics &o) {
+    double delta = 0.0;
+    if (o.I_o > 0.001 && o.A_o > 0.001 && o.I_u > 0.001 && o.A_u > 0.001 && o.z > kMinLeverArm)
+        delta = (1.0 / o.A_o + 1.0 / o.A_u) * (o.I_o + o.I_u) / (o.z * o.z);
+    if (delta > kNoDelta) delta = delta / (delta + 1.0);
+    if (delta < kNoDelta) delta = 0.0;
+    return o.l > 0.0 ? delta * (o.M / o.V) / o.l : 0.0;
+}
+
 extern const OpeningMethodRules kMethodHeft459 = {
+    .name = "Heft 459, DAfStb",
+    .cited_as = "Heft 459, DAfStb",
+    .literature = {"DAfStb (Hrsg.): Bemessen von Stahlbetonbalken und -wandscheiben mit Öffnungen,"_cp,
+                   "%s  Deutscher Ausschuss für Stahlbeton, Heft 459, Beuth Verlag GmbH, 1996\n"_cp},
+    .superseded = false,
+    .hint = nullptr,
     .lever_arm = Centroid_Lever_Arm,
+    .warns_near_support = false,
+    .stiffness_factor = nullptr,
+    .zero_point = ZERO_POINT_MOVED,
+    .zero_point_shift = Heft459_Zero_Point_Shift,
+    .clamped_span = 1.0,
     .secondary_moments = nullptr,
     .hangers = hangers,
-    .zero_point = ZERO_POINT_MOVED,
-    .clamped_span = 1.0,
-    .iterates_share = false,
-    .warns_near_support = false,
     .hangers_in_two_groups = true,
-    .hint = nullptr,
 };

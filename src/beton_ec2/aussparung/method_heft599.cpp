@@ -1,12 +1,13 @@
 // Design method "Heft 599, DAfStb": the chord forces at the resultants of the whole section's design,
 // chords clamped a little inside the solid beam, V shared by the effective stiffnesses of the
-// cracked chords, the secondary moments of a chord in tension, and the hangers from the normal
-// force, the moment and the chord shear (which Heft 399 uses as well).
+// cracked chords (the factor of Heft 399), the zero point of Heft 459 when the engineer chooses it,
+// the secondary moments of a chord in tension, and the hangers from the normal force, the moment
+// and the chord shear (which Heft 399 uses as well).
 #include <algorithm>
 #include <cmath>
 
-#include "beton_ec2/aussparung/chord_design.h"  // the chords' shear forces
 #include "beton_ec2/aussparung/opening_methods.h"
+#include "zqhost/cp850.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ void secondary_moments(const OpeningStatics &o, double N_o, double N_u, double *
 
 }  // namespace
 
-void Heft599_Hangers(const OpeningStatics &o, HangerForces *out) {
-    const ChordSection *cs = o.cs;
+void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v, HangerForces *out) {
     const double N = o.N, M = o.M, V = o.V, l = o.l;
     const double T_N = kNormalForceFactor * (o.A_o + o.A_u) * std::fabs(N) / o.A_c;
     // Effective depth and depth of the compressed chord; without a moment no chord is compressed
@@ -64,7 +64,7 @@ void Heft599_Hangers(const OpeningStatics &o, HangerForces *out) {
     const double T_M = (std::max(x, e) - e) * kMomentFactor * std::fabs(M) / (o.z * d);
     const double k_o = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_o + 1.0;
     const double k_u = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_u + 1.0;
-    const double t_o = std::fabs(cs->upper.V) * k_o, t_u = std::fabs(cs->lower.V) * k_u;
+    const double t_o = std::fabs(v.V_o) * k_o, t_u = std::fabs(v.V_u) * k_u;
     if (V > 0.001) {
         out->T_l = t_u + T_N + T_M;
         out->T_r = t_o + T_N + T_M;
@@ -80,13 +80,19 @@ void Heft599_Hangers(const OpeningStatics &o, HangerForces *out) {
 }
 
 extern const OpeningMethodRules kMethodHeft599 = {
+    .name = "Heft 599, DAfStb",
+    .cited_as = "Heft 599, DAfStb",
+    .literature = {"DAfStb (Hrsg.): Bewehren nach Eurocode 2",
+                   "%s  Deutscher Ausschuss für Stahlbeton, Heft 599, Beuth Verlag GmbH, 2013\n"_cp},
+    .superseded = false,
+    .hint = nullptr,
     .lever_arm = lever_arm,
+    .warns_near_support = true,
+    .stiffness_factor = Heft399_Stiffness_Factor,
+    .zero_point = ZERO_POINT_CHOSEN,
+    .zero_point_shift = Heft459_Zero_Point_Shift,
+    .clamped_span = kClampedSpan,
     .secondary_moments = secondary_moments,
     .hangers = Heft599_Hangers,
-    .zero_point = ZERO_POINT_CHOSEN,
-    .clamped_span = kClampedSpan,
-    .iterates_share = true,
-    .warns_near_support = true,
     .hangers_in_two_groups = false,
-    .hint = nullptr,
 };

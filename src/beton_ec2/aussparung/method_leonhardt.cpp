@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beton_ec2/aussparung/opening_methods.h"
+#include "zqhost/cp850.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr double kHangerFactor = 0.8;
 constexpr double kHangerWidthFactor = 0.3;
 
-void hangers(const OpeningStatics &o, HangerForces *out) {
+void hangers(const OpeningStatics &o, const ChordShears &, HangerForces *out) {
     out->T_l = out->T_r = kHangerFactor * std::fabs(o.V);
     out->w_1 = out->w_2 = kHangerWidthFactor * o.h;
 }
@@ -19,13 +20,19 @@ void hangers(const OpeningStatics &o, HangerForces *out) {
 }  // namespace
 
 extern const OpeningMethodRules kMethodLeonhardt = {
+    .name = "F. Leonhardt",
+    .cited_as = "Leonhardt, T.3",
+    .literature = {"F. Leonhardt, E. Mönnig: Vorlesungen über Massivbau, Dritter Teil,"_cp,
+                   "%s  Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977\n"},
+    .superseded = true,
+    .hint = "Verfahren nicht mehr Stand der Technik",
     .lever_arm = Centroid_Lever_Arm,
+    .warns_near_support = false,
+    .stiffness_factor = nullptr,
+    .zero_point = ZERO_POINT_MIDDLE,
+    .zero_point_shift = nullptr,
+    .clamped_span = 1.0,
     .secondary_moments = nullptr,
     .hangers = hangers,
-    .zero_point = ZERO_POINT_MIDDLE,
-    .clamped_span = 1.0,
-    .iterates_share = false,
-    .warns_near_support = false,
     .hangers_in_two_groups = false,
-    .hint = "Verfahren nicht mehr Stand der Technik",
 };

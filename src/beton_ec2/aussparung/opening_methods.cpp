@@ -1,12 +1,18 @@
-// The records of the four design methods of the opening by their number, and the rule of the chord
-// forces at the chord centroids that several methods share.
+// The records of the design methods of the opening by their number, and the rule of the chord
+// forces at the chord centroids that several methods share. A further method is a file of its own
+// with its record, its number in opening_methods.h and its line in the table below.
 #include "beton_ec2/aussparung/opening_methods.h"
 
 extern const OpeningMethodRules kMethodLeonhardt, kMethodHeft399, kMethodHeft459, kMethodHeft599;
 
 const OpeningMethodRules *Opening_Method_Rules(int method) {
-    static const OpeningMethodRules *const kRules[METHOD_COUNT] = {
-        &kMethodLeonhardt, &kMethodHeft399, &kMethodHeft459, &kMethodHeft599};
+    static const OpeningMethodRules *const kRules[] = {
+        &kMethodLeonhardt,  // METHOD_LEONHARDT
+        &kMethodHeft399,    // METHOD_HEFT_399
+        &kMethodHeft459,    // METHOD_HEFT_459
+        &kMethodHeft599,    // METHOD_HEFT_599
+    };
+    static_assert(sizeof kRules / sizeof kRules[0] == METHOD_COUNT, "one record per method number");
     return (method >= 0 && method < METHOD_COUNT) ? kRules[method] : kRules[METHOD_LEONHARDT];
 }
 

@@ -1,9 +1,10 @@
 // Design methods of a web opening: the rules by which each method divides the forces at the middle
-// of the opening between the chords (lever arm and position of the chord forces, span of the chords
-// and their moment zero point, secondary moments of a tension chord), finds the hanger
-// reinforcement beside the opening and iterates the shear share, with the hints it gives. One
-// record of rules per method, each in a file of its own (method_*.cpp); the chord design
-// (chord_design.h) applies the record of the chosen method and tests no method itself.
+// of the opening between the chords (lever arm and position of the chord forces, stiffnesses that
+// share the shear force, span of the chords and their moment zero point, secondary moments of a
+// tension chord) and finds the hanger reinforcement beside the opening, with its names, literature
+// and hints. One record per method, each in a file of its own (method_*.cpp); the chord design
+// (chord_design.h), the sheet and the print list read the record of the chosen method and test no
+// method themselves.
 //
 // Units inside the opening design, the rules of the methods and the chord design alike: lengths cm,
 // areas cm² (second moments cm⁴), forces kN, moments kNcm, strengths kN/cm². The chord design
@@ -12,9 +13,8 @@
 // the strengths of the material set (N/mm²).
 #pragma once
 
-struct ChordSection;
-
-// Design methods of the opening, numbered as the position model and its input file keep them.
+// Design methods of the opening, numbered as the position model and its input file keep them; the
+// records of their rules in opening_methods.cpp follow the same order.
 enum {
     METHOD_LEONHARDT = 0,  // "F. Leonhardt": Vorlesungen über Massivbau, Teil 3
     METHOD_HEFT_399 = 1,   // "Heft 399, DAfStb"
@@ -36,7 +36,6 @@ constexpr double kOpeningNoMoment = 0.1;
 // The opening as the rules of a method read it, filled by the chord design for one load
 // combination (cm, cm², cm⁴, kN, kNcm).
 struct OpeningStatics {
-    const ChordSection *cs;        // the opening and its chords as the chord design keeps them
     double h, e_o, e_u, l_A;       // depth, chord depths and opening length
     double d_oo, d_uu;             // axis distances of the outermost top and bottom bars
     double z_o, z_u, z_s;          // centroids: upper chord below the top edge, lower chord below
@@ -53,7 +52,13 @@ struct OpeningStatics {
     double z, a;                   // lever arm of the chord forces, distance from the centroid of
                                    // the whole section up to the upper chord force
     double l;                      // span of the chords
-    bool zero_point_moved;         // the zero point was moved after Heft 459
+    bool zero_point_moved;         // the zero point was moved by the method's rule
+};
+
+// The shear force of the chords in one pass of the design (kN).
+struct ChordShears {
+    double share;     // share of V in the upper chord, or in the compression chord when given
+    double V_o, V_u;  // shear force of the upper and the lower chord
 };
 
 // Hanger reinforcement beside the opening: the forces to hang up and the widths to spread them over.
@@ -62,27 +67,49 @@ struct HangerForces {
     double w_1, w_2;  // distribution widths, cm
 };
 
-// The rules of one design method.
+// Literature of a method in the print list: authors and the beginning of the title, then the
+// rest of the title with the source (a format with the line prefix).
+struct MethodLiterature {
+    const char *title;
+    const char *source;
+};
+
+// One design method: its names, its literature and every rule that is its own.
 struct OpeningMethodRules {
+    const char *name;        // in the sheet's choice of methods ("Heft 599, DAfStb")
+    const char *cited_as;    // in the print list's "Bemessungsverfahren n. ..."
+    MethodLiterature literature;
+    bool superseded;         // no longer the state of the art: shown grey in the choice
+    const char *hint;        // hint before every combination in the print list, or null
+
     // Lever arm z between the chord forces and distance a from the centroid of the whole section up
     // to the upper chord force. The chord design falls back to the chord centroids when the rule
     // gives no positive lever arm.
     void (*lever_arm)(const OpeningStatics &o, double *z, double *a);
+    bool warns_near_support;  // |M/V| below 1 m is flagged: the method may not suit it
+
+    // Factor k on the gross stiffness I of a cracked chord from its axial force ratio
+    // nu = N/(f_cd A) and the ratios rho_1, rho_2 (%) of its two bar layers: V is shared by the
+    // effective stiffnesses k I of the chords, iterated with their bars. Null: V is shared by the
+    // gross stiffnesses.
+    double (*stiffness_factor)(double nu, double rho_1, double rho_2);
+
+    // Where the moment zero point of the chords lies: its place by the method (ZERO_POINT_*), and
+    // the rule that moves it from the middle of the span l (set in o) by e·l; null: always in the
+    // middle.
+    int zero_point;
+    double (*zero_point_shift)(const OpeningStatics &o);
+    double clamped_span;      // span of the chords over l_A when the zero point moves: 1.0, or
+                              // more for chords clamped a little inside the solid beam
+
     // Secondary moments of the chords under their normal forces N_o and N_u, added to both end
     // moments of the upper (*M_o) and the lower chord (*M_u); null: none.
     void (*secondary_moments)(const OpeningStatics &o, double N_o, double N_u, double *M_o,
                               double *M_u);
-    // Hanger forces and widths, from the chords' forces as designed in this pass.
-    void (*hangers)(const OpeningStatics &o, HangerForces *out);
-    int zero_point;           // ZERO_POINT_*
-    double clamped_span;      // span of the chords over l_A when the zero point moves: 1.0, or
-                              // more for chords clamped a little inside the solid beam
-    bool iterates_share;      // without a given share: V shared by the effective stiffnesses of
-                              // the cracked chords, iterated with their bars; else by gross ones
-    bool warns_near_support;  // |M/V| below 1 m is flagged: the method may not suit it
+    // Hanger forces and widths, from the chords' shear forces as designed in this pass.
+    void (*hangers)(const OpeningStatics &o, const ChordShears &v, HangerForces *out);
     bool hangers_in_two_groups;  // anchorage of the chord bars (A_s1) and the transfer of its
                                  // forces (A_s2) in place of hangers left and right
-    const char *hint;         // hint before every combination in the print list, or null
 };
 
 // The rules of a method; a number outside the methods gets those of "F. Leonhardt".
@@ -92,7 +119,11 @@ const OpeningMethodRules *Opening_Method_Rules(int method);
 // engineer's choice, or the method's own place.
 int Opening_Zero_Point_Option(int method, int chosen);
 
-// Rules two methods share: the chord forces at the chord centroids (Leonhardt, Heft 459, and Heft
-// 599 without resultants), and the hangers of Heft 599, which Heft 399 uses as well.
+// Rules several methods share, each in the file of the method it comes from: the chord forces at
+// the chord centroids (Leonhardt, Heft 459, and Heft 599 without resultants), the zero point of
+// Heft 459 (which Heft 399 and 599 offer), the effective stiffness of Heft 399 (which Heft 599
+// uses) and the hangers of Heft 599 (which Heft 399 uses).
 void Centroid_Lever_Arm(const OpeningStatics &o, double *z, double *a);
-void Heft599_Hangers(const OpeningStatics &o, HangerForces *out);
+double Heft459_Zero_Point_Shift(const OpeningStatics &o);
+double Heft399_Stiffness_Factor(double nu, double rho_1, double rho_2);
+void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v, HangerForces *out);

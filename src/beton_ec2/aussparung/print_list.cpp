@@ -76,22 +76,6 @@ constexpr double kErrorBelow = -0.1;
 // Converted forces above this magnitude are printed.
 constexpr double kPrinted = 0.01;
 
-// Literature of the design methods: authors and title ending, then the source.
-struct MethodLiterature {
-    const char *title;
-    const char *source;
-};
-const MethodLiterature kMethodLiterature[] = {
-    {"F. Leonhardt, E. Mönnig: Vorlesungen über Massivbau, Dritter Teil,"_cp,
-     "%s  Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977\n"},
-    {"DAfStb (Hrsg.): Das Bewehren von Stahlbetonbauteilen,",
-     "%s  Deutscher Ausschuss für Stahlbeton, Heft 399, Beuth Verlag GmbH, 1993\n"_cp},
-    {"DAfStb (Hrsg.): Bemessen von Stahlbetonbalken und -wandscheiben mit Öffnungen,"_cp,
-     "%s  Deutscher Ausschuss für Stahlbeton, Heft 459, Beuth Verlag GmbH, 1996\n"_cp},
-    {"DAfStb (Hrsg.): Bewehren nach Eurocode 2",
-     "%s  Deutscher Ausschuss für Stahlbeton, Heft 599, Beuth Verlag GmbH, 2013\n"_cp},
-};
-
 // Units of the results table and the design forces by the unit choice of the load table: the
 // model keeps N and Nmm.
 struct TableUnits {
@@ -355,8 +339,7 @@ void closing_parts(const OpeningModel &m, List &w) {
         space(f);
         literature_group(f, kStandardEN1990);
         literature_group(f, kStandardEN1992_1_1);
-        const MethodLiterature &lit =
-            kMethodLiterature[std::clamp<int>(m.method, METHOD_LEONHARDT, METHOD_HEFT_599)];
+        const MethodLiterature &lit = Opening_Method_Rules(m.method)->literature;
         Oli_Printf(f, "%s%s\n", OliLinePrefix, lit.title);
         Oli_Printf(f, lit.source, OliLinePrefix);
         space(f);
