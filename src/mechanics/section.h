@@ -65,8 +65,9 @@ struct SectionRecord {
     int flags;  // 1, 2: working copies built by the strain iteration; 4: circle bars set up
 };
 
-// Section shapes of Set_Section_Shape (lengths in cm).
-enum SectionShape {
+// Section shapes of Set_Section_Shape (lengths in cm). The chord design keeps its outline in the
+// same enum.
+enum SectionShape : int {
     kShapeRectangle = 0,
     kShapeTSection = 1,
     kShapeISection = 2,

@@ -453,12 +453,12 @@ TEST(ChordDesign, GeometryThatDoesNotFitReturns3) {
         {"axis distances fill the lower chord", [](ChordSection &c) { c.d_ou = 29.0; }},
         {"chords deeper than the section", [](ChordSection &c) { c.e_u = 56.0; }},
         {"T flange deeper than the upper chord",
-         [](ChordSection &c) { c.shape = 1, c.b_t = 120.0, c.h_t = 26.0; }},
+         [](ChordSection &c) { c.shape = kShapeTSection, c.b_t = 120.0, c.h_t = 26.0; }},
         {"upstand flange deeper than the lower chord",
-         [](ChordSection &c) { c.shape = 1, c.b_t = 30.0, c.b = 90.0, c.h_t = 40.0; }},
+         [](ChordSection &c) { c.shape = kShapeTSection, c.b_t = 30.0, c.b = 90.0, c.h_t = 40.0; }},
         {"double-T bottom flange deeper than the lower chord",
-         [](ChordSection &c) { c.shape = 2, c.b_t = 90, c.h_t = 20, c.b_u = 60, c.h_u = 36; }},
-        {"unknown shape", [](ChordSection &c) { c.shape = 3; }},
+         [](ChordSection &c) { c.shape = kShapeISection, c.b_t = 90, c.h_t = 20, c.b_u = 60, c.h_u = 36; }},
+        {"unknown shape", [](ChordSection &c) { c.shape = kShapeCircle; }},
         {"no width", [](ChordSection &c) { c.b = 0.0; }},
         {"axis distance no number", [](ChordSection &c) { c.d_uo = std::nan(""); }},
     };
@@ -487,7 +487,7 @@ TEST(ChordDesign, SectionProperties) {
     // 30 x 5: A_o = 2550, z_o = (2400·10 + 150·22.5)/2550 = 10.735294; lower chord 30 x 35.
     // Whole: A_c = 2400 + 1800 = 4200, z_s = (24000 + 1800·50)/4200 = 27.142857.
     ChordSection t = Beam(&m.set, 2, 0, 0, 0);
-    t.shape = 1, t.b_t = 120.0, t.h_t = 20.0;
+    t.shape = kShapeTSection, t.b_t = 120.0, t.h_t = 20.0;
     ASSERT_EQ(Chord_Section_Properties(&t, &I_o, &I_u, &z_o, &z_u, &z_s, &A_o, &A_u, &A_c, &I_c), 1);
     EXPECT_DOUBLE_EQ(A_o, 2550.0);
     EXPECT_NEAR(z_o, 10.735294117647058, 1e-12);
@@ -503,7 +503,7 @@ TEST(ChordDesign, SectionProperties) {
     // the web 30 x 20 over the flange 60 x 15: A_u = 600 + 900 = 1500, z_u below the opening's
     // bottom edge = (600·10 + 900·27.5)/1500 = 20.5.
     ChordSection d = Beam(&m.set, 2, 0, 0, 0);
-    d.shape = 2, d.b_t = 90.0, d.h_t = 20.0, d.b_u = 60.0, d.h_u = 15.0;
+    d.shape = kShapeISection, d.b_t = 90.0, d.h_t = 20.0, d.b_u = 60.0, d.h_u = 15.0;
     ASSERT_EQ(Chord_Section_Properties(&d, nullptr, nullptr, nullptr, &z_u, nullptr, nullptr, &A_u,
                                        nullptr, nullptr),
               1);
@@ -529,16 +529,16 @@ TEST(ChordDesign, ChordBarsCarryTheEndForces) {
     Materials m;
     struct Case {
         const char *what;
-        int shape;
+        SectionShape shape;
         double b_t, h_t, b_u, h_u;
         int upper_shape;  // of Set_Section_Shape
         double up_hf, up_bf, up_bw, up_zref;
         int lower_shape;
         double lo_hf, lo_bf, lo_bw, lo_zref;
     } cases[] = {
-        {"T beam", 1, 120, 20, 0, 0, kShapeTSection, 20, 120, 30, 10.735294117647058,
+        {"T beam", kShapeTSection, 120, 20, 0, 0, kShapeTSection, 20, 120, 30, 10.735294117647058,
          kShapeRectangle, 0, 0, 30, 17.5},
-        {"double T", 2, 90, 20, 60, 15, kShapeTSection, 20, 90, 30, (1800 * 10 + 150 * 22.5) / 1950.0,
+        {"double T", kShapeISection, 90, 20, 60, 15, kShapeTSection, 20, 90, 30, (1800 * 10 + 150 * 22.5) / 1950.0,
          kShapeTSection, 20, 30, 60, 20.5},
     };
     for (const Case &c : cases) {
@@ -1049,7 +1049,7 @@ TEST(ChordDesign, ShearWidthOfAFlangeChordIsTheWeb) {
     for (double e_o : depths) {
         SCOPED_TRACE(e_o);
         ChordSection cs = Beam(&m.set, 0, 0.0, 100.0, 150.0);
-        cs.shape = 1;
+        cs.shape = kShapeTSection;
         cs.b_t = 100.0;
         cs.h_t = 15.0;
         cs.e_o = e_o;

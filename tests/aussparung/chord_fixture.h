@@ -34,7 +34,7 @@ struct Materials {
 
 inline ChordSection Beam(MaterialSet *set, int method, double N, double M, double V) {
     ChordSection cs{};
-    cs.shape = 0;
+    cs.shape = kShapeRectangle;
     cs.b = 30.0;
     cs.h = 80.0;
     cs.e_o = 25.0;

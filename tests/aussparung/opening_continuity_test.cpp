@@ -32,20 +32,20 @@ struct Sections {
 void Rectangle(ChordSection &) {}  // the fixture beam 30/80, chords 25 and 35 cm
 
 void T_Beam(ChordSection &cs) {  // web 30, flange 100 x 15, chords 25 and 35 cm
-    cs.shape = 1;
+    cs.shape = kShapeTSection;
     cs.b_t = 100.0;
     cs.h_t = 15.0;
 }
 
 void Upstand(ChordSection &cs) {  // web 30 on a bottom flange 100 x 15, chords 25 and 35 cm
-    cs.shape = 1;
+    cs.shape = kShapeTSection;
     cs.b = 100.0;
     cs.b_t = 30.0;
     cs.h_t = 65.0;
 }
 
 void Double_T(ChordSection &cs) {  // web 16, flanges 60 x 16 and 45 x 20, h = 100, chords 32 and 38
-    cs.shape = 2;
+    cs.shape = kShapeISection;
     cs.b = 16.0;
     cs.h = 100.0;
     cs.b_t = 60.0;

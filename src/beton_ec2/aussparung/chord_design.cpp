@@ -43,14 +43,14 @@ struct OutlineRect {
 int section_outline(const ChordSection *cs, OutlineRect r[3]) {
     const double h = cs->h;
     switch (cs->shape) {
-    case 0:
+    case kShapeRectangle:
         r[0] = {cs->b, 0.0, h};
         return 1;
-    case 1:
+    case kShapeTSection:
         r[0] = {cs->b_t, 0.0, cs->h_t};
         r[1] = {cs->b, cs->h_t, h};
         return 2;
-    case 2:
+    case kShapeISection:
         r[0] = {cs->b_t, 0.0, cs->h_t};
         r[1] = {cs->b, cs->h_t, h - cs->h_u};
         r[2] = {cs->b_u, h - cs->h_u, h};
@@ -105,10 +105,10 @@ bool chord_properties(const ChordSection *cs, ChordProperties *p) {
         return false;
     for (int i = 0; i < n; ++i)
         if (!(r[i].b >= 0.001)) return false;
-    if (cs->shape == 1) {
+    if (cs->shape == kShapeTSection) {
         if (cs->b < cs->b_t && !(cs->e_o >= cs->h_t)) return false;
         if (cs->b > cs->b_t && !(cs->e_u >= cs->h - cs->h_t)) return false;
-    } else if (cs->shape == 2) {
+    } else if (cs->shape == kShapeISection) {
         if (!(cs->e_o >= cs->h_t && cs->e_u >= cs->h_u)) return false;
     }
     const AreaValues upper = clipped_values(r, n, 0.0, cs->e_o);
@@ -121,12 +121,13 @@ bool chord_properties(const ChordSection *cs, ChordProperties *p) {
 
 // Geometry checks before anything is designed.
 bool geometry_fits(const ChordSection *cs, ChordProperties *p) {
-    if (cs->shape < 0 || cs->shape > 2) return false;
-    if (cs->shape == 1) {
+    if (cs->shape != kShapeRectangle && cs->shape != kShapeTSection && cs->shape != kShapeISection)
+        return false;
+    if (cs->shape == kShapeTSection) {
         if (cs->b_t > cs->b && cs->h_t > cs->e_o) return false;
         if (cs->b_t < cs->b && cs->h - cs->h_t > cs->e_u) return false;
     }
-    if (cs->shape == 2 && (cs->h_t > cs->e_o || cs->h_u > cs->e_u)) return false;
+    if (cs->shape == kShapeISection && (cs->h_t > cs->e_o || cs->h_u > cs->e_u)) return false;
     if (!(cs->e_o - (cs->d_oo + cs->d_uo) >= 0.001)) return false;
     if (!(cs->e_u - (cs->d_uu + cs->d_ou) >= 0.001)) return false;
     return chord_properties(cs, p);
@@ -167,13 +168,12 @@ double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed) 
     return std::fabs(bars - Mc / Nc) * kMToCm;
 }
 
-// The chord's section for the bending and the shear design (cm): a rectangle (shape 0) or a flange
-// over a web (shape 1).
+// The chord's section for the bending and the shear design (cm): a rectangle or a flange over a web.
 // The shear design takes the web width b_v as the shear width, also for a chord that is a flange
 // alone: the shear reaches the chord through the web, and the design must not jump when the opening
 // edge crosses the underside of a flange.
 struct ChordShape {
-    int shape;
+    SectionShape shape;          // kShapeRectangle or kShapeTSection
     double h, b_w, h_f, b_f;
     double a_top, a_bottom;      // axis distances of the top and bottom bars
     double c_top, c_bottom;      // covers of the top and bottom bars
@@ -182,12 +182,12 @@ struct ChordShape {
 };
 
 ChordShape upper_chord_shape(const ChordSection *cs, const ChordProperties &p) {
-    ChordShape s{0, cs->e_o, cs->b, 0.0, 0.0, cs->d_oo, cs->d_uo,
+    ChordShape s{kShapeRectangle, cs->e_o, cs->b, 0.0, 0.0, cs->d_oo, cs->d_uo,
                  bar_cover(cs->d_oo, cs->phi_oo), bar_cover(cs->d_uo, cs->phi_uo),
                  p.z_o, p.A_o, p.I_o, cs->b};
-    if (cs->shape == 1) {
+    if (cs->shape == kShapeTSection) {
         if (cs->b_t > cs->b && cs->e_o > cs->h_t + 0.1) {
-            s.shape = 1;
+            s.shape = kShapeTSection;
             s.h_f = cs->h_t;
             s.b_f = cs->b_t;
         } else {
@@ -196,8 +196,8 @@ ChordShape upper_chord_shape(const ChordSection *cs, const ChordProperties &p) {
             s.b_w = cs->b_t;
             s.b_v = std::min(cs->b, cs->b_t);
         }
-    } else if (cs->shape == 2) {
-        s.shape = 1;
+    } else if (cs->shape == kShapeISection) {
+        s.shape = kShapeTSection;
         s.h_f = cs->h_t;
         s.b_f = cs->b_t;
     }
@@ -205,18 +205,18 @@ ChordShape upper_chord_shape(const ChordSection *cs, const ChordProperties &p) {
 }
 
 ChordShape lower_chord_shape(const ChordSection *cs, const ChordProperties &p) {
-    ChordShape s{0, cs->e_u, cs->b, 0.0, 0.0, cs->d_ou, cs->d_uu,
+    ChordShape s{kShapeRectangle, cs->e_u, cs->b, 0.0, 0.0, cs->d_ou, cs->d_uu,
                  bar_cover(cs->d_ou, cs->phi_ou), bar_cover(cs->d_uu, cs->phi_uu),
                  p.z_u, p.A_u, p.I_u, cs->b};
-    if (cs->shape == 1 && cs->b_t < cs->b) {
+    if (cs->shape == kShapeTSection && cs->b_t < cs->b) {
         s.b_v = cs->b_t;  // the web of an upstand beam, also when the chord is its flange alone
         if (cs->e_u > cs->h - cs->h_t + 0.1) {
-            s.shape = 1;  // the wide bottom flange of an upstand beam under part of its web
+            s.shape = kShapeTSection;  // the wide bottom flange of an upstand beam under part of its web
             s.h_f = cs->e_u - (cs->h - cs->h_t);
             s.b_f = cs->b_t;
         }
-    } else if (cs->shape == 2) {
-        s.shape = 1;  // part of the web over the bottom flange
+    } else if (cs->shape == kShapeISection) {
+        s.shape = kShapeTSection;  // part of the web over the bottom flange
         s.b_w = cs->b_u;
         s.h_f = cs->e_u - cs->h_u;
         s.b_f = cs->b;
@@ -288,7 +288,7 @@ ShearOutcome chord_shear(ChordWork *w, const ChordSection *cs, int code_flag, co
     ShearSection *s = &w->shear;
     // A rectangular chord is designed with its shear width; a T chord's web is the narrower of its
     // two parts, which the shear design takes as the web.
-    const double b_w = g.shape == 0 ? g.b_v : g.b_w;
+    const double b_w = g.shape == kShapeRectangle ? g.b_v : g.b_w;
     Fill_Shear_Section(s, g.shape, code_flag, g.h, b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top,
                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
                        cs->strut_angle_option, c->N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
@@ -365,7 +365,7 @@ double stiffness_share(const ChordSection *cs, const ChordProperties &p, double 
     const auto stiffness_factor = Opening_Method_Rules(cs->method)->stiffness_factor;
     const double nu_o = f_cd > 0.0 ? cs->upper.N / (f_cd * p.A_o) : 0.0;
     const double nu_u = f_cd > 0.0 ? cs->lower.N / (f_cd * p.A_u) : 0.0;
-    const double b_e = cs->shape == 1 ? std::min(cs->b, cs->b_t) : cs->b;
+    const double b_e = cs->shape == kShapeTSection ? std::min(cs->b, cs->b_t) : cs->b;
     const double d_o = est[0] > est[1] + 0.001 ? cs->e_o - cs->d_uo : cs->e_o - cs->d_oo;
     const double d_u = est[3] > est[2] - 0.001 ? cs->e_u - cs->d_ou : cs->e_u - cs->d_uu;
     const double k_o = stiffness_factor(nu_o, 100.0 * est[0] / (b_e * d_o), 100.0 * est[1] / (b_e * d_o));

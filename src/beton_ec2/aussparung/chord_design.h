@@ -48,7 +48,10 @@ struct ChordResults {
 
 // The opening and its forces for one load combination, and the design's results.
 struct ChordSection {
-    int shape;     // 0 rectangle, 1 a top part over a bottom part of another width, 2 double T
+    // Outline: kShapeRectangle; kShapeTSection, a top part over a bottom part of another width (a T
+    // beam's flange over its web, or an upstand beam's web over its wide bottom flange);
+    // kShapeISection, a double T.
+    SectionShape shape;
     double b;      // width of the bottom part (rectangle: the width; slab: 100)
     double h;      // total depth
     double b_t;    // width of the top part

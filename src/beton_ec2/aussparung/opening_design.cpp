@@ -18,32 +18,33 @@
 
 namespace {
 
-// The model's section type as the chord record's outline (lengths in cm). False for an unknown type.
+// The model's section type as the chord record's outline (lengths in cm): the one place where the
+// position's section type becomes a section shape. False for an unknown type.
 bool fill_chord_section(const OpeningModel *m, ChordSection *cs) {
     *cs = ChordSection{};
     cs->b = m->b;
     cs->h = m->h;
     switch (m->section_type) {
     case SECTION_RECTANGLE:
-        cs->shape = 0;
+        cs->shape = kShapeRectangle;
         break;
     case SECTION_SLAB:  // one metre of the slab
-        cs->shape = 0;
+        cs->shape = kShapeRectangle;
         cs->b = 100.0;
         break;
     case SECTION_T_BEAM:
-        cs->shape = 1;
+        cs->shape = kShapeTSection;
         cs->b_t = m->b_o;
         cs->h_t = m->h_o;
         break;
     case SECTION_UPSTAND:  // the wide flange at the bottom, the web on top of it
-        cs->shape = 1;
+        cs->shape = kShapeTSection;
         cs->b = m->b_u;
         cs->b_t = m->b;
         cs->h_t = m->h - m->h_u;
         break;
     case SECTION_DOUBLE_T:
-        cs->shape = 2;
+        cs->shape = kShapeISection;
         cs->b_t = m->b_o;
         cs->h_t = m->h_o;
         cs->b_u = m->b_u;
