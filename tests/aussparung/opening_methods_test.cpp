@@ -1,7 +1,7 @@
 // Design methods of the opening and the chord design's working records: a design owes nothing to
 // what its working records held before (a record of garbage, or one left by another method's
-// design, gives the result of a fresh one); the moment zero-point option as each method allows it;
-// a method number outside the four designs as "F. Leonhardt".
+// design, gives the result of a fresh one); every method's record whole; the moment zero-point
+// option as each method allows it; a method number outside the four designs as "F. Leonhardt".
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -64,6 +64,31 @@ TEST(OpeningMethods, ANumberOutsideTheMethodsDesignsAsLeonhardt) {
         ChordSection cs = Beam(&m.set, method, -100.0, 200.0, 100.0);
         Design_Opening_Chords(1, &cs);
         Expect_Same_Design(cs, leonhardt);
+    }
+}
+
+// Every method's record is whole: its names, its literature, its rules; a method whose zero point
+// never moves has no rule to move it, and the names tell the methods apart.
+TEST(OpeningMethods, EveryRecordHoldsTheWholeMethod) {
+    for (int i = 0; i < METHOD_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        const OpeningMethodRules &r = *Opening_Method_Rules(i);
+        ASSERT_NE(r.name, nullptr);
+        ASSERT_NE(r.cited_as, nullptr);
+        EXPECT_GT(std::strlen(r.name), 0u);
+        EXPECT_LE(std::strlen(r.name), 16u);  // the width of the sheet's choice
+        ASSERT_NE(r.literature.title, nullptr);
+        ASSERT_NE(r.literature.source, nullptr);
+        EXPECT_NE(std::strstr(r.literature.source, "%s"), nullptr);  // the line prefix
+        EXPECT_NE(r.lever_arm, nullptr);
+        EXPECT_NE(r.hangers, nullptr);
+        EXPECT_EQ(r.zero_point == ZERO_POINT_MIDDLE, r.zero_point_shift == nullptr);
+        EXPECT_GE(r.clamped_span, 1.0);
+        EXPECT_EQ(r.superseded, r.hint != nullptr);  // a superseded method says so in the list
+        for (int j = 0; j < i; ++j) {
+            EXPECT_STRNE(r.name, Opening_Method_Rules(j)->name);
+            EXPECT_STRNE(r.literature.title, Opening_Method_Rules(j)->literature.title);
+        }
     }
 }
 

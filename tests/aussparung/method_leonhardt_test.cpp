@@ -1,0 +1,53 @@
+// The rules of "F. Leonhardt" worked by hand on the beam 30/80 (cm, kN, kNcm): the chord forces at
+// the chord centroids, the zero point always in the middle, V shared by the gross stiffnesses, no
+// secondary moments, hangers for 0.8 |V| on each side over 0.3 h.
+#include <gtest/gtest.h>
+
+#include "method_statics.h"
+
+namespace {
+
+using namespace method_test;
+
+const OpeningMethodRules &Leonhardt() { return *Opening_Method_Rules(METHOD_LEONHARDT); }
+
+TEST(MethodLeonhardt, ChordForcesAtTheChordCentroids) {
+    const OpeningStatics o = Beam_30_80();
+    double z = 0.0, a = 0.0;
+    Leonhardt().lever_arm(o, &z, &a);
+    EXPECT_NEAR(z, 50.0, kHand);  // 80 - 35 + 17.5 - 12.5
+    EXPECT_NEAR(a, 27.5, kHand);  // 40 - 12.5
+    // a hogging moment moves nothing
+    OpeningStatics hogging = o;
+    hogging.M = -25000.0;
+    Leonhardt().lever_arm(hogging, &z, &a);
+    EXPECT_NEAR(z, 50.0, kHand);
+    EXPECT_NEAR(a, 27.5, kHand);
+}
+
+TEST(MethodLeonhardt, ZeroPointInTheMiddleAndGrossStiffnesses) {
+    EXPECT_EQ(Leonhardt().zero_point, ZERO_POINT_MIDDLE);
+    EXPECT_EQ(Leonhardt().zero_point_shift, nullptr);
+    EXPECT_EQ(Leonhardt().stiffness_factor, nullptr);
+    EXPECT_EQ(Leonhardt().secondary_moments, nullptr);
+    EXPECT_FALSE(Leonhardt().warns_near_support);
+}
+
+TEST(MethodLeonhardt, HangersForEightTenthsOfVOnEachSide) {
+    const struct {
+        double V, T;
+    } cases[] = {{150.0, 120.0}, {-120.0, 96.0}, {0.0, 0.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.V);
+        OpeningStatics o = Beam_30_80();
+        o.V = c.V;
+        HangerForces f{};
+        Leonhardt().hangers(o, ChordShears{0.3, 0.3 * c.V, 0.7 * c.V}, &f);
+        EXPECT_NEAR(f.T_l, c.T, kHand);
+        EXPECT_NEAR(f.T_r, c.T, kHand);
+        EXPECT_NEAR(f.w_1, 24.0, kHand);  // 0.3 · 80
+        EXPECT_NEAR(f.w_2, 24.0, kHand);
+    }
+}
+
+}  // namespace
