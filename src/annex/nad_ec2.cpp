@@ -595,7 +595,7 @@ int Read_NAD_EC2(FILE *f, NadEC2Params *r) {
     // Upgrades of older bodies.
     if (w <= 6) {
         // v_min was stored without the factor γc = 1.5 before version 7
-        r->v_min_coeff *= 1.5;
+        r->v_min_coeff *= NAD_EC2_GAMMA_C_STORED;
         r->nu_torsion = r->nu_shear;
         r->nu_l_torsion = r->nu_l_shear;
     }

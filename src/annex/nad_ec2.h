@@ -18,6 +18,12 @@ enum NadEC2Form : int {
 // A plain value record without pointers: copied field by field, never allocated by the annex module.
 // One lives in the active annex set, one in every MaterialSet, one in each stored set of the older
 // store and one in the cached German-annex set.
+// The annex keeps the coefficients of v_min and v_l,min (6.2.2 (1), 11.6.1 (1), EN 1992-2
+// 6.2.2 (101)) multiplied by the persistent γc = 1.5 (0.0525 = 0.035 · 1.5), so that they print as
+// "value/γc". EN's v_min itself holds no partial factor: whoever turns a stored coefficient back into
+// v_min divides by this factor, never by the γc of the design situation.
+constexpr double NAD_EC2_GAMMA_C_STORED = 1.5;
+
 struct NadEC2Params {
     int rules_indicator;  // copy of the set's rules indicator; 0 for the EC values
     int version;          // 20 after the defaults; the version read from a body after reading

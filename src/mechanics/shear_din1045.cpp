@@ -138,7 +138,9 @@ double Shear_Resistance_Vrdc(const MaterialSet *m, int vmin_switch, double d, do
     if (vmin_switch) {
         double vm;
         if (is_ec(m)) {
-            vm = fixed ? v_min : std::sqrt(k * c.fck) * v_min / gc * k;
+            // The stored coefficient carries the persistent γc, not the situation's (see
+            // NAD_EC2_GAMMA_C_STORED): EN's v_min holds no partial factor.
+            vm = fixed ? v_min : std::sqrt(k * c.fck) * v_min / NAD_EC2_GAMMA_C_STORED * k;
         } else if (edition == 1) {
             vm = std::sqrt(k * c.fck) * 0.0525 / gc * k;
         } else {

@@ -476,8 +476,13 @@ double v_min_of(const ShearWork &w, double k) {
         }
         return 0.0525 / w.gamma_c * k * std::sqrt(k * w.fck);
     }
+    // Recommended values: v_min = 0.035 k^3/2 f_ck^1/2 holds no partial factor. The annex stores the
+    // coefficient times the persistent γc, so it is divided by that stored factor: dividing by the γc
+    // of the situation would raise v_min by 25 % in the accidental situation (γc = 1.2) and so
+    // V_Rd,c above EN's, with too few stirrups.
     if (w.recommended)
-        return w.v_min_fixed ? w.v_min_value : k * (w.v_min_value / w.gamma_c) * std::sqrt(k * w.fck);
+        return w.v_min_fixed ? w.v_min_value
+                             : k * (w.v_min_value / NAD_EC2_GAMMA_C_STORED) * std::sqrt(k * w.fck);
     if (w.national) {
         double kappa;
         if (d_cm < 60.0) kappa = 0.0525;

@@ -11,6 +11,7 @@
 #include "annex/nad_ec2.h"
 #include "annex/nad_norm.h"
 #include "material/material_set.h"
+#include "mechanics/shear_din1045.h"
 #include "mechanics/shear_dispatch.h"
 #include "mechanics/shear_record.h"
 
@@ -180,6 +181,51 @@ TEST(ShearEc2, FlagWordAndResultsOfEachCase) {
         }
         EXPECT_NEAR(k.V_Rd_max, s.V_Rd_max, 0.001);
         EXPECT_NEAR(k.a_sw, s.transverse_reinf[0], 1e-5);
+    }
+}
+
+// v_min in the design situations: the beam with A_s,l = 1 cm², where v_min governs V_Rd,c in each of
+// them (v of (6.2a) with C_Rd,c = 0.18/γc or 0.15/γc stays below it). Under the recommended values
+// v_min = 0.035 k^1.5 √f_ck = 0.41248 N/mm² holds no partial factor: V_Rd,c = 0.41248 · 135000 =
+// 55.685 kN for persistent (γc 1.5), accidental (1.2) and user factors (1.35), for buildings and
+// bridges (EN 1992-2 6.2.2 (101)) and in the single-value rule. The German annex defines
+// v_min = κ1/γc k^1.5 √f_ck with κ1 = 0.0525: 0.41248 · 1.5/γc, so 55.685, 69.606 and 61.872 kN.
+TEST(ShearEc2, VminOfEachSituationAndAnnex) {
+    const struct {
+        const char *what;
+        bool national, bridge;
+        double gamma_c, V_Rd_c;
+    } cases[] = {
+        {"recommended, persistent", false, false, 1.5, 55.685},
+        {"recommended, accidental", false, false, 1.2, 55.685},
+        {"recommended, user factors", false, false, 1.35, 55.685},
+        {"recommended bridge, accidental", false, true, 1.2, 55.685},
+        {"recommended bridge, user factors", false, true, 1.35, 55.685},
+        {"national, persistent", true, false, 1.5, 55.685},
+        {"national, accidental", true, false, 1.2, 55.685 * 1.5 / 1.2},
+        {"national, user factors", true, false, 1.35, 55.685 * 1.5 / 1.35},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Materials mat;
+        if (c.national) mat.national();
+        mat.set.gamma_c = c.gamma_c;
+        mat.concrete.fcd = 0.85 * 30.0 / c.gamma_c;
+        if (c.bridge) {
+            mat.set.en1992_1_1 = 0;
+            mat.set.en1992_2 = 1;
+        }
+        ShearSection s = Beam(&mat.set);
+        s.long_reinf = 1.0;
+        const int flags = Design_Shear_Torsion(1, &s);
+        EXPECT_EQ(0, flags & SHEAR_NO_DESIGN);
+        EXPECT_NE(0, flags & SHEAR_VMIN_GOVERNS);
+        EXPECT_NEAR(c.V_Rd_c, s.resistance[0], 0.001);
+        if (!c.national && !c.bridge) {  // the single-value rule of the same section
+            int flag = 0;
+            EXPECT_NEAR(c.V_Rd_c, Shear_Resistance_Vrdc(&mat.set, 1, 450, 300, 100, 0, 1.0, &flag), 0.001);
+            EXPECT_EQ(SHEAR_VMIN_GOVERNS, flag);
+        }
     }
 }
 

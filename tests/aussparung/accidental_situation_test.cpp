@@ -1,0 +1,54 @@
+// Chord shear in the accidental situation under the EN recommended values: v_min of 6.2.2 (1) holds
+// no partial factor, so a lower γc must not raise the shear resistance without stirrups. The position
+// VM01 (C35/45, γc = 1.20, γs = 1.00) designed from its input file and checked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "annex/nad_position.h"
+#include "beton_ec2/aussparung/input_file.h"
+#include "beton_ec2/aussparung/position_design.h"
+#include "model_fixture.h"
+
+namespace {
+
+class AccidentalSituation : public model_test::ModelTest {
+protected:
+    void Load(const char *name) {
+        const std::string path = std::string(ZQ_TEST_SOURCE_DIR) + "/positions/" + name;
+        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
+        ASSERT_EQ(Read_Position_Input(f, &model_), INPUT_READ_OK);
+        Read_NAD_Block(f, 0);
+        std::fclose(f);
+    }
+};
+
+// VM01, lower chord 35 × 18 cm (e_u = 18 cm), shear depth d = 9 cm as the list prints it:
+// k = 1 + √(200/90) > 2, so k = 2; C35/45: f_ck = 35 N/mm².
+//   v_min = 0.035 k^3/2 f_ck^1/2 = 0.035 · 2.8284 · 5.9161 = 0.58566 N/mm², the same in every situation.
+// Combination 2: N_Ed,u = −6.65 kN on 35 · 18 = 630 cm², σ_cp = 0.106 N/mm² compression (k1 = 0.15):
+//   V_Rd,c = (0.58566 + 0.15 · 0.106) · 350 · 90 = 18.95 kN (with γc in it, 0.0525/1.2 gave 23.56 kN).
+// Combination 4: V_Ed,u = 99.3 kN lies above V_Rd,c (a v_min divided by γc = 1.2 had put V_Rd,c at
+//   101.25 kN, above it): the chord needs designed stirrups, far above the minimum of 3.31 cm²/m.
+TEST_F(AccidentalSituation, RecommendedVminHoldsNoPartialFactor) {
+    Load("VM01_01.INP");
+    Design_Position(&model_, 0);
+    ASSERT_GE(model_.lc_count, 4);
+    EXPECT_DOUBLE_EQ(model_.gamma_c, 1.2);  // the situation's factor is in use
+
+    const OpeningResult &lc2 = model_.results[1];
+    const double v_min = 0.035 * std::pow(2.0, 1.5) * std::sqrt(35.0);
+    const double sigma_cp = -10.0 * lc2.N_u / (35.0 * 18.0);  // kN/cm² → N/mm², compression > 0
+    EXPECT_NEAR(0.106, sigma_cp, 0.0005);
+    EXPECT_NEAR((v_min + 0.15 * sigma_cp) * 350.0 * 90.0 / 1000.0, lc2.V_Rdc_u, 0.01);
+    EXPECT_NEAR(18.95, lc2.V_Rdc_u, 0.01);
+
+    const OpeningResult &lc4 = model_.results[3];
+    EXPECT_LT(lc4.V_Rdc_u, std::fabs(lc4.V_u));
+    // ρ_w,min = 0.08 √35/500 = 0.00094657: a_sw,min = 0.00094657 · 350 mm = 3.31 cm²/m; V_Ed above
+    // V_Rd,c asks for designed stirrups, about 10 cm²/m.
+    EXPECT_GT(lc4.a_sb_u, 1.5 * 3.31);
+}
+
+}  // namespace
