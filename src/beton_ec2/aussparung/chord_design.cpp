@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "beton_ec2/aussparung/opening_methods.h"
+#include "annex/nad_ec2.h"
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
@@ -237,49 +238,99 @@ struct ShearOutcome {
     int flags;
 };
 
-// What the national limit of the lever arm reads from a chord end's bending design: the cover of the
-// longitudinal bars in the compression zone, and for a chord compressed all over the depth d of the
-// less compressed bars below the more compressed face.
-// - One layer compressed, the other stretched: the cover of the compressed face's bars; d is the
-//   depth of the stretched bars, which the shear design has already.
-// - Both layers stretched (a tie, or a compression zone shallower than the bars): no bars lie in the
-//   compression zone and the lever arm is already the distance of the two layers: no limit.
-// - Both layers compressed: the truss runs from the less compressed bars, as it did while they were
-//   still stretched, to the more compressed face. The limit is the one the chord had when its
-//   compression zone reached those bars, and the lever arm never exceeds the one it had then: the
-//   bending lever arm at that moment, or 0.9 d where the design's load factor exceeds 2.1 and the
-//   chord with a compression zone takes 0.9 d. More compression does not make the truss higher.
-//   Under a compression with no moment both faces are equally compressed and the face with the
-//   smaller national limit is taken.
-void set_lever_limit(ShearSection *s, const ChordShape &g, const SectionRecord *sec,
-                     const DesignResult *r) {
-    s->cover_long_bars = 0.0;
-    s->compressed_lever_depth = 0.0;
-    s->compressed_lever_arm = 0.0;
-    // Every chord end, with a compression zone, compressed all over or in tension, under either
-    // annex: the chord carries an axial force and its stirrups enclose both bar layers, so its truss
-    // is no higher than their distance. 0.9 d (EN 1992-1-1 6.2.3 (1)) is meant for members without
-    // axial force; in a shallow chord it and the bending lever arm of a deep compression zone lie
-    // above the bars, and the stirrups would fall as the compression grows. The whole section keeps
-    // its own lever arm.
-    s->bar_layer_distance = g.h - g.a_top - g.a_bottom;
-    if (r->eps_bars_top < 0.0 && r->eps_bars_bottom > 0.0) {
-        s->cover_long_bars = g.c_top;
-    } else if (r->eps_bars_bottom < 0.0 && r->eps_bars_top > 0.0) {
-        s->cover_long_bars = g.c_bottom;
-    } else if (r->eps_bars_top <= 0.0 && r->eps_bars_bottom <= 0.0 &&
-               (r->eps_bars_top < 0.0 || r->eps_bars_bottom < 0.0)) {
-        const auto limit = [](double d, double c) { return d - c - std::min(c, 3.0); };
-        const double d_top = g.h - g.a_bottom, d_bottom = g.h - g.a_top;  // from the top, the bottom
-        bool top = r->eps_top < r->eps_bottom;
-        if (r->eps_top == r->eps_bottom)
-            top = limit(d_top, g.c_top) <= limit(d_bottom, g.c_bottom);
-        const double d = top ? d_top : d_bottom;
-        s->cover_long_bars = top ? g.c_top : g.c_bottom;
-        s->compressed_lever_depth = d;
-        s->compressed_lever_arm =
-            r->safety_factor > 2.1 ? 0.9 * d : lever_arm_at_second_layer(sec, top);
+// The truss of a chord end as its bending design leaves it: effective depth d, tension bars A_s,l
+// for ρ_l and lever arm z, each continuous as the strain plane passes from one state to the next
+// (no compression zone; a compression zone shallower than the bars at its face; one layer
+// compressed, the other stretched; both layers compressed; compressed all over). The shear
+// design's own rules for these states meet with steps: where the compression zone reached the
+// near bars d leapt from the distance of the layers to the depth of the far bars, the national
+// limit of z switched on and off with the sign of the near bars' strain, and a chord compressed
+// all over took 2/3 h while a chord just short of it took the bending lever arm or 0.9 d. With a
+// small step of the load such a step could halve a chord's stirrups while its V_Ed grew. Where two
+// rules meet, the value passed on is the smaller (conservative) one of the two.
+struct ChordTruss {
+    bool designed;    // false: the lever arm is not positive, the chord has no truss
+    double d;         // effective depth (cm)
+    double x;         // depth of the compression zone (cm); 0 none; beyond h compressed all over
+    double z;         // lever arm (cm)
+    double A_sl;      // tension bars counted for ρ_l (cm²)
+};
+
+// A bar layer counts for ρ_l with the share of its yield force its strain gives it: a layer near
+// zero strain is not yet the tension chord of the truss, and so a layer that passes zero strain
+// (the near layer as the compression zone reaches it, the far layer as the chord becomes compressed
+// all over) takes its area in and out without a step. A compressed layer counts nothing.
+double tension_share(double eps, double eps_yd) {
+    if (!(eps > 0.0) || !(eps_yd > 0.0)) return 0.0;
+    return std::min(eps / eps_yd, 1.0);
+}
+
+ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const DesignResult *r,
+                       const MaterialSet *mat) {
+    ChordTruss t{true, 0.0, 0.0, 0.0, 0.0};
+    const double h = g.h;
+    const double D = h - g.a_top - g.a_bottom;  // distance of the two bar layers
+    const double e_top = r->eps_top, e_bottom = r->eps_bottom;
+    const double eps_yd_top = mat->steel[0].Es > 0.0 ? mat->steel[0].fyd / mat->steel[0].Es : 0.0;
+    const double eps_yd_bottom =
+        mat->n_steel > 1 && mat->steel[1].Es > 0.0 ? mat->steel[1].fyd / mat->steel[1].Es : eps_yd_top;
+    t.A_sl = (r->As_top * tension_share(r->eps_bars_top, eps_yd_top) +
+              r->As_bottom * tension_share(r->eps_bars_bottom, eps_yd_bottom)) * kM2ToCm2;
+    if (e_top >= 0.0 && e_bottom >= 0.0) {
+        // No compression zone: a tie whose stirrups hang the load from one layer to the other.
+        t.d = t.z = D;
+        return t;
     }
+    // The compressed face; under a uniform compression the face with the smaller national limit.
+    bool top = e_top < e_bottom;
+    const double c_top = g.c_top, c_bottom = g.c_bottom;
+    const bool national = mat->nad && mat->nad->rules_indicator != 0 && mat->oenorm == 0;
+    // National limit of the lever arm, z <= max(d - c - 3 cm, d - 2 c) with c the cover of the
+    // bars in the compression zone; no limit without such a cover.
+    const auto limit = [&](double d, double c) {
+        return national && c > 0.001 ? d - c - std::min(c, 3.0) : d;
+    };
+    if (e_top == e_bottom) top = limit(h - g.a_bottom, c_top) <= limit(h - g.a_top, c_bottom);
+    const double a_n = top ? g.a_top : g.a_bottom;  // near bars, at the compressed face
+    const double a_f = top ? g.a_bottom : g.a_top;  // far bars
+    const double c_n = top ? c_top : c_bottom;
+    const double e_c = top ? e_top : e_bottom, e_o = top ? e_bottom : e_top;
+    const double eps_far = top ? r->eps_bars_bottom : r->eps_bars_top;
+    const double eps_yd_far = top ? eps_yd_bottom : eps_yd_top;
+    const double d_f = h - a_f;
+    t.x = e_o > 0.0 ? h * e_c / (e_c - e_o) : 2.0 * h + 1.0;
+    // d runs from the compressed face to the far bars once the compression zone reaches the near
+    // bars; before that it shrinks with the zone to the distance of the layers, the d of a tie.
+    t.d = D + std::min(t.x, a_n);
+    // Lever arm when the far bars become compressed: the bending lever arm of that plane, or 0.9 d
+    // where the design's load factor exceeds 2.1 (its plane is not the design state). A chord with
+    // both layers compressed keeps it: more compression does not make the truss higher. Nor is it
+    // higher than 2/3 h, the lever arm of a section compressed all over, nor the national limit with
+    // d to the far bars.
+    const bool far_factor = r->safety_factor > 2.1;
+    const double z_second = far_factor ? 0.9 * d_f : lever_arm_at_second_layer(sec, top);
+    const double z_compressed = std::min({2.0 / 3.0 * h, z_second, limit(d_f, c_n)});
+    if (t.x >= d_f) {
+        t.z = z_compressed;
+    } else {
+        // A compression zone above the far bars: the bending lever arm (0.9 d where the load factor
+        // exceeds 2.1) under the national limit. Its cover fades with the zone's depth below the near
+        // bars, so that the limit reaches the tie's lever arm D as the compression zone closes.
+        const double z_c = kMToCm * r->z_compression;  // compression resultant below the top
+        const double lever = top ? d_f - z_c : z_c - a_f;
+        const double bending = far_factor || !(lever > 0.0) ? 0.9 * d_f : lever;
+        const double fade = a_n > 0.0 ? std::min(t.x / a_n, 1.0) : 1.0;
+        t.z = std::min(bending, limit(t.d, c_n * fade));
+        // While the far bars are stretched less than to their yield strain the chord is close to
+        // compressed all over; its lever arm passes to that of the compressed chord with them.
+        const double share = tension_share(eps_far, eps_yd_far);
+        t.z = std::min(t.z, z_compressed + share * (t.z - z_compressed));
+    }
+    // The stirrups enclose both layers and hang the load from one to the other: the truss is never
+    // higher than their distance.
+    t.z = std::min(t.z, D);
+    t.designed = t.z >= 0.001 && t.z >= 0.001 * t.d;  // a lever ratio the shear design can read
+    return t;
 }
 
 ShearOutcome chord_shear(ChordWork *w, const ChordSection *cs, int code_flag, const ChordShape &g,
@@ -293,7 +344,20 @@ ShearOutcome chord_shear(ChordWork *w, const ChordSection *cs, int code_flag, co
                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
                        cs->strut_angle_option, c->N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
                        g.A, g.I, r);
-    set_lever_limit(s, g, &w->section, r);
+    const ChordTruss t = chord_truss(g, &w->section, r, cs->material_set);
+    if (!t.designed) return {-1.0, SHEAR_NO_DESIGN};
+    // The shear design takes the truss as it stands: z = lever ratio times d where the compression
+    // zone lies within the chord, the same z for a chord compressed all over, and no limit of its own
+    // (the national limit is in z already).
+    const double h = g.h;
+    s->eff_depth = t.d;
+    s->xd_ratio = t.x <= 0.0 ? 0.0 : (t.x >= h ? 99.0 : t.x / t.d);
+    s->lever_ratio = t.z / t.d;
+    s->long_reinf = t.A_sl;
+    s->cover_long_bars = 0.0;
+    s->compressed_lever_depth = 0.0;
+    s->compressed_lever_arm = t.z;
+    s->bar_layer_distance = h - g.a_top - g.a_bottom;
     s->N = c->N;
     s->M = M;
     s->V = s->V_0 = c->V;
@@ -633,6 +697,66 @@ bool next_estimate(const ChordSection *cs, double next[4]) {
     return true;
 }
 
+// The steel a pass asks for over the opening (cm²): the bars of both chords, the hangers, and the
+// stirrups of both chords over the opening's length.
+double asked_steel(const ChordSection *cs) {
+    const ChordResults &o = cs->upper, &u = cs->lower;
+    return o.A_s_top + o.A_s_bottom + u.A_s_top + u.A_s_bottom + cs->A_sl + cs->A_sr +
+           (o.a_sb + u.a_sb) * cs->l_A / kMToCm;
+}
+
+bool same_estimate(const double a[4], const double b[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (!(std::fabs(a[i] - b[i]) <= 0.01)) return false;
+    return true;
+}
+
+// The share iteration on the effective stiffnesses, from the first pass designed with the start
+// estimate est. It ends when the chord bars of a pass are those its share was found from. The
+// stiffness of a chord changes in steps with its bars (Heft 399), and a share may then swing
+// between two or more states for good: a pass whose bars lead back to the estimate of an earlier
+// pass closes such a cycle, and the state of the cycle that asks the most steel holds (the last one
+// would be an accident of the count of passes, and could ask less for a larger load). An iteration
+// that neither settles nor cycles within its passes takes the same choice among all its passes
+// after the first. Returns the result of the state that holds, which stays in *cs.
+int iterate_share(const DesignPass &d, const OpeningMethodRules &rules, const OpeningStatics &o,
+                  const ChordProperties &p, double f_cd, double est[4], int result,
+                  ChordSection *cs, ChordWork *work, double *opening_need) {
+    struct Pass {
+        double est[4];
+        ChordSection cs;
+        int result;
+    };
+    Pass passes[kMaxShareRecomputations + 1];
+    int n = 0;
+    const auto keep = [&] {
+        std::copy(est, est + 4, passes[n].est);
+        passes[n].cs = *cs;
+        passes[n].result = result;
+        ++n;
+    };
+    const auto most_steel = [&](int from) {
+        int best = from;
+        for (int k = from + 1; k < n; ++k)
+            if (asked_steel(&passes[k].cs) > asked_steel(&passes[best].cs)) best = k;
+        *cs = passes[best].cs;
+        return passes[best].result;
+    };
+    keep();
+    double next[4];
+    for (int recomputed = 0; recomputed < kMaxShareRecomputations; ++recomputed) {
+        if (!next_estimate(cs, next) || same_estimate(next, est)) return result;
+        for (int k = 0; k + 1 < n; ++k)
+            if (same_estimate(next, passes[k].est)) return most_steel(k);
+        std::copy(next, next + 4, est);
+        share_shear(cs, stiffness_share(cs, p, f_cd, est));
+        result = design_pass(d, rules, o, p, cs, work, opening_need);
+        keep();
+    }
+    if (!next_estimate(cs, next) || same_estimate(next, est)) return result;
+    return most_steel(1);
+}
+
 }  // namespace
 
 int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
@@ -673,16 +797,7 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
 
     double opening_need = 0.0;  // the largest 1.5 z cot θ of the chord shear designs
     int result = design_pass(d, rules, o, p, cs, work, &opening_need);
-    double next[4];
-    for (int recomputed = 0; iterate && recomputed < kMaxShareRecomputations; ++recomputed) {
-        if (!next_estimate(cs, next)) break;
-        bool settled = true;
-        for (int i = 0; i < 4; ++i) settled = settled && std::fabs(next[i] - est[i]) <= 0.01;
-        if (settled) break;
-        std::copy(next, next + 4, est);
-        share_shear(cs, stiffness_share(cs, p, f_cd, est));
-        result = design_pass(d, rules, o, p, cs, work, &opening_need);
-    }
+    if (iterate) result = iterate_share(d, rules, o, p, f_cd, est, result, cs, work, &opening_need);
 
     if (cs->l_A < opening_need - 0.001) cs->warnings |= kChordWarnSmallOpening;
     return result;
