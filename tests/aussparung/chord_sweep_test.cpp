@@ -1,0 +1,349 @@
+// Chord shear as the loads rise: the positions where a chord's stirrups fell while its shear force
+// grew, or where a design was refused between two designed steps (a shallow slab chord whose V_Rd,c
+// leapt when its compression zone reached the near bars, a chord whose national lever-arm limit
+// switched off, a chord just short of compressed all over that took a larger lever arm, a share
+// iteration that swung between two states), each as a table over its load steps; and a seeded sweep
+// over random positions (the four methods, both annex variants, rectangles, T beams and slab strips)
+// that raises V, M and N step by step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annex/nad_ec2.h"
+#include "beton_ec2/aussparung/chord_design.h"
+#include "material/material_set.h"
+
+namespace {
+
+// C20/25 .. C50/60 by f_ck; the table index of the material set is the grade row + 5.
+int Grade_Index(int fck) {
+    const int rows[] = {12, 16, 20, 25, 30, 35, 40, 45, 50};
+    for (int i = 0; i < 9; ++i)
+        if (rows[i] == fck) return i + 5;
+    return 9;
+}
+
+// The material set of a chord design: B500B, γc 1.5, γs 1.15, the EN recommended values or the
+// German annex's values of the shear design and α_cc.
+struct Set {
+    MaterialSet set{};
+    Set(int fck, bool german) {
+        MaterialSet_Alloc(&set, 1, 2);
+        Init_NAD_EC2_ByCode(4, set.nad);
+        if (german) {
+            NadEC2Params &n = *set.nad;
+            n.rules_indicator = 1;
+            n.alpha_cc = 0.85;
+            n.cot_theta_min = 1.0;
+            n.cot_theta_max = 3.0;
+            n.c_rd_c = 0.15;
+            n.k1_shear = 0.12;
+            n.nu_1 = 0.75;
+            n.form_nu_1 = NAD_EC2_FORM_CONSTANT;
+            n.nu_shear = 0.675;
+            n.form_nu = NAD_EC2_FORM_CONSTANT;
+        }
+        set.new_code = 1;
+        set.en1992_1_1 = 1;
+        set.situation = 2;
+        set.gamma_c = 1.5;
+        set.gamma_s = 1.15;
+        set.concrete[0].grade = Grade_Index(fck);
+        set.concrete[0].density = 2200.0;
+        for (int i = 0; i < 2; ++i) set.steel[i].index = 4;
+        MaterialSet_Compute(&set, 0);
+    }
+    ~Set() { MaterialSet_Free(&set); }
+    Set(const Set &) = delete;
+    Set &operator=(const Set &) = delete;
+};
+
+struct Geometry {
+    int shape;
+    double b, h, b_t, h_t, b_u, h_u;
+    double e_o, e_u, l_A;
+    double d_oo, d_uo, d_ou, d_uu;  // axis distances: upper chord top/bottom, lower chord top/bottom
+};
+
+ChordSection Opening(const Geometry &g, MaterialSet *set, int method, double share, double N,
+                     double M, double V) {
+    ChordSection cs{};
+    cs.shape = g.shape;
+    cs.b = g.b, cs.h = g.h, cs.b_t = g.b_t, cs.h_t = g.h_t, cs.b_u = g.b_u, cs.h_u = g.h_u;
+    cs.e_o = g.e_o, cs.e_u = g.e_u, cs.l_A = g.l_A;
+    cs.d_oo = g.d_oo, cs.d_uo = g.d_uo, cs.d_ou = g.d_ou, cs.d_uu = g.d_uu;
+    cs.N = N, cs.M = M, cs.V = V;
+    cs.material_set = set;
+    cs.steel_index = set->steel[0].index;
+    cs.method = method;
+    cs.zero_point_option = 1;
+    cs.share = share;
+    return cs;
+}
+
+bool Designed(const ChordSection &cs) {
+    const ChordResults &o = cs.upper, &u = cs.lower;
+    return o.A_s_top >= 0.0 && o.A_s_bottom >= 0.0 && o.a_sb >= 0.0 && u.A_s_top >= 0.0 &&
+           u.A_s_bottom >= 0.0 && u.a_sb >= 0.0 && cs.A_sl >= 0.0 && cs.A_sr >= 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The positions, step by step.
+
+// Slab strip 31 cm (EN values, C25/30, Heft 459, 75 % of V in the compression chord): the lower
+// chord 9 cm deep with its layers 3 cm from both faces carries N_Ed,u = -212.1 kN and end moments
+// of about 16 kNm. Its compression zone lies just above the near layer (x ≈ 2.9 cm) and reaches it
+// as V grows. By hand, with the zone at the near bars: d = 9 - 3 = 6 cm, k = 2, σ_cp = 212.1/900 =
+// 2.357 N/mm², k_1 σ_cp = 0.354, v_min = 0.035·2^1.5·√25 = 0.495 N/mm²: V_Rd,c ≥ (0.495 + 0.354)·
+// 1000·60 = 50.9 kN (ρ_l raises it to about 59 kN). The zone 1 mm short of the near bars has the
+// same d within 1 mm, so V_Rd,c may not drop to the 34 kN of d = 3 cm, and the chord with
+// V_Ed,u ≈ 53-56 kN < V_Rd,c keeps the minimum 0.08·√25/500·1000·10 = 8.00 cm²/m² in every step.
+TEST(ChordShearSteps, ShallowChordWhoseCompressionZoneReachesTheNearBars) {
+    Set m(25, false);
+    const Geometry g{0, 100.0, 31.0, 0, 0, 0, 0, 12.0, 9.0, 60.0, 3.0, 3.5, 3.0, 3.0};
+    double last = 0.0;
+    for (double V : {212.75, 216.45, 218.30, 222.00}) {
+        ChordSection cs = Opening(g, &m.set, 2, 0.75, -605.0, 14.0, V);
+        Design_Opening_Chords(1, &cs);
+        ASSERT_TRUE(Designed(cs)) << "V = " << V;
+        EXPECT_NEAR(cs.lower.N, -212.1, 0.1);
+        EXPECT_GE(cs.lower.V_Rdc, 50.9) << "V = " << V;
+        EXPECT_NEAR(cs.lower.a_sb, 8.00, 0.005) << "V = " << V;
+        EXPECT_GE(cs.lower.a_sb, last - 1e-9);
+        last = cs.lower.a_sb;
+    }
+}
+
+// Upstand beam 100/65 with a web 30 wide (German annex, C45/55): the upper chord 23 cm deep (bars
+// 4.0 cm from its top, 4.5 cm from the opening) under N_Ed,o = -165.6 kN, its top face compressed at
+// the left end. By hand: d = 23 - 4.5 = 18.5 cm and with the cover c = 4.0 cm of the near bars (no
+// bars chosen: the axis distance) z <= 18.5 - 4.0 - 3.0 = 11.5 cm. As V grows the near bars pass
+// from compressed to slightly stretched: the limit still holds (z stays 11.5 cm, not the 14.5 cm of
+// the layer distance), and the stirrups grow.
+TEST(ChordShearSteps, NationalLeverArmLimitHoldsAsTheNearBarsPassZeroStrain) {
+    Set m(45, true);
+    const Geometry g{1, 100.0, 65.0, 30.0, 42.0, 0, 0, 23.0, 30.0, 65.0, 4.0, 4.5, 5.0, 4.0};
+    double last = 0.0;
+    for (double V : {-387.0, -394.74, -402.48, -410.22}) {
+        ChordSection cs = Opening(g, &m.set, 2, 0.0, -2776.0, -217.0, V);
+        Design_Opening_Chords(1, &cs);
+        ASSERT_TRUE(Designed(cs)) << "V = " << V;
+        EXPECT_NEAR(cs.upper.N, -165.6, 0.1);
+        EXPECT_LE(cs.upper.z, 11.5 + 1e-6) << "V = " << V;
+        EXPECT_GE(cs.upper.z, 11.0) << "V = " << V;
+        EXPECT_GT(cs.upper.a_sb, last) << "V = " << V;
+        last = cs.upper.a_sb;
+    }
+}
+
+// Double T 125 cm (EN values, C50/60): the upper chord 47 cm deep, compressed all over under
+// N_Ed,o = -828.5 kN at its left end. By hand: z = 2/3·47 = 31.33 cm. As V grows the end moment
+// lifts the top bars (5 cm from the top) out of compression; the chord just past that keeps the
+// lever arm it had while compressed all over (its top bars still carry next to no tension) and
+// does not take 0.9 d = 37.8 cm: the stirrups grow with V.
+TEST(ChordShearSteps, ChordJustShortOfCompressedAllOverKeepsItsLeverArm) {
+    Set m(50, false);
+    const Geometry g{2, 20.0, 125.0, 70.0, 15.0, 80.0, 15.0, 47.0, 29.0, 40.0, 5.0, 4.5, 3.0, 4.0};
+    double last = 0.0;
+    for (double V : {532.4, 556.6, 580.8}) {
+        ChordSection cs = Opening(g, &m.set, 2, 0.0, -901.0, 362.0, V);
+        Design_Opening_Chords(1, &cs);
+        ASSERT_TRUE(Designed(cs)) << "V = " << V;
+        EXPECT_NEAR(cs.upper.N, -828.5, 0.1);
+        EXPECT_NEAR(cs.upper.z, 47.0 * 2.0 / 3.0, 0.1) << "V = " << V;
+        EXPECT_GT(cs.upper.a_sb, last) << "V = " << V;
+        last = cs.upper.a_sb;
+    }
+}
+
+// Slab strip 57 cm (German annex, C40/50): the upper chord 11 cm deep (bars 3.5 cm from the top,
+// 3.0 cm from the opening) under N_Ed,o = -459.3 kN. By hand: d = 11 - 3.5 = 7.5 cm and with the
+// cover c = 3.0 cm of the near bars z = 7.5 - 3.0 - 3.0 = 1.5 cm while they are compressed. A
+// growth of V by 1 % lets them pass zero strain: the lever arm may not leap to the layer distance
+// 4.5 cm (which divided the stirrups by four), it stays within a few mm of 1.5 cm.
+// Rectangle 25/55 (German annex, C20/25): the lower chord 12 cm deep with its bars 3.5 cm from
+// both faces under N_Ed,u = -56 kN. By hand: z = 8.5 - 3.5 - 3.0 = 2.0 cm, V_Rd,max at θ = 45° =
+// 0.75·11.33·250·20/2 = 21.25 kN: V_Ed,u = 21.1 kN is designed, 21.3 kN is not, and no larger V
+// is designed again with the layer distance 5 cm.
+TEST(ChordShearSteps, LeverArmOfAShallowChordAcrossZeroStrainOfItsNearBars) {
+    {
+        Set m(40, true);
+        const Geometry g{0, 100.0, 57.0, 0, 0, 0, 0, 11.0, 12.0, 35.0, 3.5, 3.0, 3.0, 3.5};
+        double last = 0.0;
+        for (double V : {279.63, 282.02}) {
+            ChordSection cs = Opening(g, &m.set, 2, 0.0, 0.0, 209.0, V);
+            Design_Opening_Chords(1, &cs);
+            ASSERT_TRUE(Designed(cs)) << "V = " << V;
+            EXPECT_NEAR(cs.upper.z, 1.5, 0.3) << "V = " << V;
+            EXPECT_GT(cs.upper.a_sb, last) << "V = " << V;
+            last = cs.upper.a_sb;
+        }
+    }
+    Set m(20, true);
+    const Geometry g{0, 25.0, 55.0, 0, 0, 0, 0, 13.0, 12.0, 25.0, 4.0, 4.0, 3.5, 3.5};
+    bool failed = false;
+    for (double V : {48.00, 48.48, 48.96, 49.44}) {
+        ChordSection cs = Opening(g, &m.set, 2, 0.0, -185.0, 15.0, V);
+        Design_Opening_Chords(1, &cs);
+        const bool designed = cs.lower.a_sb >= 0.0;
+        EXPECT_FALSE(failed && designed) << "lower chord designed again at V = " << V;
+        failed = failed || !designed;
+        if (designed) EXPECT_NEAR(cs.lower.z, 2.0, 0.6) << "V = " << V;
+    }
+}
+
+// Rectangle 30/55 (German annex, C40/50, Heft 399, the share from the effective stiffnesses): the
+// upper chord in tension (N_Ed,o = +140.3 kN) has about 0.6 % of bars in a layer, where its
+// stiffness factor steps from 1.0 to 0.65. With 0.691 of V its bars exceed 0.6 % (k_o = 0.65 gives
+// 0.592), with 0.592 they stay below (k_o = 1 gives 0.691 again): the iteration cannot settle and
+// takes the state that asks the most steel, at both loads the same, so the hangers grow with V.
+TEST(ChordShearSteps, ShareIterationThatCannotSettleTakesTheStateAskingMore) {
+    Set m(40, true);
+    const Geometry g{0, 30.0, 55.0, 0, 0, 0, 0, 17.0, 13.0, 65.0, 3.0, 4.0, 4.0, 3.0};
+    double share = -1.0, hangers = 0.0;
+    for (double V : {-13.0, -13.65}) {
+        ChordSection cs = Opening(g, &m.set, 1, 0.0, 0.0, -62.0, V);
+        cs.zero_point_option = 0;
+        Design_Opening_Chords(1, &cs);
+        ASSERT_TRUE(Designed(cs)) << "V = " << V;
+        if (share >= 0.0) EXPECT_NEAR(cs.share, share, 1e-3) << "V = " << V;
+        share = cs.share;
+        EXPECT_GT(cs.A_sl + cs.A_sr, hangers) << "V = " << V;
+        EXPECT_GT(cs.A_sl, 0.0);
+        hangers = cs.A_sl + cs.A_sr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sweep.
+
+struct Position {
+    Geometry g;
+    int fck, method;
+    bool german;
+    double N, M, V;
+    std::string Describe() const {
+        std::ostringstream s;
+        s << "shape " << g.shape << " b " << g.b << " h " << g.h << " b_t " << g.b_t << " h_t "
+          << g.h_t << " e_o " << g.e_o << " e_u " << g.e_u << " l_A " << g.l_A << " a " << g.d_oo
+          << "/" << g.d_uo << "/" << g.d_ou << "/" << g.d_uu << " C" << fck << " method " << method
+          << (german ? " DE" : " EN") << " N " << N << " M " << M << " V " << V;
+        return s.str();
+    }
+};
+
+Position Random_Position(std::mt19937 &rng, int i) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const auto pick = [&](double lo, double hi) { return lo + (hi - lo) * u(rng); };
+    const auto round = [](double x, double step) { return std::round(x / step) * step; };
+    Position p{};
+    const int type = i % 3;  // rectangle, T beam, slab strip
+    p.method = (i / 3) % 4;
+    p.german = (i / 12) % 2 == 1;
+    const int grades[] = {20, 25, 30, 35, 40, 45, 50};
+    p.fck = grades[rng() % 7];
+    Geometry &g = p.g;
+    g.h = round(type == 2 ? pick(25.0, 60.0) : pick(45.0, 120.0), 1.0);
+    g.b = type == 2 ? 100.0 : round(pick(20.0, 40.0), 1.0);
+    if (type == 1) {
+        g.shape = 1;
+        g.b_t = round(pick(60.0, 150.0), 5.0);
+        g.h_t = round(pick(10.0, 20.0), 1.0);
+    }
+    const double opening = round(pick(0.25, 0.5) * g.h, 1.0);
+    g.e_o = round(pick(0.3, 0.7) * (g.h - opening), 1.0);
+    if (type == 1) g.e_o = std::max(g.e_o, g.h_t + 2.0);
+    g.e_u = g.h - opening - g.e_o;
+    g.e_u = std::max(g.e_u, 9.0);
+    g.e_o = std::max(g.e_o, 9.0);
+    g.l_A = round(pick(0.5, 1.5) * g.h, 5.0);
+    g.d_oo = round(pick(2.5, 5.0), 0.5);
+    g.d_uo = round(pick(2.5, 5.0), 0.5);
+    g.d_ou = round(pick(2.5, 5.0), 0.5);
+    g.d_uu = round(pick(2.5, 5.0), 0.5);
+    // Loads of the size the section carries: f_cd A_c for N, that times h/4 for M, a fifth of it
+    // for V; N from tension to high compression.
+    const double A = type == 1 ? g.b_t * g.h_t + g.b * (g.h - g.h_t) : g.b * g.h;
+    const double f = 0.85 * p.fck / 1.5 / 10.0 * A;  // kN
+    p.N = round(pick(-0.45, 0.08) * f, 1.0);
+    p.M = round(pick(-0.5, 1.0) * 0.06 * f * g.h / 100.0, 1.0);
+    p.V = round(pick(0.02, 0.09) * f, 0.5);
+    return p;
+}
+
+struct Step {
+    bool designed;
+    double a_o, a_u, V_o, V_u, hangers;
+};
+
+Step Design_Step(const Position &p, MaterialSet *set, double N, double M, double V) {
+    ChordSection cs = Opening(p.g, set, p.method, 0.0, N, M, V);
+    Design_Opening_Chords(1, &cs);
+    return {Designed(cs), cs.upper.a_sb, cs.lower.a_sb, std::fabs(cs.upper.V), std::fabs(cs.lower.V),
+            cs.A_sl + cs.A_sr};
+}
+
+// No design refused between two designed steps.
+void Expect_No_Hole(const std::vector<Step> &s, const std::string &what) {
+    int first = -1, last = -1;
+    for (int i = 0; i < int(s.size()); ++i)
+        if (s[i].designed) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    for (int i = first + 1; i < last; ++i)
+        EXPECT_TRUE(s[i].designed) << what << ": refused at step " << i << " between designed steps";
+}
+
+// A chord whose V_Ed grows by a small step keeps its stirrups: they may change with its bending
+// state, but no jump of z, d or V_Rd,c takes more than a few per cent off them.
+void Expect_Stirrups_Follow(const std::vector<Step> &s, const std::string &what) {
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (!s[i - 1].designed || !s[i].designed) continue;
+        if (s[i].V_o > s[i - 1].V_o + 1e-9)
+            EXPECT_GE(s[i].a_o, 0.97 * s[i - 1].a_o - 0.01)
+                << what << ": a_sb,o at step " << i << ", V_Ed,o " << s[i - 1].V_o << " -> " << s[i].V_o;
+        if (s[i].V_u > s[i - 1].V_u + 1e-9)
+            EXPECT_GE(s[i].a_u, 0.97 * s[i - 1].a_u - 0.01)
+                << what << ": a_sb,u at step " << i << ", V_Ed,u " << s[i - 1].V_u << " -> " << s[i].V_u;
+    }
+}
+
+// Still finds faults in 5 of its 48 positions (seed 56): stirrups that fall by a quarter while V
+// grows under Heft 399 and with T beams (positions 3, 19, 33, 46), and chords refused between
+// designed steps under high compression (27, 46: the symmetric design of a compressed chord is
+// being mended). Run it with --gtest_also_run_disabled_tests; it is enabled once it passes.
+TEST(ChordShearSweep, DISABLED_RisingLoadsNeitherLowerStirrupsNorRefuseADesign) {
+    std::mt19937 rng(56);
+    constexpr int kPositions = 48, kSteps = 16;
+    for (int i = 0; i < kPositions; ++i) {
+        const Position p = Random_Position(rng, i);
+        Set m(p.fck, p.german);
+        const std::string what = "position " + std::to_string(i) + " (" + p.Describe() + ")";
+        std::vector<Step> byV, byM, byN;
+        for (int k = 0; k <= kSteps; ++k) {
+            const double t = double(k) / kSteps;
+            byV.push_back(Design_Step(p, &m.set, p.N, p.M, p.V * (0.5 + t)));
+            byM.push_back(Design_Step(p, &m.set, p.N, p.M + std::fabs(p.M + 20.0) * (t - 0.5), p.V));
+            byN.push_back(Design_Step(p, &m.set, p.N + (std::fabs(p.N) + 50.0) * (t - 0.5), p.M, p.V));
+        }
+        Expect_No_Hole(byV, what + ", V rising");
+        Expect_No_Hole(byM, what + ", M rising");
+        Expect_No_Hole(byN, what + ", N rising");
+        Expect_Stirrups_Follow(byV, what + ", V rising");
+        Expect_Stirrups_Follow(byM, what + ", M rising");
+        Expect_Stirrups_Follow(byN, what + ", N rising");
+        // As V grows with M and N fixed, the hangers beside the opening never ask less.
+        for (size_t k = 1; k < byV.size(); ++k)
+            if (byV[k - 1].designed && byV[k].designed)
+                EXPECT_GE(byV[k].hangers, byV[k - 1].hangers - 1e-6)
+                    << what << ", V rising: hangers at step " << k;
+    }
+}
+
+}  // namespace
