@@ -73,7 +73,7 @@ struct Geometry {
 ChordSection Opening(const Geometry &g, MaterialSet *set, int method, double share, double N,
                      double M, double V) {
     ChordSection cs{};
-    cs.shape = g.shape;
+    cs.shape = static_cast<SectionShape>(g.shape);
     cs.b = g.b, cs.h = g.h, cs.b_t = g.b_t, cs.h_t = g.h_t, cs.b_u = g.b_u, cs.h_u = g.h_u;
     cs.e_o = g.e_o, cs.e_u = g.e_u, cs.l_A = g.l_A;
     cs.d_oo = g.d_oo, cs.d_uo = g.d_uo, cs.d_ou = g.d_ou, cs.d_uu = g.d_uu;
