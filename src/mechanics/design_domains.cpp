@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mechanics/design_nm.h"
+#include "mechanics/design_symmetric.h"
 #include "mechanics/section_forces.h"
 #include "mechanics/ultimate_plane.h"
 
@@ -380,7 +381,9 @@ int domain_design(int count, DesignResult* r, double N, double M, double f) {
     double gain = 0.1;
     bool concrete_failed = false;
     Candidate best;
-    const int tries = ws->n_layers >= 2 ? 6 : 3;
+    // The other orientation as well, unless the section is its own mirror image (see the
+    // symmetric scan: bars off the moment axis may need the other edge the more compressed one).
+    const int tries = Section_Is_Own_Mirror(ws, Solver_State()->work_bar_depth, count) ? 3 : 6;
     for (int t = 0; t < tries; ++t) {
         set_orientation(c, t < 3 ? M >= 0.0 : !(M >= 0.0));
         int code = 0;

@@ -174,8 +174,13 @@ int symmetric_design(int count, DesignResult* r, double N, double M, double fact
             length = restart_length;
             steps *= 10;
         }
-        // Attempt over: the other orientation, then back with a finer first pass.
-        if (ws->n_layers <= 1 || attempt == 2) break;
+        // Attempt over: the other orientation, then back with a finer first pass. The orientation
+        // follows the sign of M, but where the bars lie off the moment axis (unequal axis
+        // distances) a compressed section near uniform compression needs the other edge the more
+        // compressed one: a centric force on bars above the axis is balanced only by a concrete
+        // resultant below it. Only a section that is its own mirror image has nothing to find
+        // there (turned over it is the same section under -M).
+        if (attempt == 2 || Section_Is_Own_Mirror(ws, st->work_bar_depth, count)) break;
         top = !top;
         steps = attempt == 0 ? 5 : 100;
     }
@@ -184,6 +189,20 @@ int symmetric_design(int count, DesignResult* r, double N, double M, double fact
 }
 
 }  // namespace
+
+bool Section_Is_Own_Mirror(const SectionRecord* s, const double depth[], int count) {
+    const double tol = 1e-9 * (s->h > 0.0 ? s->h : 1.0);
+    if (s->n_layers != 1 || s->bar_count != 0) return false;
+    if (std::fabs(s->z_top[0]) > tol || std::fabs(s->z_bottom[0] - s->h) > tol) return false;
+    if (s->b_top[0] != s->b_bottom[0] || std::fabs(s->z_ref - 0.5 * s->h) > tol) return false;
+    for (int i = 0; i < count; ++i) {
+        bool partner = false;
+        for (int j = 0; j < count && !partner; ++j)
+            partner = std::fabs(depth[i] + depth[j] - s->h) <= tol;
+        if (!partner) return false;
+    }
+    return true;
+}
 
 int Design_Symmetric_Layers(DesignResult* result, double N, double M, double factor) {
     return symmetric_design(2, result, N, M, factor);

@@ -11,3 +11,8 @@ int Design_Symmetric_Layers(DesignResult* result, double N, double M, double fac
 
 // count bars (1 to 64) at work_bar_depth[0 .. count-1]. 0 found, 1 none.
 int Design_Symmetric_Bars(int count, DesignResult* result, double N, double M, double factor);
+
+// A one-layer section of constant width, its moment axis at mid-depth, no further bars and the
+// count design bars at depth[] placed in mirrored pairs (or on the axis): turned upside down it is
+// the same section, so a design under -M is the mirror image of the one under M.
+bool Section_Is_Own_Mirror(const SectionRecord* section, const double depth[], int count);

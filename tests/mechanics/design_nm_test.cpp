@@ -345,52 +345,35 @@ TEST(DesignSectionNM, MirroredSectionAndMomentMirrorTheResult) {
 // reinforcement finds no failure plane for its trial bars) has none: bars of any positive area
 // have a failure plane in every direction of the actions, so only a search that misses it ends
 // there; nor has code -2, which a best candidate of the strain-domain design gets only when its
-// plane carries the actions after all.
+// plane carries the actions after all; nor has code -1 (the two-layer design in place of equal
+// bars): the symmetric scan walks both orientations of every section that is not its own mirror
+// image, and no section of the solver's random grid leaves it and the strain domains without a
+// design that two layers find.
 TEST(DesignSectionNM, ResultCodes) {
-    // -1: a rectangle with unequal axis distances under a centric force needs a tilted plane that
-    // the single orientation of a one-layer section never reaches with equal areas; the two-layer
-    // design of the same section stands.
-    {
+    // Equal bars, not a two-layer design: a rectangle with unequal axis distances under a centric
+    // force needs a plane more compressed on the side away from the nearer layer, which the
+    // orientation of M >= 0 does not reach and the other orientation does. With hardening, and
+    // with steel without hardening (horizontal top branch), where equal bars that both yield take
+    // no net force and only the elastic far layer balances the moment.
+    for (int hardening = 0; hardening < 2; ++hardening) {
         MaterialFixture mf;
+        if (!hardening) mf.Without_Hardening();
         SectionRecord s;
         std::memset(&s, 0, sizeof s);
         Set_Section_Shape(&s, kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6, 0, &mf.set);
         Set_Section_Shape(&s, kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6,
                           Section_Centroid(&s) * 100.0, &mf.set);
-        DesignResult r;
-        EXPECT_EQ(kDesignTwoLayerFallback, Design_Section_NM(&s, -5100.0, 0.0, 1.0, kDesignSymmetric, &r));
-        EXPECT_TRUE(r.flags & kResultTwoLayerInSymmetric);
-        EXPECT_GT(std::fabs(r.As_top - r.As_bottom), 1e-5);
-        EXPECT_NEAR(r.As_top + r.As_bottom, r.As_total, 1e-15);
-        Expect_Equilibrium(s, r, 0, -5100.0, 0.0, 1.0, "code -1");
-    }
-    // The same section and a centric force, with steel without hardening (horizontal top branch).
-    // No symmetric plane balances the force; the strain-domain design passes planes on which the
-    // compressed and the tension layer both yield: equal areas there take no net force, only a
-    // couple. The best of them makes up the moment of the concrete but leaves its normal force far
-    // from the one asked for: no design (it needed less steel than the two-layer design and used
-    // to stand as one). The two-layer design of the same section is taken: code -1, and it
-    // carries the force.
-    {
-        MaterialFixture mf;
-        mf.Without_Hardening();
-        SectionRecord s;
-        std::memset(&s, 0, sizeof s);
-        Set_Section_Shape(&s, kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6, 0, &mf.set);
-        Set_Section_Shape(&s, kShapeRectangle, 80, 25, 0, 0, 0, 0, 4, 6,
-                          Section_Centroid(&s) * 100.0, &mf.set);
-        const double N = -4500.0;
-        SectionRecord work = s;
-        DesignResult r;
-        EXPECT_EQ(kDesignTwoLayerFallback,
-                  Design_Section_NM(&work, N, 0.0, 1.0, kDesignSymmetric, &r));
-        EXPECT_TRUE(r.flags & kResultTwoLayerInSymmetric);
-        Expect_Equilibrium(s, r, 0, N, 0.0, 1.0, "instead of the unbalanced candidate");
-        SectionRecord two = s;
-        DesignResult r2;
-        ASSERT_EQ(kDesignFound, Design_Section_NM(&two, N, 0.0, 1.0, kDesignTwoLayers, &r2));
-        EXPECT_EQ(r2.As_top, r.As_top);
-        EXPECT_EQ(r2.As_bottom, r.As_bottom);
+        for (double N : {-5100.0, -4500.0}) {
+            const std::string what = (hardening ? "hardening N " : "no hardening N ") + std::to_string(N);
+            SectionRecord work = s;
+            DesignResult r;
+            ASSERT_EQ(kDesignFound, Design_Section_NM(&work, N, 0.0, 1.0, kDesignSymmetric, &r)) << what;
+            EXPECT_FALSE(r.flags & kResultTwoLayerInSymmetric) << what;
+            EXPECT_EQ(r.As_top, r.As_bottom) << what;
+            Expect_Equilibrium(s, r, 1, N, 0.0, 1.0, what);
+            // The top layer lies nearer its face: the bottom is the more compressed edge.
+            EXPECT_LT(r.eps_bottom, r.eps_top) << what;
+        }
     }
     // -3: with the strain-dependent factor the design with an existing bottom bar of 20 cm²
     // falls short of its factor; the design without it is taken, the bar reported with area 0.

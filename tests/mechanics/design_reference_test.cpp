@@ -198,9 +198,11 @@ TEST(DesignReference, TenThousandDesignsReproducedBitForBit) {
         symmetric += k.mode == kDesignSymmetric;
         circles += k.mode >= kDesignCircleBars;
     }
-    // The grid reaches what it is meant to reach: designs, fallbacks and failures, every mode.
+    // The grid reaches what it is meant to reach: designs and failures, every mode. Every symmetric
+    // design of the grid gets equal bars or none: the two-layer design in their place was only
+    // ever reached on sections whose other orientation was not walked.
     EXPECT_GT(found, kDesigns / 2);
-    EXPECT_GT(fallback, 0);
+    EXPECT_EQ(0, fallback);
     EXPECT_GT(not_found, 0);
     EXPECT_GT(symmetric, kDesigns / 4);
     EXPECT_GT(circles, kDesigns / 20);
