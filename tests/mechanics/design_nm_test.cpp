@@ -233,6 +233,65 @@ TEST(DesignSectionNM, ThinChordWithTheUpperLayerNearTheNeutralAxis) {
     EXPECT_NEAR(-0.0035, r.eps_top, 1e-12);
 }
 
+// The upper chord of a slab strip, 8 cm deep, bars 3 cm from both faces (2 cm apart about the
+// chord's centroid), under N = +34 kN/m and M = 52.5 kNm/m; C30/37 with the German alpha_cc 0.85
+// (fcd = 17 N/mm²), B500. By hand, per metre: with -3.5 ‰ at the top the concrete block of depth
+// x carries Fc = 17/21·100·x·1.7 kN at 99/238·x below the top. Tension bars at their yield strain
+// (2.17 ‰ at 5 cm) leave x = 3.09 cm and the upper bars at 3 cm only -0.1 ‰ (-19 N/mm²): the
+// couple then needs 951 cm² in compression, far more than the section has room for. The least
+// steel lies where both layers stay elastic: with the bottom edge at +3.83 ‰, x = 3.82 cm,
+// Fc = 525.7 kN at 1.59 cm, the upper bars at -0.751 ‰ (-150.25 N/mm²), the lower at +1.081 ‰
+// (216.25 N/mm²). Equilibrium about the centroid: 15.025 A_o + 21.625 A_u = 5250 - 525.7·2.41
+// = 3983.1 kNcm and 21.625 A_u - 15.025 A_o = 34 + 525.7 = 559.7 kN give A_u = 105.0 cm² (tension)
+// and A_o = 113.9 cm² (compression). Both ends of the chord (M = ±52.5) are mirror images, so the
+// chord gets 113.9 cm² in both layers: the list's 113.80 cm²/m for its unrounded forces is right,
+// and no admissible plane with -3.5 ‰ at the top needs less steel.
+TEST(DesignSectionNM, SlabChordInBendingByHand) {
+    MaterialFixture mf;
+    SectionRecord s;
+    std::memset(&s, 0, sizeof s);
+    Set_Section_Shape(&s, kShapeRectangle, 8, 100, 0, 0, 0, 0, 3, 3, 4, &mf.set);
+    const double b = 100.0, h = 8.0, fcd = 1.7;  // cm, kN/cm²
+    // Areas (cm²) of the two layers for the plane -3.5 ‰ at the top and e_s at the lower bars:
+    // concrete block in closed form, elastic bars (|e| below 2.17 ‰). Moments about the centroid.
+    auto hand = [&](double e_s, double* A_o, double* A_u) {
+        const double x = 5.0 * 3.5 / (3.5 + e_s);
+        const double Fc = 17.0 / 21.0 * b * x * fcd, a = 99.0 / 238.0 * x;
+        const double e_o = -3.5 + (e_s + 3.5) * 3.0 / 5.0;
+        const double s_o = 20.0 * e_o, s_u = 20.0 * e_s;  // kN/cm² (Es = 20000 kN/cm²)
+        // s_o A_o + s_u A_u = N + Fc;  -s_o A_o·1 + s_u A_u·1 = M - Fc (4 - a)
+        const double sum = 34.0 + Fc, diff = 5250.0 - Fc * (h / 2.0 - a);
+        *A_u = (sum + diff) / (2.0 * s_u);
+        *A_o = (sum - diff) / (2.0 * s_o);
+    };
+    double A_o, A_u;
+    hand(434.78 / 200.0, &A_o, &A_u);
+    EXPECT_NEAR(951.0, A_o, 1.0);  // bars that yield in tension: 951 cm² in compression
+    for (double M : {52.5, -52.5}) {
+        SectionRecord work = s;
+        DesignResult r;
+        ASSERT_EQ(kDesignFound, Design_Section_NM(&work, 34.0, M, 1.0, kDesignTwoLayers, &r)) << M;
+        const double compressed = (M > 0 ? r.As_top : r.As_bottom) * 1e4;
+        const double stretched = (M > 0 ? r.As_bottom : r.As_top) * 1e4;
+        EXPECT_NEAR(113.9, compressed, 0.05) << M;
+        EXPECT_NEAR(105.0, stretched, 0.05) << M;
+        // The solver's plane by hand.
+        const double edge = M > 0 ? r.eps_top : r.eps_bottom;
+        const double bars = M > 0 ? r.eps_bars_bottom : r.eps_bars_top;
+        EXPECT_NEAR(-0.0035, edge, 1e-9) << M;
+        EXPECT_LT(bars, 434.78 / 200000.0) << M;
+        hand(bars * 1e3, &A_o, &A_u);
+        EXPECT_NEAR(A_o, compressed, 0.02) << M;
+        EXPECT_NEAR(A_u, stretched, 0.02) << M;
+        // No plane with -3.5 ‰ at the top and its neutral axis within the chord needs less.
+        for (double e_s = 0.05; e_s < 434.78 / 200.0; e_s += 0.01) {
+            if (5.0 * 3.5 / (3.5 + e_s) > h) continue;
+            hand(e_s, &A_o, &A_u);
+            if (A_o >= 0.0 && A_u >= 0.0) EXPECT_GE(A_o + A_u, compressed + stretched - 0.05) << e_s;
+        }
+    }
+}
+
 // Moments taken about an edge of the section, with the line of action at or just inside that edge
 // (outside the bar layers): the iteration on the compressed-edge strain between 0 and eps_cu has
 // no plane for them and must not invent one beyond its interval (the compressed edge in tension,
