@@ -4,6 +4,8 @@
 #include "beton_ec2/aussparung/combination_text.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "beton_ec2/aussparung/chord_design.h"
@@ -186,6 +188,13 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
     Oli_Printf(f, t.stirrups, a, q);
 }
 
+bool prints_alike(const char *format, double a, double b) {
+    char x[64], y[64];
+    std::snprintf(x, sizeof x, format, a);
+    std::snprintf(y, sizeof y, format, b);
+    return std::strcmp(x, y) == 0;
+}
+
 void print_hangers(FILE *f, const ChordSection *cs, const OpeningResult *r, int detail) {
     const char *pre = OliLinePrefix;
     Oli_Printf(f, "%s╬_Aufhängebewehrung:╬r "_cp, pre);
@@ -212,7 +221,11 @@ void print_hangers(FILE *f, const ChordSection *cs, const OpeningResult *r, int 
             Oli_Printf(f, " = %.2f cm²"_cp, sum);
         }
     } else {
-        if (std::fabs(r->A_s_l - r->A_s_r) <= 0.01) {
+        // One line for both sides only when both print alike: two areas within 0.01 cm² of each
+        // other may still round apart (0.434 and 0.437), and the merged line would show the
+        // smaller one for the side that needs more.
+        if (prints_alike("%.2f", r->A_s_l, r->A_s_r) &&
+            (detail < 1 || prints_alike("%.1lf", cs->T_vl, cs->T_vr))) {
             if (detail >= 1) Oli_Printf(f, "T╬\\v╬r = %.1lf kN  ê  "_cp, cs->T_vl);
             Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r = %.2f cm²"_cp, r->A_s_l);
         } else {
