@@ -104,6 +104,15 @@ struct ScrollViewArea {
     int results_stale;     // an edit changed the input since the result items were built
     SvaRowBand *bands;     // long lists whose rows are built as they come into view
     int busy;              // an edit or hover wait walks the items: bands only grow meanwhile
+    // An edit chain that stops at a changed value (Set_SVA_Chain_Break): the field it stopped at,
+    // by its kind, x and baseline less the scroll origin, while the chain is to go on after it.
+    int chain_break;
+    int chain_pending;
+    int chain_kind, chain_x, chain_view_y;
+    // The landmark of the view (Note_SVA_View_Anchor): a text of the page and where it stood.
+    int anchor_set;
+    char anchor_text[64];
+    int anchor_x, anchor_font, anchor_y, anchor_scroll_y;
 };
 
 constexpr int SVA_MAX_AREAS = 20;
@@ -270,9 +279,29 @@ void Set_SVA_Scroll_Fraction(int area, double fx, double fy);
 void Get_SVA_Scroll_Fraction(int area, double *fx, double *fy);
 void Scroll_SVA_to_Rect(int area, int x1, int y1, int x2, int y2);
 
+// What the user looks at stays where it is on the screen when a page is built anew with rows
+// added or removed above or below it. Before the items go, the area notes a landmark: the nearest
+// text at or above a point of the view (where the user acted, or the view's top when the point
+// lies outside it) that stands on the page once and is no result. Once the page is built again,
+// Keep moves the remembered scroll origin by as much as that text moved on the page, and lets the
+// page reach as far down as the view then needs (rows removed at the end leave room rather than
+// move the rows in view); it answers 0, changing nothing, when no landmark was noted or the text
+// is not on the new page once. An area without items keeps the landmark noted before.
+void Note_SVA_View_Anchor(int area, int screen_y);
+int Keep_SVA_View_Anchor(int area);
+
 // ---- Events, popups, hover --------------------------------------------------------------------
 
 int Edit_SVA(int area);
+// While on, an edit chain (Enter or Tab moving on to the next field) stops at a field whose value
+// the edit changed, so that the caller can act on the new value (design again, build the page
+// anew) before the next field opens: Edit_SVA answers 1 as at the chain's end. Once the page is
+// shown again, Resume_SVA_Edit_Chain finds the changed field at its place in the view and goes on
+// with the fields after it as the chain would have; it answers 1 when it edited (as Edit_SVA), 0
+// when no chain waits or the field is not there any more.
+void Set_SVA_Chain_Break(int area, int on);
+int SVA_Chain_Pending(int area);
+int Resume_SVA_Edit_Chain(int area);
 int Choice_List_Popup(int sx, int sy, SvaItem *item);
 int Drop_Down_Popup(int view_y1, int view_y2, int sx, int sy, SvaItem *item);
 void Track_SVA_Hover(int area);

@@ -142,8 +142,8 @@ int Edit_Field(SvaItem *it, const ClickView &v) {
 }
 
 // Edits one field; a changed value greys the area's results as out of date (the caller computes
-// them again when the edit chain ends).
-int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
+// them again when the edit chain ends). `changed` tells whether the value changed.
+int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool &changed) {
     double before = 0;
     int before_index = 0;
     char before_text[SVA_TEXT_FIELD_MAX + 1] = "";
@@ -151,12 +151,41 @@ int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v)
     else if (it->kind == SVA_TEXT_FIELD) std::snprintf(before_text, sizeof before_text, "%s", it->text);
     else if (it->variable) before_index = *it->variable;
     const int result = Edit_Field(it, v);
-    const bool changed = it->kind == SVA_FLOAT        ? !(*it->value == before)
-                         : it->kind == SVA_TEXT_FIELD ? std::strncmp(before_text, it->text, SVA_TEXT_FIELD_MAX) != 0
-                         : it->variable                ? *it->variable != before_index
-                                                       : false;
+    changed = it->kind == SVA_FLOAT        ? !(*it->value == before)
+              : it->kind == SVA_TEXT_FIELD ? std::strncmp(before_text, it->text, SVA_TEXT_FIELD_MAX) != 0
+              : it->variable                ? *it->variable != before_index
+                                            : false;
     if (changed) s.results_stale = 1;
     return result;
+}
+
+// A chain that moves on from a changed field stops there when the area asks for it; the field is
+// noted by its kind, x and place in the view, to be found again on the page built anew.
+bool Stop_Chain(ScrollViewArea &s, const SvaItem *it, const ClickView &v, bool changed) {
+    if (!s.chain_break || !changed) return false;
+    s.chain_pending = 1;
+    s.chain_kind = it->kind;
+    s.chain_x = it->x1;
+    s.chain_view_y = it->y1 - v.oy;
+    return true;
+}
+
+// The edit chain after `from`: each active field in turn is scrolled into view and edited while
+// the edits move on (Enter, Tab), unless a changed value stops it.
+void Walk_Chain(ScrollViewArea &s, SvaItem *from, ClickView &v) {
+    int result = 1;
+    for (SvaItem *it = from; result;) {
+        SVA_Bands_Before_Step(s, it);  // the chain goes on into rows not built yet
+        it = it->next;
+        if (!it) break;
+        if (!Is_Field(it->kind) || !SVA_Item_On(it)) continue;
+        Scroll_Field_Into_View(s, it, v);
+        Redraw_If_Active(s);
+        bool changed = false;
+        result = Edit_Field_Marking_Stale(s, it, v, changed);
+        if (result && Stop_Chain(s, it, v, changed)) break;
+    }
+    Redraw_If_Active(s);
 }
 
 void Draw_Sprite_State(const SvaItem *it, int column, int sx, int sy, int sx2, int sy2) {
@@ -212,19 +241,11 @@ int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
     // the field that opens (they are still to come, however fast they follow the click).
     dropkeys();
     SVA_Wait_Release();
-    int result = Edit_Field_Marking_Stale(s, hit, v);
+    bool changed = false;
+    const int result = Edit_Field_Marking_Stale(s, hit, v, changed);
     Redraw_If_Active(s);
-    if (!result) return 1;
-    for (SvaItem *it = hit; result;) {
-        SVA_Bands_Before_Step(s, it);  // the chain goes on into rows not built yet
-        it = it->next;
-        if (!it) break;
-        if (!Is_Field(it->kind) || !SVA_Item_On(it)) continue;
-        Scroll_Field_Into_View(s, it, v);
-        Redraw_If_Active(s);
-        result = Edit_Field_Marking_Stale(s, it, v);
-    }
-    Redraw_If_Active(s);
+    if (!result || Stop_Chain(s, hit, v, changed)) return 1;
+    Walk_Chain(s, hit, v);
     return 1;
 }
 
@@ -264,6 +285,14 @@ bool Hits(const SvaItem *it, int mx, int my, const ClickView &v) {
     }
 }
 
+// The view of an area on the screen for a click or a chain now.
+ClickView Click_View(const ScrollViewArea &s) {
+    int dx = 0, dy = 0, ox = 0, oy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Inquire_Scrollable_Area_PS(s.handle, &ox, &oy);
+    return ClickView{s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy, ox, oy};
+}
+
 }  // namespace
 
 void SVA_Set_Pending_Key(int key) { pending_key = key; }
@@ -289,14 +318,40 @@ int Edit_SVA(int area) {
             *it->target = 0;
             reset = true;
         }
-    int dx = 0, dy = 0, ox = 0, oy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    Inquire_Scrollable_Area_PS(s->handle, &ox, &oy);
-    ClickView v{s->x1 + dx, s->y1 + dy, s->x2 + dx, s->y2 + dy, ox, oy};
+    ClickView v = Click_View(*s);
     const int mx = M_XPOS, my = M_YPOS;
     for (SvaItem *it = s->first; it; it = it->next)
         if (Hits(it, mx, my, v)) return React(*s, it, v);
     if (reset) Redraw_If_Active(*s);
     SVA_Wait_Release();
     return reset ? 1 : 0;
+}
+
+void Set_SVA_Chain_Break(int area, int on) {
+    if (ScrollViewArea *s = SVA_Slot(area)) {
+        s->chain_break = on ? 1 : 0;
+        if (!on) s->chain_pending = 0;
+    }
+}
+
+int SVA_Chain_Pending(int area) {
+    const ScrollViewArea *s = SVA_Slot(area);
+    return s && s->chain_pending ? 1 : 0;
+}
+
+int Resume_SVA_Edit_Chain(int area) {
+    ScrollViewArea *s = SVA_Slot(area);
+    if (!s || s->handle == SVA_RESERVED || !s->chain_pending) return 0;
+    s->chain_pending = 0;
+    ClickView v = Click_View(*s);
+    SVA_Sync_Bands(*s, v.oy, s->y2 - s->y1);
+    SvaBusy busy(*s);
+    // The changed field stands where it stood in the view: the page was built anew around it.
+    SvaItem *from = nullptr;
+    for (SvaItem *it = s->first; it && !from; it = it->next)
+        if (it->kind == s->chain_kind && it->x1 == s->chain_x && it->y1 - v.oy == s->chain_view_y) from = it;
+    if (!from) return 0;
+    // Keys typed after the one that moved on belong to the fields that open now: none is dropped.
+    Walk_Chain(*s, from, v);
+    return 1;
 }

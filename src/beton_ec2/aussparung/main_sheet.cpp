@@ -60,6 +60,8 @@ struct SheetState {
     // Where the page stood, as fractions of its scrollable range: kept from the last page that had
     // items, since a page dropped before a store has none and would read as scrolled to the top.
     double scroll_fx = 0, scroll_fy = 0;
+    // The register whose page was built last, and the one whose page noted the view's landmark.
+    int page_register = 0, anchor_register = 0;
 };
 SheetState st;
 
@@ -119,13 +121,29 @@ void set_online_sprites(int online) {
 }
 
 // The scroll position of the page on screen (the host's, which the wheel and the sliders move),
-// taken while the page still has its items; an emptied area keeps the last one taken.
+// taken while the page still has its items; an emptied area keeps the last one taken. With it the
+// landmark of what the engineer looks at: the row where they acted last (the pointer, or the field
+// an edit ended in), or the top of the view.
 void remember_scroll() {
     int cw = 0, ch = 0;
     SVA_Content_Size(st.area, &cw, &ch);
     if (cw <= 0 && ch <= 0) return;
     Remember_SVA_Scroll(st.area);
     Get_SVA_Scroll_Fraction(st.area, &st.scroll_fx, &st.scroll_fy);
+    Note_SVA_View_Anchor(st.area, M_YPOS);
+    st.anchor_register = st.page_register;
+}
+
+// The rebuilt page of the same register keeps what the engineer looks at where it is on the
+// screen, whatever rows were added or removed above or below it: a view kept as a fraction of the
+// page would move every row when the page grows, and the next click would land a row off. A
+// page of another register opens at the same fraction of its range.
+void keep_scroll() {
+    if (st.anchor_register == st.current) {
+        Keep_SVA_View_Anchor(st.area);  // without a landmark the scroll origin stays as it was
+        return;
+    }
+    Set_SVA_Scroll_Fraction(st.area, st.scroll_fx, st.scroll_fy);
 }
 
 // The items of the page go before anything frees the rows they point at (a store commits and
@@ -153,6 +171,7 @@ void build_page(OpeningModel *m) {
     int vw = 0, vh = 0;
     SVA_View_Size(st.area, &vw, &vh);
     const int right = vw > 0 ? vw - 2 : NPIXEL_X - 40;
+    st.page_register = st.current;
     switch (st.current) {
         case 2: Register_Page_2(m, st.area, 0, 0, right); break;
         case 3: Register_Page_3(m, st.area, 0, 0, right); break;
@@ -323,6 +342,9 @@ void Main_Sheet_Set_Up(void) {
     Set_Escape_Area_to_MouseMoveEvent(st.page_escape, 1);
     st.area = Define_Scrollable_View_Area(9, 55, W - 14, H - 14, 1, 1);
     Set_SVA_Activity(st.area, 0);
+    // A value left with Tab or Enter is taken at once: the page shows what follows from it before
+    // the next field opens.
+    Set_SVA_Chain_Break(st.area, 1);
     Init_Screen_Colors();
     Load_Position_Input();
     set_online_sprites(m->online);
@@ -358,7 +380,7 @@ int Main_Sheet_Show_Page(OpeningModel *m) {
         on_model(m, [&] { Export_Position_Input(m); });
         return 0;
     }
-    Set_SVA_Scroll_Fraction(st.area, st.scroll_fx, st.scroll_fy);
+    keep_scroll();
     Change_Activity_PS(st.page_escape, 1);
     Show_SVA(st.area);
     pxBuff(buffering);
@@ -375,6 +397,11 @@ int Main_Property_Sheet(void) {
     Main_Sheet_Set_Up();
     for (;;) {
         if (!Main_Sheet_Show_Page(m)) continue;
+        if (SVA_Chain_Pending(st.area)) {
+            // The page shows the value the edit chain stopped at; the chain goes on at the next field.
+            if (Resume_SVA_Edit_Chain(st.area)) Main_Sheet_Page_Changed(m);
+            continue;
+        }
         const int code = Edit_Prop_Sheet();
 
         if (code >= kCodeRegister1 && code <= kCodeRegister1 + 2) {
