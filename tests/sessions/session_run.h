@@ -35,23 +35,37 @@ struct SessionRun {
 
 inline std::string Slurp(const std::filesystem::path &p) { return zq_test::Read_File(p.string()); }
 
-// The annex warning session (an annex set without a file) into <base>/warnung, with the backend
-// named; DISPLAY is taken from the environment the caller set.
-inline SessionRun Run_Warning_Session(const std::filesystem::path &base, const std::string &backend) {
-    const std::string cmd = std::string("'") + ZQ_SESSION + "' --name warnung --program '" + ZQ_PROGRAM +
-                            "' --fixture '" + ZQ_EXAMPLES + "' --overlay '" + ZQ_OVERLAY + "' --out '" +
-                            base.string() + "' --script '" + ZQ_SCRIPT + "' --backend " + backend +
-                            " -- NA01 0 1 1 -refresh > '" + (base / "session.log").string() + "' 2>&1";
+// A session of the program: the script played on a fresh copy of the examples (with the overlay
+// when there is one) into <base>/<name>, with the backend named; DISPLAY is taken from the
+// environment the caller set. What it left: a screenshot and a file of the position folder.
+struct SessionSpec {
+    std::string name, script, overlay, args;
+    std::string screenshot;  // of the script, without ".png"
+    std::string file;        // of the position folder (print list, input file)
+};
+
+inline SessionRun Run_Session(const std::filesystem::path &base, const SessionSpec &spec, const std::string &backend) {
+    std::string cmd = std::string("'") + ZQ_SESSION + "' --name " + spec.name + " --program '" + ZQ_PROGRAM +
+                      "' --fixture '" + ZQ_EXAMPLES + "'";
+    if (!spec.overlay.empty()) cmd += " --overlay '" + spec.overlay + "'";
+    cmd += " --out '" + base.string() + "' --script '" + spec.script + "' --backend " + backend + " -- " +
+           spec.args + " > '" + (base / "session.log").string() + "' 2>&1";
     std::filesystem::create_directories(base);
     SessionRun r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    const std::filesystem::path dir = base / "warnung";
+    const std::filesystem::path dir = base / spec.name;
     r.log = Slurp(base / "session.log") + Slurp(dir / "program.log");
     r.transcript = Slurp(dir / "out" / "transcript.txt");
-    r.png = Slurp(dir / "out" / "warnung.png");
-    r.print_list = Slurp(dir / "projekt" / "NA01_01.OLI");
+    r.png = Slurp(dir / "out" / (spec.screenshot + ".png"));
+    r.print_list = Slurp(dir / "projekt" / spec.file);
     return r;
+}
+
+// The annex warning session (an annex set without a file) into <base>/warnung.
+inline SessionRun Run_Warning_Session(const std::filesystem::path &base, const std::string &backend) {
+    return Run_Session(base, {"warnung", ZQ_SCRIPT, ZQ_OVERLAY, "NA01 0 1 1 -refresh", "warnung", "NA01_01.OLI"},
+                       backend);
 }
 
 }  // namespace zqtest

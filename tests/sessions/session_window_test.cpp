@@ -12,17 +12,24 @@
 
 namespace {
 
+// The session played headless and in a window of the display; both must end as the script expects.
+template <typename Run>
+void Play_Both(const zqtest::Xvfb &xvfb, const char *folder, Run run, zqtest::SessionRun &headless,
+               zqtest::SessionRun &window) {
+    const std::filesystem::path base = std::filesystem::path(::testing::TempDir()) / folder;
+    std::filesystem::remove_all(base);
+    unsetenv("DISPLAY");
+    headless = run(base / "null", "null");
+    setenv("DISPLAY", xvfb.display().c_str(), 1);
+    window = run(base / "x11", "x11");
+    unsetenv("DISPLAY");
+}
+
 TEST(SessionInAWindow, WarningScriptGivesTheHeadlessPicture) {
     zqtest::Xvfb xvfb;
     ZQ_NEED_XVFB(xvfb);
-    const std::filesystem::path base = std::filesystem::path(::testing::TempDir()) / "session-window";
-    std::filesystem::remove_all(base);
-
-    unsetenv("DISPLAY");
-    const zqtest::SessionRun headless = zqtest::Run_Warning_Session(base / "null", "null");
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    const zqtest::SessionRun window = zqtest::Run_Warning_Session(base / "x11", "x11");
-    unsetenv("DISPLAY");
+    zqtest::SessionRun headless, window;
+    Play_Both(xvfb, "session-window", zqtest::Run_Warning_Session, headless, window);
 
     ASSERT_EQ(headless.status, 0) << headless.log;
     ASSERT_EQ(window.status, 0) << window.log;
@@ -36,6 +43,26 @@ TEST(SessionInAWindow, WarningScriptGivesTheHeadlessPicture) {
     ASSERT_GT(headless.png.size(), 1000u);
     EXPECT_TRUE(window.png == headless.png) << "the window's screenshot differs from the headless one";
     EXPECT_TRUE(window.print_list == headless.print_list);
+}
+
+// Register 3 in a window: a value taken with Enter and a layer added on the scrolled page leave the
+// rows where they were, and the clicks at the places seen before land on them, as headless.
+TEST(SessionInAWindow, RowsAddedOnAScrolledPageStayInPlace) {
+    zqtest::Xvfb xvfb;
+    ZQ_NEED_XVFB(xvfb);
+    const zqtest::SessionSpec spec{"zeilen", ZQ_ROWS_SCRIPT, "", "UZ04 0 1 1", "after-second-add", "UZ04_01.INP"};
+    zqtest::SessionRun headless, window;
+    Play_Both(
+        xvfb, "session-window-rows",
+        [&](const std::filesystem::path &base, const std::string &backend) {
+            return zqtest::Run_Session(base, spec, backend);
+        },
+        headless, window);
+    ASSERT_EQ(headless.status, 0) << headless.log;
+    ASSERT_EQ(window.status, 0) << window.log;
+    ASSERT_GT(headless.png.size(), 1000u);
+    EXPECT_TRUE(window.png == headless.png) << "the window's screenshot differs from the headless one";
+    EXPECT_TRUE(window.print_list == headless.print_list) << "the saved input differs";
 }
 
 }  // namespace

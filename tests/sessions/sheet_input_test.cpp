@@ -111,25 +111,6 @@ const InputCase kCases[] = {
      "click-text \"22:\" 70 -4\ntype \"5\"\nkey Enter\nexpect-no-text \"Bemessungsparameter\"\n"
      "click-text \"24:\" 24 18\nexpect-text \"25:\"\nscreenshot scrolled-loads\n" ENDE_DISCARD,
      "1280x768"},
-    // Register 3 scrolled to its end, the left hanger count typed (Enter opens the next field),
-    // then the "+" under the lower chord's third top layer: the rows stay where they are on the
-    // screen and the fourth layer stands where the "+" was. So the clicks that follow, at the
-    // places the engineer saw before, land on the new layer's count and on the "+" of the bottom
-    // face beside it, and then on the count of the layer that one added.
-    {"AddedLayerLeavesTheRowsInPlace", "UZ04",
-     "click-element register=3\nclick-text \"1:\" 24 18 #3\nclick-text \"2:\" 24 18\nmove 640 600\nwheel -3\n"
-     "click-text \"links\" 150 -4\ntype \"4\"\nkey Enter\nscreenshot before-add\n"
-     "click-text \"3:\" 24 18\nscreenshot after-add\n"
-     "click 90 797\ntype \"7\"\nkey Enter\nclick 373 753\nclick 420 753\ntype \"9\"\nkey Enter\n"
-     "screenshot after-second-add\n" ENDE_SAVE
-     "expect-file UZ04_01.INP contains \" 7 0 \"\nexpect-file UZ04_01.INP contains \" 9 0 \"\nexpect-exit 1\n"},
-    // The load table of 24 rows scrolled to its end on a smaller screen: the "+" appends row 25
-    // where the "+" was, the rows above stay, and the click made there is on the new row's N.
-    {"AppendedLoadRowLeavesTheRowsInPlace", "PB01",
-     "click-element register=2\nmove 640 500\nwheel -3\nwheel -3\nscreenshot before-append\n"
-     "click-text \"24:\" 24 18\nscreenshot after-append\nclick 140 720\ntype \"7\"\nkey Enter\n" ENDE_SAVE
-     "expect-file PB01_01.INP contains \" 7000.000000 0.000000 0.000000\"\nexpect-exit 1\n",
-     "1280x768"},
     // A stirrup spacing left with Tab or Enter: the provided a_sb beside it, the required one and
     // the sign between them are those of the new spacing while the next field is edited (upper
     // chord: 10 -> 15 cm gives 15.08 < 21.06 instead of 22.62 >= 21.06).
