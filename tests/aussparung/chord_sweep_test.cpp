@@ -193,7 +193,9 @@ TEST(ChordShearSteps, LeverArmOfAShallowChordAcrossZeroStrainOfItsNearBars) {
         const bool designed = cs.lower.a_sb >= 0.0;
         EXPECT_FALSE(failed && designed) << "lower chord designed again at V = " << V;
         failed = failed || !designed;
-        if (designed) EXPECT_NEAR(cs.lower.z, 2.0, 0.6) << "V = " << V;
+        if (designed) {
+            EXPECT_NEAR(cs.lower.z, 2.0, 0.6) << "V = " << V;
+        }
     }
 }
 
@@ -314,9 +316,12 @@ void Expect_Stirrups_Follow(const std::vector<Step> &s, const std::string &what)
     }
 }
 
-// Still finds faults in 5 of its 48 positions (seed 56): stirrups that fall by a quarter while V
-// grows under Heft 399 and with T beams (positions 3, 19, 33, 46), and chords refused between
-// designed steps under high compression (27, 46: the symmetric design of a compressed chord is
+// Still finds faults in 5 of its 48 positions (seed 56). Stirrups that fall by a quarter while V
+// grows (positions 3, 33): a compressed chord end passes e/h = 0.35 from symmetric to two-layer
+// bars, and the two designs leave strain planes with different lever arms. A lever arm that grows
+// faster than V as the compression zone of a strongly compressed chord shrinks (19; 46, where
+// V_Rd,max then refuses steps between designed ones). Chords refused between designed steps under
+// high compression (27: the symmetric design of a compressed chord with unequal axis distances,
 // being mended). Run it with --gtest_also_run_disabled_tests; it is enabled once it passes.
 TEST(ChordShearSweep, DISABLED_RisingLoadsNeitherLowerStirrupsNorRefuseADesign) {
     std::mt19937 rng(56);
