@@ -49,6 +49,9 @@ int callback_result(bool ok) { return ok ? 1 : 0; }
 
 bool put(FILE *stream, const char *text) { return Oli_Put(stream, text) >= 0; }
 
+// The text of a paragraph block ends with this line; its margin record follows.
+bool put_end_of_text(FILE *stream) { return put(stream, "#END_OF_TEXT\n"); }
+
 OLI_PRINTF_LIKE(2, 3) bool put_format(FILE *stream, const char *format, ...) {
     va_list args;
     va_start(args, format);
@@ -145,7 +148,7 @@ bool write_formatted(FILE *stream, const std::string &text) {
             S.state = ParaState::LineStart;
         }
         const OliMarginRecord m = block_change_margin();
-        if (!put(stream, "#END_OF_TEXT\n") || !write_margin_record(stream, &m, false) ||
+        if (!put_end_of_text(stream) || !write_margin_record(stream, &m, false) ||
             !write_para_record(stream, &S.current, false) || !put(stream, "-1\n"))
             return false;
         S.written = S.current;
@@ -283,7 +286,7 @@ int Oli_End_Text(FILE *stream) {
         S.current_count = 0;
     } else if (S.state != ParaState::NoBlock && stream) {
         if (S.state == ParaState::LineBegun) put(stream, "\n");  // its failure shows below
-        if (put(stream, "#END_OF_TEXT\n")) {
+        if (put_end_of_text(stream)) {
             const OliMarginRecord m = block_change_margin();
             closed = write_margin_record(stream, &m, true);
         }
@@ -453,6 +456,8 @@ int Oli_Write_Close_Record(FILE *stream, const OliMarginRecord *record) {
 }
 
 int Oli_Write_End_Marker(FILE *stream) { return record_result(put(stream, "-1\n")); }
+
+int Oli_End_Of_Text(FILE *stream) { return record_result(put_end_of_text(stream)); }
 
 namespace {
 

@@ -138,6 +138,8 @@ int Oli_Write_Margin_Record(FILE *stream, const OliMarginRecord *record, int clo
 int Oli_Write_Next_Para(FILE *stream, const OliMarginRecord *record, const OliParaFormat *format);
 int Oli_Write_Close_Record(FILE *stream, const OliMarginRecord *record);
 int Oli_Write_End_Marker(FILE *stream);
+// The line that ends the text of a paragraph block ("#END_OF_TEXT"); a margin record follows it.
+int Oli_End_Of_Text(FILE *stream);
 
 // Generic graphic block header.
 struct OliGrafikHeader {

@@ -84,6 +84,29 @@ TEST_F(OliEndText, ClosesOnlyAnOpenBlockAndEndsABegunLine) {
     EXPECT_EQ(Oli_Para_State_Code(), 1);
 }
 
+// A block put together from the record writers (head, end marker, text, end of text, closing
+// margin record) is the block the paragraph writer writes for the same text; the end-of-text line
+// reports a missing or failing stream.
+TEST_F(OliEndText, RecordWritersComposeTheBlockThatThePrintfWriterWrites) {
+    OliCapture written;
+    Oli_Printf(written.f, "offen\n");
+    Oli_End_Text(written.f);
+    OliCapture composed;
+    EXPECT_EQ(Oli_Write_Para_Record(composed.f, nullptr, 1), 0);
+    EXPECT_EQ(Oli_Write_End_Marker(composed.f), 0);
+    std::fputs(" offen\n", composed.f);
+    EXPECT_EQ(Oli_End_Of_Text(composed.f), 0);
+    EXPECT_EQ(Oli_Write_Close_Record(composed.f, nullptr), 0);
+    EXPECT_EQ(composed.text(), written.text());
+    EXPECT_EQ(composed.text().find("#END_OF_TEXT\n0x0\n-1\n"), composed.text().size() - 20);
+
+    EXPECT_EQ(Oli_End_Of_Text(nullptr), -1);
+    FILE *read_only = std::fopen("/dev/null", "r");
+    ASSERT_NE(read_only, nullptr);
+    EXPECT_EQ(Oli_End_Of_Text(read_only), -1);
+    std::fclose(read_only);
+}
+
 TEST_F(OliEndText, ResetsTheFormatAlsoWithoutAStream) {
     Oli_Set_Paragraph_Style(3);
     Oli_Add_Vertical_Space(0.5);
