@@ -8,14 +8,18 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/model_check.h"
 #include "beton_ec2/aussparung/section_drawing.h"
@@ -108,6 +112,58 @@ OpeningModel T_Beam() {
     m.axis_distance[CHORD_LOWER][FACE_TOP] = 4;
     m.y_s = 0;
     m.z_s = 24.5;
+    return m;
+}
+
+// A T beam with a web of 40 and bars 5 cm from the opening.
+OpeningModel T_Beam_40() {
+    OpeningModel m = T_Beam();
+    m.b = 40;
+    m.axis_distance[CHORD_LOWER][FACE_TOP] = 5;
+    m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 5;
+    return m;
+}
+
+// A double-T girder: web 16 x 100, flanges 60 x 16 at the top and 45 x 20 at the bottom, the
+// opening 32 cm below the top and 38 cm above the bottom.
+OpeningModel Double_T() {
+    OpeningModel m = T_Beam();
+    m.section_type = SECTION_DOUBLE_T;
+    m.h = 100;
+    m.b = 16;
+    m.h_o = 16;
+    m.b_o = 60;
+    m.h_u = 20;
+    m.b_u = 45;
+    m.e_o = 32;
+    m.e_u = 38;
+    m.z_s = 48;
+    return m;
+}
+
+// An upstand beam: web 30 x 70 with a flange 100 x 18 at the bottom.
+OpeningModel Upstand() {
+    OpeningModel m = T_Beam();
+    m.section_type = SECTION_UPSTAND;
+    m.b = 30;
+    m.h_u = 18;
+    m.b_u = 100;
+    m.e_o = 20;
+    m.e_u = 25;
+    m.z_s = 45;
+    return m;
+}
+
+// A section with the chosen bars, stirrups and hanger stirrups of the rectangular beam.
+OpeningModel With_Bars(OpeningModel m) {
+    const OpeningModel bars = Rectangle_Beam_With_Bars();
+    m.choose_reinforcement = 1;
+    m.print.additional_information = 1;
+    m.reinf = bars.reinf;
+    for (int c = 0; c < 2; ++c) {
+        for (int s = 0; s < 2; ++s) m.anchorage_length[c][s] = bars.anchorage_length[c][s];
+        for (int f = 0; f < 2; ++f) m.chosen_axis_distance[c][f] = bars.chosen_axis_distance[c][f];
+    }
     return m;
 }
 
@@ -375,46 +431,6 @@ std::string Describe(const paint::DrawnText &t) {
 // The dimension numbers of a cross-section stand outside the concrete and clear of each other and
 // of every other text, in the input protocol and beside the chosen bars, for each section type.
 TEST_F(SectionDrawing, DimensionNumbersStandClearOfTheSectionAndOfEachOther) {
-    auto t_beam_40 = [] {  // a T beam with a web of 40 and bars 5 cm from the opening
-        OpeningModel m = T_Beam();
-        m.b = 40;
-        m.axis_distance[CHORD_LOWER][FACE_TOP] = 5;
-        m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 5;
-        return m;
-    };
-    auto with_bars = [](OpeningModel m) {
-        const OpeningModel bars = Rectangle_Beam_With_Bars();
-        m.choose_reinforcement = 1;
-        m.reinf = bars.reinf;
-        for (int c = 0; c < 2; ++c)
-            for (int f = 0; f < 2; ++f) m.chosen_axis_distance[c][f] = bars.chosen_axis_distance[c][f];
-        return m;
-    };
-    auto double_t = [] {
-        OpeningModel m = T_Beam();
-        m.section_type = SECTION_DOUBLE_T;
-        m.h = 100;
-        m.b = 16;
-        m.h_o = 16;
-        m.b_o = 60;
-        m.h_u = 20;
-        m.b_u = 45;
-        m.e_o = 32;
-        m.e_u = 38;
-        m.z_s = 48;
-        return m;
-    };
-    auto upstand = [] {
-        OpeningModel m = T_Beam();
-        m.section_type = SECTION_UPSTAND;
-        m.b = 30;
-        m.h_u = 18;
-        m.b_u = 100;
-        m.e_o = 20;
-        m.e_u = 25;
-        m.z_s = 45;
-        return m;
-    };
     auto two_layers = [] {  // two layers at the bottom of the lower chord
         OpeningModel m = Rectangle_Beam_With_Bars();
         m.reinf.layer_count[CHORD_LOWER][FACE_BOTTOM] = 2;
@@ -440,12 +456,12 @@ TEST_F(SectionDrawing, DimensionNumbersStandClearOfTheSectionAndOfEachOther) {
         {"rectangle, chosen bars", Rectangle_Beam_With_Bars(), 1},
         {"rectangle, two layers", two_layers(), 1},
         {"rectangle, half centimetres", half_centimetres(), 1},
-        {"T beam, input protocol", t_beam_40(), 0},
-        {"T beam, chosen bars", with_bars(t_beam_40()), 1},
-        {"double T, input protocol", double_t(), 0},
-        {"double T, chosen bars", with_bars(double_t()), 1},
-        {"upstand beam, input protocol", upstand(), 0},
-        {"upstand beam, chosen bars", with_bars(upstand()), 1},
+        {"T beam, input protocol", T_Beam_40(), 0},
+        {"T beam, chosen bars", With_Bars(T_Beam_40()), 1},
+        {"double T, input protocol", Double_T(), 0},
+        {"double T, chosen bars", With_Bars(Double_T()), 1},
+        {"upstand beam, input protocol", Upstand(), 0},
+        {"upstand beam, chosen bars", With_Bars(Upstand()), 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -476,3 +492,281 @@ TEST_F(SectionDrawing, DimensionNumbersStandClearOfTheSectionAndOfEachOther) {
 }
 
 }  // namespace
+
+// ---- The side view drawn from the geometry of the section --------------------------------------
+
+namespace side {
+
+// What a graphic block draws, in cm of the beam: its filled areas and its lines, each with its
+// colour and its place in the block's order.
+struct Shape {
+    int r = 0, g = 0, b = 0;
+    size_t order = 0;
+    std::vector<double> x, y;
+    bool line = false;
+    bool box = false;  // an edge of the last rectangle: the frame of a label
+    double x_min() const { return *std::min_element(x.begin(), x.end()); }
+    double x_max() const { return *std::max_element(x.begin(), x.end()); }
+    double y_min() const { return *std::min_element(y.begin(), y.end()); }
+    double y_max() const { return *std::max_element(y.begin(), y.end()); }
+    bool is(int R, int G, int B) const { return r == R && g == G && b == B; }
+};
+
+// The block's commands in cm of the beam: a block at 1:n is written in paper cm, world / n, and its
+// lower extent lies one n below the beam's bottom edge at h.
+std::vector<Shape> Shapes(const zqhost::oli::Element &block, double h) {
+    const double n = h / (block.y1 - 1);
+    std::vector<Shape> shapes;
+    int r = 0, g = 0, b = 0;
+    Shape rectangle;  // the last rectangle by two corners
+    auto corner = [&](double x, double y) {
+        if (rectangle.x.empty()) return false;
+        return (std::fabs(x - rectangle.x[0]) < 1e-6 || std::fabs(x - rectangle.x[1]) < 1e-6) &&
+               (std::fabs(y - rectangle.y[0]) < 1e-6 || std::fabs(y - rectangle.y[1]) < 1e-6);
+    };
+    for (const std::string &command : block.commands) {
+        std::istringstream in(command);
+        int code = 0;
+        in >> code;
+        Shape s;
+        s.r = r, s.g = g, s.b = b;
+        s.order = shapes.size();
+        if (code == 50) {
+            in >> r >> g >> b;
+        } else if (code == 1 || code == 24) {  // a line or a rectangle by two corners
+            double x1, y1, x2, y2;
+            in >> x1 >> y1 >> x2 >> y2;
+            s.line = code == 1;
+            s.x = {x1 * n, x2 * n};
+            s.y = {y1 * n, y2 * n};
+            s.box = s.line && corner(s.x[0], s.y[0]) && corner(s.x[1], s.y[1]);
+            shapes.push_back(s);
+            if (code == 24) rectangle = s;
+        } else if (code == 18) {  // a polygon
+            int points = 0;
+            in >> points;
+            for (int k = 0; k < points; ++k) {
+                double x, y;
+                in >> x >> y;
+                s.x.push_back(x * n);
+                s.y.push_back(y * n);
+            }
+            shapes.push_back(s);
+        }
+    }
+    return shapes;
+}
+
+// Depths within a hundredth of a centimetre of the beam count as one.
+constexpr double kTol = 0.01;
+
+bool Near(double a, double b) { return std::fabs(a - b) < kTol; }
+
+// The distinct values, ascending, one for each run of near values.
+std::vector<double> Distinct(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    std::vector<double> out;
+    for (double d : v)
+        if (out.empty() || !Near(out.back(), d)) out.push_back(d);
+    return out;
+}
+
+std::string Shown(const std::vector<double> &v) {
+    std::string s;
+    for (double d : v) s += (s.empty() ? "" : " ") + std::to_string(d);
+    return s;
+}
+
+// The same depths, each within the tolerance.
+::testing::AssertionResult Same(const std::vector<double> &a, const std::vector<double> &b) {
+    bool same = a.size() == b.size();
+    for (size_t k = 0; same && k < a.size(); ++k) same = Near(a[k], b[k]);
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Shown(a) << " against " << Shown(b);
+}
+
+enum Colour { BLACK, CONCRETE, WEB, OPENING, BAR, STIRRUP, HANGER };
+bool Has_Colour(const Shape &s, Colour c) {
+    switch (c) {
+        case BLACK: return s.is(0, 0, 0);
+        case CONCRETE: return s.is(110, 110, 110);
+        case WEB: return s.is(224, 224, 224);
+        case OPENING: return s.is(250, 250, 250);
+        case BAR: return s.is(30, 30, 150);
+        case STIRRUP: return s.is(30, 150, 30);
+        case HANGER: return s.is(128, 128, 0);
+    }
+    return false;
+}
+
+// Depths of the bar layers: the middles of the bars as drawn (circles across, bands along the beam)
+// and the bar axis lines where no bars are chosen.
+std::vector<double> Bar_Depths(const std::vector<Shape> &shapes) {
+    std::vector<double> y;
+    for (const Shape &s : shapes) {
+        if (!Has_Colour(s, BAR)) continue;
+        const bool horizontal = Near(s.y_min(), s.y_max());
+        if (s.line && !s.box && horizontal && s.x_max() - s.x_min() > 2) y.push_back(s.y_min());  // an axis line
+        if (!s.line && s.x.size() > 2) y.push_back((s.y_min() + s.y_max()) / 2);        // a bar
+    }
+    return Distinct(y);
+}
+
+// Top and bottom of the stirrup legs (vertical bands) within the depths y1..y2.
+std::pair<double, double> Stirrup_Legs(const std::vector<Shape> &shapes, double y1, double y2) {
+    double top = 1e9, bottom = -1e9;
+    for (const Shape &s : shapes) {
+        if (!Has_Colour(s, STIRRUP) || s.line || s.y_max() - s.y_min() <= s.x_max() - s.x_min()) continue;
+        if (s.y_min() < y1 || s.y_max() > y2) continue;
+        top = std::min(top, s.y_min());
+        bottom = std::max(bottom, s.y_max());
+    }
+    return {top, bottom};
+}
+
+}  // namespace side
+
+// The side view beside the cross-section is drawn from the section's own geometry, for every
+// section type, with e_o and e_u unequal, in the input protocol and beside the chosen bars: the
+// beam's edges along its whole length are its top and bottom and the flanges its type has (a
+// rectangle whose model still carries the flange sizes of an earlier T beam has none); the opening
+// is l_A long and reaches from e_o to h - e_u, no concrete drawn over it; the bar layers lie at the
+// depths of the bars in the cross-section, each within its chord, and so do the stirrups; the
+// hanger stirrups stand beside the opening.
+TEST_F(SectionDrawing, SideViewHasTheGeometryOfTheSection) {
+    auto position = [](std::string path) {
+        return [path] {
+            OpeningModel m{};
+            FILE *f = zq_test::Stream_Of(zq_test::Read_File(path));
+            EXPECT_EQ(Read_Position_Input(f, &m), INPUT_READ_OK) << path;
+            std::fclose(f);
+            return m;
+        };
+    };
+    const std::string examples = std::string(ZQ_TEST_SOURCE_DIR) + "/../../examples/projekt/";
+    auto t_beam_with_old_flange = [] {  // the bottom flange of an earlier double T left in the model
+        OpeningModel m = With_Bars(T_Beam());
+        m.h_u = 12;
+        m.b_u = 50;
+        return m;
+    };
+    auto slab = [] {
+        OpeningModel m = With_Bars(Rectangle_Beam());
+        m.section_type = SECTION_SLAB;
+        m.b = 100;
+        for (int c = 0; c < 2; ++c)
+            for (int f = 0; f < 2; ++f) m.reinf.layer_spacing[c][f][0] = 15;
+        return m;
+    };
+    auto two_layers = [] {  // two layers at the bottom of the lower chord
+        OpeningModel m = With_Bars(Double_T());
+        m.reinf.layer_count[CHORD_LOWER][FACE_BOTTOM] = 2;
+        m.reinf.chord[CHORD_LOWER].bars[FACE_BOTTOM][1] = 2;
+        m.reinf.chord[CHORD_LOWER].bar_size[FACE_BOTTOM][1] = D12;
+        return m;
+    };
+    const struct {
+        const char *what;
+        std::function<OpeningModel()> make;
+    } cases[] = {
+        {"DR01, rectangle 70/30 with the flange sizes of a T beam, e_o 20, e_u 25",
+         position(ZQ_TEST_SOURCE_DIR "/positions/DR01_01.INP")},
+        {"UZ04, rectangle 80/35, e_o 22, e_u 26", position(examples + "UZ04_01.INP")},
+        {"T beam, e_o 25, e_u 20", [] { return With_Bars(T_Beam()); }},
+        {"T beam with an old bottom flange in its model", t_beam_with_old_flange},
+        {"T beam, design axes only", T_Beam},
+        {"double T, e_o 32, e_u 38", [] { return With_Bars(Double_T()); }},
+        {"double T, two layers in the lower chord", two_layers},
+        {"upstand beam, e_o 20, e_u 25", [] { return With_Bars(Upstand()); }},
+        {"slab, e_o 15, e_u 20", slab},
+    };
+    using namespace side;
+    for (const auto &c : cases) {
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (mode ? ", chosen bars" : ", input protocol"));
+            OpeningModel m = c.make();
+            ASSERT_EQ(Check_Model(&m, nullptr, 0, 0), 0);
+            zq_test::Output out;
+            if (mode == 1 && !m.choose_reinforcement) {  // no bars chosen: nothing to show beside them
+                EXPECT_EQ(Print_Reinforcement_Drawing(&m, out.get(), 0, mode), 0);
+                continue;
+            }
+            ASSERT_GT(Print_Reinforcement_Drawing(&m, out.get(), 0, mode), 0);
+            const std::string list = out.text();
+            FILE *in = fmemopen(const_cast<char *>(list.data()), list.size(), "r");
+            zqhost::oli::Document doc;
+            zqhost::oli::Read(in, doc);
+            fclose(in);
+            std::vector<const zqhost::oli::Element *> blocks;
+            for (const auto &e : doc.elements)
+                if (e.kind == zqhost::oli::Kind::Graphic) blocks.push_back(&e);
+            ASSERT_EQ(blocks.size(), 2u);
+            const double h = m.h, top = m.e_o, bottom = m.h - m.e_u;
+            const std::vector<Shape> section = Shapes(*blocks[0], h), view = Shapes(*blocks[1], h);
+
+            // The edges along the whole length: top, bottom and the flanges of the type.
+            double L = 0;
+            for (const Shape &s : view)
+                if (s.line && Has_Colour(s, BLACK) && Near(s.y_min(), 0) && Near(s.y_max(), 0)) L = std::max(L, s.x_max());
+            ASSERT_GT(L, m.l_A);
+            std::vector<double> edges;
+            for (const Shape &s : view)
+                if (s.line && Has_Colour(s, BLACK) && Near(s.y_min(), s.y_max()) && Near(s.x_min(), 0) && Near(s.x_max(), L))
+                    edges.push_back(s.y_min());
+            std::vector<double> expected = {0, h};
+            const int type = m.section_type;
+            if (type == SECTION_T_BEAM || type == SECTION_DOUBLE_T) expected.push_back(m.h_o);
+            if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T) expected.push_back(h - m.h_u);
+            EXPECT_TRUE(Same(Distinct(edges), Distinct(expected))) << "edges along the beam";
+
+            // The opening: l_A long in the middle, from e_o to h - e_u, outlined, nothing of the
+            // concrete drawn over it.
+            const Shape *opening = nullptr;
+            for (const Shape &s : view)
+                if (!s.line && Has_Colour(s, OPENING)) opening = &s;
+            ASSERT_NE(opening, nullptr);
+            const double x1 = opening->x_min(), x2 = opening->x_max();
+            EXPECT_NEAR(x2 - x1, m.l_A, kTol);
+            EXPECT_NEAR(x1 + x2, L, kTol);
+            EXPECT_NEAR(opening->y_min(), top, kTol);
+            EXPECT_NEAR(opening->y_max(), bottom, kTol);
+            int outline = 0;
+            for (const Shape &s : view) {
+                if (!s.line || !Has_Colour(s, BLACK)) continue;
+                const bool across = Near(s.x_min(), x1) && Near(s.x_max(), x2) &&
+                                    Near(s.y_min(), s.y_max()) && (Near(s.y_min(), top) || Near(s.y_min(), bottom));
+                const bool upright = Near(s.x_min(), s.x_max()) && (Near(s.x_min(), x1) || Near(s.x_min(), x2)) &&
+                                     Near(s.y_min(), top) && Near(s.y_max(), bottom);
+                outline += across || upright;
+            }
+            EXPECT_EQ(outline, 4);
+            for (const Shape &s : view) {
+                if (s.order < opening->order || !(Has_Colour(s, CONCRETE) || Has_Colour(s, WEB))) continue;
+                const bool over = s.x_max() > x1 + kTol && s.x_min() < x2 - kTol && s.y_max() > top + kTol &&
+                                  s.y_min() < bottom - kTol;
+                EXPECT_FALSE(over) << "concrete from " << s.y_min() << " to " << s.y_max() << " over the opening";
+            }
+
+            // Bar layers at the depths of the cross-section's bars, each inside its chord.
+            const std::vector<double> bars = Bar_Depths(view);
+            EXPECT_TRUE(Same(bars, Bar_Depths(section))) << "bar layers";
+            EXPECT_GE(bars.size(), 4u);
+            for (double y : bars) EXPECT_TRUE((y > 0 && y < top) || (y > bottom && y < h)) << y;
+
+            // Stirrups of each chord from the same depths as in the cross-section.
+            for (const auto &[y1, y2] : {std::pair{0.0, top}, std::pair{bottom, h}}) {
+                const auto [top_v, bottom_v] = Stirrup_Legs(view, y1, y2);
+                const auto [top_s, bottom_s] = Stirrup_Legs(section, y1, y2);
+                EXPECT_TRUE(Same({top_v, bottom_v}, {top_s, bottom_s})) << "stirrups of the chord from " << y1;
+            }
+            // Hanger stirrups beside the opening, within the beam.
+            for (const Shape &s : view) {
+                if (s.line || !Has_Colour(s, HANGER)) continue;
+                EXPECT_TRUE(s.x_max() < x1 || s.x_min() > x2) << s.x_min();
+                EXPECT_GT(s.y_min(), 0);
+                EXPECT_LT(s.y_max(), h);
+            }
+            Release_Model(&m);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -299,17 +300,81 @@ TEST(OliReader, TextRenderingKeepsToTheTextWidth) {
               "2     0.0·k    0.1·k    0.2·k    0.3·k\n");
 }
 
+// Lines that must be broken in the text rendering, in a block with the tab stops of the checks of
+// the chosen reinforcement (13, 18 and 47 quarter centimetres) or the one stop of the summary (7):
+// a tab goes to the stop the printed line goes to, a continuation goes on under the text after a
+// tab of its line, and a verdict stays with its comparison.
+TEST(OliReader, TextRenderingBreaksLinesAsThePageSetsThem) {
+    const std::string checks = "\n#SHOWPARA\n0x40\n4\n0x0 3\n2 13\n2 18\n2 47\n-1\n";
+    const std::string summary = "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 7\n-1\n";
+    const std::string ok = "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}";
+    const std::string not_ok = "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}";
+    const std::string blanks24(24, ' ');
+    struct Case {
+        const char *what;
+        std::string input;
+        std::string text;
+    } cases[] = {
+        // 17 characters fall short of the first stop on paper (3.0 of 3.25 cm), though not in the
+        // columns of the text: the value goes under "links" at the second stop, not to the third.
+        {"label as long as the first stop",
+         checks + " B\x81gelbew. links \xCEt\xCEt" "3 \x8C" "12/5.0 cm (4-schnittig), vorh A\xCE\\s\xCEr = 13.57 cm\xFD  >  erf A\xCE\\s\xCEr = 9.24 cm\xFD  " + ok + "\n" +
+             " B\x81gelbew. rechts \xCEt\xCEt" "3 \x8C" "12/5.0 cm (2-schnittig), vorh A\xCE\\s\xCEr = 6.79 cm\xFD  >  erf A\xCE\\s\xCEr = 4.70 cm\xFD  " + ok + "\n",
+         "Bügelbew. links" + std::string(9, ' ') + "3 ⌀12/5.0 cm (4-schnittig),\n" + blanks24 +
+             "vorh As = 13.57 cm²  >  erf As = 9.24 cm²  ok\n"
+             "Bügelbew. rechts" + std::string(8, ' ') + "3 ⌀12/5.0 cm (2-schnittig),\n" + blanks24 +
+             "vorh As = 6.79 cm²  >  erf As = 4.70 cm²  ok\n"},
+        // The comparison after the third stop does not fit behind it: it goes on whole under the
+        // text of the second stop, the right side's line too.
+        {"comparison with its verdict after the last stop",
+         checks + " \xCEt\xCEtVerankerungsl\x84nge ab Aussparungsrand\xCEt links 120.0 cm  >  79.9 cm  " + ok + "\n" +
+             " \xCEt\xCEt\xCEt rechts 120.0 cm  >  79.9 cm  " + ok + "\n",
+         blanks24 + "Verankerungslänge ab Aussparungsrand\n" + blanks24 + "links 120.0 cm  >  79.9 cm  ok\n" +
+             blanks24 + "rechts 120.0 cm  >  79.9 cm  ok\n"},
+        {"failed check",
+         checks + " \xCEt\xCEtVerankerungsl\x84nge ab Aussparungsrand\xCEt links 20.0 cm  \xCE{C 1 230 0 0}\xCEH<\xCEr\xCE{C 768}  79.9 cm  " + not_ok + "\n",
+         blanks24 + "Verankerungslänge ab Aussparungsrand\n" + blanks24 + "links 20.0 cm  <  79.9 cm  nicht ok !!\n"},
+        // Past its only stop the tab goes to the next eighth column; the summary's next line and a
+        // break both go on at the stop, as the printed summary does.
+        {"label past the stop",
+         summary + " maximale Bewehrung: \xCEtA\xCE\\so,o\xCEr = 8.45 cm\xFD, A\xCE\\su,o\xCEr = 2.58 cm\xFD, a\xCE\\sb,o\xCEr = 21.06 cm\xFD/m, A\xCE\\so,u\xCEr = 8.32 cm\xFD\n" +
+             " \xCEtA\xCE\\su,u\xCEr = 11.33 cm\xFD, a\xCE\\sb,u\xCEr = 30.88 cm\xFD/m\n",
+         "maximale Bewehrung:     Aso,o = 8.45 cm², Asu,o = 2.58 cm², asb,o = 21.06 cm²/m,\n"
+         "         Aso,u = 8.32 cm²\n"
+         "         Asu,u = 11.33 cm², asb,u = 30.88 cm²/m\n"},
+    };
+    for (const Case &c : cases) {
+        const std::string input = c.input + "#END_OF_TEXT\n0x0\n-1\n";
+        MemFile m;
+        std::fwrite(input.data(), 1, input.size(), m.f);
+        std::rewind(m.f);
+        zqhost::oli::Document doc;
+        ASSERT_TRUE(zqhost::oli::Read(m.f, doc)) << c.what;
+        EXPECT_EQ(zqhost::oli::Render_Text(doc), c.text) << c.what;
+    }
+}
+
+// The reviewed print lists of the examples ("_01.OLI"), by name.
+std::vector<std::filesystem::path> Example_Lists() {
+    std::vector<std::filesystem::path> lists;
+    for (const auto &entry : std::filesystem::directory_iterator(ZQ_EXAMPLE_LISTS)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= 8 && name.substr(name.size() - 7) == "_01.OLI") lists.push_back(entry.path());
+    }
+    std::sort(lists.begin(), lists.end());
+    return lists;
+}
+
 // The text rendering of every example's reviewed print list reads as its pages do: no index mark
 // left, no line past the text width, each drawing one marked line of its own.
 TEST(OliReader, EveryExampleListRendersAsTextWithinTheWidth) {
     int lists = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(ZQ_EXAMPLE_LISTS)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() < 8 || name.substr(name.size() - 7) != "_01.OLI") continue;
+    for (const auto &path : Example_Lists()) {
+        const std::string name = path.filename().string();
         SCOPED_TRACE(name);
         ++lists;
         zqhost::oli::Document doc;
-        ASSERT_TRUE(zqhost::oli::Read_File(entry.path().c_str(), doc));
+        ASSERT_TRUE(zqhost::oli::Read_File(path.c_str(), doc));
         const std::string text = zqhost::oli::Render_Text(doc);
         int graphics = 0;
         for (const auto &e : doc.elements) graphics += e.kind == zqhost::oli::Kind::Graphic;
@@ -332,6 +397,48 @@ TEST(OliReader, EveryExampleListRendersAsTextWithinTheWidth) {
         }
     }
     EXPECT_EQ(lists, 9);
+}
+
+// Every text line of every example's reviewed print list, rendered on its own: a line that is
+// indented or has a tab goes on under its text when it must be broken, never at the margin, and
+// no verdict stands alone on a line.
+TEST(OliReader, EveryExampleListBreaksItsLinesUnderTheirText) {
+    int broken = 0;
+    for (const auto &path : Example_Lists()) {
+        SCOPED_TRACE(path.filename().string());
+        zqhost::oli::Document doc;
+        ASSERT_TRUE(zqhost::oli::Read_File(path.c_str(), doc));
+        const zqhost::oli::Element *paragraph = nullptr;
+        for (const auto &e : doc.elements) {
+            if (e.kind == zqhost::oli::Kind::Paragraph) paragraph = &e;
+            if (e.kind != zqhost::oli::Kind::Text || paragraph == nullptr) continue;
+            zqhost::oli::Document one;
+            one.elements = {*paragraph, e};
+            const std::string text = zqhost::oli::Render_Text(one);
+            bool indented = false;
+            const auto pieces = zqhost::oli::Decode_Markup(e.text);
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                if (pieces[k].kind == zqhost::oli::MarkupPiece::Tab) indented = true;
+                if (pieces[k].kind == zqhost::oli::MarkupPiece::Sign && k == 0 && pieces[k].cp == U' ') indented = true;
+            }
+            std::vector<std::string> lines;
+            for (size_t start = 0; start < text.size();) {
+                const size_t end = text.find('\n', start);
+                lines.push_back(text.substr(start, end - start));
+                start = end + 1;
+            }
+            for (size_t k = 0; k < lines.size(); ++k) {
+                const size_t first = lines[k].find_first_not_of(' ');
+                const std::string shown = first == std::string::npos ? "" : lines[k].substr(first);
+                EXPECT_TRUE(shown != "ok" && shown != "nicht ok !!" && shown != "!!") << "a verdict alone:\n" << text;
+                if (k > 0 && indented) {
+                    EXPECT_EQ(lines[k][0], ' ') << "at the margin:\n" << text;
+                }
+            }
+            broken += lines.size() > 1;
+        }
+    }
+    EXPECT_GT(broken, 10);  // the examples have lines to break
 }
 
 TEST(OliRenderTool, RendersAnyPrintListToTextOrRecords) {

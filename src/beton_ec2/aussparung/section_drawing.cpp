@@ -112,7 +112,32 @@ struct Frame {
     double top, bottom;  // the opening's top and bottom edge
     bool slab;
 };
+
+// The depths of the section that both drawings are made of, in cm from the top edge. A flange
+// counts only where the section type has one: the model keeps the flange sizes of a type chosen
+// before (a rectangle that was a T beam still carries h_o and b_o), and they belong to no part of
+// this section. The opening lies between the chords; the model check has raised e_o and e_u to the
+// flange depths, so it never reaches into a flange.
+struct Depths {
+    double h_o, h_u;     // flange depths, 0 where the type has no such flange
+    double b_o, b_u;     // flange widths, the web's where the type has no such flange
+    double top, bottom;  // the opening's top edge e' and bottom edge h - e''
+};
 }  // namespace
+
+static Depths section_depths(const OpeningModel *m) {
+    const int type = m->section_type;
+    const bool top_flange = type == SECTION_T_BEAM || type == SECTION_DOUBLE_T;
+    const bool bottom_flange = type == SECTION_UPSTAND || type == SECTION_DOUBLE_T;
+    Depths d{};
+    d.h_o = top_flange ? m->h_o : 0.0;
+    d.b_o = top_flange ? m->b_o : m->b;
+    d.h_u = bottom_flange ? m->h_u : 0.0;
+    d.b_u = bottom_flange ? m->b_u : m->b;
+    d.top = std::max(m->e_o, d.h_o);
+    d.bottom = m->h - std::max(m->e_u, d.h_u);
+    return d;
+}
 
 static ChordLayout chord_layout(const OpeningModel *m, const Frame &f, int chord) {
     ChordLayout l{};
@@ -262,11 +287,10 @@ double Section_Drawing_Size(OpeningModel *model, int mode) {
 
 // Half the widest width of the concrete between the depths y1 and y2.
 static double half_width(const OpeningModel *m, double y1, double y2) {
-    const bool top_flange = m->section_type == SECTION_T_BEAM || m->section_type == SECTION_DOUBLE_T;
-    const bool bottom_flange = m->section_type == SECTION_UPSTAND || m->section_type == SECTION_DOUBLE_T;
+    const Depths d = section_depths(m);
     double w = m->b;
-    if (top_flange && std::min(y1, y2) < m->h_o) w = std::max(w, m->b_o);
-    if (bottom_flange && std::max(y1, y2) > m->h - m->h_u) w = std::max(w, m->b_u);
+    if (std::min(y1, y2) < d.h_o) w = std::max(w, d.b_o);
+    if (std::max(y1, y2) > m->h - d.h_u) w = std::max(w, d.b_u);
     return w / 2;
 }
 
@@ -462,7 +486,6 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
     if (stream == nullptr) return s.n;
 
     const double n = s.n, h = m->h;
-    const bool double_t = m->section_type == SECTION_DOUBLE_T;
     const double x1 = -n, y1 = h + n, x2 = s.B + n, y2 = width_above(m) ? -n : -0.4 * n;
     Grafik_Begin(stream, x1, y1, x2, y2, 1 / n, 1 / n, 0, nullptr);
     Grafik_Set_Colour_Mode(1);
@@ -486,8 +509,8 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
         Grafik_Text_Aligned(-0.6 * n, -0.4 * n, 0, 3, "%s%.1lf", "Maßstab 1:"_cp, n);
     if (plot != nullptr) Plot_Set_Pen(1);
 
-    Frame f{h, m->b, s.B / 2, n, largest_stirrup(m), m->e_o, h - m->e_u,
-            m->section_type == SECTION_SLAB};
+    const Depths d = section_depths(m);
+    Frame f{h, m->b, s.B / 2, n, largest_stirrup(m), d.top, d.bottom, m->section_type == SECTION_SLAB};
     const double cl = f.c - f.b / 2, cr = f.c + f.b / 2;
     {  // the opening band, each corner three times
         const double x[12] = {cl, cl, cl, cl, cl, cl, cr, cr, cr, cr, cr, cr};
@@ -496,15 +519,13 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
         band(x, y, PEN_OPENING, PATTERN_OPENING, 1, f.slab);
     }
     {  // the upper chord with its top flange
-        const bool flange = m->section_type == SECTION_T_BEAM || double_t;
-        const double fo = flange ? m->b_o / 2 : f.b / 2, to = flange ? m->h_o : 0.0;
+        const double fo = d.b_o / 2, to = d.h_o;
         const double x[12] = {f.c - fo, f.c - fo, cl, cl, cl, cl, cr, cr, cr, cr, f.c + fo, f.c + fo};
         const double y[12] = {0, to, to, f.top, f.top, f.top, f.top, f.top, f.top, to, to, 0};
         band(x, y, PEN_CONCRETE, PATTERN_CONCRETE, 2, f.slab);
     }
     {  // the lower chord with its bottom flange
-        const bool flange = m->section_type == SECTION_UPSTAND || double_t;
-        const double fu = flange ? m->b_u / 2 : f.b / 2, tu = flange ? h - m->h_u : h;
+        const double fu = d.b_u / 2, tu = h - d.h_u;
         const double x[12] = {cl, cl, cl, cl, f.c - fu, f.c - fu, f.c + fu, f.c + fu, cr, cr, cr, cr};
         const double y[12] = {f.bottom, f.bottom, f.bottom, tu, tu, h, h, tu, tu, f.bottom, f.bottom, f.bottom};
         band(x, y, PEN_CONCRETE, PATTERN_CONCRETE, 2, f.slab);
@@ -551,17 +572,15 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
                            const NadEC2Params *nad) {
     const double n = e.n, L = e.L, h = m->h, lA = m->l_A;
     const int type = m->section_type;
-    const bool double_t = type == SECTION_DOUBLE_T;
     // the same room above as the cross-section beside it, so that both stand on one top edge
     Grafik_Begin(stream, -0.4 * n, h + n, L + n, width_above(m) ? -n : -0.4 * n, 1 / n, 1 / n, 0, nullptr);
     Grafik_Group_Begin();
     drawing_settings();
     const double x1 = L / 2 - lA / 2, x2 = L / 2 + lA / 2;
-    const bool top_flange = type == SECTION_T_BEAM || double_t;
-    const bool bottom_flange = type == SECTION_UPSTAND || double_t;
-    const double ep = top_flange ? std::max(m->e_o, m->h_o) : std::max(m->e_o, 0.0);
-    const double epp = bottom_flange ? std::max(m->e_u, m->h_u) : std::max(m->e_u, 0.0);
-    const double band_top = top_flange ? m->h_o : 0.0, band_bottom = bottom_flange ? h - m->h_u : h;
+    // The same depths as the cross-section beside it: its chords, flanges and opening.
+    const Depths d = section_depths(m);
+    const double ep = d.top, epp = h - d.bottom;
+    const double band_top = d.h_o, band_bottom = h - d.h_u;
     // The body with the opening.
     if (type <= SECTION_SLAB)
         pen_pattern(PEN_CONCRETE, PATTERN_CONCRETE);
@@ -602,19 +621,19 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
         }
     }
     // Flanges.
-    if (m->h_o > 0.01) {
+    if (d.h_o > 0.01) {
         pen_pattern(PEN_CONCRETE, PATTERN_CONCRETE);
-        Grafik_Fill_Rectangle(0, 0, L, m->h_o);
+        Grafik_Fill_Rectangle(0, 0, L, d.h_o);
         Grafik_Select_Pen(PEN_OUTLINE);
         weight(2);
-        Grafik_Line(0, m->h_o, L, m->h_o);
+        Grafik_Line(0, d.h_o, L, d.h_o);
     }
-    if (m->h_u > 0.01) {
+    if (d.h_u > 0.01) {
         pen_pattern(PEN_CONCRETE, PATTERN_CONCRETE);
-        Grafik_Fill_Rectangle(0, h - m->h_u, L, h);
+        Grafik_Fill_Rectangle(0, h - d.h_u, L, h);
         Grafik_Select_Pen(PEN_OUTLINE);
         weight(2);
-        Grafik_Line(0, h - m->h_u, L, h - m->h_u);
+        Grafik_Line(0, h - d.h_u, L, h - d.h_u);
     }
     // Top and bottom edge; the cut ends dashed.
     Grafik_Select_Pen(PEN_OUTLINE);
@@ -652,6 +671,7 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
         const bool shown = upper ? (l.y_t > 0.01 && l.d_t > 0.01) : (h - l.y_b > 0.01 && l.d_b > 0.01);
         if (shown) {
             pen_pattern(PEN_BAR, PATTERN_SOLID);
+            bool labelled = false;  // a label leaves its own pen and pattern
             for (int face : {FACE_BOTTOM, FACE_TOP}) {
                 const int layers = layer_count(m, chord, face);
                 // The face next to the opening is anchored beyond it; the other runs through.
@@ -670,6 +690,7 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
                         xa = x1 - m->anchorage_length[chord][SIDE_LEFT];
                         xb = x2 + m->anchorage_length[chord][SIDE_RIGHT];
                     }
+                    if (labelled) pen_pattern(PEN_BAR, PATTERN_SOLID);
                     Grafik_Bar_Band(xa, y, xb, y, d, 0);
                     if (mode == 1 && at_opening) {
                         Grafik_Select_Pen(PEN_OUTLINE);
@@ -678,6 +699,7 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
                         Grafik_Select_Pen(PEN_BAR);
                     }
                     if (labels) Grafik_Bar_Label(xb - 0.5 * n, y, count, d, 0);
+                    labelled = labels;
                     const int next = i + 1 < layers ? i + 1 : i;
                     const double step = Min_Bar_Distance(&r, upper ? 1 : 0, i, next, face, nad);
                     y += face == FACE_BOTTOM ? -step : step;

@@ -66,7 +66,18 @@ namespace {
 // stops 22 and 47 would lie beyond the paper; read as characters, labels would overrun them.
 double Tab_Cm(int unit, double position) { return unit == 2 ? 0.25 * position : position; }
 
+// Characters the writers put on a full 17 cm line, by paragraph style 0..10 (they wrap body text
+// to these counts); the print font is sized so that such a line fills the text width.
+constexpr int kCharsPerLine[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+constexpr int kOtherStyleChars = 96;
+constexpr double kTextWidthCm = 17.0;
+
 }  // namespace
+
+double Style_Cell_Cm(int style) {
+    const int cpl = style >= 0 && style <= 10 ? kCharsPerLine[style] : kOtherStyleChars;
+    return kTextWidthCm / cpl;
+}
 
 std::vector<double> Tab_Stops_Cm(const Element &paragraph) {
     std::vector<double> stops;

@@ -83,6 +83,9 @@ std::vector<MarkupPiece> Decode_Markup(const std::string &cp850);
 // The tab stops of a paragraph in cm from its left margin, in ascending order (unit code 2 counts
 // in quarter centimetres, every other unit in centimetres).
 std::vector<double> Tab_Stops_Cm(const Element &paragraph);
+// Width in cm of one character of a paragraph style on the printed page (the writers fill the
+// 17 cm text width with a number of characters of their own for each style).
+double Style_Cell_Cm(int style);
 
 // Appends the code point cp to out as UTF-8 (one to four bytes).
 void Put_Utf8(std::string &out, char32_t cp);

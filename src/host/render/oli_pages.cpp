@@ -38,10 +38,6 @@ constexpr double kPtPerCm = 72.0 / 2.54;
 constexpr double kLine = 0.38;
 // Advance of DejaVu Sans Mono per em (1233 of 2048 units).
 constexpr double kMonoAdvance = 1233.0 / 2048.0;
-// Characters the writers put on a full 17 cm line, by paragraph style 0..10 (they wrap body text
-// to these counts); the print font is sized so that such a line fills the text width.
-constexpr int kCharsPerLine[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-constexpr int kOtherStyleChars = 96;
 constexpr int kBodyStyle = 7;    // body text; tables are set in its size
 constexpr int kHeadingStyle = 5; // level-1 headings, set in bold
 // Margins never leave less than this much room for a line (past the text width if need be, into
@@ -52,10 +48,8 @@ constexpr size_t kMaxMarginStack = 32;
 // (setYPositionCM 1 -0.5) to close up what follows, so a block must leave at least that much.
 constexpr double kBlockGap = 0.5;
 
-double Style_Size(int style) {
-    const int cpl = style >= 0 && style <= 10 ? kCharsPerLine[style] : kOtherStyleChars;
-    return kTextW / cpl / kMonoAdvance;
-}
+// The print font's size for a paragraph style: one character of the mono face takes its cell.
+double Style_Size(int style) { return Style_Cell_Cm(style) / kMonoAdvance; }
 
 double Line_Height(double size) { return std::max(kLine, 1.25 * size); }
 

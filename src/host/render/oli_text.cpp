@@ -20,27 +20,29 @@ namespace {
 constexpr size_t kTextColumns = 90;
 constexpr double kTextWidthCm = 17.0;
 constexpr double kCharCm = kTextWidthCm / kTextColumns;
-// A line broken at the text width goes on under the text after its last tab, unless that leaves
-// fewer columns than this for it (then under its own indentation).
+// A line broken at the text width goes on under the text after one of its tabs that leaves at
+// least this many columns for it (else under its own indentation): a continuation must take some
+// of the rest, or the breaking would put the same text back for ever.
 constexpr size_t kMinContinuation = 30;
 
-// The column a tab from col lands on: the next stop to the right (stops in cm), else the next
-// multiple of 8.
-size_t Tab_Column(size_t col, const std::vector<double> &tabs) {
-    for (double t : tabs) {
-        const double c = std::floor(t / kCharCm + 0.5);
-        if (c > static_cast<double>(col) && c < 1000.0) return static_cast<size_t>(c);
-    }
-    return (col / 8 + 1) * 8;
-}
+// The column a tab from col lands on when no stop lies ahead: the next multiple of 8.
+size_t Grid_Column(size_t col) { return (col / 8 + 1) * 8; }
 
 void Pad(std::u32string &line, size_t target) {
     while (line.size() < target) line += U' ';
 }
 
-// Pads to the next tab stop after column col, in the UTF-8 output of Plain_Line.
+// Pads to the next tab stop after column col, in the UTF-8 output of Plain_Line: the next stop to
+// the right (stops in cm), else the next multiple of 8.
 void Tab(std::string &out, size_t &col, const std::vector<double> &tabs) {
-    const size_t target = Tab_Column(col, tabs);
+    size_t target = Grid_Column(col);
+    for (double t : tabs) {
+        const double c = std::floor(t / kCharCm + 0.5);
+        if (c > static_cast<double>(col) && c < 1000.0) {
+            target = static_cast<size_t>(c);
+            break;
+        }
+    }
     while (col < target) {
         out += ' ';
         ++col;
@@ -58,74 +60,233 @@ std::u32string Trim_Right(std::u32string s) {
     return s;
 }
 
-// Where a line too wide is broken: after the last ", " that leaves the part within the width (the
-// values of a list stay whole: "A = 2.26 cm²"), else at the last blank, else at the width itself.
-size_t Break_Column(const std::u32string &line, size_t hang) {
-    for (size_t c = kTextColumns; c > hang + 1; --c)
-        if (line[c] == U' ' && line[c - 1] == U',') return c;
-    size_t cut = line.rfind(U' ', kTextColumns);
-    while (cut != std::u32string::npos && cut > hang && line[cut - 1] == U' ') --cut;  // a run of blanks
-    return cut == std::u32string::npos || cut <= hang ? kTextColumns : cut;
+// A text line laid out as the page sets it, in columns of the text rendering.
+struct Laid_Line {
+    std::u32string text;
+    // Columns where a continuation may go on: where the text after each tab begins. A tab that
+    // found no stop ahead (its text reached past them) stands for the last stop, where the
+    // writer's own next lines of the paragraph begin.
+    std::vector<size_t> hangs;
+    // A comparison with its verdict ("vorh As = 6.79 cm²  >  erf As = 4.70 cm²  ok"), [from, to):
+    // read as one, so no break inside it.
+    std::vector<std::pair<size_t, size_t>> keep;
+    std::vector<size_t> verdicts;  // the columns where a verdict begins
+};
+
+// A colour group that opens a colour ("C 1 r g b"), not the one that returns from it ("C 768").
+bool Opens_Colour(const std::string &group) {
+    size_t words = 0;
+    bool in_word = false;
+    for (char c : group) {
+        if (c != ' ' && !in_word) ++words;
+        in_word = c != ' ';
+    }
+    return words >= 5;
 }
 
-// A line of the rendering within the text width, each continuation indented by hang columns, but
-// never by more than leaves kMinContinuation columns: a continuation must take some of the rest, or
-// the loop would put the same text back for ever. A part of nothing but blanks (a line indented to
-// or past the width) gives no line of its own.
-void Put_Wrapped(std::string &out, std::u32string line, size_t hang) {
-    hang = std::min(hang, kTextColumns - kMinContinuation);
-    line = Trim_Right(line);
-    while (line.size() > kTextColumns) {
-        const size_t cut = Break_Column(line, hang);
-        const std::u32string part = Trim_Right(line.substr(0, cut));
-        if (!part.empty()) out += Utf8(part) + "\n";
-        size_t rest = cut;
-        while (rest < line.size() && line[rest] == U' ') ++rest;
-        line = std::u32string(hang, U' ') + line.substr(rest);
-    }
-    out += Utf8(line) + "\n";
+// A mark in colour and bold is a verdict ("ok", "nicht ok !!", "!!"), unless it is a comparison
+// sign that shows a value beyond its limit.
+bool Is_Verdict(const std::u32string &mark) {
+    const std::u32string m = Trim_Right(mark.substr(std::min(mark.find_first_not_of(U' '), mark.size())));
+    return m == U"ok" || (m.size() >= 2 && m.compare(m.size() - 2, 2, U"!!") == 0);
 }
 
 // A line of the print list as the page shows it: signs of the print font, indices in line, the
-// superscript dot (the raised multiplication dot) as "·", tabs to their stops. after_tab is set
-// to the column where the text after the last tab begins (0 without a tab).
-std::u32string Shown_Line(const std::string &cp850, const std::vector<double> &tabs, size_t &after_tab) {
-    std::u32string line;
-    after_tab = 0;
+// superscript dot (the raised multiplication dot) as "·", tabs to their stops. Which stop a tab
+// goes to is decided as on the page, with the characters of the paragraph's style (cell_cm each):
+// the text's own narrower page would otherwise pass a stop that the printed line does not reach.
+Laid_Line Lay_Line(const std::string &cp850, const std::vector<double> &tabs, double cell_cm) {
+    Laid_Line l;
+    std::u32string &line = l.text;
+    double x = 0;                  // where the printed line stands, cm from its start
+    size_t piece = 0;              // where the text after the last tab or ", " begins
+    bool coloured = false;         // a colour has just been opened
+    size_t mark = std::u32string::npos;  // where an open colour mark in bold began
     int script = 0;
+    auto end_mark = [&] {
+        if (mark == std::u32string::npos) return;
+        if (Is_Verdict(line.substr(mark))) {
+            size_t from = piece;
+            while (from < mark && line[from] == U' ') ++from;
+            l.keep.emplace_back(from, line.size());
+            size_t v = mark;
+            while (v < line.size() && line[v] == U' ') ++v;
+            l.verdicts.push_back(v);
+        }
+        mark = std::u32string::npos;
+    };
     for (const MarkupPiece &p : Decode_Markup(cp850)) {
         switch (p.kind) {
-            case MarkupPiece::Sign: line += script > 0 && p.cp == U'.' ? U'\u00B7' : p.cp; break;
-            case MarkupPiece::Tab:
-                Pad(line, Tab_Column(line.size(), tabs));
-                after_tab = line.size();
+            case MarkupPiece::Sign:
+                line += script > 0 && p.cp == U'.' ? U'\u00B7' : p.cp;
+                x += cell_cm;
+                if (p.cp == U' ' && line.size() >= 2 && line[line.size() - 2] == U',') piece = line.size();
+                coloured = false;
                 break;
+            case MarkupPiece::Tab: {
+                const double *stop = nullptr;
+                for (const double &t : tabs)
+                    if (t > x + 1e-6 && t / kCharCm < 1000.0) {
+                        stop = &t;
+                        break;
+                    }
+                size_t col;
+                if (stop != nullptr) {
+                    x = *stop;
+                    col = static_cast<size_t>(std::floor(*stop / kCharCm + 0.5));
+                    // The columns of the text may have passed the stop that the printed line has
+                    // not reached yet: the tab then stands for one blank between the words.
+                    const bool apart = line.empty() || line.back() == U' ';
+                    if (col < line.size() + (apart ? 0 : 1)) col = line.size() + (apart ? 0 : 1);
+                    l.hangs.push_back(col);
+                } else {
+                    const double step = 8 * cell_cm;
+                    x = step > 0 ? (std::floor(x / step + 1e-9) + 1) * step : x;
+                    col = Grid_Column(line.size());
+                    l.hangs.push_back(tabs.empty() ? col : static_cast<size_t>(std::floor(tabs.back() / kCharCm + 0.5)));
+                }
+                Pad(line, col);
+                piece = line.size();
+                coloured = false;
+                break;
+            }
             case MarkupPiece::Mark:
                 if (p.mark == '\\') script = -1;
                 else if (p.mark == '/') script = 1;
                 else if (p.mark == 'r') script = 0;
+                else if (p.mark == 'H' && coloured) mark = line.size();
                 break;
-            case MarkupPiece::Group: break;  // colours change only the look
+            case MarkupPiece::Group:
+                end_mark();
+                coloured = Opens_Colour(p.group);
+                break;
         }
     }
-    return line;
+    end_mark();
+    return l;
 }
 
 // A table line as the page shows it, without its trailing blanks (tabs to the default stops).
 std::u32string Shown_Line(const std::string &cp850) {
-    size_t after_tab = 0;
-    return Trim_Right(Shown_Line(cp850, {}, after_tab));
+    return Trim_Right(Lay_Line(cp850, {}, kCharCm).text);
 }
 
-// A text line as the page shows it, within the text width: a continuation goes on under the text
-// after the last tab if that leaves room, else under the line's own indentation.
-void Put_Text_Line(std::string &out, const std::string &cp850, const std::vector<double> &tabs) {
-    size_t after_tab = 0;
-    const std::u32string line = Shown_Line(cp850, tabs, after_tab);
-    const size_t first = line.find_first_not_of(U' ');
-    const size_t indent = first == std::u32string::npos ? 0 : first;
-    const size_t hang = after_tab > 0 && after_tab + kMinContinuation <= kTextColumns ? after_tab : indent;
-    Put_Wrapped(out, line, hang);
+// Where a line is set when it must go on: every column is in the original line's counting.
+class Breaker {
+  public:
+    // A continuation without a tab before it goes on under the line's indentation, or at the
+    // margin when flush is set.
+    explicit Breaker(const Laid_Line &l, bool flush = false) : l_(l), t_(Trim_Right(l.text)) {
+        const size_t first = t_.find_first_not_of(U' ');
+        indent_ = first == std::u32string::npos || flush ? 0 : first;
+    }
+
+    // The line within the text width: broken after a ", " or at a blank, never inside a comparison
+    // with its verdict; each continuation goes on under the text after one of the line's tabs.
+    void Put(std::string &out) const {
+        size_t from = 0, hang = 0;  // the output line holds t_[from, ...) from column hang
+        for (;;) {
+            if (hang + (t_.size() - from) <= kTextColumns) {
+                out += Utf8(std::u32string(hang, U' ') + t_.substr(from)) + "\n";
+                return;
+            }
+            const size_t limit = from + (kTextColumns - hang);  // t_[from, limit) fits
+            size_t text = from;
+            while (text < t_.size() && t_[text] == U' ') ++text;
+            size_t cut = Cut(text, limit);
+            if (cut == kNone) {
+                // Nothing but blanks before it, or a piece that fits no break: the text moves to
+                // an earlier tab where its first piece fits, if there is one.
+                const size_t earlier = Hang(text);
+                if (earlier < hang + (text - from)) {
+                    from = text;
+                    hang = earlier;
+                    continue;
+                }
+                cut = Last_Blank(text, limit);
+            }
+            const std::u32string part = Trim_Right(t_.substr(from, cut - from));
+            if (part.find_first_not_of(U' ') != std::u32string::npos)
+                out += Utf8(std::u32string(hang, U' ') + part) + "\n";
+            from = cut;
+            while (from < t_.size() && t_[from] == U' ') ++from;
+            hang = Hang(from);
+        }
+    }
+
+  private:
+    static constexpr size_t kNone = std::u32string::npos;
+    const Laid_Line &l_;
+    std::u32string t_;
+    size_t indent_ = 0;
+
+    bool Inside_Keep(size_t c) const {
+        for (const auto &[a, b] : l_.keep)
+            if (a < c && c < b) return true;
+        return false;
+    }
+    // A break at c would put a verdict at the start of the next line.
+    bool Before_Verdict(size_t c) const {
+        size_t r = c;
+        while (r < t_.size() && t_[r] == U' ') ++r;
+        return std::find(l_.verdicts.begin(), l_.verdicts.end(), r) != l_.verdicts.end();
+    }
+    bool Allowed(size_t c) const { return !Inside_Keep(c) && !Before_Verdict(c); }
+    // A blank at c that ends a word.
+    bool Word_End(size_t c) const { return c < t_.size() && t_[c] == U' ' && c > 0 && t_[c - 1] != U' '; }
+
+    // Where the part in (text, limit] ends: after the last ", " (the values of a list stay whole:
+    // "A = 2.26 cm²"), else at the last blank; kNone when no break is allowed there.
+    size_t Cut(size_t text, size_t limit) const {
+        if (text >= limit) return kNone;
+        for (size_t c = limit; c > text; --c)
+            if (Word_End(c) && t_[c - 1] == U',' && Allowed(c)) return c;
+        for (size_t c = limit; c > text; --c)
+            if (Word_End(c) && Allowed(c)) return c;
+        return kNone;
+    }
+    // A piece longer than the room: its last blank that does not leave a verdict alone, else the
+    // width itself.
+    size_t Last_Blank(size_t text, size_t limit) const {
+        for (size_t c = limit; c > text + 1; --c)
+            if (Word_End(c) && !Before_Verdict(c)) return c;
+        return std::max(limit, text + 1);
+    }
+
+    // The column where the text from r goes on: under the text after the rightmost tab before it
+    // from which its first piece fits, leaving kMinContinuation columns at least; without one, the
+    // line's own indentation.
+    size_t Hang(size_t r) const {
+        size_t head = t_.size();
+        for (size_t c = r + 1; c < t_.size(); ++c)
+            if (Word_End(c) && Allowed(c)) {
+                head = c;
+                break;
+            }
+        head -= r;
+        std::vector<size_t> columns;
+        for (size_t h : l_.hangs)
+            if (h <= r && h + kMinContinuation <= kTextColumns) columns.push_back(h);
+        if (indent_ + kMinContinuation <= kTextColumns) columns.push_back(indent_);
+        if (columns.empty()) return std::min(indent_, kTextColumns - kMinContinuation);
+        std::sort(columns.begin(), columns.end());
+        for (auto it = columns.rbegin(); it != columns.rend(); ++it)
+            if (*it + head <= kTextColumns) return *it;
+        return columns.front();
+    }
+};
+
+// A text line as the page shows it, within the text width.
+void Put_Text_Line(std::string &out, const std::string &cp850, const std::vector<double> &tabs, double cell_cm) {
+    const Laid_Line line = Lay_Line(cp850, tabs, cell_cm);
+    Breaker(line).Put(out);
+}
+
+// A line of a table's title within the text width, each continuation at the margin.
+void Put_Wrapped(std::string &out, const std::u32string &line) {
+    Laid_Line l;
+    l.text = line;
+    Breaker(l, true).Put(out);
 }
 
 // The columns where every line of a table has a blank (or has ended): the boundaries between its
@@ -148,7 +309,7 @@ void Put_Table(std::string &out, const Element &t) {
     for (const std::string &r : t.rows) lines.push_back(Shown_Line(r));
     size_t width = 0;
     for (size_t k = titles; k < lines.size(); ++k) width = std::max(width, lines[k].size());
-    for (size_t k = 0; k < titles; ++k) Put_Wrapped(out, lines[k], 0);
+    for (size_t k = 0; k < titles; ++k) Put_Wrapped(out, lines[k]);
     if (width <= kTextColumns) {
         for (size_t k = titles; k < lines.size(); ++k) out += Utf8(lines[k]) + "\n";
         return;
@@ -244,16 +405,18 @@ std::string Plain_Line(const std::string &text, const std::vector<double> &tabs_
 std::string Render_Text(const Document &doc) {
     std::string out;
     std::vector<double> tabs;
+    double cell_cm = kCharCm;
     for (const Element &e : doc.elements) {
         switch (e.kind) {
             case Kind::Paragraph:
                 tabs = Tab_Stops_Cm(e);
+                cell_cm = Style_Cell_Cm(e.style);
                 if (e.space_cm > 0.2 && !out.empty()) out += "\n";
                 break;
-            case Kind::Text: Put_Text_Line(out, e.text, tabs); break;
+            case Kind::Text: Put_Text_Line(out, e.text, tabs, cell_cm); break;
             case Kind::Table: Put_Table(out, e); break;
             case Kind::Graphic: out += Graphic_Line(e) + "\n"; break;
-            case Kind::Contents: Put_Text_Line(out, e.text, {}); break;
+            case Kind::Contents: Put_Text_Line(out, e.text, {}, cell_cm); break;
             case Kind::NewPage: out += "\f\n"; break;
             case Kind::Record: break;
             case Kind::Space: break;
