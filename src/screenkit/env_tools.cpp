@@ -107,13 +107,17 @@ void Wait_For_Window(const WindowTool &tool, int black, int white, int blue) {
     setMouseCursor(kCursorWait);
     pxFlsh();
 
+    // The run's own window closed meanwhile ends the run at once (Grafik_Window_Lost); the tool
+    // goes on in its own window.
     bool seen = false;
     for (int i = 0; i < kAppearTries && !seen; ++i) {
+        Grafik_Window_Lost();
         if (FindKVEWindow(tool.title, tool.title_chars)) seen = true;
         else KVESleep(kAppearStepMs);
     }
     int lit = 0;
     while (seen && FindKVEWindow(tool.title, tool.title_chars)) {
+        Grafik_Window_Lost();
         pxFgc(white);
         pxRect(box_x(lit), cy, box_x(lit) + 15, cy + 15);
         pxFgc(blue);

@@ -218,6 +218,7 @@ void preview_or_print(OpeningModel *m, bool print) {
 // saved input (batch) or says that the list does not belong to it (interactive).
 int Main_Sheet_Save(OpeningModel *m) {
     int failed = 0, list_failed = 0;
+    Set_Interactive_Run_State(RUN_SAVING);
     Mark_Position_Save(SAVE_BEGUN);  // a save cut from here on is known to the next run
     on_model(m, [&] {
         failed = Save_Position_Input(m);
@@ -228,6 +229,7 @@ int Main_Sheet_Save(OpeningModel *m) {
     });
     if (failed) {
         Mark_Position_Save(SAVE_UNDONE);
+        Set_Interactive_Run_State(RUN_EDITING);
         return 0;
     }
     if (list_failed == 0) {
@@ -241,6 +243,7 @@ int Main_Sheet_Save(OpeningModel *m) {
         Fill_Message("gespeicherten Eingabedaten.");
         Draw_Message();
     }
+    Set_Interactive_Run_State(RUN_ENDED);
     return 1;
 }
 
@@ -456,6 +459,7 @@ int Main_Property_Sheet(void) {
                 }
                 if (end == 0) {
                     drop_page();
+                    Set_Interactive_Run_State(RUN_ENDED);
                     Cancel_Cleanup();
                     close_sheet();
                     return EXIT_DISCARDED;

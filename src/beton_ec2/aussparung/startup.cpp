@@ -128,6 +128,7 @@ bool identifier_stays_in_folder(const char *id) {
 // Holding the lock also makes the run the owner of every temporary file beside the position, so
 // that what a killed run left there can be told apart from what a living one is writing.
 constexpr long kLockWaitMs = 300000;
+constexpr long kLockStepMs = 100;  // how soon a waiting run sees that its box window was closed
 
 int position_lock = -2;  // the lock's handle while held; -2 none
 
@@ -182,7 +183,11 @@ int lock_position_interactive(const char *component_id) {
     Fill_Message("Programmlauf bearbeitet oder berechnet. Die Bearbeitung");
     Fill_Message("beginnt, sobald er endet (höchstens 5 Minuten)."_cp);
     Show_Message();
-    lock = try_lock(kLockWaitMs);
+    // In short steps: a box window closed by the person ends the waiting run at once.
+    for (long waited = 0; lock == -1 && waited < kLockWaitMs; waited += kLockStepMs) {
+        Grafik_Window_Lost();
+        lock = try_lock(kLockStepMs);
+    }
     Quit_Message();
     return lock;
 }
@@ -357,14 +362,15 @@ int interactive_run(void) {
     Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
     Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
     NAD_Startup_Hook();
-    KVESetCloseFct(Close_Request);
     Init_Helpview(Position_Context()->private_data_path, "BETN_771.HLP");
     if (position_lock < 0) {
+        // Without the lock the run owns none of the position's files: no close may clean them up.
         tell_position_unavailable(position_lock, Position_Context()->component_id);
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
         return EXIT_DISCARDED;
     }
+    KVESetCloseFct(Close_Request);
     if (remove_leftovers()) {
         // The list stays as it is until this run saves; a discarded run leaves the mark for the
         // next one.
@@ -513,13 +519,24 @@ void Exit_Cleanup(void) {
     remove_temporary_print_lists(s);
 }
 
+namespace {
+int run_state = RUN_EDITING;
+}
+
+void Set_Interactive_Run_State(int state) { run_state = state; }
+
 int Close_Request(void) {
-    Init_Message();
-    Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1)) return 0;
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    Cancel_Cleanup();
+    // A save cut between the input and its list would leave a list of other input beside it: the
+    // save finishes first (its notes answer themselves when nobody is there), then the run ends.
+    if (run_state == RUN_SAVING) return 0;
+    if (run_state == RUN_EDITING) {
+        Init_Message();
+        Fill_Message("Aktuelle Bearbeitung abbrechen?");
+        if (!Answer_is_Yes(1)) return 0;
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Cancel_Cleanup();
+    }
     Exit_Cleanup();
     release_position();  // the host ends the process on this answer
     return kCloseAllowed;
@@ -553,6 +570,10 @@ int run_position(PositionContext *context) {
         return EXIT_BATCH_DONE;
     }
     const int result = interactive_run();
+    // A window lost while the run had no wait (a save that went on, the last steps of the end):
+    // the run ends as every lost window ends it, once the sheet is closed.
+    Set_Interactive_Run_State(RUN_ENDED);
+    Grafik_Window_Lost();
     Exit_Cleanup();
     release_position();
     Release_Model(Opening_Model());

@@ -42,9 +42,15 @@ int Write_Print_List(void);
 void Cancel_Cleanup(void);
 // End of every run: the import-log backup and the temporary print-list names removed.
 void Exit_Cleanup(void);
-// The environment asks to close the program: 0x8000 when the user agrees (the run is discarded),
-// 0 to go on editing.
+// The environment asks to close the program (or the window is gone): 0x8000 when the user agrees
+// (the run is discarded) or the sheet is already closed, 0 to go on editing or while a save is
+// under way.
 int Close_Request(void);
+// Where the interactive run is, for the close request: editing (a close asks and discards), a save
+// under way (finished first, so that input, import log and print list belong together), or the
+// sheet closed after a save or a discard (nothing is left to discard).
+enum { RUN_EDITING = 0, RUN_SAVING = 1, RUN_ENDED = 2 };
+void Set_Interactive_Run_State(int state);
 
 // The steps of a save, marked beside the position ("_NN.SAV") so that a save cut between the input
 // and its print list (a kill, a signal, a full disk) is known to the next run of the position:

@@ -170,9 +170,12 @@ void Script_Failure(const std::string &message, int line);
 // Ends the process after a close request the program allowed (transcript written at exit).
 [[noreturn]] void Close_Process(int status);
 // The window is gone (killed, or its display's connection broken): nobody can answer any more. One
-// line on standard error says so; the program's close function is asked, answered as nobody is
-// there (its default), and the process ends with status 0, never in the middle of a wait.
-[[noreturn]] void Window_Lost();
+// line on standard error says so (once); the program's close function is asked, answered as nobody
+// is there (its default), and the process ends with status 0, never in the middle of a wait. A
+// close function that refuses (a save under way) lets the run go on without a window: every later
+// wait answers as nobody is there and asks the close function again. Called again from inside the
+// close function (its question), it returns at once.
+void Window_Lost();
 
 // ---- Wait points ----------------------------------------------------------------------------
 

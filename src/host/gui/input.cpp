@@ -327,9 +327,12 @@ void Fill_Events() {
 // Every wait for the window's input passes here: a window that is gone ends the run at once.
 bool Window_Input() {
     const GuiState &g = Gui();
-    if (!Window_Open() || g.session || g.scripted) return false;
-    if (Scr().backend->connection_lost()) Window_Lost();
-    return true;
+    if (g.session || g.scripted) return false;
+    if (Window_Gone()) {
+        Window_Lost();
+        return false;  // nobody answers: the wait takes its default
+    }
+    return Window_Open();
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ public:
 };
 
 Screen *g_screen = nullptr;
+// Once a window of the run has lost its display, nobody is there any more: no window opens again
+// (the display may still be reachable, but the person closed this run's window), and no wait
+// reads input.
+bool g_window_lost = false;
 thread_local int t_guard_depth = 0;
 // A present asked for while this thread holds the framebuffer waits until it lets go: a
 // backend reads the framebuffer under the same lock.
@@ -74,7 +78,10 @@ Screen &Scr() {
 
 bool Screen_Made() { return g_screen != nullptr; }
 
-void Drop_Screen() { Release_Screen(); }
+void Drop_Screen() {
+    Release_Screen();
+    g_window_lost = false;
+}
 
 bool Window_Open() { return g_screen && g_screen->window; }
 
@@ -82,6 +89,7 @@ namespace {
 
 // The X11 window when ZQHOST_BACKEND says x11, or when DISPLAY is set and no script drives the run.
 bool Window_Wanted() {
+    if (g_window_lost) return false;
     const char *b = Env("ZQHOST_BACKEND");
     const char *display = Env("DISPLAY");
     const char *script = Env("ZQHOST_SCRIPT");
@@ -136,6 +144,13 @@ bool Show_Box_Window(int x1, int y1, int x2, int y2) {
     b.backend = std::move(window);
     Note("box window " + std::to_string(w) + "x" + std::to_string(h));
     return true;
+}
+
+bool Window_Gone() {
+    if (g_window_lost) return true;
+    const BoxWindow &b = Box_Window();
+    g_window_lost = (Window_Open() && Scr().backend->connection_lost()) || (b.backend && b.backend->connection_lost());
+    return g_window_lost;
 }
 
 void Close_Box_Window() {

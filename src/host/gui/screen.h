@@ -55,6 +55,9 @@ void Open_Window_If_Named();
 // window when it opens.
 bool Show_Box_Window(int x1, int y1, int x2, int y2);
 void Close_Box_Window();
+// True once the run's window or its box window has lost its display (killed by the desktop, the
+// display ended); from then on no window opens again.
+bool Window_Gone();
 // Closes the window for good (its connection is lost): the headless backend takes its place.
 void Drop_Window();
 // Puts another backend behind the screen (tests watch presents with one).

@@ -207,6 +207,14 @@ int Grafik_Mode_Has_User(void) {
     return Window_Open() || g.scripted || g.session ? 1 : 0;
 }
 
+int Grafik_Window_Lost(void) {
+    Ensure_Init();
+    const GuiState &g = Gui();
+    if (g.session || g.scripted || !Window_Gone()) return 0;
+    Window_Lost();
+    return 1;
+}
+
 void Exit_Grafik_Mode(void) {
     Ensure_Init();
     Gui().grafik = false;

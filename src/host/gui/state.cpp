@@ -199,19 +199,27 @@ void Close_Process(int status) {
 
 void Window_Lost() {
     GuiState &g = Gui();
-    Note("window lost");
-    std::fflush(stdout);
-    std::fputs("zqhost: Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet); "
-               "der Lauf endet ohne zu speichern\n",
-               stderr);
+    static bool said = false;    // one line, however many waits meet the lost window
+    static bool closing = false;  // the close function's own questions come back here
+    if (!said) {
+        said = true;
+        Note("window lost");
+        std::fflush(stdout);
+        std::fputs("zqhost: Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet); "
+                   "der Lauf endet ohne zu speichern\n",
+                   stderr);
+    }
     Drop_Window();
+    Close_Box_Window();
     // The program's close function ends the run as it would on the environment's request; its
     // questions get their default answers, as in a run without a person.
     g.unattended = test::Unattended::Auto;
-    static bool closing = false;  // a close function that waits again must not come back here
-    if (g.close_fct && !closing) {
+    if (closing) return;
+    if (g.close_fct) {
         closing = true;
-        g.close_fct();
+        const int answer = g.close_fct();
+        closing = false;
+        if (answer != 0x8000) return;  // the program finishes what it is doing first (a save)
     }
     Plat_Safe_Abort_All();  // whatever was being replaced stays as it was
     Close_Process(0);

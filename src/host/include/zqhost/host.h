@@ -33,6 +33,12 @@ void Exit_Grafik_Mode(void);
 // After Init_Grafik_Mode: 1 when someone can answer the screen (a window is open, a script or the
 // test API drives the run), 0 when the screen has no user (no display and nothing scripted).
 int Grafik_Mode_Has_User(void);
+// For a run that waits without asking the screen (for its position's lock, for a tool's window,
+// or at its end): a window of the run (its own, or the box it shows while it waits) that has lost
+// its display ends the run as every wait point of the layer does, with one line on standard
+// error, the close function asked as nobody is there, status 0. Answers 0 while the window is
+// there or none was opened; 1 when the close function refused (the run goes on without a window).
+int Grafik_Window_Lost(void);
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
