@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "itools/message_output.h"
 #include "itools/tracked_alloc.h"
@@ -50,20 +51,28 @@ int Mem_Block_Count(void) { return mem.block_count; }
         // it. The text goes to standard error as one line; unfinished file writes are taken back.
         Plat_Batch_Out_Of_Memory(kText);
     }
-    if (!mem.ending) {
-        mem.ending = true;
-        // The program ends without a word unless this message is seen: it goes out as a host note
-        // (mode 0) whatever mode a caller had chosen for collecting or dropping its messages, and
-        // with the messages switched off it switches them on. The message module formats into a
-        // block of its own; should that block be the one that cannot be had, we come back here
-        // once more and take the branch below.
-        Message_Output_On();
-        Message_Printf_Mode(MESSAGE_MODE_NOTE, "%s", kText);
-    } else {
-        // Nested: showing the message needed memory that is not there. Show the fixed text
-        // without formatting and end; never loop.
-        PrintMessage(kText);
+    Grafik_Release_Memory_Reserve();
+    try {
+        if (!mem.ending) {
+            mem.ending = true;
+            // The program ends without a word unless this message is seen: it goes out as a host
+            // note (mode 0) whatever mode a caller had chosen for collecting or dropping its
+            // messages, and with the messages switched off it switches them on. The message module
+            // formats into a block of its own; should that block be the one that cannot be had, we
+            // come back here once more and take the branch below.
+            Message_Output_On();
+            Message_Printf_Mode(MESSAGE_MODE_NOTE, "%s", kText);
+        } else {
+            // Nested: showing the message needed memory that is not there. Show the fixed text
+            // without formatting and end; never loop.
+            PrintMessage(kText);
+        }
+    } catch (const std::bad_alloc &) {
+        // Not even the box could be had (its lines, the pixels under it): the one line of a run
+        // without a screen says why the run ends.
+        Plat_Batch_Out_Of_Memory(kText);
     }
+    Plat_Safe_Abort_All();
     std::exit(0);
 }
 

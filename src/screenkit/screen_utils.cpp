@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "screenkit/saved_rect.h"
@@ -32,13 +33,19 @@ void Memory_Exhausted(void) {
         Plat_Batch_Out_Of_Memory(kBatchLine);
     }
     std::fflush(stdout);
-    // The message box builds its lines in the layer's own storage; should even that fail, the
-    // process still ends below with the status the environment expects.
-    Init_Message();
-    Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
-    Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
-    Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
-    Draw_Message();
+    Grafik_Release_Memory_Reserve();
+    try {
+        Init_Message();
+        Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
+        Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
+        Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
+        Draw_Message();
+    } catch (const std::bad_alloc &) {
+        // Not even the box could be had (its lines, the pixels under it): the one line of a run
+        // without a screen says why the run ends.
+        Plat_Batch_Out_Of_Memory(kBatchLine);
+    }
+    Plat_Safe_Abort_All();  // what was half written stays as it was
     std::fflush(nullptr);
     std::exit(0);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <malloc.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -19,6 +20,7 @@
 
 #include "beton_ec2/aussparung/startup.h"
 #include "itools/memory.h"
+#include "itools/tracked_alloc.h"
 #include "screenkit/screen_utils.h"
 #include "support/test_support.h"
 #include "zqhost/platform.h"
@@ -31,24 +33,48 @@ namespace {
 
 std::atomic<long> allocations{0};
 std::atomic<long> fail_at{-1};    // the allocation that fails; -1 none
-std::atomic<bool> fail_on{false};  // every allocation from fail_at on fails
+std::atomic<bool> fail_on{false};  // memory gone from fail_at on
+// Memory gone behaves as a full address space: from fail_at on a request is had only out of what
+// was given back since (the bytes freed), as the limit of a process allows.
+std::atomic<bool> gone{false};
+std::atomic<long> given_back{0};
 
 void *Allocate(std::size_t n) {
     const long k = allocations.fetch_add(1);
     const long at = fail_at.load();
-    if (at >= 0 && (k == at || (fail_on && k > at))) throw std::bad_alloc();
+    if (at >= 0 && k == at && fail_on) {
+        gone = true;
+        Tracked_Fail_After(0, -1);  // the C allocations of the tracked layer fail from now on too
+    }
+    if (at >= 0 && (k == at || (gone && given_back.fetch_sub(static_cast<long>(n)) < static_cast<long>(n)))) {
+        if (gone && k != at) given_back.fetch_add(static_cast<long>(n));
+        throw std::bad_alloc();
+    }
     if (void *p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
+}
+
+void Release(void *p) {
+    if (p && gone) given_back.fetch_add(static_cast<long>(malloc_usable_size(p)));
+    std::free(p);
 }
 
 }  // namespace
 
 void *operator new(std::size_t n) { return Allocate(n); }
 void *operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept {
+    try {
+        return Allocate(n);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+void *operator new[](std::size_t n, const std::nothrow_t &t) noexcept { return operator new(n, t); }
+void operator delete(void *p) noexcept { Release(p); }
+void operator delete[](void *p) noexcept { Release(p); }
+void operator delete(void *p, std::size_t) noexcept { Release(p); }
+void operator delete[](void *p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -169,6 +195,130 @@ TEST_F(OutOfMemory, EitherEndTakesBackAnUnfinishedWrite) {
             EXPECT_TRUE(e.path().extension() == ".INP" || e.path().extension() == ".TXT" ||
                         e.path().filename() == "PB01_01.OLI" || e.path().filename() == "PB010001.SPF")
                 << e.path();
+    }
+}
+
+// The window run of PB01 (headless, driven by a script as a person would act: the overall height
+// edited, "Ende", "speichern und beenden"), with memory gone from a point between the end of
+// loading and the end of the save, the points found by bisecting that stretch of the run's
+// allocations: the run ends with status 0, never by a signal or an abort, with the word on memory
+// (the note that the session must end, or where not even the note could be had, one line on
+// standard error); the input and the print list are those of the start or both those of the save,
+// and no lock, working copy or temporary file stays.
+class WindowRunOutOfMemory : public OutOfMemory {
+protected:
+    void SetUp() override {
+        OutOfMemory::SetUp();
+        std::ofstream("PB01_01.OLI", std::ios::binary) << "alte Druckliste\n";
+        input_ = zq_test::Read_File("PB01_01.INP");
+        setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1);
+        unsetenv("ZQHOST_BACKEND");
+    }
+    // The run with the script; its status (128 + signal for a signal), standard error and the
+    // transcript of the layer.
+    struct Ended {
+        int status = -1;
+        std::string err, transcript;
+    };
+    Ended Run_Window(const char *script, long fail_from, long *counted = nullptr) {
+        const fs::path script_file = root_ / "script.zqs", err_file = root_ / "stderr.txt";
+        std::ofstream(script_file, std::ios::binary) << script;
+        setenv("ZQHOST_SCRIPT", script_file.c_str(), 1);
+        fs::remove_all(root_ / "out");
+        int fds[2];
+        if (pipe(fds) != 0) return {};
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            if (!freopen(err_file.c_str(), "w", stderr)) _exit(125);
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_disable();  // the run ends where memory ran out: what it held goes with it
+#endif
+            char *argv[] = {const_cast<char *>("zq-aussparung"), const_cast<char *>("PB01"),
+                            const_cast<char *>("0"), const_cast<char *>("1"), const_cast<char *>("1"), nullptr};
+            allocations = 0;
+            given_back = 0;
+            fail_on = true;
+            fail_at = fail_from;
+            const int status = Aussparung_Main(5, argv);
+            const long n = allocations.load();
+            fail_at = -1;
+            Tracked_Fail_Reset();
+            if (write(fds[1], &n, sizeof n) != sizeof n) _exit(124);
+            std::fflush(nullptr);
+            _exit(status);
+        }
+        close(fds[1]);
+        long n = -1;
+        if (read(fds[0], &n, sizeof n) != sizeof n) n = -1;
+        close(fds[0]);
+        int raw = 0;
+        waitpid(pid, &raw, 0);
+        if (counted) *counted = n;
+        Ended e;
+        e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        e.err = zq_test::Read_File(err_file.string());
+        e.transcript = zq_test::Read_File((root_ / "out" / "transcript.txt").string());
+        return e;
+    }
+    std::string input_;
+};
+
+TEST_F(WindowRunOutOfMemory, EndsWithTheWordOnMemoryAndThePositionWhole) {
+    static const char kLoadAndDiscard[] =
+        "screen 1280x1024\n"
+        "click W-30 27\n"
+        "click-text \"beenden ohne zu speichern\" -14 -4\n"
+        "click-element ok\n";
+    static const char kEditAndSave[] =
+        "screen 1280x1024\n"
+        "click-text \"Gesamth\xc3\xb6he/Stegbreite\" 228 -4\n"
+        "type \"85\"\n"
+        "key Enter\n"
+        "click 640 1015\n"
+        "click W-30 27\n"
+        "click-text \"speichern und beenden\" -14 -4\n"
+        "click-element ok\n";
+    // The allocations of a run that loads and discards, and of the run that saves: memory that
+    // runs out between the two ends runs out between loading and saving.
+    long loaded = -1, saved = -1;
+    ASSERT_EQ(Run_Window(kLoadAndDiscard, -1, &loaded).status, 0);
+    const Ended whole = Run_Window(kEditAndSave, -1, &saved);
+    ASSERT_EQ(whole.status, 1) << whole.transcript;
+    const std::string new_input = zq_test::Read_File("PB01_01.INP"), new_list = zq_test::Read_File("PB01_01.OLI");
+    ASSERT_NE(new_input, input_) << "the height was not edited";
+    ASSERT_NE(new_list.find("h = 85.0 cm"), std::string::npos);
+    ASSERT_GT(saved, loaded + 100);
+
+    // Bisected: the middle of the stretch, then the middles of both halves, to eighths.
+    std::vector<long> points;
+    for (int parts = 2; parts <= 8; parts *= 2)
+        for (int i = 1; i < parts; i += 2) points.push_back(loaded + (saved - loaded) * i / parts);
+    for (const long at : points) {
+        SCOPED_TRACE("memory gone from allocation " + std::to_string(at) + " of " + std::to_string(saved));
+        // Each point from the same start (a mark of a save cut at the point before would be said
+        // by a note first).
+        fs::remove("PB01_01.SAV");
+        fs::remove("PB010001.SPF");
+        std::ofstream("PB01_01.INP", std::ios::binary) << input_;
+        std::ofstream("PB01_01.OLI", std::ios::binary) << "alte Druckliste\n";
+        const Ended e = Run_Window(kEditAndSave, at);
+        EXPECT_EQ(e.status, 0) << e.err;
+        const bool note = e.transcript.find("Die Sitzung mu\xe1 leider abgebrochen werden.") != std::string::npos ||
+                          e.transcript.find("Speicher nicht aussreichend!") != std::string::npos;
+        const bool line = e.err == "Speicher erschoepft: der Lauf ist abgebrochen\n" ||
+                          e.err == "Speicher nicht aussreichend!\n";
+        EXPECT_TRUE(note != line && (note ? e.err.empty() : true)) << "standard error: " << e.err;
+        const std::string input = zq_test::Read_File("PB01_01.INP"), list = zq_test::Read_File("PB01_01.OLI");
+        EXPECT_TRUE(input == input_ || input == new_input) << "the input file is damaged";
+        if (input == input_) EXPECT_EQ(list, "alte Druckliste\n") << "a list of input that was not saved";
+        else EXPECT_TRUE(list == new_list || fs::exists("PB01_01.SAV")) << "a list of other input, unmarked";
+        for (const auto &f : fs::directory_iterator("."))
+            EXPECT_TRUE(f.path().extension() == ".INP" || f.path().extension() == ".TXT" ||
+                        f.path().filename() == "PB01_01.OLI" || f.path().filename() == "PB010001.SPF" ||
+                        f.path().filename() == "PB01_01.SAV")
+                << f.path();
     }
 }
 

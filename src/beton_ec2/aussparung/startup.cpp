@@ -584,6 +584,7 @@ int run_position(PositionContext *context) {
 // fatal message says, and as a discarded one. The print list and plot file being written are not
 // replaced, the import log and the kept list go back to their state at the start, the lock goes.
 [[noreturn]] void out_of_memory(void) {
+    Grafik_Release_Memory_Reserve();
     Plat_Safe_Abort_All();
     try {
         if (!Position_Context()->BatchRefreshFlag) Cancel_Cleanup();

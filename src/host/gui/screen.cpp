@@ -66,12 +66,15 @@ Screen &Scr() {
         static bool registered = false;
         if (!registered) std::atexit(Release_Screen);  // the window closes, leak checks stay clean
         registered = true;
-        g_screen = new Screen;
-        g_screen->w = NPIXEL_X;
-        g_screen->h = NPIXEL_Y;
-        g_screen->pixels.assign(static_cast<size_t>(NPIXEL_X) * static_cast<size_t>(NPIXEL_Y), kWindowBg);
-        g_screen->backend = std::make_unique<NullBackend>();
-        Attach(*g_screen);
+        // Made whole or not at all: a framebuffer that memory did not suffice for must not stand
+        // behind a screen that claims its size (every pixel call would write beside it).
+        auto screen = std::make_unique<Screen>();
+        screen->w = NPIXEL_X;
+        screen->h = NPIXEL_Y;
+        screen->pixels.assign(static_cast<size_t>(NPIXEL_X) * static_cast<size_t>(NPIXEL_Y), kWindowBg);
+        screen->backend = std::make_unique<NullBackend>();
+        Attach(*screen);
+        g_screen = screen.release();
     }
     return *g_screen;
 }

@@ -2,6 +2,8 @@
 // elements over the pixels it covers (given back when it is removed). The element families live in
 // sheet_buttons.cpp, sheet_fields.cpp, sheet_lists.cpp, sheet_areas.cpp and sheet_decor.cpp; the
 // wait point Edit_Prop_Sheet in sheet_loop.cpp.
+#include <cstddef>
+#include <new>
 #include <algorithm>
 #include <string>
 
@@ -191,8 +193,22 @@ bool Click_Point(Sheet &s, const Element &e, int &x, int &y) {
 
 // ---- Graphic mode and sheets ------------------------------------------------------------------
 
+namespace {
+// Memory kept from the start of the screen for the moment it runs out: given back then, it lets the
+// run clean up and show the note that the session must end (the note's box saves the pixels under
+// it, about 200 KB; the names of the files to remove are short texts).
+constexpr std::size_t kMemoryReserve = 1 << 20;
+char *memory_reserve = nullptr;
+}  // namespace
+
+void Grafik_Release_Memory_Reserve(void) {
+    delete[] memory_reserve;
+    memory_reserve = nullptr;
+}
+
 void Init_Grafik_Mode(void) {
     Ensure_Init();
+    if (!memory_reserve) memory_reserve = new (std::nothrow) char[kMemoryReserve];
     Gui().grafik = true;
     std::string error;
     if (!Open_Window(error) && !error.empty()) Note("no window: " + error);

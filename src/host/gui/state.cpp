@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "gui/fonts.h"
@@ -78,7 +79,13 @@ void Load_Script(const char *path) {
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     std::fclose(f);
     g.scripted = true;
-    std::atexit(Script_End_Report);
+    std::atexit([] {
+        // A run whose memory ran out ends here too: its report then stays unwritten.
+        try {
+            Script_End_Report();
+        } catch (const std::bad_alloc &) {
+        }
+    });
     int w = 0, h = 0;
     std::vector<test::Item> items = Parse_Script(text, 1, &w, &h);
     if (w > 0 && h > 0) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -117,7 +118,13 @@ void Note(const std::string &line) {
     std::lock_guard<std::mutex> g(s.lock);
     if (!s.transcript_registered) {
         s.transcript_registered = true;
-        std::atexit(Write_Transcript_At_Exit);
+        std::atexit([] {
+            // A run whose memory ran out ends here too: the transcript then stays unwritten.
+            try {
+                Write_Transcript_At_Exit();
+            } catch (const std::bad_alloc &) {
+            }
+        });
     }
     s.transcript.push_back(line);
 }

@@ -39,6 +39,9 @@ int Grafik_Mode_Has_User(void);
 // error, the close function asked as nobody is there, status 0. Answers 0 while the window is
 // there or none was opened; 1 when the close function refused (the run goes on without a window).
 int Grafik_Window_Lost(void);
+// Memory has run out: gives back the reserve the screen keeps from Init_Grafik_Mode on, so that the
+// run can still clean up and show its note.
+void Grafik_Release_Memory_Reserve(void);
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
