@@ -38,16 +38,17 @@ inline int Wait_For(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// An input file's load table (beginning with table_start) replaced by 10,000 combinations "Lk~n"
-// of the normal force N (text, in N) with moments and shear forces rising from one to the next, as
-// a long section-force import gives them. False when the table or the annex line after it is not
-// found.
-inline bool Put_Long_Load_Table(std::string &input, const std::string &table_start, const char *N) {
+// An input file's load table (beginning with table_start) replaced by count (10,000) combinations
+// "Lk~n" of the normal force N (text, in N) with moments and shear forces rising from one to the
+// next, as a long section-force import gives them. False when the table or the annex line after it
+// is not found.
+inline bool Put_Long_Load_Table(std::string &input, const std::string &table_start, const char *N,
+                                int count = 10000) {
     const size_t loads = input.find(table_start);
     const size_t annex = input.find("\n\nACTIV_NADNAME");
     if (loads == std::string::npos || annex == std::string::npos || annex < loads) return false;
-    std::string table = " 0\n 0 10000\n";
-    for (int i = 0; i < 10000; ++i)
+    std::string table = " 0\n 0 " + std::to_string(count) + "\n";
+    for (int i = 0; i < count; ++i)
         table += " Lk~" + std::to_string(i + 1) + "\n " + N + " " + std::to_string(50000 + 7 * i) + ".0 " +
                  std::to_string(90000000 + 3000 * i) + ".0\n";
     input.replace(loads, annex - loads, table);
