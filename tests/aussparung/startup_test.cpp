@@ -117,4 +117,21 @@ TEST_F(Cleanup, TheCloseRequestAsksAndDiscardsOnlyOnYes) {
     EXPECT_EQ(session_.boxes().back().lines, std::vector<std::string>{"Aktuelle Bearbeitung abbrechen?"});
 }
 
+// A close while a save is under way (a note of the save open, or the window lost) waits for the
+// save, without a question: a discard in the middle would put the old print list back beside the
+// new input. Once the sheet is closed after a save or a discard, nothing is left to discard and the
+// run may end at once, again without a question.
+TEST_F(Cleanup, TheCloseRequestWaitsForASaveAndEndsAClosedRunAtOnce) {
+    Write("POS1_03.EXP", "Stand beim Start\n");
+    ASSERT_EQ(Import_Log_Begin(), 0);
+    session_.answer(true);
+    Set_Interactive_Run_State(RUN_SAVING);
+    EXPECT_EQ(Close_Request(), 0);
+    Set_Interactive_Run_State(RUN_ENDED);
+    EXPECT_EQ(Close_Request(), 0x8000);
+    EXPECT_TRUE(session_.boxes().empty()) << "a question where nothing was left to decide";
+    EXPECT_FALSE(Exists("POS1_03_TMP.EXP"));
+    Set_Interactive_Run_State(RUN_EDITING);
+}
+
 }  // namespace
