@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -152,8 +153,16 @@ FILE *Plat_Safe_Open(const char *path, const char *mode) {
         ::unlink(file.temp.c_str());
         return nullptr;
     }
-    std::lock_guard<std::mutex> lock(safe_mutex);
-    Safe_Files()[stream] = file;
+    try {
+        std::lock_guard<std::mutex> lock(safe_mutex);
+        Safe_Files()[stream] = file;
+    } catch (const std::bad_alloc &) {
+        // The temporary exists but could not be registered, so no abort at the run's end would
+        // find it: take it back here before the caller learns that memory is gone.
+        std::fclose(stream);
+        ::unlink(file.temp.c_str());
+        throw;
+    }
     return stream;
 }
 
