@@ -38,27 +38,27 @@ inline std::string Slurp(const std::filesystem::path &p) { return zq_test::Read_
 // A session of the program: the script played on a fresh copy of the examples (with the overlay
 // when there is one) into <base>/<name>, with the backend named; DISPLAY is taken from the
 // environment the caller set. What it left: a screenshot and a file of the position folder.
-struct SessionSpec {
+struct SessionPlan {
     std::string name, script, overlay, args;
     std::string screenshot;  // of the script, without ".png"
     std::string file;        // of the position folder (print list, input file)
 };
 
-inline SessionRun Run_Session(const std::filesystem::path &base, const SessionSpec &spec, const std::string &backend) {
-    std::string cmd = std::string("'") + ZQ_SESSION + "' --name " + spec.name + " --program '" + ZQ_PROGRAM +
+inline SessionRun Run_Session(const std::filesystem::path &base, const SessionPlan &plan, const std::string &backend) {
+    std::string cmd = std::string("'") + ZQ_SESSION + "' --name " + plan.name + " --program '" + ZQ_PROGRAM +
                       "' --fixture '" + ZQ_EXAMPLES + "'";
-    if (!spec.overlay.empty()) cmd += " --overlay '" + spec.overlay + "'";
-    cmd += " --out '" + base.string() + "' --script '" + spec.script + "' --backend " + backend + " -- " +
-           spec.args + " > '" + (base / "session.log").string() + "' 2>&1";
+    if (!plan.overlay.empty()) cmd += " --overlay '" + plan.overlay + "'";
+    cmd += " --out '" + base.string() + "' --script '" + plan.script + "' --backend " + backend + " -- " +
+           plan.args + " > '" + (base / "session.log").string() + "' 2>&1";
     std::filesystem::create_directories(base);
     SessionRun r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    const std::filesystem::path dir = base / spec.name;
+    const std::filesystem::path dir = base / plan.name;
     r.log = Slurp(base / "session.log") + Slurp(dir / "program.log");
     r.transcript = Slurp(dir / "out" / "transcript.txt");
-    r.png = Slurp(dir / "out" / (spec.screenshot + ".png"));
-    r.print_list = Slurp(dir / "projekt" / spec.file);
+    r.png = Slurp(dir / "out" / (plan.screenshot + ".png"));
+    r.print_list = Slurp(dir / "projekt" / plan.file);
     return r;
 }
 

@@ -50,12 +50,12 @@ TEST(SessionInAWindow, WarningScriptGivesTheHeadlessPicture) {
 TEST(SessionInAWindow, RowsAddedOnAScrolledPageStayInPlace) {
     zqtest::Xvfb xvfb;
     ZQ_NEED_XVFB(xvfb);
-    const zqtest::SessionSpec spec{"zeilen", ZQ_ROWS_SCRIPT, "", "UZ04 0 1 1", "after-second-add", "UZ04_01.INP"};
+    const zqtest::SessionPlan plan{"zeilen", ZQ_ROWS_SCRIPT, "", "UZ04 0 1 1", "after-second-add", "UZ04_01.INP"};
     zqtest::SessionRun headless, window;
     Play_Both(
         xvfb, "session-window-rows",
         [&](const std::filesystem::path &base, const std::string &backend) {
-            return zqtest::Run_Session(base, spec, backend);
+            return zqtest::Run_Session(base, plan, backend);
         },
         headless, window);
     ASSERT_EQ(headless.status, 0) << headless.log;

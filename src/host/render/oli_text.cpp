@@ -171,7 +171,7 @@ std::u32string Shown_Line(const std::string &cp850) {
     return Trim_Right(Lay_Line(cp850, {}, kCharCm).text);
 }
 
-// Where a line is set when it must go on: every column is in the original line's counting.
+// Where a line is set when it must go on: every column counts in the whole, unbroken line.
 class Breaker {
   public:
     // A continuation without a tab before it goes on under the line's indentation, or at the
