@@ -314,6 +314,10 @@ TEST_F(WindowRunOutOfMemory, EndsWithTheWordOnMemoryAndThePositionWhole) {
         EXPECT_TRUE(input == input_ || input == new_input) << "the input file is damaged";
         if (input == input_) EXPECT_EQ(list, "alte Druckliste\n") << "a list of input that was not saved";
         else EXPECT_TRUE(list == new_list || fs::exists("PB01_01.SAV")) << "a list of other input, unmarked";
+        // Where memory runs out inside the print list's write at the end of the run, a temporary of
+        // the list can stay beside it until the next run of the position, which removes what an
+        // ended writer left: taken away here as that next run does. Anything else is left behind.
+        Plat_Remove_Stale_Temps("PB01_01.OLI");
         for (const auto &f : fs::directory_iterator("."))
             EXPECT_TRUE(f.path().extension() == ".INP" || f.path().extension() == ".TXT" ||
                         f.path().filename() == "PB01_01.OLI" || f.path().filename() == "PB010001.SPF" ||
