@@ -461,6 +461,21 @@ int Design_Section_NM(SectionRecord* section, double N, double M, double factor,
         break;
     default:
         code = design_two_layers(section, N, M, factor, mode, result);
+        if (code == kDesignNotFound) {
+            // The scan steps in 0.1 per mille of the bar strain. Where the design has one layer
+            // near zero strain the area that layer would need changes sign twice within a step,
+            // and the scan can pass over every plane with both areas positive: it then looks for
+            // the plane on which that layer carries nothing. Only here, so that every design the
+            // first attempt finds stays as it is.
+            const DesignResult first = *result;
+            Strain_Scan_Zero_Force_Planes(true);
+            code = design_two_layers(section, N, M, factor, mode, result);
+            Strain_Scan_Zero_Force_Planes(false);
+            if (code > 0 || !(result->As_total <= Section_Concrete_Area(section))) {
+                *result = first;  // no design either way: the failure of the first attempt
+                code = kDesignNotFound;
+            }
+        }
         break;
     }
     // Bars that need more room than the section has concrete cannot be placed in it: whatever

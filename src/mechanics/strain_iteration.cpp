@@ -7,6 +7,7 @@
 // reinforcement. When that fails, planes are scanned in steps of 0.1 ‰ for the least total area.
 #include "mechanics/strain_iteration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -18,6 +19,7 @@
 namespace {
 
 thread_local bool scan_block_bounds = true;  // of the calling thread
+thread_local bool zero_force_planes = false;  // of the calling thread
 
 // A bar position of the per-mille layers never runs full: count 1e9 bars of 0.1 m.
 constexpr double kUnlimitedCapacity = 7853980.0;
@@ -378,6 +380,8 @@ struct ScanStep {
 };
 
 constexpr int kScanBlock = 8;
+// A layer whose stress stays below this share of its design yield stress carries next to nothing.
+constexpr double kIdleLayerStress = 0.05;
 constexpr int kScanMaxSteps = 1024;
 
 // Index of the first scan step whose bottom-edge strain is no longer positive (at most 999999).
@@ -679,7 +683,67 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
         }
     }
 
-    if (best_kind == 0) return after_failed_permille ? kStageGiveUp : kStageTryNext;
+    // d. Planes on which one layer carries no force, where the caller asks for them. Near the
+    // plane on which the concrete and one layer alone carry the actions, the other layer can lie
+    // close to zero strain: the area it needs is its force divided by a stress near zero,
+    // negative on both sides of that plane but for a window narrower than a scan step, where it
+    // is positive and huge. So the scan can pass over the design. The plane on which that layer's
+    // force is zero is found by halving the scan step on which the force changes its sign; the
+    // layer stays empty there, and the plane is taken where it needs less steel than any other.
+    bool zero_layer = false;
+    double zero_es = 0.0, zero_At = 0.0, zero_Ab = 0.0, zero_gamma = 0.0, zero_total = 1e10;
+    auto zero_force_search = [&]() {
+        if (!(through(0.0, cl.eps_cu, zb, es0, h) > 0.0)) return;
+        const int last = std::min(last_tension_step(cl.eps_cu, zb, h, es0), 4 * kScanMaxSteps);
+        // Forces the two layers must carry on the plane with the lower layer at es (the areas
+        // times their stresses: continuous where the areas are not).
+        auto forces = [&](double es, double* Ft, double* Fb) {
+            const double eps_t = through(0.0, cl.eps_cu, zb, es, zt);
+            const double gamma = Design_Factor(c.factor, es);
+            double Nc, Mc, At, Ab;
+            Two_Layer_Areas_Of(s, &Nc, &Mc, &At, gamma * M, gamma * N, eps_t, es, &Ab);
+            *Ft = At * SteelLaw_Stress(&s->steel[0], &cl, eps_t);
+            *Fb = Ab * SteelLaw_Stress(&s->steel[1], &cl, es);
+        };
+        double Ft0, Fb0;
+        forces(es0, &Ft0, &Fb0);
+        for (int i = 1; i <= last; ++i) {
+            const double hi = es0 - (i - 1) * 0.0001, lo = es0 - i * 0.0001;
+            double Ft1, Fb1;
+            forces(lo, &Ft1, &Fb1);
+            for (int layer = 0; layer < 2; ++layer) {
+                const double f0 = layer == 0 ? Ft0 : Fb0, f1 = layer == 0 ? Ft1 : Fb1;
+                if (!((f0 < 0.0 && f1 > 0.0) || (f0 > 0.0 && f1 < 0.0))) continue;
+                double a = hi, b = lo, fa = f0;
+                for (int k = 0; k < 60 && std::fabs(a - b) > 1e-13; ++k) {
+                    const double m = 0.5 * (a + b);
+                    double Ft, Fb;
+                    forces(m, &Ft, &Fb);
+                    const double fm = layer == 0 ? Ft : Fb;
+                    if ((fm < 0.0) == (fa < 0.0)) {
+                        a = m;
+                        fa = fm;
+                    } else {
+                        b = m;
+                    }
+                }
+                const double es = 0.5 * (a + b);
+                const double eps_t = through(0.0, cl.eps_cu, zb, es, zt);
+                const double gamma = Design_Factor(c.factor, es);
+                double Nc, Mc, At, Ab;
+                Two_Layer_Areas_Of(s, &Nc, &Mc, &At, gamma * M, gamma * N, eps_t, es, &Ab);
+                (layer == 0 ? At : Ab) = 0.0;
+                if (!(At >= 0.0 && Ab >= 0.0 && At + Ab < zero_total && gamma > 0.0)) continue;
+                if (!(through(0.0, cl.eps_cu, zb, es, h) >= 0.0)) continue;
+                zero_layer = true;
+                zero_total = At + Ab;
+                zero_es = es, zero_At = At, zero_Ab = Ab, zero_gamma = gamma;
+            }
+            Ft0 = Ft1, Fb0 = Fb1;
+        }
+    };
+    if (zero_force_planes) zero_force_search();
+    if (best_kind == 0 && !zero_layer) return after_failed_permille ? kStageGiveUp : kStageTryNext;
 
     // e. Refine the best plane by its bottom-edge strain in steps of 0.01 per mille.
     auto plane_of = [&](double e, double* et, double* gamma) {
@@ -706,7 +770,7 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
         if (!(At > -1e-6 && Ab > -1e-6)) return best_total + 999.0;  // never better
         return At + Ab;
     };
-    {
+    if (best_kind != 0) {
         const double lower = total_at(best_e - 0.00001);
         const double upper = total_at(best_e + 0.00001);
         const double dir = lower < upper ? -0.00001 : 0.00001;
@@ -723,7 +787,25 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
         }
     }
 
-    // f. The result.
+    // f. The result: the plane with one layer empty where it needs less steel than the best plane
+    // of the scans. A best plane that gives area to a layer carrying next to no stress lies in
+    // such a window: the plane beside it with that layer empty needs less.
+    if (!zero_force_planes && best_kind == 4) {
+        double et, gamma, Nc, Mc, At, Ab;
+        plane_of(best_e, &et, &gamma);
+        const double e_t = Plane_Strain_At(et, best_e, h, zt), e_b = Plane_Strain_At(et, best_e, h, zb);
+        areas(gamma * M, gamma * N, e_t, e_b, &Nc, &Mc, &At, &Ab);
+        const auto idle = [&](double area, const SteelLaw& law, double eps) {
+            return area > 1e-6 &&
+                   std::fabs(SteelLaw_Stress(&law, &cl, eps)) < kIdleLayerStress * law.fy_t;
+        };
+        if (idle(At, s->steel[0], e_t) || idle(Ab, s->steel[1], e_b)) zero_force_search();
+    }
+    if (zero_layer && (best_kind == 0 || zero_total < best_total)) {
+        write(cl.eps_cu, through(0.0, cl.eps_cu, zb, zero_es, h), zero_At, zero_Ab);
+        r->safety_factor = zero_gamma;
+        return kStageDesigned;
+    }
     double et, gamma, Nc, Mc, At, Ab;
     plane_of(best_e, &et, &gamma);
     areas(gamma * M, gamma * N, Plane_Strain_At(et, best_e, h, zt),
@@ -736,6 +818,8 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
 }  // namespace
 
 void Strain_Scan_Block_Bounds(bool on) { scan_block_bounds = on; }
+
+void Strain_Scan_Zero_Force_Planes(bool on) { zero_force_planes = on; }
 
 int Design_Strain_Iteration(DesignResult* result, double N, double M, double factor) {
     const SectionRecord* ws = &Solver_State()->work_section;

@@ -51,6 +51,11 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
 // are the same, which the tests compare.
 void Strain_Scan_Block_Bounds(bool on);
 
+// The scan also takes the planes on which one layer carries no force (off by default). The
+// two-layer design turns it on, on the calling thread, for a second attempt where the first
+// found no design.
+void Strain_Scan_Zero_Force_Planes(bool on);
+
 // 1 converged, -1 converged with compression reinforcement, 0 failed.
 int Permille_Strain_Iteration(const SectionRecord* sec, const PermilleLayer* upper,
                               const PermilleLayer* lower, const ConcreteLaw* concrete,

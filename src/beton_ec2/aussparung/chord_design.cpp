@@ -228,10 +228,20 @@ ChordShape lower_chord_shape(const ChordSection *cs, const ChordProperties &p) {
 
 // A chord under compression whose end moment (kNm, as the record keeps it) leaves the force within
 // the inner 35 % of its depth (cm) is given symmetric bars.
-int bending_mode(double N, double M, double depth) {
-    return (N < -0.001 && std::fabs(M / N) * kMToCm / depth < 0.35) ? kDesignSymmetric
-                                                                   : kDesignTwoLayers;
+constexpr double kSymmetricLimit = 0.35;
+
+double relative_eccentricity(double N, double M, double depth) {
+    return std::fabs(M / N) * kMToCm / depth;
 }
+
+int bending_mode(double N, double M, double depth) {
+    return (N < -0.001 && relative_eccentricity(N, M, depth) < kSymmetricLimit) ? kDesignSymmetric
+                                                                               : kDesignTwoLayers;
+}
+
+// Width of the band of e/h above the symmetric limit over which a compressed chord's truss passes
+// from the strain plane of the symmetric design to that of the two-layer design.
+constexpr double kSymmetricBand = 0.35;
 
 struct ShearOutcome {
     double a_sb;  // required stirrups, -1 when no shear design was found
@@ -265,8 +275,21 @@ double tension_share(double eps, double eps_yd) {
     return std::min(eps / eps_yd, 1.0);
 }
 
+// Share of the bars' tension that the compression zone of a chord in tension takes up (N kN,
+// positive in tension): 1 for a chord without tension, 0 for a tie without compression zone.
+double compression_share(const SectionRecord *sec, const DesignResult *r, double N) {
+    if (!(N > 0.0)) return 1.0;
+    ConcreteLaw law = sec->concrete;
+    law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
+    double Nc = 0.0, Mc = 0.0;
+    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
+                              sec->b_zero, r->eps_top, r->eps_bottom, 0.0, sec->h, &Nc, &Mc);
+    const double C = std::fabs(Nc), T = C + std::max(r->safety_factor, 1.0) * N;
+    return T > 0.0 ? std::min(C / T, 1.0) : 1.0;
+}
+
 ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const DesignResult *r,
-                       const MaterialSet *mat) {
+                       double N, const MaterialSet *mat) {
     ChordTruss t{true, 0.0, 0.0, 0.0, 0.0};
     const double h = g.h;
     const double D = h - g.a_top - g.a_bottom;  // distance of the two bar layers
@@ -314,17 +337,34 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         t.z = z_compressed;
     } else {
         // A compression zone above the far bars: the bending lever arm (0.9 d where the load factor
-        // exceeds 2.1) under the national limit. Its cover fades with the zone's depth below the near
-        // bars, so that the limit reaches the tie's lever arm D as the compression zone closes.
+        // exceeds 2.1) under the national limit. The limit is one of the stirrups' geometry: they
+        // wrap the bars at the compressed face, and the struts end there, whether the compression
+        // zone ends below those bars or above them. So a compressed chord keeps it with their cover
+        // and d to the far bars however shallow its compression zone: a limit that eased as the
+        // zone grew shallower let the lever arm grow several times faster than the moment, and
+        // the stirrups fell by a third while V grew by a tenth.
         const double z_c = kMToCm * r->z_compression;  // compression resultant below the top
         const double lever = top ? d_f - z_c : z_c - a_f;
         const double bending = far_factor || !(lever > 0.0) ? 0.9 * d_f : lever;
+        const double z_held = std::min(bending, limit(d_f, c_n));
+        // A chord in tension becomes a tie as its compression zone closes: there the limit eases
+        // with the zone's depth below the near bars (its cover fades and d shrinks with it), so
+        // that it reaches the tie's lever arm D. The chord passes from the held limit to the eased
+        // one as the share of the bars' tension that its compression zone takes up falls, all of
+        // it at N = 0, none of it for the tie; the eased limit is never the smaller one.
         const double fade = a_n > 0.0 ? std::min(t.x / a_n, 1.0) : 1.0;
-        t.z = std::min(bending, limit(t.d, c_n * fade));
-        // While the far bars are stretched less than to their yield strain the chord is close to
-        // compressed all over; its lever arm passes to that of the compressed chord with them.
+        const double z_eased = std::min(bending, limit(t.d, c_n * fade));
+        const double w = compression_share(sec, r, N);
+        t.z = w * z_held + (1.0 - w) * z_eased;
+        // As the compression zone reaches the far bars the bending lever arm reaches that of the
+        // plane through them, under the national limit; where 2/3 h of the chord compressed all
+        // over lies lower, the chord whose far bars are stretched less than to their yield strain
+        // is close to compressed all over: the difference fades in as their strain falls. The
+        // lever arm is not lowered further: the bending lever arm meets the compressed chord's
+        // by itself, and a lower one would only make the stirrups fall while the far bars yield.
+        const double z_edge = std::min(z_second, limit(d_f, c_n));
         const double share = tension_share(eps_far, eps_yd_far);
-        t.z = std::min(t.z, z_compressed + share * (t.z - z_compressed));
+        t.z -= (1.0 - share) * std::max(z_edge - z_compressed, 0.0);
     }
     // The stirrups enclose both layers and hang the load from one to the other: the truss is never
     // higher than their distance.
@@ -335,7 +375,7 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
 
 ShearOutcome chord_shear(ChordWork *w, const ChordSection *cs, int code_flag, const ChordShape &g,
                          const ChordResults *c, double M, const DesignResult *r,
-                         double *opening_need) {
+                         const DesignResult *sym, double sym_weight, double *opening_need) {
     ShearSection *s = &w->shear;
     // A rectangular chord is designed with its shear width; a T chord's web is the narrower of its
     // two parts, which the shear design takes as the web.
@@ -344,8 +384,25 @@ ShearOutcome chord_shear(ChordWork *w, const ChordSection *cs, int code_flag, co
                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
                        cs->strut_angle_option, c->N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
                        g.A, g.I, r);
-    const ChordTruss t = chord_truss(g, &w->section, r, cs->material_set);
+    ChordTruss t = chord_truss(g, &w->section, r, c->N, cs->material_set);
     if (!t.designed) return {-1.0, SHEAR_NO_DESIGN};
+    // Past the symmetric limit the bending design leaves a compression zone far shallower than the
+    // symmetric bars did a millimetre of eccentricity before (tension bars at their yield strain
+    // against tension bars barely stretched), and the truss would leap higher: a quarter off the
+    // stirrups while V grows. Nor does the chord lose the bars at once: it keeps those of its other
+    // end. So its lever arm, depth and tension bars begin at the smaller values of the two designs
+    // and pass to the two-layer design's own over the band above the limit.
+    if (sym) {
+        const ChordTruss ts = chord_truss(g, &w->section, sym, c->N, cs->material_set);
+        if (ts.designed) {
+            const auto lower = [&](double own, double symmetric) {
+                return own - sym_weight * std::max(own - symmetric, 0.0);
+            };
+            t.z = lower(t.z, ts.z);
+            t.d = lower(t.d, ts.d);
+            t.A_sl = lower(t.A_sl, ts.A_sl);
+        }
+    }
     // The shear design takes the truss as it stands: z = lever ratio times d where the compression
     // zone lies within the chord, the same z for a chord compressed all over, and no limit of its own
     // (the national limit is in z already).
@@ -382,6 +439,18 @@ void record_shear(const ShearSection *s, ChordResults *c, const ShearOutcome &o)
     c->V_Rdmax = s->V_Rd_max;
 }
 
+// Weight (1 at the symmetric limit, 0 at the end of the band above it) with which the symmetric
+// design of a compressed chord end, left in w->symmetric, lowers the truss of its two-layer design;
+// 0 outside the band or where the symmetric design finds no bars.
+double symmetric_beside(ChordWork *w, double N, double M, double factor, double depth) {
+    if (!(N < -0.001)) return 0.0;
+    const double past = relative_eccentricity(N, M, depth) - kSymmetricLimit;
+    if (past < 0.0 || past >= kSymmetricBand) return 0.0;
+    if (Design_Section_NM(&w->section, N, M, factor, kDesignSymmetric, &w->symmetric) != 0)
+        return 0.0;
+    return 1.0 - past / kSymmetricBand;
+}
+
 // Bending at both opening edges, then shear at the left edge and, when that found stirrups, at the
 // right edge; the end with more stirrups (or, equal within 0.001, the steeper strut) governs.
 // 0 designed, 1 failed (areas and stirrups -1).
@@ -396,7 +465,10 @@ int design_chord(ChordWork *w, const ChordSection *cs, int code_flag, double fac
         return 1;
     if (Design_Section_NM(sec, N, M_l, factor, bending_mode(N, M_l, g.h), &w->left) != 0)
         return 1;
-    const ShearOutcome left = chord_shear(w, cs, code_flag, g, c, M_l, &w->left, opening_need);
+    double weight = symmetric_beside(w, N, M_l, factor, g.h);
+    const ShearOutcome left = chord_shear(w, cs, code_flag, g, c, M_l, &w->left,
+                                          weight > 0.0 ? &w->symmetric : nullptr, weight,
+                                          opening_need);
     record_shear(&w->shear, c, left);
     if (Design_Section_NM(sec, N, M_r, factor, bending_mode(N, M_r, g.h), &w->right) != 0) {
         reset_chord_keep_forces(c);
@@ -404,8 +476,10 @@ int design_chord(ChordWork *w, const ChordSection *cs, int code_flag, double fac
     }
     if (left.a_sb != -1.0) {
         const double theta_left = c->theta;
+        weight = symmetric_beside(w, N, M_r, factor, g.h);
         const ShearOutcome right =
-            chord_shear(w, cs, code_flag, g, c, M_r, &w->right, opening_need);
+            chord_shear(w, cs, code_flag, g, c, M_r, &w->right,
+                        weight > 0.0 ? &w->symmetric : nullptr, weight, opening_need);
         if (right.a_sb == -1.0 || right.a_sb > left.a_sb ||
             (std::fabs(right.a_sb - left.a_sb) <= 0.001 && w->shear.theta > theta_left))
             record_shear(&w->shear, c, right);

@@ -100,6 +100,7 @@ struct ChordWork {
     DesignResult whole;  // the whole section at the middle of the opening
     DesignResult left;   // a chord at the left opening edge
     DesignResult right;  // a chord at the right opening edge
+    DesignResult symmetric;  // a compressed chord end's symmetric design beside its two-layer one
     ShearSection shear;
 };
 
