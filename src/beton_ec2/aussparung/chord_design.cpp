@@ -346,14 +346,14 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         const double z_c = kMToCm * r->z_compression;  // compression resultant below the top
         const double lever = top ? d_f - z_c : z_c - a_f;
         const double bending = far_factor || !(lever > 0.0) ? 0.9 * d_f : lever;
-        const double z_held = std::min(bending, limit(d_f, c_n));
         // A chord in tension becomes a tie as its compression zone closes: there the limit eases
         // with the zone's depth below the near bars (its cover fades and d shrinks with it), so
         // that it reaches the tie's lever arm D. The chord passes from the held limit to the eased
-        // one as the share of the bars' tension that its compression zone takes up falls, all of
-        // it at N = 0, none of it for the tie; the eased limit is never the smaller one.
+        // one as the share of the bars' tension that its compression zone takes up falls: all of
+        // it at N = 0, none of it for the tie.
         const double fade = a_n > 0.0 ? std::min(t.x / a_n, 1.0) : 1.0;
         const double z_eased = std::min(bending, limit(t.d, c_n * fade));
+        const double z_held = std::min(z_eased, limit(d_f, c_n));
         const double w = compression_share(sec, r, N);
         t.z = w * z_held + (1.0 - w) * z_eased;
         // As the compression zone reaches the far bars the bending lever arm reaches that of the
