@@ -221,6 +221,72 @@ TEST(ChordShearSteps, ShareIterationThatCannotSettleTakesTheStateAskingMore) {
     }
 }
 
+// Slab strip 29 cm (German annex, C40/50, Heft 599): the upper chord 11 cm deep under
+// N_Ed,o = -317.4 kN; at its left end the compression zone lies at the bottom face, shallower than
+// the bars there (3.5 cm from it), and grows shallower as V and the end moment grow. By hand: d to
+// the top bars 11 - 3 = 8 cm, cover of the bottom bars (none chosen) 3.5 cm, so z = 8 - 3.5 - 3.0 =
+// 1.5 cm whatever the depth of the zone: the stirrups wrap those bars and the struts end there. The
+// stirrups grow in proportion with V (a lever arm that eased with the zone let them fall from 92
+// to 62 cm²/m² while V grew by 14 %).
+TEST(ChordShearSteps, CompressedChordKeepsTheNationalLimitAsItsZoneGrowsShallow) {
+    Set m(40, true);
+    const Geometry g{0, 100.0, 29.0, 0, 0, 0, 0, 11.0, 9.0, 25.0, 3.0, 3.5, 3.0, 3.5};
+    double last = 0.0;
+    for (double V : {133.7, 143.9, 154.2, 164.5}) {
+        ChordSection cs = Opening(g, &m.set, 3, 0.0, -383.0, 22.0, V);
+        Design_Opening_Chords(1, &cs);
+        ASSERT_GE(cs.upper.a_sb, 0.0) << "V = " << V;
+        EXPECT_NEAR(cs.upper.N, -317.4, 0.1);
+        EXPECT_NEAR(cs.upper.z, 1.5, 1e-6) << "V = " << V;
+        EXPECT_GT(cs.upper.a_sb, last * 1.05) << "V = " << V;
+        last = cs.upper.a_sb;
+    }
+}
+
+// Rectangle 39/72 (EN values, C30/37, Heft 399) under N = -2073 kN: both chords compressed, their
+// end moments grow with V and pass e/h = 0.35, where the bending design turns from symmetric bars
+// (tension bars barely stretched, a deep compression zone) to two layers (tension bars at their
+// yield strain, a shallow zone): the lower chord between V = 209 and 225 kN, the upper one between
+// 241 and 257 kN. The truss passes from the one plane to the other over the band above the limit,
+// and the stirrups of both chords grow with V in every step (they fell by a quarter at the switch).
+TEST(ChordShearSteps, SymmetricSwitchOfACompressedChordLowersNoStirrups) {
+    Set m(30, false);
+    const Geometry g{0, 39.0, 72.0, 0, 0, 0, 0, 19.0, 17.0, 95.0, 4.5, 2.5, 4.0, 2.5};
+    double last_o = 0.0, last_u = 0.0;
+    for (double V : {193.1, 209.2, 225.3, 241.4, 257.5, 273.6}) {
+        ChordSection cs = Opening(g, &m.set, 1, 0.0, -2073.0, 31.0, V);
+        Design_Opening_Chords(1, &cs);
+        ASSERT_TRUE(Designed(cs)) << "V = " << V;
+        EXPECT_GT(cs.upper.a_sb, last_o) << "V = " << V;
+        EXPECT_GT(cs.lower.a_sb, last_u) << "V = " << V;
+        last_o = cs.upper.a_sb;
+        last_u = cs.lower.a_sb;
+    }
+}
+
+// Rectangle 34/103 (German annex, C45/55, Heft 399) under N = +398.5 ... +470 kN and M = -121 kNm:
+// the upper chord in tension (N_Ed,o = +313 ... +344 kN) with a small compression zone at its ends
+// that closes as N grows. By hand: with a compression zone the national limit gives z = (24 - 3) -
+// 3 - 3 = 15 cm; the tie without one hangs the load from layer to layer, z = 24 - 3 - 3 = 18 cm. The
+// lever arm passes from the one to the other as the zone's share of the bars' tension falls, within
+// a few mm per step of 6.5 kN (it leapt by 3 cm, a sixth off the stirrups, as the zone closed).
+TEST(ChordShearSteps, TensionChordPassesToTheTieAsItsCompressionZoneCloses) {
+    Set m(45, true);
+    const Geometry g{0, 34.0, 103.0, 0, 0, 0, 0, 24.0, 37.0, 110.0, 3.0, 3.0, 3.5, 3.0};
+    double last_z = 0.0;
+    for (double N = 398.5; N <= 470.0; N += 6.5) {
+        ChordSection cs = Opening(g, &m.set, 1, 0.0, N, -121.0, 368.5);
+        Design_Opening_Chords(1, &cs);
+        ASSERT_TRUE(Designed(cs)) << "N = " << N;
+        EXPECT_GT(cs.upper.N, 300.0);
+        EXPECT_GE(cs.upper.z, 15.0 - 1e-6) << "N = " << N;
+        EXPECT_LE(cs.upper.z, 18.0 + 1e-6) << "N = " << N;
+        if (last_z > 0.0) EXPECT_NEAR(cs.upper.z, last_z, 0.2) << "N = " << N;
+        last_z = cs.upper.z;
+    }
+    EXPECT_NEAR(last_z, 18.0, 1e-6);  // a tie at the last step
+}
+
 // ---------------------------------------------------------------------------------------------
 // The sweep.
 

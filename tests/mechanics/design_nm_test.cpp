@@ -233,6 +233,36 @@ TEST(DesignSectionNM, ThinChordWithTheUpperLayerNearTheNeutralAxis) {
     EXPECT_NEAR(-0.0035, r.eps_top, 1e-12);
 }
 
+// A slab chord 100 x 12 cm of C25/30 with the EN recommended alpha_cc = 1 (fcd = 16.67 N/mm²), bars
+// 4 cm from the top and 5 cm from the bottom, under a hogging moment of 31.9 kNm and a compression
+// that grows step by step. By hand (parabola-rectangle block 0.81 b x fcd at 0.416 x below the
+// bottom face): the concrete alone balances the moment about the top bars (d = 8 cm) where its
+// compression zone reaches the bottom bars, x = 5 cm, at |N| ≈ 390 kN, the top bars just below their
+// yield strain, 6.5 cm² of them. There the bottom bars lie at zero strain: the area they would need
+// is a force divided by a stress near zero, negative on both sides of that plane, and the scan over
+// the planes in steps of 0.1 per mille passed over the narrow window between: the design was
+// refused from 385 to 397.5 kN. It exists at every step: the top bars alone carry the actions.
+TEST(DesignSectionNM, ChordWhoseBottomBarsLieAtTheNeutralAxis) {
+    MaterialFixture m;
+    m.concrete[0].fck = 25.0;
+    m.concrete[0].fcd = 25.0 / 1.5;
+    SectionRecord s;
+    std::memset(&s, 0, sizeof s);
+    Set_Section_Shape(&s, kShapeRectangle, 12.0, 100.0, 0, 0, 0, 0, 4.0, 5.0, 6.0, &m.set);
+    int near_zero_strain = 0;
+    for (double N = -370.0; N >= -420.0; N -= 2.5) {
+        SectionRecord work = s;
+        DesignResult r;
+        const std::string what = "N " + std::to_string(N);
+        ASSERT_LE(Design_Section_NM(&work, N, -31.9, 1.0, kDesignTwoLayers, &r), 0) << what;
+        Expect_Equilibrium(s, r, 0, N, -31.9, 1.0, what);
+        EXPECT_NEAR(r.As_top, 6.5e-4, 0.15e-4) << what;
+        EXPECT_EQ(r.As_bottom, 0.0) << what;
+        near_zero_strain += std::fabs(r.eps_bars_bottom) < 2e-5;
+    }
+    EXPECT_GT(near_zero_strain, 0);  // the steps pass the plane with the bottom bars at zero strain
+}
+
 // The upper chord of a slab strip, 8 cm deep, bars 3 cm from both faces (2 cm apart about the
 // chord's centroid), under N = +34 kN/m and M = 52.5 kNm/m; C30/37 with the German alpha_cc 0.85
 // (fcd = 17 N/mm²), B500. By hand, per metre: with -3.5 ‰ at the top the concrete block of depth
