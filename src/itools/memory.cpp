@@ -51,6 +51,8 @@ int Mem_Block_Count(void) { return mem.block_count; }
         // it. The text goes to standard error as one line; unfinished file writes are taken back.
         Plat_Batch_Out_Of_Memory(kText);
     }
+    // Unfinished file writes are taken back before the message, which waits for its answer.
+    Plat_Safe_Abort_All();
     Grafik_Release_Memory_Reserve();
     try {
         if (!mem.ending) {
@@ -72,7 +74,7 @@ int Mem_Block_Count(void) { return mem.block_count; }
         // without a screen says why the run ends.
         Plat_Batch_Out_Of_Memory(kText);
     }
-    Plat_Safe_Abort_All();
+    Plat_Safe_Abort_All();  // and whatever a redraw during the message's wait began
     std::exit(0);
 }
 

@@ -33,6 +33,9 @@ void Memory_Exhausted(void) {
         Plat_Batch_Out_Of_Memory(kBatchLine);
     }
     std::fflush(stdout);
+    // What was half written stays as it was, and no temporary waits beside it for the note's
+    // answer: a run killed while the note is shown leaves nothing either.
+    Plat_Safe_Abort_All();
     Grafik_Release_Memory_Reserve();
     try {
         Init_Message();
@@ -45,7 +48,7 @@ void Memory_Exhausted(void) {
         // without a screen says why the run ends.
         Plat_Batch_Out_Of_Memory(kBatchLine);
     }
-    Plat_Safe_Abort_All();  // what was half written stays as it was
+    Plat_Safe_Abort_All();  // and whatever a redraw during the note's wait began
     std::fflush(nullptr);
     std::exit(0);
 }

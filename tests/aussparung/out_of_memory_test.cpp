@@ -3,6 +3,7 @@
 // temporary file, no lock). The program runs in-process, in a death test's child, with operator new
 // of this test program failing at a chosen allocation of the run, once (a large request that
 // cannot be had) or from then on (memory gone).
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -23,6 +25,7 @@
 #include "itools/tracked_alloc.h"
 #include "screenkit/screen_utils.h"
 #include "support/test_support.h"
+#include "zqhost/host.h"
 #include "zqhost/platform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -39,8 +42,39 @@ std::atomic<bool> fail_on{false};  // memory gone from fail_at on
 std::atomic<bool> gone{false};
 std::atomic<long> given_back{0};
 
+// The temporary files of safe writes ("<file>.tmp<pid>-<n>") that appear in the working folder
+// while watched, each with the first allocation at which it existed: memory gone from there runs
+// out right after that file's write has begun. Kept in plain arrays, as the allocator looks.
+struct Temps {
+    static constexpr int kMax = 8;
+    int count = 0;
+    long at[kMax] = {};
+    char name[kMax][256] = {};
+};
+Temps temps;
+std::atomic<bool> watch_temps{false};
+
+void Watch_Temps(long k) {
+    static thread_local bool inside = false;  // opendir's own allocations come back here
+    if (inside) return;
+    inside = true;
+    if (DIR *d = opendir(".")) {
+        while (const dirent *e = readdir(d)) {
+            if (std::strstr(e->d_name, ".tmp") == nullptr || temps.count == Temps::kMax) continue;
+            bool known = false;
+            for (int i = 0; i < temps.count && !known; ++i) known = std::strcmp(temps.name[i], e->d_name) == 0;
+            if (known) continue;
+            std::snprintf(temps.name[temps.count], sizeof temps.name[0], "%s", e->d_name);
+            temps.at[temps.count++] = k;
+        }
+        closedir(d);
+    }
+    inside = false;
+}
+
 void *Allocate(std::size_t n) {
     const long k = allocations.fetch_add(1);
+    if (watch_temps) Watch_Temps(k);
     const long at = fail_at.load();
     if (at >= 0 && k == at && fail_on) {
         gone = true;
@@ -168,33 +202,88 @@ TEST_F(OutOfMemory, ABatchRunSaysSoOnOneLineAndLeavesThePositionAsItWas) {
     }
 }
 
-// Both out-of-memory ends of a run without a screen, reached while a file is half replaced: the
-// line on standard error, status 0, the old file as it was and no temporary beside it.
+// Both out-of-memory ends, reached while a file is half replaced: without a screen the line on
+// standard error and status 0; with a screen the note that the session must end, which waits for
+// its answer: a run that ends during that wait (here nobody answers, and the run stops there with
+// status 70) has already taken back the write. Either way the old file as it was and no temporary
+// beside it.
 TEST_F(OutOfMemory, EitherEndTakesBackAnUnfinishedWrite) {
+    const fs::path script = root_ / "script.zqs";
+    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n";
     struct Case {
         const char *what;
         void (*end)();
+        bool screen;
+        int status;
         const char *line;
     } cases[] = {
-        {"screen kit", Memory_Exhausted, "^Speicher erschoepft: der Lauf ist abgebrochen\n$"},
-        {"utility layer", Mem_Out_Of_Memory, "^Speicher nicht aussreichend!\n$"},
+        {"screen kit", Memory_Exhausted, false, 0, "^Speicher erschoepft: der Lauf ist abgebrochen\n$"},
+        {"utility layer", Mem_Out_Of_Memory, false, 0, "^Speicher nicht aussreichend!\n$"},
+        {"screen kit, its note unanswered", Memory_Exhausted, true, 70, "^$"},
+        {"utility layer, its note unanswered", Mem_Out_Of_Memory, true, 70, "^$"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream("PB01_01.OLI", std::ios::binary) << "alte Druckliste\n";
         EXPECT_EXIT(
             {
+                if (c.screen) {
+                    setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+                    setenv("ZQHOST_UNATTENDED", "fail", 1);
+                    setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1);
+                    Init_Grafik_Mode();
+                }
                 FILE *list = Plat_Safe_Open("PB01_01.OLI", "w");
                 if (!list) std::exit(3);
                 std::fputs("neue Druckliste, halb\n", list);
                 c.end();
             },
-            ::testing::ExitedWithCode(0), c.line);
+            ::testing::ExitedWithCode(c.status), c.line);
         EXPECT_EQ(zq_test::Read_File("PB01_01.OLI"), "alte Druckliste\n");
         for (const auto &e : fs::directory_iterator("."))
             EXPECT_TRUE(e.path().extension() == ".INP" || e.path().extension() == ".TXT" ||
                         e.path().filename() == "PB01_01.OLI" || e.path().filename() == "PB010001.SPF")
                 << e.path();
+    }
+}
+
+// A file replaced while memory runs out at any allocation of its open, its write or its commit,
+// once (a large request) or for good: after the unfinished writes are taken back, as both ends of
+// a run whose memory ran out take them back, the file is the old one or the whole new one and no
+// temporary stays beside it; the table of open writes is never left with a stream already closed.
+TEST_F(OutOfMemory, ASafeWriteCutAtAnyAllocationLeavesOneWholeFileAndNoTemporary) {
+    fs::create_directory("w");
+    for (const bool for_good : {false, true}) {
+        for (long at = 0;; ++at) {
+            SCOPED_TRACE(std::string(for_good ? "memory gone" : "one request refused") + " from allocation " +
+                         std::to_string(at));
+            std::ofstream("w/list.oli", std::ios::binary) << "alt\n";
+            bool cut = false;
+            allocations = 0;
+            given_back = 0;
+            fail_on = for_good;
+            fail_at = at;
+            try {
+                if (FILE *f = Plat_Safe_Open("w/list.oli", "w")) {
+                    std::fputs("neu\n", f);
+                    if (Plat_Safe_Commit(f) != 0) cut = true;
+                }
+            } catch (const std::bad_alloc &) {
+                cut = true;
+                Plat_Safe_Abort_All();
+            }
+            const bool reached = allocations.load() > at;
+            fail_at = -1;
+            gone = false;
+            Tracked_Fail_Reset();
+            const std::string text = zq_test::Read_File("w/list.oli");
+            EXPECT_TRUE(text == "alt\n" || text == "neu\n") << text;
+            if (!cut) {
+                EXPECT_EQ(text, "neu\n");
+            }
+            for (const auto &e : fs::directory_iterator("w")) EXPECT_EQ(e.path().filename(), "list.oli");
+            if (!reached) break;  // the write went through without meeting the failing allocation
+        }
     }
 }
 
@@ -220,7 +309,13 @@ protected:
         int status = -1;
         std::string err, transcript;
     };
-    Ended Run_Window(const char *script, long fail_from, long *counted = nullptr) {
+    // What a run without failing memory counted: its allocations and, in the order they were
+    // begun, the first allocation of each safe write's temporary file.
+    struct Counted {
+        long allocations = -1;
+        std::vector<long> temps_at;
+    };
+    Ended Run_Window(const char *script, long fail_from, Counted *counted = nullptr) {
         const fs::path script_file = root_ / "script.zqs", err_file = root_ / "stderr.txt";
         std::ofstream(script_file, std::ios::binary) << script;
         setenv("ZQHOST_SCRIPT", script_file.c_str(), 1);
@@ -241,21 +336,30 @@ protected:
             given_back = 0;
             fail_on = true;
             fail_at = fail_from;
+            watch_temps = fail_from < 0;
             const int status = Aussparung_Main(5, argv);
+            watch_temps = false;
             const long n = allocations.load();
             fail_at = -1;
             Tracked_Fail_Reset();
-            if (write(fds[1], &n, sizeof n) != sizeof n) _exit(124);
+            if (write(fds[1], &n, sizeof n) != sizeof n || write(fds[1], &temps, sizeof temps) != sizeof temps)
+                _exit(124);
             std::fflush(nullptr);
             _exit(status);
         }
         close(fds[1]);
         long n = -1;
+        Temps seen;
         if (read(fds[0], &n, sizeof n) != sizeof n) n = -1;
+        // Each write, smaller than PIPE_BUF, arrives whole.
+        if (read(fds[0], &seen, sizeof seen) != sizeof seen) seen.count = 0;
         close(fds[0]);
         int raw = 0;
         waitpid(pid, &raw, 0);
-        if (counted) *counted = n;
+        if (counted) {
+            counted->allocations = n;
+            counted->temps_at.assign(seen.at, seen.at + seen.count);
+        }
         Ended e;
         e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
         e.err = zq_test::Read_File(err_file.string());
@@ -282,9 +386,10 @@ TEST_F(WindowRunOutOfMemory, EndsWithTheWordOnMemoryAndThePositionWhole) {
         "click-element ok\n";
     // The allocations of a run that loads and discards, and of the run that saves: memory that
     // runs out between the two ends runs out between loading and saving.
-    long loaded = -1, saved = -1;
-    ASSERT_EQ(Run_Window(kLoadAndDiscard, -1, &loaded).status, 0);
-    const Ended whole = Run_Window(kEditAndSave, -1, &saved);
+    Counted load, save;
+    ASSERT_EQ(Run_Window(kLoadAndDiscard, -1, &load).status, 0);
+    const Ended whole = Run_Window(kEditAndSave, -1, &save);
+    const long loaded = load.allocations, saved = save.allocations;
     ASSERT_EQ(whole.status, 1) << whole.transcript;
     const std::string new_input = zq_test::Read_File("PB01_01.INP"), new_list = zq_test::Read_File("PB01_01.OLI");
     ASSERT_NE(new_input, input_) << "the height was not edited";
@@ -295,6 +400,11 @@ TEST_F(WindowRunOutOfMemory, EndsWithTheWordOnMemoryAndThePositionWhole) {
     std::vector<long> points;
     for (int parts = 2; parts <= 8; parts *= 2)
         for (int i = 1; i < parts; i += 2) points.push_back(loaded + (saved - loaded) * i / parts);
+    // And memory gone right as each file of the run has begun to be written (its temporary made,
+    // its stream being set up): the copy of the list kept for a discard at the start, the input,
+    // and the print list at the end of the run.
+    ASSERT_GE(save.temps_at.size(), 2u) << "no temporary of the input and the list seen";
+    points.insert(points.end(), save.temps_at.begin(), save.temps_at.end());
     for (const long at : points) {
         SCOPED_TRACE("memory gone from allocation " + std::to_string(at) + " of " + std::to_string(saved));
         // Each point from the same start (a mark of a save cut at the point before would be said
@@ -314,10 +424,6 @@ TEST_F(WindowRunOutOfMemory, EndsWithTheWordOnMemoryAndThePositionWhole) {
         EXPECT_TRUE(input == input_ || input == new_input) << "the input file is damaged";
         if (input == input_) EXPECT_EQ(list, "alte Druckliste\n") << "a list of input that was not saved";
         else EXPECT_TRUE(list == new_list || fs::exists("PB01_01.SAV")) << "a list of other input, unmarked";
-        // Where memory runs out inside the print list's write at the end of the run, a temporary of
-        // the list can stay beside it until the next run of the position, which removes what an
-        // ended writer left: taken away here as that next run does. Anything else is left behind.
-        Plat_Remove_Stale_Temps("PB01_01.OLI");
         for (const auto &f : fs::directory_iterator("."))
             EXPECT_TRUE(f.path().extension() == ".INP" || f.path().extension() == ".TXT" ||
                         f.path().filename() == "PB01_01.OLI" || f.path().filename() == "PB010001.SPF" ||

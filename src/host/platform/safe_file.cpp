@@ -16,6 +16,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/layer.h"
@@ -27,6 +28,7 @@ namespace {
 struct SafeFile {
     std::string temp;    // the temporary file beside the target
     std::string target;  // the path it replaces
+    std::string folder;  // the folder of both, synced after the rename
     int fd = -1;         // the temporary file's descriptor, for fsync
 };
 
@@ -62,25 +64,29 @@ int Faulty_Close(void *cookie) {
     return rc;
 }
 
-// The stream over fd: plain, or failing as ZQHOST_WRITE_FAULT says.
-FILE *Open_Stream(int fd, const char *mode) {
+// What ZQHOST_WRITE_FAULT asks of the next stream: -2 no temporary file at all ("open"), a byte
+// limit >= 0, or -1 a plain stream.
+long long Write_Fault() {
     const char *fault = Env("ZQHOST_WRITE_FAULT");
-    if (!fault || !*fault) return ::fdopen(fd, mode);
+    if (!fault || !*fault) return -1;
+    if (std::strcmp(fault, "open") == 0) return -2;
     char *end = nullptr;
     const long long limit = std::strtoll(fault, &end, 10);
-    if (end == fault || *end != '\0' || limit < 0) return ::fdopen(fd, mode);
+    return end == fault || *end != '\0' || limit < 0 ? -1 : limit;
+}
+
+// The stream over fd: plain, or failing after limit bytes (limit >= 0). Called once the temporary
+// file exists, so memory that runs out makes it answer null, never throw.
+FILE *Open_Stream(int fd, const char *mode, long long limit) {
+    if (limit < 0) return ::fdopen(fd, mode);
     cookie_io_functions_t io{};
     io.write = Faulty_Write;
     io.close = Faulty_Close;
-    auto *disk = new FaultyDisk{fd, 0, limit};
+    auto *disk = new (std::nothrow) FaultyDisk{fd, 0, limit};
+    if (!disk) return nullptr;
     FILE *stream = ::fopencookie(disk, mode, io);
     if (!stream) delete disk;
     return stream;
-}
-
-bool Open_Fault() {
-    const char *fault = Env("ZQHOST_WRITE_FAULT");
-    return fault && std::strcmp(fault, "open") == 0;
 }
 
 // Open safe streams; a stream is known here from Plat_Safe_Open to its commit or abort.
@@ -90,18 +96,21 @@ std::map<FILE *, SafeFile> &Safe_Files() {
     return files;
 }
 
-// Takes the stream out of the table; false when it is not a safe stream.
+// Takes the stream out of the table, allocating nothing (a commit or abort must not fail for
+// memory half-way, with the stream neither in the table nor closed); false when it is not a safe
+// stream.
 bool Take(FILE *stream, SafeFile &out) {
     std::lock_guard<std::mutex> lock(safe_mutex);
     auto it = Safe_Files().find(stream);
     if (it == Safe_Files().end()) return false;
-    out = it->second;
+    out = std::move(it->second);
     Safe_Files().erase(it);
     return true;
 }
 
 // Makes the temporary file "<target>.tmp<n>" with a name no other file has (O_EXCL), with the
-// permissions of a new file (umask applied) or those of the file it replaces.
+// permissions of a new file (umask applied) or those of the file it replaces. Nothing allocates
+// once the file exists.
 int Create_Temp(const std::string &target, std::string &temp) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -123,10 +132,14 @@ int Create_Temp(const std::string &target, std::string &temp) {
     return -1;
 }
 
-// The rename is made lasting by flushing the folder that holds both names.
-void Sync_Folder(const std::string &path) {
+// The folder that holds path.
+std::string Folder_Of(const std::string &path) {
     const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The rename is made lasting by flushing the folder that holds both names.
+void Sync_Folder(const std::string &dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     (void)::fsync(fd);
@@ -141,13 +154,18 @@ using namespace zqhost::detail;
 FILE *Plat_Safe_Open(const char *path, const char *mode) {
     if (!path || !*path || !mode || (std::strcmp(mode, "w") != 0 && std::strcmp(mode, "wb") != 0))
         return nullptr;
-    if (Open_Fault()) return nullptr;
+    // What can run out of memory happens before the temporary file exists, but for its entry in
+    // the table, which takes the file back when it cannot be made: memory that runs out here never
+    // leaves a temporary that the abort at the end of the run would not find.
+    const long long fault = Write_Fault();
+    if (fault == -2) return nullptr;
     SafeFile file;
     file.target = Resolve_For_Write(path);
+    file.folder = Folder_Of(file.target);
     const int fd = Create_Temp(file.target, file.temp);
     if (fd < 0) return nullptr;
     file.fd = fd;
-    FILE *stream = Open_Stream(fd, mode);
+    FILE *stream = Open_Stream(fd, mode, fault);
     if (!stream) {
         ::close(fd);
         ::unlink(file.temp.c_str());
@@ -155,10 +173,13 @@ FILE *Plat_Safe_Open(const char *path, const char *mode) {
     }
     try {
         std::lock_guard<std::mutex> lock(safe_mutex);
-        Safe_Files()[stream] = file;
+        // The entry is made whole before it goes into the table: an allocation that fails leaves
+        // the table as it was, never with an entry of the stream closed below (which the abort at
+        // the end of the run would close a second time). The names move in, nothing is copied.
+        auto [it, fresh] = Safe_Files().try_emplace(stream, std::move(file));
+        if (!fresh) it->second = std::move(file);
     } catch (const std::bad_alloc &) {
-        // The temporary exists but could not be registered, so no abort at the run's end would
-        // find it: take it back here before the caller learns that memory is gone.
+        // Nothing was moved out of file: the entry's allocation comes first.
         std::fclose(stream);
         ::unlink(file.temp.c_str());
         throw;
@@ -177,7 +198,7 @@ int Plat_Safe_Commit(FILE *stream) {
         ::unlink(file.temp.c_str());
         return -1;
     }
-    Sync_Folder(file.target);
+    Sync_Folder(file.folder);
     return 0;
 }
 
@@ -212,7 +233,7 @@ int Plat_Remove_Stale_Temps(const char *path) {
     if (!path || !*path) return 0;
     const std::string target = Resolve_For_Write(path);
     const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const std::string dir = Folder_Of(target);
     const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp";
     DIR *d = ::opendir(dir.c_str());
     if (!d) return 0;

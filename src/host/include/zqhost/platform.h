@@ -110,7 +110,8 @@ int Plat_Rename(const char *from, const char *to);
 //    the temporary file is removed and the file at path is the old one, untouched.
 //  - Plat_Safe_Abort: closes and removes the temporary file; path stays as it was.
 // Never fclose the stream yourself. Of two writers of one path at once, the path ends up holding
-// the whole contents of the one that committed last.
+// the whole contents of the one that committed last. Memory that runs out while the stream is made
+// throws std::bad_alloc and leaves no temporary file; commit and abort allocate nothing.
 // A full disk for tests: ZQHOST_WRITE_FAULT "open" lets Plat_Safe_Open fail; a number n lets the
 // first n bytes of each safe stream through and fails every later write (ENOSPC).
 FILE *Plat_Safe_Open(const char *path, const char *mode);
