@@ -46,7 +46,13 @@ int Mem_Block_Count(void) { return mem.block_count; }
 
 [[noreturn]] void Mem_Out_Of_Memory(void) {
     static const char kText[] = "Speicher nicht aussreichend!";
-    if (!Grafik_Mode_Has_User()) {
+    bool user = false;
+    try {
+        user = Grafik_Mode_Has_User() != 0;
+    } catch (const std::bad_alloc &) {
+        // Memory ran out before the screen's state could be made: there is no screen either.
+    }
+    if (!user) {
         // No screen (a batch run): a note would first allocate the screen, and nobody would read
         // it. The text goes to standard error as one line; unfinished file writes are taken back.
         Plat_Batch_Out_Of_Memory(kText);

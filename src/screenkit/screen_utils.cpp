@@ -26,7 +26,13 @@ const char kBatchLine[] = "Speicher erschoepft: der Lauf ist abgebrochen";
 }  // namespace
 
 void Memory_Exhausted(void) {
-    if (!Grafik_Mode_Has_User()) {
+    bool user = false;
+    try {
+        user = Grafik_Mode_Has_User() != 0;
+    } catch (const std::bad_alloc &) {
+        // Memory ran out before the screen's state could be made: there is no screen either.
+    }
+    if (!user) {
         // A run without a screen (the batch run) has nobody to read a box, and drawing one would
         // first allocate the screen: one line on standard error says why the run ends. The files
         // it had not finished writing stay as they were, without a temporary beside them.

@@ -165,11 +165,15 @@ long Allocations_Of_A_Run() {
 TEST_F(OutOfMemory, ABatchRunSaysSoOnOneLineAndLeavesThePositionAsItWas) {
     const long total = Allocations_Of_A_Run();
     ASSERT_GT(total, 100);
+    // Before the run holds the position's lock the files beside it belong to the run that holds
+    // it: a temporary print list, which a run removes at its end, stands for them.
+    static const char kOthers[] = "PB01_01_TPR.oli";
     struct Case {
         const char *what;
         long at;
         bool from_then_on;
     } cases[] = {
+        {"a request refused at the start, before the lock", 0, false},
         {"reading the input", total / 20, false},
         {"designing", total / 2, false},
         {"writing the list", total * 9 / 10, false},
@@ -178,6 +182,7 @@ TEST_F(OutOfMemory, ABatchRunSaysSoOnOneLineAndLeavesThePositionAsItWas) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream("PB01_01.OLI", std::ios::binary) << "alte Druckliste\n";
+        if (c.at == 0) std::ofstream(kOthers, std::ios::binary) << "Liste eines anderen Laufs\n";
         EXPECT_EXIT(
             {
 #if defined(__SANITIZE_ADDRESS__)
@@ -193,6 +198,10 @@ TEST_F(OutOfMemory, ABatchRunSaysSoOnOneLineAndLeavesThePositionAsItWas) {
             },
             ::testing::ExitedWithCode(0), "^Speicher erschoepft: der Lauf ist abgebrochen\n$");
         EXPECT_EQ(zq_test::Read_File("PB01_01.OLI"), "alte Druckliste\n");
+        if (c.at == 0) {
+            EXPECT_EQ(zq_test::Read_File(kOthers), "Liste eines anderen Laufs\n");
+            fs::remove(kOthers);
+        }
         // Nothing else beside the positions' files: no temporary file, no lock, no mark; the plot
         // file, written before the list, may be the new one.
         for (const auto &e : fs::directory_iterator("."))

@@ -583,22 +583,25 @@ int run_position(PositionContext *context) {
 // Memory ran out where the model or the design could not grow a container: the run ends as the
 // fatal message says, and as a discarded one. The print list and plot file being written are not
 // replaced, the import log and the kept list go back to their state at the start, the lock goes.
+// A run that did not hold the lock yet (memory gone while it started or waited) owns none of the
+// position's files: what it would clean up belongs to the run that holds the lock.
 [[noreturn]] void out_of_memory(void) {
     Grafik_Release_Memory_Reserve();
     Plat_Safe_Abort_All();
-    try {
-        if (!Position_Context()->BatchRefreshFlag) Cancel_Cleanup();
-        Exit_Cleanup();
-    } catch (const std::bad_alloc &) {
-        // Not even the names of the temporary files could be had: the next run removes them.
+    if (position_lock >= 0) {
+        try {
+            if (!Position_Context()->BatchRefreshFlag) Cancel_Cleanup();
+            Exit_Cleanup();
+        } catch (const std::bad_alloc &) {
+            // Not even the names of the temporary files could be had: the next run removes them.
+        }
     }
     release_position();
     Memory_Exhausted();
 }
 
-}  // namespace
-
-int Aussparung_Main(int argc, char **argv) {
+// The run from its arguments to its end.
+int start_run(int argc, char **argv) {
     const char *program = argc > 0 && argv[0] != nullptr ? argv[0] : "zq-aussparung";
     if (argc < 5) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program);
@@ -649,8 +652,15 @@ int Aussparung_Main(int argc, char **argv) {
 
     Init_Mouse_Wheel_and_Stdio();
     Init_RFont();
+    return run_position(context);
+}
+
+}  // namespace
+
+int Aussparung_Main(int argc, char **argv) {
+    // Memory may run out from the first step on, the reading of the arguments included.
     try {
-        return run_position(context);
+        return start_run(argc, argv);
     } catch (const std::bad_alloc &) {
         out_of_memory();
     }
