@@ -42,9 +42,10 @@ std::atomic<bool> fail_on{false};  // memory gone from fail_at on
 std::atomic<bool> gone{false};
 std::atomic<long> given_back{0};
 
-// The temporary files of safe writes ("<file>.tmp<pid>-<n>") that appear in the working folder
+// The files a run makes for a while beside the position, the temporary files of safe writes
+// ("<file>.tmp<pid>-<n>") and the position's lock ("_NN.LCK"), as they appear in the working folder
 // while watched, each with the first allocation at which it existed: memory gone from there runs
-// out right after that file's write has begun. Kept in plain arrays, as the allocator looks.
+// out right after the file was made. Kept in fixed arrays: the allocator fills them.
 struct Temps {
     static constexpr int kMax = 8;
     int count = 0;
@@ -60,7 +61,9 @@ void Watch_Temps(long k) {
     inside = true;
     if (DIR *d = opendir(".")) {
         while (const dirent *e = readdir(d)) {
-            if (std::strstr(e->d_name, ".tmp") == nullptr || temps.count == Temps::kMax) continue;
+            const std::size_t length = std::strlen(e->d_name);
+            const bool lock = length > 4 && std::strcmp(e->d_name + length - 4, ".LCK") == 0;
+            if ((std::strstr(e->d_name, ".tmp") == nullptr && !lock) || temps.count == Temps::kMax) continue;
             bool known = false;
             for (int i = 0; i < temps.count && !known; ++i) known = std::strcmp(temps.name[i], e->d_name) == 0;
             if (known) continue;
@@ -319,7 +322,7 @@ protected:
         std::string err, transcript;
     };
     // What a run without failing memory counted: its allocations and, in the order they were
-    // begun, the first allocation of each safe write's temporary file.
+    // made, the first allocation of each of its passing files (temporaries, the lock).
     struct Counted {
         long allocations = -1;
         std::vector<long> temps_at;
@@ -409,10 +412,10 @@ TEST_F(WindowRunOutOfMemory, EndsWithTheWordOnMemoryAndThePositionWhole) {
     std::vector<long> points;
     for (int parts = 2; parts <= 8; parts *= 2)
         for (int i = 1; i < parts; i += 2) points.push_back(loaded + (saved - loaded) * i / parts);
-    // And memory gone right as each file of the run has begun to be written (its temporary made,
-    // its stream being set up): the copy of the list kept for a discard at the start, the input,
-    // and the print list at the end of the run.
-    ASSERT_GE(save.temps_at.size(), 2u) << "no temporary of the input and the list seen";
+    // And memory gone right as each passing file of the run was made: the lock as it is taken, and
+    // the temporary of each file being written (its stream being set up), the copy of the list
+    // kept for a discard at the start, the input, and the print list at the end of the run.
+    ASSERT_GE(save.temps_at.size(), 3u) << "the lock and the temporaries of the input and the list not seen";
     points.insert(points.end(), save.temps_at.begin(), save.temps_at.end());
     for (const long at : points) {
         SCOPED_TRACE("memory gone from allocation " + std::to_string(at) + " of " + std::to_string(saved));

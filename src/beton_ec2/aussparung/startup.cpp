@@ -137,7 +137,11 @@ int try_lock(long wait_ms) {
     char path[POSITION_PATH_SIZE];
     const std::string suffix = std::string(Position_Suffix()) + ".LCK";
     if (Compose_Position_Path(path, suffix.c_str(), sizeof path) == nullptr) return -2;
-    return Plat_Lock_File(path, wait_ms);
+    const int lock = Plat_Lock_File(path, wait_ms);
+    // Held from here on, before the caller has it: memory that runs out in between (the waiting
+    // box taken down) still lets go of the lock and its file.
+    if (lock >= 0) position_lock = lock;
+    return lock;
 }
 
 const char *lock_file(void) {

@@ -10,8 +10,10 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/layer.h"
 #include "zqhost/platform.h"
@@ -60,13 +62,22 @@ int Try_Lock(const std::string &path) {
 
 int Plat_Lock_File(const char *path, long wait_ms) {
     if (!path || !*path) return -2;
-    const std::string p = zqhost::detail::Resolve_For_Write(path);
+    std::string p = zqhost::detail::Resolve_For_Write(path);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     for (;;) {
         const int fd = Try_Lock(p);
         if (fd >= 0) {
-            std::lock_guard<std::mutex> lock(lock_mutex);
-            Held()[fd] = p;
+            try {
+                std::lock_guard<std::mutex> lock(lock_mutex);
+                // Only the entry's allocation can fail, before the name moves in.
+                Held().try_emplace(fd, std::move(p));
+            } catch (const std::bad_alloc &) {
+                // Memory ran out with the lock taken but unknown to Plat_Unlock_File: let go of
+                // it here, so that no lock file stays beside the position.
+                ::unlink(p.c_str());
+                ::close(fd);
+                throw;
+            }
             return fd;
         }
         if (fd == -2 || std::chrono::steady_clock::now() >= deadline) return fd;
