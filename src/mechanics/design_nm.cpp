@@ -465,8 +465,9 @@ int Design_Section_NM(SectionRecord* section, double N, double M, double factor,
             // The scan steps in 0.1 per mille of the bar strain. Where the design has one layer
             // near zero strain the area that layer would need changes sign twice within a step,
             // and the scan can pass over every plane with both areas positive: it then looks for
-            // the plane on which that layer carries nothing. Only here, so that every design the
-            // first attempt finds stays as it is.
+            // the plane on which that layer carries nothing. Only after a failure: where the first
+            // attempt found planes, the strategies after the scan may find less steel than that
+            // plane needs.
             const DesignResult first = *result;
             Strain_Scan_Zero_Force_Planes(true);
             code = design_two_layers(section, N, M, factor, mode, result);

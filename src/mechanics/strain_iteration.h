@@ -51,7 +51,8 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
 // are the same, which the tests compare.
 void Strain_Scan_Block_Bounds(bool on);
 
-// The scan also takes the planes on which one layer carries no force (off by default). The
+// The scan also takes the planes on which one layer carries no force (off by default; off, it
+// still takes them where its best plane gives area to a layer carrying next to no stress). The
 // two-layer design turns it on, on the calling thread, for a second attempt where the first
 // found no design.
 void Strain_Scan_Zero_Force_Planes(bool on);

@@ -157,14 +157,22 @@ double bar_cover(double axis_distance, double diameter) {
 // of the other face: the compressed (top or bottom) face at the ultimate strain of the concrete, the
 // strain 0 at those bars; from the bars to the resultant of the concrete compression. It is the lever
 // arm of the bending design at the moment those bars become compressed.
-double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed) {
+// Force and moment of the concrete compression (no tension) on the plane through the strain eps_a
+// at depth z_a and eps_b at depth z_b (m).
+void concrete_compression(const SectionRecord *sec, double eps_a, double z_a, double eps_b,
+                          double z_b, double *Nc, double *Mc) {
     ConcreteLaw law = sec->concrete;
     law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
+    *Nc = *Mc = 0.0;
+    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
+                              sec->b_zero, eps_a, eps_b, z_a, z_b, Nc, Mc);
+}
+
+double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed) {
     const double face = top_compressed ? 0.0 : sec->h;
     const double bars = top_compressed ? sec->z_bars_bottom : sec->z_bars_top;
-    double Nc = 0.0, Mc = 0.0;
-    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
-                              sec->b_zero, law.eps_cu, 0.0, face, bars, &Nc, &Mc);
+    double Nc, Mc;
+    concrete_compression(sec, sec->concrete.eps_cu, face, 0.0, bars, &Nc, &Mc);
     if (!(std::fabs(Nc) > 1e-9)) return 0.0;
     return std::fabs(bars - Mc / Nc) * kMToCm;
 }
@@ -279,11 +287,8 @@ double tension_share(double eps, double eps_yd) {
 // positive in tension): 1 for a chord without tension, 0 for a tie without compression zone.
 double compression_share(const SectionRecord *sec, const DesignResult *r, double N) {
     if (!(N > 0.0)) return 1.0;
-    ConcreteLaw law = sec->concrete;
-    law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
-    double Nc = 0.0, Mc = 0.0;
-    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
-                              sec->b_zero, r->eps_top, r->eps_bottom, 0.0, sec->h, &Nc, &Mc);
+    double Nc, Mc;
+    concrete_compression(sec, r->eps_top, 0.0, r->eps_bottom, sec->h, &Nc, &Mc);
     const double C = std::fabs(Nc), T = C + std::max(r->safety_factor, 1.0) * N;
     return T > 0.0 ? std::min(C / T, 1.0) : 1.0;
 }
