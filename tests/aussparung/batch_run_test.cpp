@@ -231,13 +231,17 @@ TEST_F(BatchRun, TheCleanUpLeavesTheImportLogAndRemovesEverythingTemporary) {
 // An input file that cannot be read: status 1 as the environment expects, the old print list
 // untouched, one line naming the file and the problem, no backup of the import log left.
 TEST_F(BatchRun, AnUnreadableInputWritesNoPrintListAndSaysWhy) {
+    // A load table larger than the program holds is named with the limit, not as a damaged file.
+    std::string too_many = Read(project_ / "UZ01_01.INP");
+    ASSERT_TRUE(zq_test::Put_Long_Load_Table(too_many, " 0\n 0 2\n", "0.0", 10001));
     struct Case {
-        const char *input;
+        std::string input;
         const char *problem;
     } cases[] = {
-        {" 6\n 4 1 0\n", "Lesefehler"},
-        {"", "Lesefehler"},
+        {" 6\n 4 1 0\n", "(Lesefehler)"},
+        {"", "(Lesefehler)"},
         {" 7\n", "neueres Format als das Programm"},
+        {too_many, "(10001 Lastkombinationen, das Programm fasst bis zu 10000)"},
     };
     for (const Case &c : cases) {
         Write("UZ01_01.INP", c.input);
@@ -249,6 +253,83 @@ TEST_F(BatchRun, AnUnreadableInputWritesNoPrintListAndSaysWhy) {
         EXPECT_NE(output_.find((project_ / "UZ01_01.INP").string()), std::string::npos) << output_;
         EXPECT_NE(output_.find(c.problem), std::string::npos) << output_;
         EXPECT_EQ(std::count(output_.begin(), output_.end(), '\n'), 1) << output_;
+    }
+}
+
+// An input file or an annex set file that is there but cannot be opened is a read error, never a
+// new position or the EC values: status 1, the old print list and plot file as they were, one line
+// naming the file and the reason, the position's lock let go and no temporary file left. The
+// failures of another user's file, of memory that runs out inside the open and of a process at its
+// limit of open files are made by the platform's fault setting (tests may run as root, for whom
+// mode 000 stops no reading: that case runs only where it stops it).
+TEST_F(BatchRun, AFileThatIsThereButCannotBeOpenedIsAReadError) {
+    const fs::path annex = root_ / "DATA" / "NAD" / "Deutschland.NAD";
+    const fs::path user_set = root_ / "DRAM" / "NADS" / "1.NAD";
+    struct Case {
+        const char *what;
+        const char *fault;   // ZQHOST_OPEN_FAULT; null: mode 000 of the file
+        fs::path file;       // the file named in the line
+        const char *reason;
+        bool user_set;       // UZ04 asks for the user set "Hamburg" of DRAM
+    } cases[] = {
+        {"input mode 000", nullptr, project_ / "UZ04_01.INP", "keine Leseberechtigung", false},
+        {"input of another user", "uz04_01.inp:EACCES", project_ / "UZ04_01.INP", "keine Leseberechtigung", false},
+        {"memory gone in the input's open", "UZ04_01.INP:ENOMEM", project_ / "UZ04_01.INP", "kein Speicher frei", false},
+        {"no file handle for the input", "UZ04_01.INP:EMFILE", project_ / "UZ04_01.INP", "zu viele offene Dateien", false},
+        {"annex set mode 000", nullptr, annex, "keine Leseberechtigung", false},
+        {"no file handle for the annex set", "Deutschland.NAD:EMFILE", annex, "zu viele offene Dateien", false},
+        {"annex set unreadable", "Deutschland.NAD:EIO", annex, "Ein-/Ausgabefehler", false},
+        {"user set of another user", "1.NAD:EACCES", user_set, "keine Leseberechtigung", true},
+    };
+    const std::string input = Read(project_ / "UZ04_01.INP");
+    fs::create_directories(user_set.parent_path());
+    std::string hamburg = Read(root_ / "DATA" / "NAD" / "Standard.NAD");
+    hamburg.replace(hamburg.find("EC-Standardparameter"), std::strlen("EC-Standardparameter"), "Hamburg");
+    Write(user_set, hamburg);
+    std::string asks_hamburg = input;
+    asks_hamburg.replace(asks_hamburg.find("\xAE" "Deutschland\xAF"), 13, "\xAEHamburg\xAF");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(project_ / "UZ04_01.INP", c.user_set ? asks_hamburg : input);
+        Write(project_ / "UZ04_01.OLI", "alte Druckliste\n");
+        Write(project_ / "UZ040001.SPF", "alte Plotdatei\n");
+        if (c.fault) {
+            setenv("ZQHOST_OPEN_FAULT", c.fault, 1);
+        } else {
+            fs::permissions(c.file, fs::perms::none);
+            if (access(c.file.c_str(), R_OK) == 0) {
+                fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+                std::printf("[ SKIPPED  ] %s: mode 000 does not stop this user from reading\n", c.what);
+                continue;
+            }
+        }
+        EXPECT_EQ(Batch("UZ04"), 1);
+        unsetenv("ZQHOST_OPEN_FAULT");
+        fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), "alte Druckliste\n");
+        EXPECT_EQ(Read(project_ / "UZ040001.SPF"), "alte Plotdatei\n");
+        EXPECT_EQ(std::count(output_.begin(), output_.end(), '\n'), 1) << output_;
+        EXPECT_NE(output_.find(c.file.string()), std::string::npos) << output_;
+        EXPECT_NE(output_.find(c.reason), std::string::npos) << output_;
+        EXPECT_NE(output_.find("keine Druckliste"), std::string::npos) << output_;
+        for (const fs::directory_entry &e : fs::directory_iterator(project_)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+            EXPECT_NE(name, "UZ04_01.LCK");
+            EXPECT_NE(name, "UZ04_01_TMP.EXP");
+        }
+    }
+}
+
+// Only a file that is not there is a new position: an input that is not there in any case, and a
+// link that leads nowhere.
+TEST_F(BatchRun, OnlyAnInputThatIsNotThereIsANewPosition) {
+    fs::create_symlink(project_ / "nirgends.INP", project_ / "NEU2_01.INP");
+    for (const char *id : {"NEU1", "NEU2"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Batch(id), 1);
+        EXPECT_EQ(output_, "");
+        EXPECT_NE(Read(project_ / (std::string(id) + "_01.OLI")).find("Rechteck: h = 0.0 cm, b = 0.0 cm"), std::string::npos);
     }
 }
 

@@ -324,7 +324,7 @@ void Set_Current_Register(int reg) {
     if (reg >= 1 && reg <= 3) st.current = reg;
 }
 
-void Main_Sheet_Set_Up(void) {
+int Main_Sheet_Set_Up(void) {
     OpeningModel *m = Opening_Model();
     const int W = NPIXEL_X, H = NPIXEL_Y;
     Set_NoFrameFlag_to_Next_PropSheet();
@@ -349,11 +349,19 @@ void Main_Sheet_Set_Up(void) {
     // the next field opens.
     Set_SVA_Chain_Break(st.area, 1);
     Init_Screen_Colors();
-    Load_Position_Input();
+    if (Load_Position_Input() == POSITION_READ_FAILED) {
+        // The input or its annex set is there but cannot be read (the note has said so): the run
+        // ends as a discarded one, so that nothing can be saved over the input it could not read.
+        Set_Interactive_Run_State(RUN_ENDED);
+        Cancel_Cleanup();
+        close_sheet();
+        return 0;
+    }
     set_online_sprites(m->online);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
+    return 1;
 }
 
 void Main_Sheet_Close(void) {
@@ -397,7 +405,7 @@ void Main_Sheet_Page_Changed(OpeningModel *m) {
 
 int Main_Property_Sheet(void) {
     OpeningModel *m = Opening_Model();
-    Main_Sheet_Set_Up();
+    if (!Main_Sheet_Set_Up()) return EXIT_DISCARDED;
     for (;;) {
         if (!Main_Sheet_Show_Page(m)) continue;
         if (SVA_Chain_Pending(st.area)) {

@@ -3,6 +3,7 @@
 // writing the print list, the clean-ups and the environment's close request.
 #include "beton_ec2/aussparung/startup.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -226,6 +227,7 @@ const char *read_problem(FILE *stream) {
     std::rewind(stream);
     if (std::fscanf(stream, "%d", &version) == 1 && version > INPUT_FILE_VERSION && version < 9999)
         return "neueres Format als das Programm";
+    if (const char *problem = Position_Input_Problem()) return problem;
     return "Lesefehler";
 }
 
@@ -397,7 +399,6 @@ int interactive_run(void) {
 // environment that started it; an interactive run in a note at its start, unless the warning sheet
 // of the annex sets has just said it.
 void tell_annex_fallback(bool batch) {
-    Get_Active_NADName();  // a position without input file asks for the default set
     const char *asked = nullptr, *reason = nullptr, *used = nullptr;
     const char *text = Get_NAD_Fallback(&asked, &reason, &used);
     if (text == nullptr) return;
@@ -410,6 +411,38 @@ void tell_annex_fallback(bool batch) {
                              reason + ")\nverwendet: " + used;
     PrintMessage(note.c_str());
     Set_NAD_Fallback_Told();
+}
+
+// A position that cannot be read, said as a read error: a batch run in one line on standard
+// output (its status stays 1 and its print list untouched), an interactive run in a note titled
+// "Lesefehler" with the lines, after which it ends without a sheet, the position unchanged.
+void tell_read_error(bool batch, const std::string &line, const std::vector<std::string> &note) {
+    if (batch) {
+        std::printf("%s: keine Druckliste\n", line.c_str());
+        return;
+    }
+    std::printf("%s: die Bearbeitung endet\n", line.c_str());
+    std::fflush(stdout);
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    for (const std::string &text : note) Fill_Message(text.c_str());
+    Fill_Message("Die Bearbeitung endet; die Position bleibt unverändert."_cp);
+    Draw_Message();
+}
+
+// The annex set the position names, activated. A set that is there but whose file cannot be read
+// is a read error: the EC defaults in its place would design the position with other values than
+// it names, and with nothing in the list or the sheet but a hint to tell.
+bool annex_readable(bool batch) {
+    Get_Active_NADName();  // a position without input file asks for the default set
+    if (!NAD_Fallback_Unreadable()) return true;
+    const char *asked = nullptr, *reason = nullptr;
+    Get_NAD_Fallback(&asked, &reason, nullptr);
+    tell_read_error(batch,
+                    "Position " + std::string(Position_Context()->component_id) + ": Nationaler Anhang \"" + asked +
+                        "\" kann nicht gelesen werden (" + reason + ")",
+                    {"Der Nationale Anhang \"" + std::string(asked) + "\"", "kann nicht gelesen werden:", reason});
+    return false;
 }
 
 }  // namespace
@@ -440,25 +473,38 @@ const char *Position_Suffix(void) {
 int Load_Position_Input(void) {
     OpeningModel *model = Opening_Model();
     const PositionContext *context = Position_Context();
+    const bool batch = context->BatchRefreshFlag != 0;
     const char *input_suffix = Position_File_Names()->input_suffix;
     FILE *stream = Open_Position_File(input_suffix, "r");
     if (stream == nullptr) {
+        // Only an input file that is not there makes a new position. One that is there but cannot
+        // be opened (another user's, no memory or no file handle left for the stream) holds the
+        // engineer's input: taken for a new position, the run would write the list of an empty
+        // model over the position's list, and a save would write the defaults over the input.
+        const int error = Plat_Open_Error(position_file(input_suffix), errno);
+        if (error != 0) {
+            const std::string file = position_file(input_suffix);
+            tell_read_error(batch, "Eingabedatei " + file + " kann nicht gelesen werden (" + Plat_Error_Text(error) + ")",
+                            {"Die Eingabedatei", file, std::string("kann nicht gelesen werden: ") + Plat_Error_Text(error) + "."});
+            return POSITION_READ_FAILED;
+        }
         // A position without input file: a cleared model; the annex set stays the default one.
         Clear_Model(model);
-        if (!context->BatchRefreshFlag) {
+        if (!annex_readable(batch)) return POSITION_READ_FAILED;
+        if (!batch) {
             Import_Log_Begin();
             Load_Edit_Variables(model);
         }
-        tell_annex_fallback(context->BatchRefreshFlag != 0);
+        tell_annex_fallback(batch);
         return POSITION_LOADED;
     }
 
     const int read = Read_Position_Input(stream, model);
     // An interactive run keeps its imports in a copy of the log until the input is saved; a batch
     // run never changes the log.
-    if (!context->BatchRefreshFlag) Import_Log_Begin();
+    if (!batch) Import_Log_Begin();
     if (read == INPUT_READ_ERROR) {
-        if (context->BatchRefreshFlag) {
+        if (batch) {
             // The environment relies on status 1 and an untouched print list; the reason goes to
             // standard output, and no backup of the import log stays behind.
             std::printf("Eingabedatei %s kann nicht gelesen werden (%s): keine Druckliste\n",
@@ -470,6 +516,7 @@ int Load_Position_Input(void) {
         Init_Message();
         Set_Message_Title("Lesefehler");
         Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+        if (const char *problem = Position_Input_Problem()) Fill_Message(problem);
         Fill_Message("Der Datenzustand wird auf");
         Fill_Message("voreingestellte Werte gesetzt!");
         Draw_Message();
@@ -479,8 +526,12 @@ int Load_Position_Input(void) {
     // The annex set of the position: an older file carries the whole set, a newer one its name.
     Read_NAD_Block(stream, 0);
     std::fclose(stream);
-    if (!context->BatchRefreshFlag) Load_Edit_Variables(model);
-    tell_annex_fallback(context->BatchRefreshFlag != 0);
+    if (!annex_readable(batch)) {
+        if (batch) Exit_Cleanup();
+        return POSITION_READ_FAILED;
+    }
+    if (!batch) Load_Edit_Variables(model);
+    tell_annex_fallback(batch);
     return POSITION_LOADED;
 }
 

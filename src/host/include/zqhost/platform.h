@@ -92,7 +92,17 @@ inline constexpr int PLAT_NUMBER_MAX = 40;
 
 // fopen with the path rules: "\\" becomes "/", a missing name is found ignoring case; writing
 // reuses an existing file whose name differs only in case.
+// A failed open sets errno. A fault for tests: ZQHOST_OPEN_FAULT "NAME:ERROR[,...]" lets an open
+// for reading of a file named NAME (ignoring case) fail with ERROR (EACCES, ENOMEM, EMFILE, EIO or
+// a number).
 FILE *Plat_Fopen(const char *path, const char *mode);
+// Why an open of path for reading failed with error (its errno): 0 when there is no file of that
+// name (in no case, nor the folders on its way; a link that leads nowhere is no file), else the
+// error to report: error itself, or the error of a folder on the way that could not be searched.
+int Plat_Open_Error(const char *path, int error);
+// The reason of an error number in words for a message ("keine Leseberechtigung", "zu viele offene
+// Dateien", ...).
+const char *Plat_Error_Text(int error);
 // dir + "/" + name into out (one "/" between; a trailing "/" or "\\" of dir counts; "\\" in name
 // becomes "/"). Answers the length, or -1 with an empty out when it does not fit in size.
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name);
