@@ -44,10 +44,10 @@ bool compose(char *out, const char *suffix) {
 // the blank it looks like, every other one is left out, as the new-position tool refuses them.
 void copy_line_part(char *field, const char *text, std::size_t max) {
     std::size_t n = 0;
-    for (const char *p = text; n < max && *p != '\0' && *p != '\n' && *p != '\r'; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
+    for (std::size_t i = 0; i < max && text[i] != '\0' && text[i] != '\n' && text[i] != '\r'; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\t') field[n++] = ' ';
-        else if (c >= 0x20 && c != 0x7F) field[n++] = *p;
+        else if (c >= 0x20 && c != 0x7F) field[n++] = text[i];
     }
     field[n] = '\0';
 }

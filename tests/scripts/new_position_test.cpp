@@ -417,6 +417,7 @@ TEST_F(NewPositionTool, AJournalNotWrittenByTheToolIsRefusedAndLeftAlone) {
         Put(root_ / "outside" / "victim.txt", "fremd\n");
         if (!c.lay(root_, folder_)) {
             std::printf("[ SKIPPED  ] %s: cannot be laid out as this user\n", c.name);
+            std::fflush(stdout);
             continue;
         }
         const auto before = Entries(folder_);
@@ -431,7 +432,9 @@ TEST_F(NewPositionTool, AJournalNotWrittenByTheToolIsRefusedAndLeftAlone) {
             for (const std::string &gone : c.removed) expected.erase(gone);
         }
         EXPECT_EQ(Entries(folder_), expected);
-        if (c.status == 2) EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / ".zq-newpos")));
+        if (c.status == 2) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / ".zq-newpos")));
+        }
     }
 }
 

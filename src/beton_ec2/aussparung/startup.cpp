@@ -481,9 +481,10 @@ int Load_Position_Input(void) {
         // be opened (another user's, no memory or no file handle left for the stream) holds the
         // engineer's input: taken for a new position, the run would write the list of an empty
         // model over the position's list, and a save would write the defaults over the input.
-        const int error = Plat_Open_Error(position_file(input_suffix), errno);
+        const int open_error = errno;
+        const std::string file = position_file(input_suffix);
+        const int error = Plat_Open_Error(file.c_str(), open_error);
         if (error != 0) {
-            const std::string file = position_file(input_suffix);
             tell_read_error(batch, "Eingabedatei " + file + " kann nicht gelesen werden (" + Plat_Error_Text(error) + ")",
                             {"Die Eingabedatei", file, std::string("kann nicht gelesen werden: ") + Plat_Error_Text(error) + "."});
             return POSITION_READ_FAILED;
