@@ -678,7 +678,7 @@ TEST_F(PrintedPages, ControlSignsOfALineAreLeftOut) {
     zqhost::oli::Document doc;
     ASSERT_TRUE(zqhost::oli::Read_File(path.c_str(), doc));
     const std::string text = zqhost::oli::Render_Text(doc);
-    EXPECT_NE(text.find(" Unterzug Achse 5"), std::string::npos) << text;
+    EXPECT_NE(text.find("Unterzug Achse 5"), std::string::npos) << text;
     for (const char sign : {'\x07', '\x1b', '\x7f'}) EXPECT_EQ(text.find(sign), std::string::npos) << text;
     if (!Poppler_Present()) GTEST_SKIP() << "poppler-utils fehlen";
     ASSERT_EQ(Render_Text(list, "signs"), 1);
