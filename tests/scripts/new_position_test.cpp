@@ -297,6 +297,9 @@ std::function<bool(const fs::path &, const fs::path &)> Journal(const std::strin
     };
 }
 
+// The file handed to another user (only root can); false where that cannot be done.
+bool Given_To_Another_User(const fs::path &file) { return geteuid() == 0 && chown(file.c_str(), 65534, 65534) == 0; }
+
 const char *const kRefusedJournal = "ist keines, das zq-newpos geschrieben hat";
 
 const JournalCase kJournals[] = {
@@ -338,7 +341,7 @@ const JournalCase kJournals[] = {
     {"AnotherUsersJournal",
      [](const fs::path &, const fs::path &folder) {
          Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
-         return geteuid() == 0 && chown((folder / ".zq-newpos").c_str(), 65534, 65534) == 0;
+         return Given_To_Another_User(folder / ".zq-newpos");
      },
      2, "(gehört einem anderen Benutzer)", {}},
     // the tool's own journal: the half new position goes, unless its input is in use
@@ -360,7 +363,7 @@ const JournalCase kJournals[] = {
     {"AnotherUsersInput",
      [](const fs::path &, const fs::path &folder) {
          Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
-         return geteuid() == 0 && chown((folder / "UZ02_01.INP").c_str(), 65534, 65534) == 0;
+         return Given_To_Another_User(folder / "UZ02_01.INP");
      },
      0, "", {}},
     {"InputALinkToANewPosition",
