@@ -227,6 +227,12 @@ TEST_P(LostWindowAt, EndsTheRunAsDiscardedWithinFiveSeconds) {
     for (pid_t tool : Tool_Windows(p)) kill(tool, SIGTERM);
     XCloseDisplay(d);
     Expect_Nothing_Left(p, m.may_save, m.name);
+    // The one line says how the run ended: a save finished after the loss kept the input.
+    const std::string err = Read(r.err);
+    const bool saved = Read(p.project / "UZ04_01.INP") != p.input;
+    EXPECT_NE(err.find(saved ? "; die Eingabe ist gespeichert\n" : "; der Lauf endet ohne zu speichern\n"),
+              std::string::npos)
+        << m.name << (saved ? " (saved)" : " (not saved)") << ": " << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, LostWindowAt, ::testing::ValuesIn(kMoments),

@@ -349,8 +349,8 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
             if (q.superseded && q.hint != nullptr && std::strcmp(q.hint, r.hint) == 0) why += std::string("; ") + q.name;
         }
         why += ")";
-        Add_Text_to_SVA(area, hx, y, why.c_str(), 4098, c.grey130, 0);
-        hx += Text_Width_in_Font(why.c_str(), 4098) + 20;
+        Add_Text_to_SVA(area, hx, y, why.c_str(), 4096, c.grey130, 0);
+        hx += Text_Width_in_Font(why.c_str(), 4096) + 20;
     }
     y += row;
     if (Opening_Method_Rules(e.method)->zero_point == ZERO_POINT_CHOSEN) {
