@@ -8,7 +8,6 @@
 // - a results mode ticked in the print options, then the box seen below the modes clicked where
 //   it stood: it is still there and is ticked.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
+#include "x11_window_run.h"
 #include "xvfb.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
@@ -75,20 +75,7 @@ Played Play(const zqtest::Xvfb &xvfb, const std::string &name, const char *posit
     fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive);
     const fs::path out = root / "output.txt";
     Played r;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("DISPLAY", xvfb.display().c_str(), 1);
-        for (const char *v : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(v, (root / v).c_str(), 1);
-        setenv("ZQHOST_OUT", (root / "out").c_str(), 1);
-        setenv("ZQHOST_SCREEN", "1280x1024", 1);
-        setenv("ZQHOST_FIXED_TIME", "2026-01-05 09:30", 1);
-        unsetenv("ZQHOST_SCRIPT");
-        unsetenv("ZQHOST_BACKEND");
-        if (chdir((root / "projekt").c_str()) != 0) _exit(125);
-        if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(126);
-        execl(ZQ_PROGRAM, "zq-aussparung", position, "0", "1", "1", static_cast<char *>(nullptr));
-        _exit(127);
-    }
+    const pid_t pid = zqtest::Start_Window_Run(xvfb.display(), root, out, position);
     if (pid <= 0) return r;
     int status = -1;
     auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };

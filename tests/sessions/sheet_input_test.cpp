@@ -98,7 +98,7 @@ const InputCase kCases[] = {
      "click-element ok\nexpect-exit 0\n"},
     // A page rebuilt after an edit keeps its scroll position, and the click after the edit acts
     // where it is made: register 3 scrolled, the count of the lower chord's top layer typed (Enter
-    // opens the next field, the bar size list), then its "+" adds a second layer.
+    // moves on to the bar size list, which stays shut), then its "+" adds a second layer.
     {"EditedScrolledPageStaysAndThePlusAdds", "DT01",
      "click-element register=3\nmove 640 600\nwheel -3\nexpect-no-text \"Bewehrung wählen\"\n"
      "click-text \"1:\" 64 -4 #3\ntype \"4\"\nkey Enter\nexpect-no-text \"Bewehrung wählen\"\n"
