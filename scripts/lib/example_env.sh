@@ -79,6 +79,10 @@ zq_build_mark_changed() {
     done
 }
 
+# What scripts/example and scripts/edit need, built by whichever runs first: the other one then
+# finds the build current and starts at once.
+zq_example_targets=(aussparung_program zq-oli-render zq-envtool zq-newpos zq_assets)
+
 # zq_example_build ROOT TARGETS...: sets build and makes the targets in it. A build of the same
 # targets that succeeded after the last change of the sources is kept as it is: neither the
 # package check nor cmake runs (each takes seconds on a busy machine). The stamp is taken before
@@ -105,7 +109,7 @@ zq_example_build() {
   local started="$build/.build-started.$$"
   zq_build_stamp "$root" "$started"
   if ! cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
-     ! zq_build "$build/build.log" "$build" -j"$(nproc)" --target "$@"; then
+     ! zq_build "$build/build.log" "$build" -j"$zq_jobs" --target "$@"; then
     rm -f "$started"
     exit 1
   fi

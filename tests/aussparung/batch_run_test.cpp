@@ -191,6 +191,22 @@ TEST_F(BatchRun, WithoutRefreshTheRunIsInteractiveAndLeavesThePositionAlone) {
     }
 }
 
+// DISPLAY names a display that cannot be reached: the interactive run names that display instead
+// of taking it for a missing one, and leaves the position as it was.
+TEST_F(BatchRun, AnUnreachableDisplayIsNamed) {
+    const std::string input = Read(project_ / "UZ01_01.INP");
+    Write("UZ01_01.OLI", "alte Druckliste\n");
+    unsetenv("ZQHOST_BACKEND");
+    setenv("DISPLAY", ":6543", 1);  // no server: no socket of that number
+    const int status = Run({"UZ01", "0", "1", "1"});
+    unsetenv("DISPLAY");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output_, "Bearbeitung von Position UZ01 braucht eine Anzeige (keine Verbindung zur Anzeige :6543); "
+                       "ohne Anzeige nur mit -refresh\n");
+    EXPECT_EQ(Read(project_ / "UZ01_01.INP"), input);
+    EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+}
+
 // File id 3 and position id 7: the input file and print list follow the whole identifier, the
 // description its first four characters, the plot file the identifier and "%04d".
 TEST_F(BatchRun, NamesOfThePositionFiles) {

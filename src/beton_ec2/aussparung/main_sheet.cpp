@@ -232,6 +232,9 @@ int Main_Sheet_Save(OpeningModel *m) {
         Set_Interactive_Run_State(RUN_EDITING);
         return 0;
     }
+    // A window lost while the save went on ends the run after it: its line says what was kept.
+    Grafik_Window_Lost_Outcome(list_failed == 0 ? "die Eingabe ist gespeichert"
+                                                : "die Eingabe ist gespeichert, die Druckliste gehoert nicht dazu");
     if (list_failed == 0) {
         Mark_Position_Save(SAVE_DONE);
     } else {
@@ -265,7 +268,10 @@ void Invalidate_Online_Results(void) { st.results_valid = 0; }
 int Current_Register(void) { return st.current; }
 int Main_Sheet_Area(void) { return st.area; }
 
-void Reset_Main_Sheet(void) { st = SheetState{}; }
+void Reset_Main_Sheet(void) {
+    st = SheetState{};
+    Reset_Geometry_Corrections();
+}
 
 int Draw_Many_Collectives_Hint(int area, int x, int *y, void *data) {
     (void)data;

@@ -355,10 +355,11 @@ int interactive_run(void) {
     position_lock = lock_position_interactive(Position_Context()->component_id);
     Init_Grafik_Mode();
     if (!Grafik_Mode_Has_User()) {
-        // Nobody could answer the sheet: the run ends at once, the position untouched.
-        std::printf("Bearbeitung von Position %s braucht eine Anzeige (DISPLAY nicht gesetzt); "
-                    "ohne Anzeige nur mit -refresh\n",
-                    Position_Context()->component_id);
+        // Nobody could answer the sheet: the run ends at once, the position untouched. A display
+        // that DISPLAY names but that cannot be reached is named, not taken for a missing one.
+        const char *why = Grafik_Mode_Window_Error();
+        std::printf("Bearbeitung von Position %s braucht eine Anzeige (%s); ohne Anzeige nur mit -refresh\n",
+                    Position_Context()->component_id, *why ? why : "DISPLAY nicht gesetzt");
         Exit_Grafik_Mode();
         return EXIT_DISCARDED;
     }
