@@ -211,7 +211,7 @@ TEST_F(FailingAllocation, ABatchRunWritesItsWholeListOrKeepsTheOldOneAndSaysWhy)
     ASSERT_EQ(whole.status, 1) << whole.out << whole.err;
     ASSERT_NE(whole.list, kOldList);
     ASSERT_NE(whole.plot, kOldPlot);
-    ASSERT_NE(whole.list.find("POS. UZ04"), std::string::npos);
+    ASSERT_NE(whole.list.find(" POS. 3.04: Unterzug Werkhalle"), std::string::npos);
     ASSERT_GT(whole.requests, 2000);
     // Every request of the start, then a step through the rest.
     std::vector<long> points;
