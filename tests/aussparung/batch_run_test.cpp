@@ -514,9 +514,47 @@ TEST_F(BatchRun, AFullDiskLeavesTheOldPrintList) {
         EXPECT_EQ(Batch("UZ01"), 1);
         unsetenv("ZQHOST_WRITE_FAULT");
         EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
-        const std::string plot = Read(project_ / "UZ010001.SPF");
-        EXPECT_TRUE(plot == "alter Plan\n" || plot.ends_with("*EOI\n\n")) << plot.size() << " bytes";
+        EXPECT_EQ(Read(project_ / "UZ010001.SPF"), "alter Plan\n");  // the list's drawing goes with it
         EXPECT_NE(output_.find("nicht vollstaendig geschrieben"), std::string::npos) << output_;
+        EXPECT_EQ(Files_With(project_, ".tmp"), 0);
+    }
+}
+
+// The disk filling up byte by byte: each safe stream allowed n bytes, or all of them sharing n bytes
+// free (a temporary taken back gives its bytes back), in steps from nothing to more than the list
+// and its plot file need. The list and its plot file are both replaced, or both stay the old ones
+// and the run says so; never a new list beside the old drawing or the other way round.
+TEST_F(BatchRun, AListAndItsPlotFileAreReplacedTogetherOnAFillingDisk) {
+    ASSERT_EQ(Batch("UZ04"), 1);
+    const std::string list = Read(project_ / "UZ04_01.OLI"), plot = Read(project_ / "UZ040001.SPF");
+    const long l = static_cast<long>(list.size()), p = static_cast<long>(plot.size());
+    ASSERT_GT(p, 1000);
+    struct Step {
+        const char *form;  // "" each stream, "free:" shared
+        long bytes;
+    };
+    std::vector<Step> steps;
+    for (const char *form : {"", "free:"}) {
+        const long most = *form ? l + p : std::max(l, p);
+        for (int i = 0; i <= 8; ++i) steps.push_back({form, most * i / 8});
+        for (const long edge : {p - 1, p, l - 1, l, l + p - 1}) steps.push_back({form, edge});
+    }
+    for (const Step &step : steps) {
+        const std::string fault = step.form + std::to_string(step.bytes);
+        SCOPED_TRACE("ZQHOST_WRITE_FAULT=" + fault + " (list " + std::to_string(l) + ", plot file " +
+                     std::to_string(p) + " bytes)");
+        Write("UZ04_01.OLI", "alte Druckliste\n");
+        Write("UZ040001.SPF", "alter Plan\n");
+        setenv("ZQHOST_WRITE_FAULT", fault.c_str(), 1);
+        EXPECT_EQ(Batch("UZ04"), 1);
+        unsetenv("ZQHOST_WRITE_FAULT");
+        const std::string now_list = Read(project_ / "UZ04_01.OLI"), now_plot = Read(project_ / "UZ040001.SPF");
+        const bool both_new = now_list == list && now_plot == plot;
+        const bool both_old = now_list == "alte Druckliste\n" && now_plot == "alter Plan\n";
+        EXPECT_TRUE(both_new || both_old) << "list " << (now_list == list ? "new" : "old") << ", plot file "
+                                          << (now_plot == plot ? "new" : "old") << "; " << output_;
+        if (both_old) EXPECT_NE(output_.find("bleiben unveraendert"), std::string::npos) << output_;
+        if (step.bytes >= (*step.form ? l + p : std::max(l, p))) EXPECT_TRUE(both_new) << output_;
         EXPECT_EQ(Files_With(project_, ".tmp"), 0);
     }
 }

@@ -18,6 +18,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/print_list.h"
 #include "beton_ec2/aussparung/register_pages.h"
+#include "beton_ec2/aussparung/section_drawing.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "itools/textfile.h"
@@ -544,6 +545,7 @@ int Write_Print_List(void) {
     const double reserve = model->print.drawing ? kReserveWithDrawingCm : kReserveCm;
     const bool interactive = !Position_Context()->BatchRefreshFlag;
     // The sheet calls this with its values in the model (main_sheet.cpp, on_model).
+    if (FILE *stale = Take_Plot_File(nullptr)) Plat_Safe_Abort(stale);  // of a drawing without list
     FILE *stream =
         Open_Oli_File(title->number, title->title, 1, reserve, model->print.no_section_numbering);
     if (stream == nullptr) {
@@ -551,10 +553,24 @@ int Write_Print_List(void) {
         return 1;
     }
     Output_Opening_Design(model, stream, interactive ? 1 : 0);
+    // The list and the plot file show one drawing: the environment's plan editor opens the plot
+    // file beside the list, so the two replace the previous ones together or not at all. A plot
+    // file that cannot be begun keeps the previous list as well.
+    bool plot_failed = false;
+    FILE *plot = Take_Plot_File(&plot_failed);
+    if (plot_failed) {
+        if (plot) Plat_Safe_Abort(plot);
+        Plat_Safe_Abort(stream);
+        std::printf("Plandatei %s kann nicht geschrieben werden: Druckliste %s und Plandatei bleiben "
+                    "unveraendert\n",
+                    Position_File_Names()->plot_file_name, position_file(list_suffix));
+        return 1;
+    }
     // A list cut short (a full disk) must not pass for a complete one: the previous list stays.
-    const bool failed = Close_Oli_File(stream) != 0;
+    const bool failed = Close_Oli_File_With_Plot(stream, plot) != 0;
     if (failed) {
-        std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden\n",
+        std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden: Druckliste und "
+                    "Plandatei bleiben unveraendert\n",
                     position_file(list_suffix));
         return 1;
     }
@@ -642,9 +658,10 @@ int run_position(PositionContext *context) {
 // replaced, the import log and the kept list go back to their state at the start, the lock goes.
 // A run that did not hold the lock yet (memory gone while it started or waited) owns none of the
 // position's files: what it would clean up belongs to the run that holds the lock.
-[[noreturn]] void out_of_memory(void) {
-    Grafik_Release_Memory_Reserve();
-    Plat_Safe_Abort_All();
+// The same cleanup runs from every out-of-memory end, also from those reached without an
+// exception (a container of the model that could not grow, the utility layer's guarded
+// allocators), so that no run ended for want of memory leaves its lock or its kept copies.
+void clean_up_after_memory(void) {
     if (position_lock >= 0) {
         try {
             if (!Position_Context()->BatchRefreshFlag) Cancel_Cleanup();
@@ -654,6 +671,12 @@ int run_position(PositionContext *context) {
         }
     }
     release_position();
+}
+
+[[noreturn]] void out_of_memory(void) {
+    Grafik_Release_Memory_Reserve();
+    Plat_Safe_Abort_All();
+    Plat_Out_Of_Memory_Cleanup();
     Memory_Exhausted();
 }
 
@@ -715,6 +738,7 @@ int start_run(int argc, char **argv) {
 }  // namespace
 
 int Aussparung_Main(int argc, char **argv) {
+    Plat_Set_Out_Of_Memory_Cleanup(clean_up_after_memory);
     // Memory may run out from the first step on, the reading of the arguments included.
     try {
         return start_run(argc, argv);

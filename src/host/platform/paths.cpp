@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +32,11 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 // The entry of dir whose name equals name ignoring ASCII case, first in byte order; empty if none.
 std::string Find_In_Dir_Ignoring_Case(const std::string &dir, const std::string &name) {
     DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return std::string();
+    if (!d) {
+        // A folder that could not be read for want of memory may hold the name.
+        if (errno == ENOMEM) throw std::bad_alloc();
+        return std::string();
+    }
     std::vector<std::string> hits;
     while (struct dirent *e = ::readdir(d)) {
         if (Same_Name_Ignoring_Case(e->d_name, name)) hits.emplace_back(e->d_name);
@@ -172,7 +177,11 @@ FILE *Plat_Fopen(const char *path, const char *mode) {
             return nullptr;
         }
     }
-    return std::fopen(p.c_str(), mode);
+    FILE *f = std::fopen(p.c_str(), mode);
+    // The stream's memory could not be had: callers take a null stream for a file that is not
+    // there (a position without description, without input), which it may well be.
+    if (f == nullptr && errno == ENOMEM) throw std::bad_alloc();
+    return f;
 }
 
 int Plat_Open_Error(const char *path, int error) {
