@@ -273,7 +273,8 @@ TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
 //    3.448276 %: k_u = 0.2 + 0.06·3.448276 = 0.406897, s = 39062.5/(39062.5 + 43614.22) = 0.472473.
 //  - Heft 599, N = -1000, M = -750, V = -100, base A_so,0 = 30 cm²: N_o = 863.0 cracked, N_u = -1863.0
 //    (k_u = 1); no bottom bars in the upper chord, d = 25 - 5 = 20, ρ = 5 %: k_o = 0.5,
-//    s = 19531.25/(19531.25 + 107187.5) = 0.154131.
+//    s = 19531.25/(19531.25 + 107187.5) = 0.154131; the record keeps the share of the compressed
+//    lower chord, 1 - s = 0.845869.
 //  - Heft 399, N = -400, M = 200, V = 100: z = 0.629 m, a = 0.289 m, N_o = (0.34·(-400) - 200)/0.629 =
 //    -534.18 (k_o = 1), N_u = (200 - 115.6)/0.629 = 134.18 between the limits (ν_u = 0.064). With the
 //    base A_su,0 = 10 cm² (1.149 % > 0.6 %) k_u = 0.65: s = 39062.5/(39062.5 + 69671.875) =
@@ -285,15 +286,18 @@ TEST(ChordDesign, ShareFromTheEffectiveStiffnessOfTheChords) {
         const char *what;
         int method;
         double N, M, V, A_so0, A_su0;
-        double share;
-        int cracked;  // 1 upper chord, 2 lower chord, 0 none
+        double share;  // of the upper chord
+        int cracked;   // 1 upper chord, 2 lower chord, 0 none
+        double kept;   // the share the record keeps: the compression chord's
     } cases[] = {
-        {"Heft 599, tension chord below", 3, -500.0, 700.0, 100.0, 0.0, 30.0, 0.4724728, 2},
-        {"Heft 599, tension chord above", 3, -1000.0, -750.0, -100.0, 30.0, 0.0, 0.1541307, 1},
+        {"Heft 599, tension chord below", 3, -500.0, 700.0, 100.0, 0.0, 30.0, 0.4724728, 2,
+         0.4724728},
+        {"Heft 599, tension chord above", 3, -1000.0, -750.0, -100.0, 30.0, 0.0, 0.1541307, 1,
+         0.8458693},
         {"Heft 399, more than 0.6 % in the chord between", 1, -400.0, 200.0, 100.0, 0.0, 10.0,
-         0.3592470, 0},
+         0.3592470, 0, 0.3592470},
         {"Heft 399, at most 0.6 % in the chord between", 1, -400.0, 200.0, 100.0, 0.0, 0.0,
-         0.2670940, 0},
+         0.2670940, 0, 0.2670940},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -301,7 +305,7 @@ TEST(ChordDesign, ShareFromTheEffectiveStiffnessOfTheChords) {
         cs.A_so0 = c.A_so0;
         cs.A_su0 = c.A_su0;
         EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-        EXPECT_NEAR(cs.share, c.share, 1e-6);
+        EXPECT_NEAR(cs.share, c.kept, 1e-6);
         EXPECT_NEAR(cs.upper.V, c.share * c.V, 1e-4);
         EXPECT_NEAR(cs.lower.V, c.V - cs.upper.V, 1e-9);
         // the premises of the hand values

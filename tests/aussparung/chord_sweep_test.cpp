@@ -346,14 +346,17 @@ Position Random_Position(std::mt19937 &rng, int i) {
 
 struct Step {
     bool designed;
-    double a_o, a_u, V_o, V_u, hangers, share;
+    double a_o, a_u, V_o, V_u, hangers, share;  // share: of the upper chord
 };
 
 Step Design_Step(const Position &p, MaterialSet *set, double N, double M, double V) {
     ChordSection cs = Opening(p.g, set, p.method, 0.0, N, M, V);
     Design_Opening_Chords(1, &cs);
-    return {Designed(cs), cs.upper.a_sb, cs.lower.a_sb, std::fabs(cs.upper.V), std::fabs(cs.lower.V),
-            cs.A_sl + cs.A_sr, cs.share};
+    // the upper chord's share: the compression chord's, which the record keeps, turns to the other
+    // chord where the moment changes its sign, with no move of V between the chords
+    const double V_o = std::fabs(cs.upper.V), V_u = std::fabs(cs.lower.V);
+    return {Designed(cs), cs.upper.a_sb, cs.lower.a_sb, V_o, V_u, cs.A_sl + cs.A_sr,
+            V_o + V_u > 0.0 ? V_o / (V_o + V_u) : 0.0};
 }
 
 // No design refused between two designed steps, unless the share of V moved between the chords

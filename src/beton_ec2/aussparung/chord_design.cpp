@@ -691,10 +691,12 @@ void chord_forces(const OpeningMethodRules &rules, OpeningStatics *o, ChordSecti
     cs->lower.N = (o->M + o->a * o->N) / o->z;
 }
 
-// The share s of V in the upper chord, the lower chord the rest.
-void share_shear(ChordSection *cs, double s) {
-    cs->share = s;
-    cs->upper.V = s * cs->V;
+// The share s_o of V in the upper chord, the lower chord the rest. The record keeps the share of the
+// compression chord, as a given share is meant: s_o when the upper chord is compressed, else the
+// lower chord's 1 - s_o.
+void share_shear(ChordSection *cs, double s_o) {
+    cs->share = cs->upper.N < 0.0 ? s_o : 1.0 - s_o;
+    cs->upper.V = s_o * cs->V;
     cs->lower.V = cs->V - cs->upper.V;
 }
 
@@ -854,7 +856,8 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
     chord_forces(rules, &o, cs);
 
     // Shear share of the chords: given for the compression chord, else by the chord stiffnesses,
-    // gross or iterated on the effective ones.
+    // gross or iterated on the effective ones. Either way the record keeps the compression chord's
+    // share (the upper chord's when N_o < 0, else the lower chord's).
     const bool given = cs->share >= 0.001;
     const bool iterate = !given && rules.stiffness_factor;
     const double f_cd = mat->concrete[0].fcd * kNmm2ToKNcm2;

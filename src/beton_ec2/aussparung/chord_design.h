@@ -84,7 +84,9 @@ struct ChordSection {
     ChordResults upper;
     ChordResults lower;
     double share;  // share of V in the compression chord as given (0: from the chord stiffnesses);
-                   // the design overwrites it with the share it used
+                   // the design overwrites it with the compression chord's share it used, also
+                   // when it found the share from the stiffnesses. The compression chord is the
+                   // upper one when N_o < 0, else the lower one.
     double A_sl, A_sr;  // hanger reinforcement left and right (method 2: A_s1 and A_s2), cm²
     int warnings;       // kChordWarn... bits
     double T_vl, T_vr;  // hanger forces left and right (method 2: T_v1 and T_v2), kN

@@ -18,7 +18,7 @@ constexpr double kHangUpWidthFactor = 0.9;
 
 void hangers(const OpeningStatics &o, const ChordShears &v, HangerForces *out) {
     const double absV = std::fabs(o.V);
-    out->T_l = v.share * absV;  // the share as designed in this pass
+    out->T_l = v.share * absV;  // the compression chord's share as designed in this pass
     out->w_1 = kAnchorageWidthFactor * std::min(o.e_o, o.e_u);
     out->T_r = kHangUpFactor * absV;
     out->w_2 = kHangUpWidthFactor * o.h;

@@ -123,7 +123,7 @@ struct OpeningResult {
     double w_1;        // distribution width of the hanger reinforcement [cm]
     double w_2;        // second distribution width (method 2: of A_s2) [cm]
     double rho;        // (A_su,o + A_so,o + A_so,u + A_su,u) / A_c; -1 when a chord had no design
-    double share;      // shear share of the design
+    double share;      // shear share of the design: V's share in the compression chord
 };
 static_assert(sizeof(OpeningResult) == 33 * sizeof(double));
 
