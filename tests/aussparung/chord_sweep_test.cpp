@@ -419,4 +419,75 @@ TEST(ChordShearSweep, RisingLoadsNeitherLowerStirrupsNorRefuseADesign) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The chord forces as the loads move by 1 % at a time.
+
+struct ChordStep {
+    bool designed;
+    double N_o, N_u;      // chord normal forces
+    double A_o, A_u;      // bars of the chords (both layers)
+};
+
+ChordStep Chord_Step(const Position &p, MaterialSet *set, double N, double M, double V) {
+    ChordSection cs = Opening(p.g, set, p.method, 0.0, N, M, V);
+    Design_Opening_Chords(1, &cs);
+    return {Designed(cs), cs.upper.N, cs.lower.N, cs.upper.A_s_top + cs.upper.A_s_bottom,
+            cs.lower.A_s_top + cs.lower.A_s_bottom};
+}
+
+// Neighbouring designed steps of one load, each 1 % of it: a chord force that follows the loads
+// changes by about what the step adds to the chords, |ΔN| + |ΔM|/z with z between the chord
+// centroids (the lever rule), or a little more where the whole section's plane shifts its stresses
+// between the chords. A chord force that moves by more than 5 % of itself and by more than three
+// times that has jumped, and where it jumped the chord's bars must not have fallen either.
+void Expect_Chord_Forces_Follow(const std::vector<ChordStep> &s, double dN, double dM, double z,
+                                const std::string &what) {
+    const double follows = 3.0 * (std::fabs(dN) + std::fabs(dM) * 100.0 / z);
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (!s[i - 1].designed || !s[i].designed) continue;
+        const struct {
+            const char *name;
+            double before, after, bars_before, bars_after;
+        } chords[] = {{"N_Ed,o", s[i - 1].N_o, s[i].N_o, s[i - 1].A_o, s[i].A_o},
+                      {"N_Ed,u", s[i - 1].N_u, s[i].N_u, s[i - 1].A_u, s[i].A_u}};
+        for (const auto &c : chords) {
+            const double change = std::fabs(c.after - c.before);
+            if (change <= 0.05 * std::max(std::fabs(c.before), std::fabs(c.after)) || change <= follows)
+                continue;
+            ADD_FAILURE() << what << ": " << c.name << " jumps at step " << i << ": " << c.before
+                          << " -> " << c.after << " kN";
+            EXPECT_GE(c.bars_after, 0.95 * c.bars_before - 0.05)
+                << what << ": the chord's bars fall where " << c.name << " jumps, step " << i;
+        }
+    }
+}
+
+// Random positions of all four methods under both annex variants; each load of a position moves from
+// 70 % to 130 % of its value in steps of 1 % of it, the others held. Among them are whole sections
+// that pass from bars in tension to none (compressed all over) and to a section stretched all over,
+// compression zones that reach into the web across the opening, chords that need no bars at a load
+// factor about 2.1.
+TEST(ChordForceSweep, OnePercentOfALoadMovesNoChordForceByAStep) {
+    std::mt19937 rng(64);
+    constexpr int kPositions = 48, kSteps = 30;
+    for (int i = 0; i < kPositions; ++i) {
+        const Position p = Random_Position(rng, i);
+        Set m(p.fck, p.german);
+        const std::string what = "position " + std::to_string(i) + " (" + p.Describe() + ")";
+        const Geometry &g = p.g;
+        // the chord centroids of a rectangle apart (a flange lifts the upper one further away)
+        const double z = g.h - 0.5 * (g.e_o + g.e_u);
+        std::vector<ChordStep> byN, byM, byV;
+        for (int k = -kSteps; k <= kSteps; ++k) {
+            const double f = 1.0 + 0.01 * k;
+            byN.push_back(Chord_Step(p, &m.set, p.N * f, p.M, p.V));
+            byM.push_back(Chord_Step(p, &m.set, p.N, p.M * f, p.V));
+            byV.push_back(Chord_Step(p, &m.set, p.N, p.M, p.V * f));
+        }
+        Expect_Chord_Forces_Follow(byN, 0.01 * p.N, 0.0, z, what + ", N");
+        Expect_Chord_Forces_Follow(byM, 0.0, 0.01 * p.M, z, what + ", M");
+        Expect_Chord_Forces_Follow(byV, 0.0, 0.0, z, what + ", V");
+    }
+}
+
 }  // namespace
