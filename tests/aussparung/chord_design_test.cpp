@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
@@ -140,13 +141,14 @@ TEST(ChordDesign, Heft599ChordForcesAtTheResultants) {
     ChordSection cs = Beam(&m.set, 3, -100.0, 200.0, 100.0);
     cs.share = 0.3;
     EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-    EXPECT_NEAR(cs.upper.N, N_o, 1e-6);
-    EXPECT_NEAR(cs.lower.N, N_u, 1e-6);
+    // the stresses of the plane carry N and M as closely as the section solver meets them (1e-4)
+    EXPECT_NEAR(cs.upper.N, N_o, 1e-4 * std::fabs(N_o));
+    EXPECT_NEAR(cs.lower.N, N_u, 1e-4 * std::fabs(N_u));
     EXPECT_NEAR(cs.upper.V, 30.0, 1e-12);
-    EXPECT_NEAR(cs.upper.M_l, -30.0 * (0.5 - e) * 0.72 + D_o, 1e-6);
-    EXPECT_NEAR(cs.upper.M_r, 30.0 * (0.5 + e) * 0.72 + D_o, 1e-6);
-    EXPECT_NEAR(cs.lower.M_l, -70.0 * (0.5 - e) * 0.72 + D_u, 1e-6);
-    EXPECT_NEAR(cs.lower.M_r, 70.0 * (0.5 + e) * 0.72 + D_u, 1e-6);
+    EXPECT_NEAR(cs.upper.M_l, -30.0 * (0.5 - e) * 0.72 + D_o, 1e-3);
+    EXPECT_NEAR(cs.upper.M_r, 30.0 * (0.5 + e) * 0.72 + D_o, 1e-3);
+    EXPECT_NEAR(cs.lower.M_l, -70.0 * (0.5 - e) * 0.72 + D_u, 1e-3);
+    EXPECT_NEAR(cs.lower.M_r, 70.0 * (0.5 + e) * 0.72 + D_u, 1e-3);
     EXPECT_GT(D_o, 1.0);  // the compressed chord's force near its top
     EXPECT_GT(D_u, 1.0);
 }
@@ -249,7 +251,8 @@ TEST(ChordDesign, Heft599SectionInTensionGivesEachChordItsBars) {
 // = 169.931479; A_s = 5.989201 and 3.908424 cm².
 //
 // The section solver meets the moment to 1e-4 of its range, so the design agrees with these numbers
-// to 1e-4 of each value.
+// to 1e-4 of each value; the chord moments follow the depth of the compression zone, which it meets
+// to a few thousandths of a millimetre: the end moments to 1e-4 of each and 0.01 kNm.
 TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
     Materials m;
     struct Case {
@@ -274,10 +277,9 @@ TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
         near(cs.lower.N, c.N_u);
         near(cs.upper.V, c.V_o);
         near(cs.lower.V, c.V_u);
-        near(cs.upper.M_l, c.M_ol);
-        near(cs.upper.M_r, c.M_or);
-        near(cs.lower.M_l, c.M_ul);
-        near(cs.lower.M_r, c.M_ur);
+        for (const auto &[actual, expected] : {std::pair{cs.upper.M_l, c.M_ol}, {cs.upper.M_r, c.M_or},
+                                               {cs.lower.M_l, c.M_ul}, {cs.lower.M_r, c.M_ur}})
+            EXPECT_NEAR(actual, expected, 1e-4 * std::fabs(expected) + 0.01);
         near(cs.T_vl, c.T_vl);
         near(cs.T_vr, c.T_vr);
         near(cs.A_sl, c.A_sl);
@@ -426,11 +428,14 @@ TEST(ChordDesign, WithoutShearForceEveryEndMomentIsZero) {
         SCOPED_TRACE(method);
         ChordSection cs = Beam(&m.set, method, -100.0, 200.0, 0.0);
         EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-        EXPECT_EQ(cs.upper.M_l, 0.0);
-        EXPECT_EQ(cs.upper.M_r, 0.0);
-        if (method == 3) {  // the secondary moment of the tension chord remains
+        if (method == 3) {  // each chord's moment of its force about its centroid remains
+            EXPECT_EQ(cs.upper.M_l, cs.upper.M_r);
+            EXPECT_GT(cs.upper.M_l, 0.0);  // the compression near the top of the upper chord
             EXPECT_EQ(cs.lower.M_l, cs.lower.M_r);
+            EXPECT_GT(cs.lower.M_l, 0.0);  // the bottom bars below the lower chord's centroid
         } else {
+            EXPECT_EQ(cs.upper.M_l, 0.0);
+            EXPECT_EQ(cs.upper.M_r, 0.0);
             EXPECT_EQ(cs.lower.M_l, 0.0);
             EXPECT_EQ(cs.lower.M_r, 0.0);
         }
@@ -890,14 +895,21 @@ struct CompressedChord {
 //   cot θ = (1.2 + 1.4·0.2)/(1 - 15472.5/148850) = 1.48/0.896054 = 1.651688 (within 1 .. 3)
 //   a_sw = 148850/(78·1.651688·434.783) = 2.65738 mm²/mm = 26.57 cm²/m
 //   V_Rd,max = 0.75·350·78·17/(1.651688 + 0.605442) = 348075/2.257130 = 154211 N > V_Ed
-// The EN-recommended rules know no cover limit: z = the layer distance 108 mm (2/3 h = 146.7); the
-// strut at cot θ = 2.5 would carry only 0.528·1.2·350·108·20/(2.5 + 0.4) (α_cw = 1.2, f_cd = 20 with
-// α_cc = 1), so it is steepened to V_Rd,max = V_Ed, and the stirrups are 14.19 cm²/m (9.34 before).
+// The EN-recommended rules know no cover limit. The bending design's load factor lies above 2.1,
+// where the shear design takes 0.9 d; but where that rule meets the lever arm of the plane, the
+// smaller holds: at the left end (d = 163 mm) the plane through ε_cu2 = -3.5 per mille at the
+// compressed face and 0 at the far bars has its compression resultant (99/238) d below the face, so
+// z = 163·(1 - 99/238) = 95.1975 mm, under 0.9 d = 146.7, the layer distance 108 and 2/3 h = 146.7
+// (the right end, d = 165 mm, gives 96.4). The strut at cot θ = 2.5 carries only ν b z f_cd/(2.5 +
+// 0.4) = 0.528·350·95.1975·20/2.9 = 121328 N (α_cw = 1, f_cd = 20 with α_cc = 1), so it is steepened
+// to V_Rd,max = V_Ed: sin 2θ = 2·148850/351850 = 0.846099, cot θ = 1.811873, and the stirrups are
+// 148850/(95.1975·1.811873·434.783) = 1.98483 mm²/mm = 19.85 cm²/m (14.19 with 0.9 d capped at
+// the layer distance).
 TEST(ChordDesign, LeverArmOfAChordCompressedAllOver) {
     const struct {
         bool german;
         double z, a_sb;
-    } cases[] = {{true, 7.8, 26.5738}, {false, 10.8, 14.19}};
+    } cases[] = {{true, 7.8, 26.5738}, {false, 9.519748, 19.8483}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.german ? "German annex" : "EN recommended");
         CompressedChord chord(c.german);
@@ -908,8 +920,8 @@ TEST(ChordDesign, LeverArmOfAChordCompressedAllOver) {
         EXPECT_NEAR(u.V, 148.85, 1e-6);
         EXPECT_NEAR(u.M_l, -5.7, 1e-6);
         EXPECT_NEAR(u.M_r, 9.185, 1e-6);
-        EXPECT_NEAR(u.z, c.z, 1e-9);
-        EXPECT_NEAR(u.a_sb, c.a_sb, c.german ? 1e-4 : 0.005);
+        EXPECT_NEAR(u.z, c.z, 1e-6);
+        EXPECT_NEAR(u.a_sb, c.a_sb, 1e-4);
         EXPECT_EQ(u.rho_l, 0.0);  // no bar in tension counts for V_Rd,c
     }
     CompressedChord german(true);
