@@ -248,6 +248,9 @@ int bending_mode(double N, double M, double depth) {
                                                                                : kDesignTwoLayers;
 }
 
+// Load factor of a bending design above which its plane is not taken as the design state.
+constexpr double kPlaneLoadFactor = 2.1;
+
 // Width of the band of e/h above the symmetric limit over which a compressed chord's truss passes
 // from the strain plane of the symmetric design to that of the two-layer design.
 constexpr double kSymmetricBand = 0.35;
@@ -343,13 +346,19 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // reaches), and the shear design then takes z = 0.9 d (EN 1992-1-1, 6.2.3 (1)). Where the two
     // rules meet the smaller lever arm holds: 0.9 d lies above the plane's lever arm in a deeply
     // compressed chord, and a step of the load that lifted the factor past 2.1 lifted z with it,
-    // a sixth off the stirrups while V grew.
-    const bool far_factor = r->safety_factor > 2.1;
+    // a sixth off the stirrups while V grew. From the smaller, z passes to 0.9 d over a band of the
+    // factor, reached where it is twice 2.1 (the chord carries half the load it carried at 2.1), as
+    // a compressed chord's truss passes from its symmetric to its two-layer design.
+    const bool far_factor = r->safety_factor > kPlaneLoadFactor;
+    const double far_weight =
+        far_factor ? std::min((r->safety_factor - kPlaneLoadFactor) / kPlaneLoadFactor, 1.0) : 0.0;
     const auto beyond_factor = [&](double plane) {
-        return far_factor ? std::min(0.9 * d_f, plane) : plane;
+        if (!far_factor) return plane;
+        const double smaller = std::min(0.9 * d_f, plane);
+        return smaller + far_weight * (0.9 * d_f - smaller);
     };
-    // Lever arm when the far bars become compressed: the bending lever arm of that plane (under
-    // 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
+    // Lever arm when the far bars become compressed: the bending lever arm of that plane (passing
+    // to 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
     // does not make the truss higher. Nor is it higher than 2/3 h, the lever arm of a section
     // compressed all over, nor the national limit with d to the far bars.
     const double z_second = beyond_factor(lever_arm_at_second_layer(sec, top));
@@ -357,8 +366,8 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     if (t.x >= d_f) {
         t.z = z_compressed;
     } else {
-        // A compression zone above the far bars: the bending lever arm (under 0.9 d where the load
-        // factor exceeds 2.1) under the national limit. The limit is one of the stirrups' geometry: they
+        // A compression zone above the far bars: the bending lever arm (passing to 0.9 d where the
+        // load factor exceeds 2.1) under the national limit. The limit is one of the stirrups' geometry: they
         // wrap the bars at the compressed face, and the struts end there, whether the compression
         // zone ends below those bars or above them. So a compressed chord keeps it with their cover
         // and d to the far bars however shallow its compression zone: a limit that eased as the
