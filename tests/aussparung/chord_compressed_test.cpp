@@ -12,6 +12,20 @@ namespace {
 
 using namespace opening_test;
 
+// The beam of these tests: a rectangle 30/60 cm with chords of 15 cm under N = -2000 kN, M = V = 0
+// (Leonhardt), the layers of each chord 3.0 cm from its top and 3.5 cm from its bottom face, or
+// swapped.
+ChordSection Compressed_Beam(MaterialSet *set, bool swapped) {
+    ChordSection cs = Beam(set, 0, -2000.0, 0.0, 0.0);
+    cs.h = 60.0;
+    cs.e_o = cs.e_u = 15.0;
+    cs.l_A = 50.0;
+    const double near = swapped ? 3.5 : 3.0, far = swapped ? 3.0 : 3.5;
+    cs.d_oo = cs.d_ou = near;  // at the top face of each chord
+    cs.d_uo = cs.d_uu = far;   // at the bottom face of each chord
+    return cs;
+}
+
 // A rectangle 30/60 cm with chords of 15 cm under N = -2000 kN, M = V = 0 (Leonhardt): each chord
 // carries -1000 kN and no moment, so both get symmetric bars. With the EN value alpha_cc = 1.0 the
 // concrete of a chord at -2 per mille carries 30 x 15 x 2.0 = 900 kN, the bars at 400 N/mm² the
@@ -23,13 +37,7 @@ TEST(CompressedChords, UnequalAxisDistancesInEitherOrder) {
     Materials m;
     for (int swapped = 0; swapped < 2; ++swapped) {
         const std::string what = swapped ? "3.5 / 3.0 cm" : "3.0 / 3.5 cm";
-        ChordSection cs = Beam(&m.set, 0, -2000.0, 0.0, 0.0);
-        cs.h = 60.0;
-        cs.e_o = cs.e_u = 15.0;
-        cs.l_A = 50.0;
-        const double near = swapped ? 3.5 : 3.0, far = swapped ? 3.0 : 3.5;
-        cs.d_oo = cs.d_ou = near;  // at the top face of each chord
-        cs.d_uo = cs.d_uu = far;   // at the bottom face of each chord
+        ChordSection cs = Compressed_Beam(&m.set, swapped);
         ASSERT_EQ(0, Design_Opening_Chords(1, &cs)) << what;
         for (const ChordResults *c : {&cs.upper, &cs.lower}) {
             EXPECT_DOUBLE_EQ(-1000.0, c->N) << what;
@@ -52,13 +60,7 @@ TEST(CompressedChords, ShearDepthToTheBarsAtTheFaceCompressedLess) {
     Materials m;
     for (int swapped = 0; swapped < 2; ++swapped) {
         const std::string what = swapped ? "3.5 / 3.0 cm" : "3.0 / 3.5 cm";
-        ChordSection cs = Beam(&m.set, 0, -2000.0, 0.0, 0.0);
-        cs.h = 60.0;
-        cs.e_o = cs.e_u = 15.0;
-        cs.l_A = 50.0;
-        const double near = swapped ? 3.5 : 3.0, far = swapped ? 3.0 : 3.5;
-        cs.d_oo = cs.d_ou = near;
-        cs.d_uo = cs.d_uu = far;
+        ChordSection cs = Compressed_Beam(&m.set, swapped);
         ASSERT_EQ(0, Design_Opening_Chords(1, &cs)) << what;
         const double v_min = 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0);
         for (const ChordResults *c : {&cs.upper, &cs.lower}) {

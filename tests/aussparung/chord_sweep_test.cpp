@@ -17,6 +17,9 @@
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
 #include "material/material_set.h"
+#include "mechanics/design_nm.h"
+#include "mechanics/design_result.h"
+#include "mechanics/section.h"
 
 namespace {
 
@@ -463,14 +466,58 @@ void Expect_Chord_Forces_Follow(const std::vector<ChordStep> &s, double dN, doub
     }
 }
 
-// Random positions of all four methods under both annex variants; N and M of a position each move
-// from 75 % to 125 % of their value in steps of 1 % of it, the other loads held. Among them are whole sections
-// that pass from bars in tension to none (compressed all over) and to a section stretched all over,
-// compression zones that reach into the web across the opening, chords that need no bars at a load
-// factor about 2.1.
+// The whole section at the middle of the opening as the chord design designs it, and whether its
+// design has a bar in tension (which) or a compressed edge under N and M.
+struct Whole {
+    SectionRecord sec{};
+    bool ok = false;
+    Whole(const Position &p, MaterialSet *set) {
+        ChordSection cs = Opening(p.g, set, p.method, 0.0, p.N, p.M, p.V);
+        double z_s = 0.0;
+        ok = Chord_Section_Properties(&cs, nullptr, nullptr, nullptr, nullptr, &z_s, nullptr,
+                                      nullptr, nullptr, nullptr) == 1 &&
+             Set_Section_Shape(&sec, cs.shape, cs.h, cs.b, cs.h_t, cs.b_t, cs.h_u, cs.b_u, cs.d_oo,
+                               cs.d_uu, z_s, set) == 1;
+    }
+    // 1: a bar in tension, 0: none, -1: no design
+    int Tension(double N, double M) {
+        DesignResult r;
+        if (Design_Section_NM(&sec, N, M, 1.0, kDesignTwoLayers, &r) != 0) return -1;
+        return r.z_tension >= 0.0 ? 1 : 0;
+    }
+    int Compression(double N, double M) {
+        DesignResult r;
+        if (Design_Section_NM(&sec, N, M, 1.0, kDesignTwoLayers, &r) != 0) return -1;
+        return std::min(r.eps_top, r.eps_bottom) < 0.0 ? 1 : 0;
+    }
+};
+
+// The value of a load between a and b where state() changes (bisected), or NaN where it does not.
+template <class State>
+double Meeting_Point(double a, double b, State state) {
+    int sa = state(a);
+    const int sb = state(b);
+    // beyond what the section carries: towards b until a design is found
+    for (int k = 0; k < 8 && sa < 0; ++k) sa = state(a = 0.5 * (a + b));
+    if (sa < 0 || sb < 0 || sa == sb) return std::nan("");
+    for (int k = 0; k < 40; ++k) {
+        const double m = 0.5 * (a + b);
+        const int sm = state(m);
+        if (sm < 0) return std::nan("");
+        (sm == sa ? a : b) = m;
+    }
+    return 0.5 * (a + b);
+}
+
+// Random positions of all four methods under both annex variants. For each, the loads where the
+// whole section's design passes from bars in tension to none (compressed all over) and from a
+// compression zone to none (stretched all over), with the other loads held: M at the position's N,
+// and N at its M. Around each such point, and around the position's own loads, the load moves in
+// steps of 1 % of itself from 95 % to 105 %; the chord forces must follow.
 TEST(ChordForceSweep, OnePercentOfALoadMovesNoChordForceByAStep) {
     std::mt19937 rng(64);
-    constexpr int kPositions = 48, kSteps = 25;
+    constexpr int kPositions = 72, kSteps = 5;
+    int meeting_points = 0;
     for (int i = 0; i < kPositions; ++i) {
         const Position p = Random_Position(rng, i);
         Set m(p.fck, p.german);
@@ -478,16 +525,41 @@ TEST(ChordForceSweep, OnePercentOfALoadMovesNoChordForceByAStep) {
         const Geometry &g = p.g;
         // the chord centroids of a rectangle apart (a flange lifts the upper one further away)
         const double z = g.h - 0.5 * (g.e_o + g.e_u);
-        // V moves no chord force in any method: its steps are the stirrup sweep's above.
-        std::vector<ChordStep> byN, byM;
-        for (int k = -kSteps; k <= kSteps; ++k) {
-            const double f = 1.0 + 0.01 * k;
-            byN.push_back(Chord_Step(p, &m.set, p.N * f, p.M, p.V));
-            byM.push_back(Chord_Step(p, &m.set, p.N, p.M * f, p.V));
+        Whole whole(p, &m.set);
+        if (!whole.ok) continue;  // axis distances that do not fit a chord: nothing designed
+        const double M_range = 2.0 * std::fabs(p.M) + 50.0, N_range = 2.0 * std::fabs(p.N) + 500.0;
+        const auto tension_M = [&](double M) { return whole.Tension(p.N, M); };
+        const auto tension_N = [&](double N) { return whole.Tension(N, p.M); };
+        const auto compression_N = [&](double N) { return whole.Compression(N, p.M); };
+        struct Around {
+            const char *load;
+            double N, M;
+        };
+        std::vector<Around> points{{"N", p.N, p.M}, {"M", p.N, p.M}};
+        for (double sign : {1.0, -1.0}) {
+            const double M_t = Meeting_Point(0.0, sign * M_range, tension_M);
+            if (!std::isnan(M_t)) points.push_back({"M at the last tension bars", p.N, M_t});
         }
-        Expect_Chord_Forces_Follow(byN, 0.01 * p.N, 0.0, z, what + ", N");
-        Expect_Chord_Forces_Follow(byM, 0.0, 0.01 * p.M, z, what + ", M");
+        const double N_t = Meeting_Point(-N_range, 0.0, tension_N);
+        if (!std::isnan(N_t)) points.push_back({"N at the last tension bars", N_t, p.M});
+        const double N_c = Meeting_Point(0.0, N_range, compression_N);
+        if (!std::isnan(N_c)) points.push_back({"N at the last compression", N_c, p.M});
+        meeting_points += int(points.size()) - 2;
+        for (const Around &a : points) {
+            const bool by_N = a.load[0] == 'N';
+            std::vector<ChordStep> steps;
+            for (int k = -kSteps; k <= kSteps; ++k) {
+                const double f = 1.0 + 0.01 * k;
+                steps.push_back(by_N ? Chord_Step(p, &m.set, a.N * f, a.M, p.V)
+                                     : Chord_Step(p, &m.set, a.N, a.M * f, p.V));
+            }
+            std::ostringstream at;
+            at << what << ", " << a.load << " around N " << a.N << " M " << a.M;
+            Expect_Chord_Forces_Follow(steps, by_N ? 0.01 * a.N : 0.0, by_N ? 0.0 : 0.01 * a.M, z,
+                                       at.str());
+        }
     }
+    EXPECT_GT(meeting_points, kPositions / 2);  // the sweep reaches the places where rules meet
 }
 
 }  // namespace
