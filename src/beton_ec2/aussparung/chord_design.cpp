@@ -740,13 +740,20 @@ void stresses_between(const SectionRecord &sec, const DesignResult &r, double to
 
 // The stresses of the whole section's design over each chord's concrete and bar layer, as the
 // chord's force and its moment about the chord's centroid (kN, kNcm). A design that needs no bars
-// returns the ultimate plane along the load's eccentricity with its load factor: its stresses are
-// taken down by that factor to those of the loads.
+// may return a plane at the ultimate strains along the load's eccentricity, whose stresses carry a
+// multiple of the loads (not always with that factor in the result): they are taken down by the
+// factor their resultant has over the loads, measured along the loads (M over the depth), to those
+// of the loads themselves.
 void plane_over_chords(const ChordSection *cs, const ChordProperties &p, const ChordWork *work,
                        OpeningStatics *o) {
     const SectionRecord &sec = work->section;
     const DesignResult &r = work->whole;
-    const double lambda = r.safety_factor > 1.0 && r.safety_factor < 1e6 ? r.safety_factor : 1.0;
+    double N_all, M_all;
+    Section_Forces_Two_Layers(&sec, r.As_top, r.As_bottom, r.eps_top, r.eps_bottom, 0, &N_all,
+                              &M_all);
+    const double h = sec.h, load = cs->N * cs->N + cs->M * cs->M / (h * h);
+    const double factor = load > 0.0 ? (N_all * cs->N + M_all * cs->M / (h * h)) / load : 1.0;
+    const double lambda = factor > 1.0 ? factor : 1.0;
     const double z_lower = cs->h - cs->e_u + p.z_u;  // the lower chord's centroid below the top
     double N_o, M_o, N_u, M_u;
     stresses_between(sec, r, 0.0, cs->e_o / kMToCm, &N_o, &M_o);
