@@ -60,7 +60,7 @@ extern const OpeningMethodRules kMethodHeft399 = {
     .zero_point = ZERO_POINT_CHOSEN,
     .zero_point_shift = Heft459_Zero_Point_Shift,
     .clamped_span = kClampedSpan,
-    .secondary_moments = nullptr,
+    .chord_forces = nullptr,
     .hangers = Heft599_Hangers,
     .hangers_in_two_groups = false,
 };

@@ -53,7 +53,7 @@ extern const OpeningMethodRules kMethodHeft459 = {
     .zero_point = ZERO_POINT_MOVED,
     .zero_point_shift = Heft459_Zero_Point_Shift,
     .clamped_span = 1.0,
-    .secondary_moments = nullptr,
+    .chord_forces = nullptr,
     .hangers = hangers,
     .hangers_in_two_groups = true,
 };

@@ -32,7 +32,7 @@ extern const OpeningMethodRules kMethodLeonhardt = {
     .zero_point = ZERO_POINT_MIDDLE,
     .zero_point_shift = nullptr,
     .clamped_span = 1.0,
-    .secondary_moments = nullptr,
+    .chord_forces = nullptr,
     .hangers = hangers,
     .hangers_in_two_groups = false,
 };

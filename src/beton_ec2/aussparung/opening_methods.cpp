@@ -27,3 +27,8 @@ void Centroid_Lever_Arm(const OpeningStatics &o, double *z, double *a) {
     *z = o.h - o.e_u + o.z_u - o.z_o;
     *a = o.z_s - o.z_o;
 }
+
+void Lever_Rule_Forces(double N, double M, double z, double a, double *N_upper, double *N_lower) {
+    *N_upper = ((z - a) * N - M) / z;
+    *N_lower = (M + a * N) / z;
+}
