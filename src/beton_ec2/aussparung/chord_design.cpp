@@ -785,7 +785,8 @@ ChordForces chord_forces(const OpeningMethodRules &rules, OpeningStatics *o, Cho
 
 // The share s_o of V in the upper chord, the lower chord the rest. The record keeps the share of the
 // compression chord, as a given share is meant: s_o when the upper chord is compressed, else the
-// lower chord's 1 - s_o.
+// lower chord's 1 - s_o. The rules read it so: the anchorage of Heft 459 hangs up the compression
+// chord's shear, and under a hogging moment the upper chord's share is the tension chord's.
 void share_shear(ChordSection *cs, double s_o) {
     cs->share = cs->upper.N < 0.0 ? s_o : 1.0 - s_o;
     cs->upper.V = s_o * cs->V;
