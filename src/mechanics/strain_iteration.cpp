@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "itools/numeric.h"
+#include "mechanics/root_finder.h"
 #include "mechanics/section_forces.h"
 #include "mechanics/stress_strain.h"
 #include "mechanics/ultimate_plane.h"
@@ -519,6 +520,23 @@ bool block_passes(const SectionRecord* s, const ScanStep& a, const ScanStep& b, 
     return gN + mf < Nc.lo || gM - mm > Mc.hi;
 }
 
+// Halves [*a, *b], over which the force of a layer changes its sign (fa at *a), until the two
+// ends lie within tol or side by side; *a stays on the side of fa.
+template <class Force>
+void halve_to_sign_change(double* a, double* b, double fa, double tol, Force force) {
+    for (int k = 0; k < 60 && std::fabs(*a - *b) > tol; ++k) {
+        const double m = 0.5 * (*a + *b);
+        if (m == *a || m == *b) break;
+        const double fm = force(m);
+        if ((fm < 0.0) == (fa < 0.0)) {
+            *a = m;
+            fa = fm;
+        } else {
+            *b = m;
+        }
+    }
+}
+
 StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) {
     SolverState* st = Solver_State();
     SectionRecord* ws = &st->work_section;
@@ -731,19 +749,12 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
             for (int layer = 0; layer < 2; ++layer) {
                 const double f0 = layer == 0 ? Ft0 : Fb0, f1 = layer == 0 ? Ft1 : Fb1;
                 if (!((f0 < 0.0 && f1 > 0.0) || (f0 > 0.0 && f1 < 0.0))) continue;
-                double a = hi, b = lo, fa = f0;
-                for (int k = 0; k < 60 && std::fabs(a - b) > 1e-13; ++k) {
-                    const double m = 0.5 * (a + b);
+                double a = hi, b = lo;
+                halve_to_sign_change(&a, &b, f0, 1e-13, [&](double m) {
                     double Ft, Fb;
                     forces(m, &Ft, &Fb);
-                    const double fm = layer == 0 ? Ft : Fb;
-                    if ((fm < 0.0) == (fa < 0.0)) {
-                        a = m;
-                        fa = fm;
-                    } else {
-                        b = m;
-                    }
-                }
+                    return layer == 0 ? Ft : Fb;
+                });
                 const double es = 0.5 * (a + b);
                 const double eps_t = through(0.0, cl.eps_cu, zb, es, zt);
                 const double gamma = Design_Factor(c.factor, es);
@@ -835,20 +846,22 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
                 const double a0 = layer == 0 ? At0 : Ab0, a1 = layer == 0 ? At1 : Ab1;
                 const double f0 = layer == 0 ? Ft0 : Fb0, f1 = layer == 0 ? Ft1 : Fb1;
                 if ((a0 < 0.0) == (a1 < 0.0) || (f0 < 0.0) == (f1 < 0.0)) continue;
-                double lo = best_e, hi = e1, flo = f0;
-                for (int k = 0; k < 60 && lo != hi; ++k) {
-                    const double m = 0.5 * (lo + hi);
-                    if (m == lo || m == hi) break;
-                    double Ft, Fb, At, Ab;
-                    forces(m, &Ft, &Fb, &At, &Ab);
-                    const double fm = layer == 0 ? Ft : Fb;
-                    if ((fm < 0.0) == (flo < 0.0)) {
-                        lo = m;
-                        flo = fm;
-                    } else {
-                        hi = m;
+                // The force runs almost straight over the step: Brent's method needs a handful
+                // of planes where halving needs fifty.
+                struct Layer_Force {
+                    decltype(forces)* plane_forces;
+                    int layer;
+                    static double at(double e, void* user) {
+                        const Layer_Force* p = static_cast<const Layer_Force*>(user);
+                        double Ft, Fb, At, Ab;
+                        (*p->plane_forces)(e, &Ft, &Fb, &At, &Ab);
+                        return p->layer == 0 ? Ft : Fb;
                     }
-                }
+                } lf{&forces, layer};
+                int status;
+                const double lo = Find_Root_Brent_Bracketed(best_e, f0, e1, f1, &Layer_Force::at, 100,
+                                                            1e-15, 0.0, &lf, &status);
+                if (status == -3 || status == -2) continue;
                 double Ft, Fb, At, Ab;
                 forces(lo, &Ft, &Fb, &At, &Ab);
                 (layer == 0 ? At : Ab) = 0.0;
