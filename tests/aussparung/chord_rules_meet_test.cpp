@@ -101,7 +101,8 @@ TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
 // kN/m. The bending design's load factor passes 2.1 between the two (2.088 → 2.108), where the shear
 // design takes 0.9 d = 10.35 cm, under the layer distance 8.5 cm, in place of the plane's lever arm
 // 11.5 - 4.39 = 7.1 cm (its compression resultant 4.39 cm from the compressed face). The smaller
-// holds on both sides: with cot θ = 2.5 (θ = 21.80°, the EN upper limit) a_sw = 100·314.7/(7.1·2.5·
+// holds where the two rules meet (and passes to 0.9 d only as the factor grows to twice 2.1, here
+// by a few hundredths of a mm): with cot θ = 2.5 (θ = 21.80°, the EN upper limit) a_sw = 100·314.7/(7.1·2.5·
 // 43.478) = 40.8 cm²/m², and it grows with V (it fell 40.75 → 34.08 with z = 8.5 cm).
 TEST_F(RulesMeet, LeverArmAtTheLoadFactorTwoPointOneTakesTheSmaller) {
     Design("MF01_01.INP");
