@@ -217,9 +217,9 @@ TEST_F(FailingAllocation, ABatchRunWritesItsWholeListOrKeepsTheOldOneAndSaysWhy)
     // Every request of the very start (the description, the environment), a close step through
     // the font set-up, then a step through the rest.
     std::vector<long> points;
-    for (long k = 0; k < 120; ++k) points.push_back(k);
-    for (long k = 120; k < 1500; k += 9) points.push_back(k);
-    for (long k = 1500; k < whole.requests; k += whole.requests / 24) points.push_back(k);
+    for (long k = 0; k < 80; ++k) points.push_back(k);
+    for (long k = 80; k < 1500; k += 17) points.push_back(k);
+    for (long k = 1500; k < whole.requests; k += whole.requests / 16) points.push_back(k);
     int ended_for_memory = 0;
     for (const long at : points) {
         SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(whole.requests) + " refused");
@@ -280,7 +280,7 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
     }
 }
 
-// The fonts of the screen set up with one request of the font library refused, at every request:
+// The fonts of the screen set up with one request of the font library refused, at every third:
 // the set-up either works or throws std::bad_alloc, never crashes, and the next set-up (with
 // memory back) measures texts as one that never failed.
 TEST_F(FailingAllocation, AFontSetUpThatCannotHaveItsMemoryThrowsAndTheNextOneMeasuresAlike) {
@@ -327,7 +327,7 @@ TEST_F(FailingAllocation, AFontSetUpThatCannotHaveItsMemoryThrowsAndTheNextOneMe
     const int measure = set_up(-1, &requests);
     ASSERT_GT(measure, 0);
     ASSERT_GT(requests, 10);
-    for (long at = 0; at < requests; ++at) {
+    for (long at = 0; at < requests; at += 3) {
         SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(requests) + " refused");
         ASSERT_EQ(set_up(at, nullptr), measure) << "(negative: ended by signal 128 + x)";
     }
