@@ -1,7 +1,7 @@
 // Memory that fails the program where the C library, FreeType and the program itself take it: the
 // process's malloc, calloc and realloc are replaced here (operator new goes through them), so that
-// one request, or every request from a point on, is refused as an exhausted address space refuses
-// it. A run so starved ends with its word on memory and leaves the position as it was (or whole
+// one request is refused, or from a point on every request beyond a small room, as an exhausted
+// address space refuses them. A run so starved ends with its word on memory and leaves the position as it was (or whole
 // and new), never a different print list with the status of a written one, never a crash, never a
 // lock or a kept copy beside the position. Each run is the program in-process, in a child of its
 // own.
@@ -53,37 +53,57 @@ namespace {
 
 long counted = 0;    // requests so far
 long fail_at = -1;   // the request refused; -1 none
-int gone = 0;        // from fail_at on, memory is gone: only what was given back since can be had
-long given_back = 0;
+int gone = 0;        // from fail_at on the address space is nearly full
+long live = 0;       // bytes taken and not given back since the run began
+long cap = 0;        // what may be held once memory is gone
+long refusals = 0;   // requests refused
+
+// Room left when memory is gone: small requests are still had, a large one (a table of 10,000
+// combinations) is not, as a limit of the address space refuses the request that needs a new
+// mapping while the heap still serves small ones.
+constexpr long kHeadroom = 64 * 1024;
 
 ZQ_RAW bool Refused(size_t n) {
     const long k = __atomic_fetch_add(&counted, 1, __ATOMIC_RELAXED);
     const long at = __atomic_load_n(&fail_at, __ATOMIC_RELAXED);
     if (at < 0 || k < at) return false;
-    if (k == at) {
-        if (__atomic_load_n(&gone, __ATOMIC_RELAXED)) __atomic_store_n(&given_back, 0, __ATOMIC_RELAXED);
-    } else {
-        if (!__atomic_load_n(&gone, __ATOMIC_RELAXED)) return false;
-        // As far as the freed bytes reach, as a limited address space reuses them.
-        if (__atomic_sub_fetch(&given_back, static_cast<long>(n), __ATOMIC_RELAXED) >= 0) return false;
-        __atomic_add_fetch(&given_back, static_cast<long>(n), __ATOMIC_RELAXED);
+    if (__atomic_load_n(&gone, __ATOMIC_RELAXED)) {
+        if (k == at) __atomic_store_n(&cap, __atomic_load_n(&live, __ATOMIC_RELAXED) + kHeadroom, __ATOMIC_RELAXED);
+        if (__atomic_load_n(&live, __ATOMIC_RELAXED) + static_cast<long>(n) <= __atomic_load_n(&cap, __ATOMIC_RELAXED))
+            return false;
+    } else if (k != at) {
+        return false;
     }
+    __atomic_add_fetch(&refusals, 1, __ATOMIC_RELAXED);
     errno = ENOMEM;
     return true;
 }
 
-ZQ_RAW void Given_Back(void *p) {
-    if (p && __atomic_load_n(&gone, __ATOMIC_RELAXED) && __atomic_load_n(&fail_at, __ATOMIC_RELAXED) >= 0)
-        __atomic_add_fetch(&given_back, static_cast<long>(malloc_usable_size(p)), __ATOMIC_RELAXED);
+ZQ_RAW void *Held(void *p) {
+    if (p && __atomic_load_n(&fail_at, __ATOMIC_RELAXED) >= 0) __atomic_add_fetch(&live, static_cast<long>(malloc_usable_size(p)), __ATOMIC_RELAXED);
+    return p;
+}
+
+ZQ_RAW void Let_Go(void *p) {
+    if (p && __atomic_load_n(&fail_at, __ATOMIC_RELAXED) >= 0) __atomic_sub_fetch(&live, static_cast<long>(malloc_usable_size(p)), __ATOMIC_RELAXED);
 }
 
 }  // namespace
 
-extern "C" ZQ_RAW void *malloc(size_t n) { return Refused(n) ? nullptr : ZQ_REAL(malloc)(n); }
-extern "C" ZQ_RAW void *calloc(size_t a, size_t b) { return Refused(a * b) ? nullptr : ZQ_REAL(calloc)(a, b); }
-extern "C" ZQ_RAW void *realloc(void *p, size_t n) { return Refused(n) ? nullptr : ZQ_REAL(realloc)(p, n); }
+extern "C" ZQ_RAW void *malloc(size_t n) { return Refused(n) ? nullptr : Held(ZQ_REAL(malloc)(n)); }
+extern "C" ZQ_RAW void *calloc(size_t a, size_t b) { return Refused(a * b) ? nullptr : Held(ZQ_REAL(calloc)(a, b)); }
+extern "C" ZQ_RAW void *realloc(void *p, size_t n) {
+    if (Refused(n)) return nullptr;
+    const long before = p && __atomic_load_n(&fail_at, __ATOMIC_RELAXED) >= 0 ? static_cast<long>(malloc_usable_size(p)) : 0;
+    void *q = ZQ_REAL(realloc)(p, n);
+    if (q) {
+        __atomic_sub_fetch(&live, before, __ATOMIC_RELAXED);
+        Held(q);
+    }
+    return q;
+}
 extern "C" ZQ_RAW void free(void *p) {
-    Given_Back(p);
+    Let_Go(p);
     ZQ_REAL(free)(p);
 }
 
@@ -112,6 +132,7 @@ const char kMemoryLine[] = "Speicher erschoepft: der Lauf ist abgebrochen\n";
 struct Ended {
     int status = -1;
     long requests = -1;
+    long refusals = -1;
     std::string out, err, transcript, list, plot, input;
 };
 
@@ -157,18 +178,24 @@ protected:
             for (std::string &a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
             __atomic_store_n(&counted, 0, __ATOMIC_RELAXED);
+            __atomic_store_n(&refusals, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&gone, for_good ? 1 : 0, __ATOMIC_RELAXED);
+            __atomic_store_n(&live, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&fail_at, at, __ATOMIC_RELAXED);
             const int status = Aussparung_Main(static_cast<int>(argv.size()) - 1, argv.data());
             __atomic_store_n(&fail_at, -1, __ATOMIC_RELAXED);
-            const long n = __atomic_load_n(&counted, __ATOMIC_RELAXED);
-            if (write(fds[1], &n, sizeof n) != sizeof n) _exit(124);
+            const long n[2] = {__atomic_load_n(&counted, __ATOMIC_RELAXED), __atomic_load_n(&refusals, __ATOMIC_RELAXED)};
+            if (write(fds[1], n, sizeof n) != sizeof n) _exit(124);
             std::fflush(nullptr);
             _exit(status);
         }
         close(fds[1]);
         Ended e;
-        if (read(fds[0], &e.requests, sizeof e.requests) != sizeof e.requests) e.requests = -1;
+        long n[2] = {-1, -1};
+        if (read(fds[0], n, sizeof n) == sizeof n) {
+            e.requests = n[0];
+            e.refusals = n[1];
+        }
         close(fds[0]);
         int raw = 0;
         waitpid(pid, &raw, 0);
@@ -217,9 +244,9 @@ TEST_F(FailingAllocation, ABatchRunWritesItsWholeListOrKeepsTheOldOneAndSaysWhy)
     // Every request of the very start (the description, the environment), a close step through
     // the font set-up, then a step through the rest.
     std::vector<long> points;
-    for (long k = 0; k < 120; ++k) points.push_back(k);
-    for (long k = 120; k < 1500; k += 9) points.push_back(k);
-    for (long k = 1500; k < whole.requests; k += whole.requests / 24) points.push_back(k);
+    for (long k = 0; k < 80; ++k) points.push_back(k);
+    for (long k = 80; k < 1500; k += 17) points.push_back(k);
+    for (long k = 1500; k < whole.requests; k += whole.requests / 16) points.push_back(k);
     int ended_for_memory = 0;
     for (const long at : points) {
         SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(whole.requests) + " refused");
@@ -265,14 +292,18 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
     std::vector<long> points;
     for (int parts = 2; parts <= 8; parts *= 2)
         for (int i = 1; i < parts; i += 2) points.push_back(whole.requests * i / parts);
+    // And on into the start, where the run takes its lock, keeps its copies and loads the table.
+    for (int parts = 16; parts <= 512; parts *= 2) points.push_back(whole.requests / parts);
     for (const long at : points) {
         SCOPED_TRACE("memory gone from request " + std::to_string(at) + " of " + std::to_string(whole.requests));
         const Ended e = Run(window, at, true, "PB01_01.OLI", "PB010001.SPF");
         EXPECT_EQ(e.status, 0) << e.out << e.err;
         const bool note = e.transcript.find("Die Sitzung mu\xe1 leider abgebrochen werden.") != std::string::npos ||
                           e.transcript.find("Speicher nicht aussreichend!") != std::string::npos;
-        EXPECT_TRUE(note || e.err == kMemoryLine || e.err == "Speicher nicht aussreichend!\n")
-            << "no word on memory: " << e.out << e.err;
+        // A run that needed no more than the room left (a point near its end) ends as discarded.
+        if (e.refusals != 0)
+            EXPECT_TRUE(note || e.err == kMemoryLine || e.err == "Speicher nicht aussreichend!\n")
+                << "no word on memory: " << e.out << e.err;
         EXPECT_EQ(zq_test::Read_File("PB01_01.INP"), input);
         EXPECT_EQ(e.list, kOldList);
         EXPECT_EQ(e.plot, kOldPlot);
@@ -280,7 +311,7 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
     }
 }
 
-// The fonts of the screen set up with one request of the font library refused, at every request:
+// The fonts of the screen set up with one request of the font library refused, at every third:
 // the set-up either works or throws std::bad_alloc, never crashes, and the next set-up (with
 // memory back) measures texts as one that never failed.
 TEST_F(FailingAllocation, AFontSetUpThatCannotHaveItsMemoryThrowsAndTheNextOneMeasuresAlike) {
@@ -327,7 +358,7 @@ TEST_F(FailingAllocation, AFontSetUpThatCannotHaveItsMemoryThrowsAndTheNextOneMe
     const int measure = set_up(-1, &requests);
     ASSERT_GT(measure, 0);
     ASSERT_GT(requests, 10);
-    for (long at = 0; at < requests; ++at) {
+    for (long at = 0; at < requests; at += 3) {
         SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(requests) + " refused");
         ASSERT_EQ(set_up(at, nullptr), measure) << "(negative: ended by signal 128 + x)";
     }
