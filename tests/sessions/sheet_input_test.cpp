@@ -159,18 +159,18 @@ const InputCase kCases[] = {
      "expect-box \"Ein Gurt ist mindestens so dick wie seine Platte\"\n" ENDE_SAVE
      "expect-file PB01_01.INP contains \" 20.000000 25.000000 60.000000\"\nexpect-exit 1\n"},
     // Tab from a bar count moves to the diameter's list without opening it, and a second Tab on to
-    // the next field, the count of the next table, which takes the keys typed (upper chord: 4 bars
-    // on top, 7 below).
+    // the next field, the count of the next table, which takes the keys typed (upper chord: 6 bars
+    // on top of 20 mm, 7 below of 14 mm).
     {"TabFromABarCountMovesOnPastTheList", "UZ04",
-     "click-element register=3\nclick-text \"1:\" 64 -4\ntype \"4\"\nkey Tab\nscreenshot list-reached\n"
+     "click-element register=3\nclick-text \"1:\" 64 -4\ntype \"6\"\nkey Tab\nscreenshot list-reached\n"
      "key Tab\ntype \"7\"\nkey Enter\nscreenshot next-count\nkey Esc\n" ENDE_SAVE
-     "expect-file UZ04_01.INP contains \" 4 8 \"\nexpect-file UZ04_01.INP contains \" 7 6 \"\nexpect-exit 1\n"},
+     "expect-file UZ04_01.INP contains \" 6 8 \"\nexpect-file UZ04_01.INP contains \" 7 6 \"\nexpect-exit 1\n"},
     // Enter does the same; Down opens the list where the keys are, Down and Enter choose the next
     // diameter (20 -> 25 mm, size 9) and go on to the next count.
     {"TheListOpensOnItsKey", "UZ04",
-     "click-element register=3\nclick-text \"1:\" 64 -4\ntype \"4\"\nkey Enter\nkey Down\n"
+     "click-element register=3\nclick-text \"1:\" 64 -4\ntype \"6\"\nkey Enter\nkey Down\n"
      "screenshot list-opened\nkey Down Enter\ntype \"7\"\nkey Enter\nkey Esc\n" ENDE_SAVE
-     "expect-file UZ04_01.INP contains \" 4 9 \"\nexpect-file UZ04_01.INP contains \" 7 6 \"\nexpect-exit 1\n"},
+     "expect-file UZ04_01.INP contains \" 6 9 \"\nexpect-file UZ04_01.INP contains \" 7 6 \"\nexpect-exit 1\n"},
     // The print options of PB01 (tabular results): "minimal" ticked, then the box of
     // "Zwischenergebnisse" clicked where the person saw it (519, 667 on the dialog as it opened):
     // the box is still there and is ticked.
