@@ -10,6 +10,15 @@ zq_awk() {
   fi
 }
 
+# The number of jobs the scripts build and test with: ZQ_JOBS when the user gives it (a shared
+# machine: "ZQ_JOBS=2 scripts/example"), else every core. A value that is no count of jobs ends the
+# script before anything is built.
+zq_jobs=${ZQ_JOBS:-$(nproc)}
+if [[ ! $zq_jobs =~ ^[1-9][0-9]{0,3}$ ]]; then
+  echo "$(basename "$0"): ZQ_JOBS=$zq_jobs ist keine Anzahl von Auftraegen (1, 2, ...)" >&2
+  exit 2
+fi
+
 # zq_build LOG ARGS...
 # Runs "cmake --build ARGS..." with its whole output in LOG. On a terminal one line shows how far
 # the build is and what it makes; elsewhere (CI, a pipe) a line at every tenth of the way. A failed

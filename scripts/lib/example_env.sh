@@ -35,27 +35,53 @@ zq_example_args() {
   done
 }
 
-# zq_build_current ROOT STAMP: true when nothing in the source tree has changed since STAMP was
-# made: no file or folder outside build/ and .git whose status changed after it (a file written,
-# added, removed or renamed changes its own or its folder's status time; unlike the modification
-# time, a copy that keeps an older time cannot set it back). False when STAMP is missing, so a
-# removed build folder is built again.
-zq_build_current() {
-  local root=$1 stamp=$2 changed
-  [ -f "$stamp" ] || return 1
-  changed=$(find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -cnewer "$stamp" -print -quit) || return 1
-  [ -z "$changed" ]
+# zq_source_manifest ROOT: every file and link of the source tree outside build/ and .git, one a
+# line: size, modification time, status-change time, inode and path, sorted. Any write, copy,
+# removal, rename or change of times gives a different line: a copy put back with its older times
+# (cp -p, rsync -a, tar) has a new status-change time and inode, and a file edited after the clock
+# was put right has other times than the ones of the build, whether earlier or later.
+zq_source_manifest() {
+  (cd "$1" && find . \( -path ./build -o -path ./.git \) -prune -o \( -type f -o -type l \) \
+    -printf '%s %T@ %C@ %i %p\n' | LC_ALL=C sort)
 }
 
-# zq_build_stamp FILE: makes FILE with the time of now less 50 ms. File times come from a clock
-# that moves in steps of a few milliseconds; a source written in the same step as the stamp would
-# otherwise not count as newer. One written just before counts as changed, which costs only a
-# build with nothing to build.
-zq_build_stamp() {
-  local us=${EPOCHREALTIME/[.,]/}
-  us=$((us - 50000))
-  touch -d "@${us:0:${#us}-6}.${us:${#us}-6}" "$1"
+# zq_build_current ROOT STAMP: true when nothing in the source tree has changed since STAMP was
+# made (its manifest is the tree's now). The times are compared for equality only, never for
+# order, so that a clock that ran ahead or was put back cannot hide a change. False when STAMP is
+# missing, so a removed build folder is built again.
+zq_build_current() {
+  local root=$1 stamp=$2
+  [ -f "$stamp" ] || return 1
+  zq_source_manifest "$root" | cmp -s - "$stamp"
 }
+
+# zq_build_stamp ROOT FILE: FILE holds the manifest of the source tree as it is now.
+zq_build_stamp() {
+  zq_source_manifest "$1" >"$2"
+}
+
+# zq_build_mark_changed ROOT STAMP BUILD: make rebuilds what is older than its targets only. Every
+# file that changed since STAMP (the manifest of the last successful build) and whose modification
+# time is not after the newest file in BUILD (a copy that kept its older time, a file edited after
+# the clock that ran ahead during the build was put right) gets a modification time after both that
+# file and now, so that make builds it, whatever the times said.
+zq_build_mark_changed() {
+  local root=$1 stamp=$2 build=$3 newest after
+  [ -f "$stamp" ] || return 0  # no build yet to be newer than a source
+  newest=$(find "$build" -type f -printf '%T@\n' 2>/dev/null | LC_ALL=C sort -g | tail -n 1) || true
+  [ -n "$newest" ] || return 0
+  after=$(LC_ALL=C awk -v newest="$newest" -v now="${EPOCHREALTIME/,/.}" \
+    'BEGIN { t = newest > now ? newest : now; printf "%.6f", t + 1 }')
+  LC_ALL=C comm -13 "$stamp" <(zq_source_manifest "$root") |
+    LC_ALL=C awk -v newest="$newest" '$2 + 0 <= newest + 0 { sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ /, ""); print }' |
+    while IFS= read -r path; do
+      touch -h -d "@$after" "$root/$path"
+    done
+}
+
+# What scripts/example and scripts/edit need, built by whichever runs first: the other one then
+# finds the build current and starts at once.
+zq_example_targets=(aussparung_program zq-oli-render zq-envtool zq-newpos zq_assets)
 
 # zq_example_build ROOT TARGETS...: sets build and makes the targets in it. A build of the same
 # targets that succeeded after the last change of the sources is kept as it is: neither the
@@ -77,11 +103,13 @@ zq_example_build() {
   "$root/scripts/setup"
   echo "== Programm bauen ($build)"
   mkdir -p "$build"
-  rm -f "$stamp"
+  # The stamp of the last successful build stays until the next one succeeds: what changed since
+  # then is built, also after a build that failed or was broken off.
+  zq_build_mark_changed "$root" "$stamp" "$build"
   local started="$build/.build-started.$$"
-  zq_build_stamp "$started"
+  zq_build_stamp "$root" "$started"
   if ! cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
-     ! zq_build "$build/build.log" "$build" -j"$(nproc)" --target "$@"; then
+     ! zq_build "$build/build.log" "$build" -j"$zq_jobs" --target "$@"; then
     rm -f "$started"
     exit 1
   fi

@@ -104,6 +104,9 @@ int Set_Active_NAD(const char *name) {
     Activate_NAD();
     const char *active = Get_NAD_List()->active_name;
     if (local || (active && requested == active)) return 0;
+    // A list cut short at a set file that is there but cannot be read: the set may exist, and the
+    // caller tells that as a read error rather than the sheet offering another set.
+    if (NAD_Fallback_Unreadable()) return 0;
     // The name is not listed: "Deutschland" is active now, and the user is told so. When the
     // file of "Deutschland" cannot be read either, the sheet has not said all (the values are
     // the EC defaults), and the caller still has to tell it.

@@ -2,6 +2,8 @@
 // for the activation, numbered user files, and the one-time conversion of the older combined store.
 #include "annex/nad_file.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -44,6 +46,7 @@ NadSet conversion_set;
 
 // Why the last Load_NAD_File could not use its file; empty after a file was read.
 std::string load_problem;
+bool load_unreadable = false;  // its file is there but could not be read
 
 }  // namespace
 
@@ -115,6 +118,7 @@ int Read_NAD_File(FILE *f, NadSet *set) {
 
 int Load_NAD_File(int n, const char *stem, NadSet *set) {
     load_problem.clear();
+    load_unreadable = false;
     if (!set) return 0;
     std::string path;
     if (n != 0) {
@@ -129,8 +133,12 @@ int Load_NAD_File(int n, const char *stem, NadSet *set) {
     FILE *f = Plat_Fopen(path.c_str(), "r");
     if (!f) {
         // A link into a folder that is not there (an environment copied without its links
-        // followed) is a missing file too.
-        load_problem = "Datei " + path + (Plat_Access(path.c_str(), 0) != 0 ? " fehlt" : " nicht lesbar");
+        // followed) is a missing file too. A file that is there but cannot be opened (another
+        // user's, no memory for the stream, the process at its limit of open files) is not
+        // missing: the set exists, and the caller must not take the EC defaults for it.
+        const int error = Plat_Open_Error(path.c_str(), errno);
+        load_problem = "Datei " + path + (error == 0 ? " fehlt" : std::string(" nicht lesbar: ") + Plat_Error_Text(error));
+        load_unreadable = error != 0;
         return 0;
     }
     // Read into a copy (the EN 1991 tables it shares are not touched by the reading), taken only
@@ -138,7 +146,13 @@ int Load_NAD_File(int n, const char *stem, NadSet *set) {
     auto read = std::make_unique<NadSet>(*set);
     bool whole = false;
     const int format = read_set(f, read.get(), &whole);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) {
+        load_problem = "Datei " + path + " nicht lesbar: " + Plat_Error_Text(EIO);
+        load_unreadable = true;
+        return 0;
+    }
     if (!format || !whole || NAD_Values_Out_Of_Range(read.get(), nullptr, 0) != 0) {
         load_problem = "Datei " + path + " fehlerhaft";
         return 0;
@@ -164,6 +178,7 @@ int Load_NAD_File(int n, const char *stem, NadSet *set) {
 }
 
 const char *Last_NAD_Load_Problem() { return load_problem.c_str(); }
+int Last_NAD_Load_Unreadable() { return load_unreadable ? 1 : 0; }
 
 int Write_NAD_Number_File(int n, const NadSet *set) {
     const std::string path = user_file_path(n);

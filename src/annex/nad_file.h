@@ -22,8 +22,11 @@ int Read_NAD_File(FILE *file, NadSet *set);
 // was, so that a set is never a mix of a damaged file and the values before it.
 int Load_NAD_File(int n, const char *stem, NadSet *set);
 // Why the last Load_NAD_File did not read its file, for the user ("Datei <path> fehlt", "... nicht
-// lesbar", "... fehlerhaft", or the environment value that is not set); empty after a file was read.
+// lesbar: <why>", "... fehlerhaft", or the environment value that is not set); empty after a file was read.
 const char *Last_NAD_Load_Problem();
+// 1 when the last Load_NAD_File found its file but could not read it ("nicht lesbar: <why>"): the
+// set exists, and its values are not the EC defaults.
+int Last_NAD_Load_Unreadable();
 // The number of annex values of the set outside their plausible ranges; the first of them is named
 // in first (size bytes, may be null).
 int NAD_Values_Out_Of_Range(const NadSet *set, char *first, std::size_t size);

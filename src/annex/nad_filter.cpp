@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "annex/nad_scan.h"
@@ -38,7 +39,11 @@ NadDisplayFilter state;
 char *dup_text(const char *text) {
     const std::size_t n = std::strlen(text) + 1;
     char *p = static_cast<char *>(std::malloc(n));
-    if (p) std::memcpy(p, text, n);
+    // A name that could not be copied would drop an annex set from the list, or the active one:
+    // the design would run with other values than the position names. Memory exhausted ends the
+    // run instead.
+    if (p == nullptr) throw std::bad_alloc();
+    std::memcpy(p, text, n);
     return p;
 }
 

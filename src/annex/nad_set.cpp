@@ -2,8 +2,10 @@
 // fallbacks, and the record getters through which every module reads the annex values.
 #include "annex/nad_set.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "annex/nad_file.h"
@@ -24,15 +26,21 @@ bool active_file_read = false;          // the active set's values came from its
 // what is used instead (empty texts when the set asked for is in use).
 struct Fallback {
     std::string asked, reason, used, text;
-    bool told = false;  // the warning sheet has said it
+    bool told = false;        // the warning sheet has said it
+    bool unreadable = false;  // the set is there but its file could not be read
 } fallback;
+
+// The first user file of the last list build that is there but could not be opened: the sets from
+// it on are missing from the list although they exist. Empty when the list is whole.
+std::string list_problem;
 
 // Notes the outcome of an activation: the set asked for, the reasons it could not be used (joined
 // by "; "), and the set whose values are in use.
-void note_fallback(const std::string &asked, const std::string &reason) {
+void note_fallback(const std::string &asked, const std::string &reason, bool unreadable) {
     fallback = Fallback{};
     const std::string used = active_file_read && nad_list.active_name ? nad_list.active_name : kNadNameStandard;
     if (reason.empty() || asked == used) return;
+    fallback.unreadable = unreadable;
     fallback.asked = asked;
     fallback.reason = reason;
     fallback.used = used;
@@ -43,7 +51,11 @@ void note_fallback(const std::string &asked, const std::string &reason) {
 char *dup_text(const char *text) {
     const std::size_t n = std::strlen(text) + 1;
     char *p = static_cast<char *>(std::malloc(n));
-    if (p) std::memcpy(p, text, n);
+    // A name that could not be copied would drop an annex set from the list, or the active one:
+    // the design would run with other values than the position names. Memory exhausted ends the
+    // run instead.
+    if (p == nullptr) throw std::bad_alloc();
+    std::memcpy(p, text, n);
     return p;
 }
 
@@ -89,13 +101,20 @@ const char *Build_NAD_List() {
         std::free(nad_list.names[nad_list.count]);
         nad_list.names[nad_list.count] = nullptr;
     }
+    list_problem.clear();
     const char *dram = Plat_Getenv("DRAM");
     if (!dram || !*dram) return nullptr;
     // User sets 1, 2, 3, ... up to the first number without a file; the list has room for 298.
     for (int n = 1; nad_list.count < kNadListMax; ++n) {
         const std::string path = user_file(dram, n);
         FILE *f = path.empty() ? nullptr : Plat_Fopen(path.c_str(), "r");
-        if (!f) break;
+        if (!f) {
+            // The first number without a file ends the list; a file that is there but cannot be
+            // opened ends it as well, and is remembered: the sets from it on exist.
+            const int error = path.empty() ? 0 : Plat_Open_Error(path.c_str(), errno);
+            if (error != 0) list_problem = "Datei " + path + " nicht lesbar: " + Plat_Error_Text(error);
+            break;
+        }
         char line[200];
         NAD_Read_Line(f, line, sizeof line);  // the format line
         int flag_index = kNadFlagEC;
@@ -142,8 +161,9 @@ int Activate_NAD() {
         n = nad_list.user_numbers[found];
         if (n == 0 && found == 0) stem = "Standard";
     } else {
-        // Not listed: "Deutschland" instead.
-        reason = "nicht vorhanden";
+        // Not listed: "Deutschland" instead. A list cut short at a user file that could not be
+        // read may have left the set out although it exists.
+        reason = list_problem.empty() ? "nicht vorhanden" : list_problem;
         Set_Active_NAD_Name(kNadNameGermany);
         nad_list.active_flag_index = nad_list.count > 1 ? nad_list.flag_indices[1] : kNadFlagGermany;
         n = nad_list.count > 1 ? nad_list.user_numbers[1] : 0;
@@ -154,7 +174,7 @@ int Activate_NAD() {
     const int read = Load_NAD_File(n, stem, &active_set);
     active_file_read = read != 0;
     if (!read) reason += (reason.empty() ? "" : "; ") + std::string(Last_NAD_Load_Problem());
-    note_fallback(asked, reason);
+    note_fallback(asked, reason, (found < 0 && !list_problem.empty()) || (!read && Last_NAD_Load_Unreadable()));
     return read;
 }
 
@@ -198,6 +218,7 @@ const char *Get_NAD_Fallback(const char **asked, const char **reason, const char
 }
 
 int NAD_Fallback_Told() { return fallback.told ? 1 : 0; }
+int NAD_Fallback_Unreadable() { return fallback.unreadable ? 1 : 0; }
 void Set_NAD_Fallback_Told() {
     if (!fallback.text.empty()) fallback.told = true;
 }
@@ -245,4 +266,5 @@ void NAD_Reset_For_Tests() {
     table_definitions_pending = true;
     active_file_read = false;
     fallback = Fallback{};
+    list_problem.clear();
 }

@@ -78,6 +78,10 @@ const char *Get_NAD_Fallback(const char **asked, const char **reason, const char
 // Whether the warning sheet has shown the fallback to the user already (1), so that a run need
 // not say it again; Set_Active_NAD marks it.
 int NAD_Fallback_Told();
+// 1 when the fallback is one of a set that exists but whose file could not be read (another
+// user's file, no memory or no file handle left for it, a read that failed): its values are not
+// the EC defaults, and a run must not design with those in its place.
+int NAD_Fallback_Unreadable();
 void Set_NAD_Fallback_Told();
 int Get_NAD_FlagIndex();
 void Draw_Active_NAD_Flag(int x, int y);

@@ -26,6 +26,7 @@ struct PageState {
     int remark_lines = 0;   // line count of the remark after the last wrap
     OptionsDetail detail = {OPTIONS_DETAIL_GOVERNING, 1.0};
     int on = 1;             // activity switch of the page's items
+    int detail_on = 0;      // the same for the detail rows: on with the tabular results only
 };
 PageState page;
 
@@ -102,20 +103,23 @@ void Print_Option_Page(PrintOptions *options, int area) {
         Add_Radio_Button_to_SVA(area, 55, y, r.label, font, black, r.value, &o.results_mode, on);
         y += 18;
     }
-    if (o.results_mode == PRINT_RESULTS_TABLE) {
-        const Radio details[] = {
-            {governing_detailed, OPTIONS_DETAIL_GOVERNING},
-            {"Lastkombination detailliert: Nr.", OPTIONS_DETAIL_NUMBER},
-            {"keine detaillierte Ausgabe", OPTIONS_DETAIL_NONE},
-        };
-        for (const Radio &r : details) {
-            Add_Radio_Button_to_SVA(area, 75, y, r.label, font, black, r.value, &page.detail.choice, on);
-            if (r.value == OPTIONS_DETAIL_NUMBER && page.detail.choice == OPTIONS_DETAIL_NUMBER) {
-                Add_Float_to_SVA(area, 265, y, &page.detail.number, "%4.0f", font, black, on);
-                Set_Item_Callback_of_SVA(area, keep_combination_number);
-            }
-            y += 18;
+    // The detail rows of the tabular results keep their place, greyed under the other modes: a
+    // mode ticked moves none of the boxes below, and the next click lands where the person saw
+    // its box.
+    const bool table = o.results_mode == PRINT_RESULTS_TABLE;
+    page.detail_on = table ? 1 : 0;
+    const Radio details[] = {
+        {governing_detailed, OPTIONS_DETAIL_GOVERNING},
+        {"Lastkombination detailliert: Nr.", OPTIONS_DETAIL_NUMBER},
+        {"keine detaillierte Ausgabe", OPTIONS_DETAIL_NONE},
+    };
+    for (const Radio &r : details) {
+        Add_Radio_Button_to_SVA(area, 75, y, r.label, font, black, r.value, &page.detail.choice, &page.detail_on);
+        if (table && r.value == OPTIONS_DETAIL_NUMBER && page.detail.choice == OPTIONS_DETAIL_NUMBER) {
+            Add_Float_to_SVA(area, 265, y, &page.detail.number, "%4.0f", font, black, on);
+            Set_Item_Callback_of_SVA(area, keep_combination_number);
         }
+        y += 18;
     }
     Add_Radio_Button_to_SVA(area, 55, y, governing, font, black, PRINT_RESULTS_GOVERNING, &o.results_mode, on);
     y += 18;

@@ -57,9 +57,11 @@ int Mem_Block_Count(void) { return mem.block_count; }
         // it. The text goes to standard error as one line; unfinished file writes are taken back.
         Plat_Batch_Out_Of_Memory(kText);
     }
-    // Unfinished file writes are taken back before the message, which waits for its answer.
+    // Unfinished file writes are taken back before the message, which waits for its answer, and
+    // the run lets go of what it keeps beside its files (its lock, copies to put back).
     Plat_Safe_Abort_All();
     Grafik_Release_Memory_Reserve();
+    Plat_Out_Of_Memory_Cleanup();
     try {
         if (!mem.ending) {
             mem.ending = true;

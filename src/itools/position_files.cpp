@@ -38,11 +38,16 @@ bool compose(char *out, const char *suffix) {
 }
 
 // Copies at most max characters of text up to the first line end ("\n" or "\r\n") into field.
+// A control sign (C0 or DEL) of a description written by other means than the environment would
+// reach the head of the print list, the window's title and the section drawing as a command to a
+// printer or a terminal (a bell, a form feed, an escape sequence), not as a sign: a tab is taken as
+// the blank it looks like, every other one is left out, as the new-position tool refuses them.
 void copy_line_part(char *field, const char *text, std::size_t max) {
     std::size_t n = 0;
-    while (n < max && text[n] != '\0' && text[n] != '\n' && text[n] != '\r') {
-        field[n] = text[n];
-        ++n;
+    for (std::size_t i = 0; i < max && text[i] != '\0' && text[i] != '\n' && text[i] != '\r'; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\t') field[n++] = ' ';
+        else if (c >= 0x20 && c != 0x7F) field[n++] = text[i];
     }
     field[n] = '\0';
 }

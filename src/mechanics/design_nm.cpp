@@ -82,8 +82,22 @@ double compression_depth(const SectionRecord* ws, const DesignResult* r) {
     return std::fabs(Nc) < 1e-5 ? 0.0 : Mc / Nc;
 }
 
+// The strategies accept a layer area down to -1e-6 m² as no area (the rounding of the solutions
+// near the plane on which a layer's force changes its sign). Returned as it stands, such an area
+// is a negative amount of steel, and on a compressed layer its force turns into a tension that
+// moves the depth of the tension resultant (a slab whose compressed top layer had -0.0072 cm²
+// got z_tension 6.46 cm in place of the 3.0 cm of its bottom bars). It is no steel: 0.
+void drop_negative_rests(DesignResult* r) {
+    if (!(r->As_top < 0.0 || r->As_bottom < 0.0 || r->As_total < 0.0)) return;
+    r->As_top = std::fmax(r->As_top, 0.0);
+    r->As_bottom = std::fmax(r->As_bottom, 0.0);
+    r->As_total = std::fmax(r->As_total, 0.0);
+    if (r->As_top != 0.0 || r->As_bottom != 0.0) r->As_total = r->As_top + r->As_bottom;
+}
+
 // Finish of every successful design: minimum reinforcement and the resultant depths.
 int finish(int code, int mode, double N, double M, double factor, DesignResult* r) {
+    drop_negative_rests(r);
     SolverState* st = Solver_State();
     SectionRecord* ws = &st->work_section;
     const bool circles = mode == kDesignCircleBars || mode == kDesignTwoCircleBars;
@@ -175,8 +189,11 @@ int design_two_layers(SectionRecord* section, double N, double M, double f, int 
         const double factor_used = r->safety_factor;
         if (!(factor_used <= lam)) return fail(kDesignNotFound, r);
         code = Design_Strain_Iteration(r, N, M, lam);
-        const bool one_layer = carries(*r) && !(r->As_top > 1e-6 && r->As_bottom > 1e-6);
-        if (!(code > 0 || one_layer)) {
+        // A design at λ that carries, with one layer or two, stands for the whole interval of
+        // factors up to λ only as its upper end: the scan now empties a layer exactly where its
+        // area passes zero, so that the design at λ is often one with one layer, and taken as it
+        // stands it carried the actions at λ = 1.5 with 47 cm² where 17.7 cm² carry them at 1.012.
+        if (!(code > 0)) {
             // Refinement of the factor: the least factor above the first design's at which no
             // layer has to push. The factor is raised from λ while a layer still pushes, then
             // the interval is halved; only a design that carries is ever kept, so the result is
@@ -223,6 +240,7 @@ int design_two_layers(SectionRecord* section, double N, double M, double f, int 
                                                 : f - 0.005;
         if (!(need <= r->safety_factor)) {
             if (ws->bar_count <= 0) {
+                drop_negative_rests(r);
                 r->z_compression = compression_depth(ws, r);
                 return kDesignFactorShort;
             }
@@ -246,6 +264,7 @@ int design_two_layers(SectionRecord* section, double N, double M, double f, int 
     if (!spare_valid) {
         report_further_bars(section, r, false);
         if (code == kDesignFactorShort) {
+            drop_negative_rests(r);
             r->z_compression = compression_depth(ws, r);
             return code;
         }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "itools/numeric.h"
+#include "mechanics/root_finder.h"
 #include "mechanics/section_forces.h"
 #include "mechanics/stress_strain.h"
 #include "mechanics/ultimate_plane.h"
@@ -286,7 +287,14 @@ struct IterationContext {
     double N, M, factor;
     double g_min, g_max;
     double ze;
+    bool idle_couple;  // set by the per-mille stage: its couple leans on a layer at next to no stress
 };
+
+// A layer whose stress stays below this share of its design yield stress carries next to nothing.
+constexpr double kIdleLayerStress = 0.05;
+
+// Both layers pull or stay empty, within the tolerance of the areas.
+inline bool carries_both(const DesignResult& r) { return r.As_top > -1e-6 && r.As_bottom > -1e-6; }
 
 // Writes a plane given by two strains at two depths into the result.
 void write_plane(DesignResult* r, const SectionRecord* sec, double z0, double e0, double z1,
@@ -324,7 +332,7 @@ void closed_form_tension(const IterationContext& c) {
     r->As_total = r->As_top + r->As_bottom;
 }
 
-StageOutcome permille_stage(const IterationContext& c) {
+StageOutcome permille_stage(IterationContext& c) {
     SolverState* st = Solver_State();
     const SectionRecord* ws = &st->work_section;
     DesignResult* r = c.r;
@@ -369,6 +377,18 @@ StageOutcome permille_stage(const IterationContext& c) {
     r->As_top = Au;
     r->As_bottom = Al;
     r->As_total = Au + Al;
+    if (code < 0) {
+        // The couples stand on the plane with the tension bars at eps_ud. Where the compression
+        // layer lies next to the neutral axis of that plane it works at a few per cent of its yield
+        // stress, and the couple needs an area in proportion: twenty times the steel of the plane a
+        // little deeper into domain 4 that the concrete and the tension bars alone balance. The
+        // scan over the planes with the concrete at eps_cu looks for that one.
+        const SteelLaw& law = top ? ws->steel[0] : ws->steel[1];
+        const double eps_k = top ? r->eps_bars_top : r->eps_bars_bottom;
+        const double area_k = top ? Au : Al;
+        c.idle_couple = area_k > 1e-6 &&
+                        std::fabs(SteelLaw_Stress(&law, &ws->concrete, eps_k)) < kIdleLayerStress * law.fy_t;
+    }
     return kStageDesigned;
 }
 
@@ -380,8 +400,6 @@ struct ScanStep {
 };
 
 constexpr int kScanBlock = 8;
-// A layer whose stress stays below this share of its design yield stress carries next to nothing.
-constexpr double kIdleLayerStress = 0.05;
 constexpr int kScanMaxSteps = 1024;
 
 // Index of the first scan step whose bottom-edge strain is no longer positive (at most 999999).
@@ -500,6 +518,23 @@ bool block_passes(const SectionRecord* s, const ScanStep& a, const ScanStep& b, 
     const double mf = 1e-7 * (std::fabs(gN) + std::fmax(-Nc.lo, Nc.hi)) + 1e-12;
     const double mm = 1e-7 * (std::fabs(gM) + size) + 1e-12;
     return gN + mf < Nc.lo || gM - mm > Mc.hi;
+}
+
+// Halves [*a, *b], over which the force of a layer changes its sign (fa at *a), until the two
+// ends lie within tol or side by side; *a stays on the side of fa.
+template <class Force>
+void halve_to_sign_change(double* a, double* b, double fa, double tol, Force force) {
+    for (int k = 0; k < 60 && std::fabs(*a - *b) > tol; ++k) {
+        const double m = 0.5 * (*a + *b);
+        if (m == *a || m == *b) break;
+        const double fm = force(m);
+        if ((fm < 0.0) == (fa < 0.0)) {
+            *a = m;
+            fa = fm;
+        } else {
+            *b = m;
+        }
+    }
 }
 
 StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) {
@@ -714,19 +749,12 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
             for (int layer = 0; layer < 2; ++layer) {
                 const double f0 = layer == 0 ? Ft0 : Fb0, f1 = layer == 0 ? Ft1 : Fb1;
                 if (!((f0 < 0.0 && f1 > 0.0) || (f0 > 0.0 && f1 < 0.0))) continue;
-                double a = hi, b = lo, fa = f0;
-                for (int k = 0; k < 60 && std::fabs(a - b) > 1e-13; ++k) {
-                    const double m = 0.5 * (a + b);
+                double a = hi, b = lo;
+                halve_to_sign_change(&a, &b, f0, 1e-13, [&](double m) {
                     double Ft, Fb;
                     forces(m, &Ft, &Fb);
-                    const double fm = layer == 0 ? Ft : Fb;
-                    if ((fm < 0.0) == (fa < 0.0)) {
-                        a = m;
-                        fa = fm;
-                    } else {
-                        b = m;
-                    }
-                }
+                    return layer == 0 ? Ft : Fb;
+                });
                 const double es = 0.5 * (a + b);
                 const double eps_t = through(0.0, cl.eps_cu, zb, es, zt);
                 const double gamma = Design_Factor(c.factor, es);
@@ -787,6 +815,64 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
         }
     }
 
+    // The least steel of a plane family often lies where one layer's area passes zero: the
+    // concrete and the other layer alone carry the actions there. The refinement stops up to a
+    // step short of that plane, with a rest of steel in the layer that is about to empty (0.03
+    // of 1.37 cm² in a slab chord), or a step beyond it with a small negative area. Where that
+    // layer's area changes its sign between the best plane and a neighbour, the plane between on
+    // which its force vanishes is found by halving, and taken with that layer empty where it
+    // needs less steel.
+    bool boundary = false;
+    double boundary_e = 0.0, boundary_At = 0.0, boundary_Ab = 0.0;
+    if (best_kind != 0) {
+        // Forces of the two layers on the plane e (the areas times their stresses).
+        auto forces = [&](double e, double* Ft, double* Fb, double* At, double* Ab) {
+            double et, gamma, Nc, Mc;
+            plane_of(e, &et, &gamma);
+            const double e_t = Plane_Strain_At(et, e, h, zt), e_b = Plane_Strain_At(et, e, h, zb);
+            areas(gamma * M, gamma * N, e_t, e_b, &Nc, &Mc, At, Ab);
+            *Ft = *At * SteelLaw_Stress(&s->steel[0], &cl, e_t);
+            *Fb = *Ab * SteelLaw_Stress(&s->steel[1], &cl, e_b);
+        };
+        double Ft0, Fb0, At0, Ab0;
+        forces(best_e, &Ft0, &Fb0, &At0, &Ab0);
+        const double kept = std::fmax(At0, 0.0) + std::fmax(Ab0, 0.0);
+        for (const double d : {-0.00001, 0.00001}) {
+            const double e1 = best_e + d;
+            if (!admissible(e1)) continue;
+            double Ft1, Fb1, At1, Ab1;
+            forces(e1, &Ft1, &Fb1, &At1, &Ab1);
+            for (int layer = 0; layer < 2; ++layer) {
+                const double a0 = layer == 0 ? At0 : Ab0, a1 = layer == 0 ? At1 : Ab1;
+                const double f0 = layer == 0 ? Ft0 : Fb0, f1 = layer == 0 ? Ft1 : Fb1;
+                if ((a0 < 0.0) == (a1 < 0.0) || (f0 < 0.0) == (f1 < 0.0)) continue;
+                // The force runs almost straight over the step: Brent's method needs a handful
+                // of planes where halving needs fifty.
+                struct Layer_Force {
+                    decltype(forces)* plane_forces;
+                    int layer;
+                    static double at(double e, void* user) {
+                        const Layer_Force* p = static_cast<const Layer_Force*>(user);
+                        double Ft, Fb, At, Ab;
+                        (*p->plane_forces)(e, &Ft, &Fb, &At, &Ab);
+                        return p->layer == 0 ? Ft : Fb;
+                    }
+                } lf{&forces, layer};
+                int status;
+                const double lo = Find_Root_Brent_Bracketed(best_e, f0, e1, f1, &Layer_Force::at, 100,
+                                                            1e-15, 0.0, &lf, &status);
+                if (status == -3 || status == -2) continue;
+                double Ft, Fb, At, Ab;
+                forces(lo, &Ft, &Fb, &At, &Ab);
+                (layer == 0 ? At : Ab) = 0.0;
+                if (!(At >= 0.0 && Ab >= 0.0 && At + Ab < kept)) continue;
+                if (boundary && !(At + Ab < boundary_At + boundary_Ab)) continue;
+                boundary = true;
+                boundary_e = lo, boundary_At = At, boundary_Ab = Ab;
+            }
+        }
+    }
+
     // f. The result: the plane with one layer empty where it needs less steel than the best plane
     // of the scans. A best plane that gives area to a layer carrying next to no stress lies in
     // such a window: the plane beside it with that layer empty needs less.
@@ -807,6 +893,12 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
         return kStageDesigned;
     }
     double et, gamma, Nc, Mc, At, Ab;
+    if (boundary) {
+        plane_of(boundary_e, &et, &gamma);
+        write(et, boundary_e, boundary_At, boundary_Ab);
+        r->safety_factor = gamma;
+        return kStageDesigned;
+    }
     plane_of(best_e, &et, &gamma);
     areas(gamma * M, gamma * N, Plane_Strain_At(et, best_e, h, zt),
           Plane_Strain_At(et, best_e, h, zb), &Nc, &Mc, &At, &Ab);
@@ -832,6 +924,7 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
     c.g_min = given ? factor : 1.75;
     c.g_max = given ? factor : 2.1;
     c.ze = N != 0.0 ? ws->z_ref + M / N : (M >= 0.0 ? 1e100 : -1e100);
+    c.idle_couple = false;
     const bool between = ws->z_bars_top <= c.ze && c.ze <= ws->z_bars_bottom;
 
     if (N > 0.0 && between) {
@@ -847,6 +940,15 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
         return o == kStageDesigned ? 0 : 1;
     }
     StageOutcome o = permille_stage(c);
+    if (o == kStageDesigned && c.idle_couple) {
+        // The scan's design where it needs less steel than the couple on an idle layer.
+        const DesignResult couple = *result;
+        if (strain_scan(c, true) == kStageDesigned && carries_both(*result) &&
+            result->As_total < couple.As_total)
+            return 0;
+        *result = couple;
+        return 0;
+    }
     if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;
     o = strain_scan(c, true);
     return o == kStageDesigned ? 0 : 1;

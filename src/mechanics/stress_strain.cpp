@@ -13,7 +13,8 @@ namespace {
 thread_local long integration_count = 0;  // of the calling thread
 
 // Gauss-Legendre rules mapped from [-1, 1] onto [0, 1]. Three points integrate the parabola of
-// exponent 2 times a linear width exactly; five points serve the steeper curves.
+// exponent 2 times a linear width exactly; five points serve the nonlinear curve and the parabola
+// over strips where it changes little.
 constexpr double kGauss5X[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
                                 0.9530899229693319};
 constexpr double kGauss5W[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
@@ -41,10 +42,52 @@ inline void add_constant(double sigma, double b0, double s, double za, double zb
     *M += sigma * (b0 * d2 / 2.0 + s * d3 / 3.0);
 }
 
-// The quadrature of Gauss_Layer_Integral, inline in the layer integration.
+// The parabola a·(1 − u^n) of EN 1992-1-1, 3.1.7 (3.17), u = 1 − eta running linearly with the
+// depth, integrated in closed form over [za, zb] of a layer of width b0 + s·z. For the exponents of
+// the grades above C50/60 (n < 2) no Gauss rule is exact: u^n has no bounded derivatives where the
+// parabola starts (u = 0), and three points overstate the block's force by 0.035 % and its moment
+// by 0.066 %, which a highly compressed section with a small moment about its centroid carries
+// into its design (a C70/85 plane then had 2.7 % of its moment missing).
+// With w = b0 + s·za and ζ = z − za, J_j = ∫ u^n ζ^j dζ over [0, L] follows by substituting u:
+// J_j = (L/Δu)^(j+1) · Σ of the binomial terms of (u − ua)^j u^n integrated from ua to ub.
+// Where u changes by less than a tenth over the strip those differences would cancel; the curve is
+// then as smooth as a polynomial and five Gauss points integrate it to far below 1e-10.
+inline bool parabola_closed_form(double* N, double* M, double b0, double s, double za, double zb,
+                                 double t, double k, double scale, double eps_ref, double n) {
+    const double ua = std::fmax(0.0, 1.0 - std::fabs((t + k * za) / eps_ref));
+    const double ub = std::fmax(0.0, 1.0 - std::fabs((t + k * zb) / eps_ref));
+    const double du = ub - ua;
+    if (du == 0.0 || !(std::fabs(du) >= 0.1 * std::fmax(ua, ub))) return false;
+    const double L = zb - za;
+    const double p = n + 1.0, q = n + 2.0, r = n + 3.0;
+    const double pa = ua > 0.0 ? std::pow(ua, p) : 0.0;
+    const double pb = ub > 0.0 ? std::pow(ub, p) : 0.0;
+    const double Ap = pb - pa;
+    const double Aq = pb * ub - pa * ua;
+    const double Ar = pb * ub * ub - pa * ua * ua;
+    const double c = L / du;
+    const double J0 = c * Ap / p;
+    const double J1 = c * c * (Aq / q - ua * Ap / p);
+    const double J2 = c * c * c * (Ar / r - 2.0 * ua * Aq / q + ua * ua * Ap / p);
+    const double w = b0 + s * za;
+    const double d2 = zb * zb - za * za;
+    const double d3 = zb * zb * zb - za * za * za;
+    // −scale over the strip less −scale·u^n.
+    *N -= scale * ((b0 * L + s * d2 / 2.0) - (w * J0 + s * J1));
+    *M -= scale * ((b0 * d2 / 2.0 + s * d3 / 3.0) - (w * za * J0 + (w + s * za) * J1 + s * J2));
+    return true;
+}
+
+// The quadrature of Gauss_Layer_Integral, inline in the layer integration. Three points integrate
+// the parabola of exponent 2 exactly, as they do the straight line of exponent 1; every other
+// exponent of the parabola is integrated in closed form.
 inline void gauss_layer(int law, double* N, double* M, double b0, double s, double za, double zb,
                         double t, double k, double scale, double eps_ref, double exponent) {
-    const bool five = law == 1 || exponent > 2.5 || std::fabs(s) > 0.1 * b0;
+    const bool parabola_inexact = law != 1 && exponent != 2.0 && exponent != 1.0;
+    if (parabola_inexact &&
+        parabola_closed_form(N, M, b0, s, za, zb, t, k, scale, eps_ref, exponent))
+        return;
+    const bool five = law == 1 || parabola_inexact || exponent > 2.5 || std::fabs(s) > 0.1 * b0;
     const double* x = five ? kGauss5X : kGauss3X;
     const double* w = five ? kGauss5W : kGauss3W;
     const int n = five ? 5 : 3;

@@ -133,10 +133,16 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
     return stream;
 }
 
-int Close_Oli_File(FILE *stream) {
-    if (!stream) return 1;
+int Close_Oli_File(FILE *stream) { return Close_Oli_File_With_Plot(stream, nullptr); }
+
+int Close_Oli_File_With_Plot(FILE *stream, FILE *plot) {
+    if (!stream) {
+        if (plot) Plat_Safe_Abort(plot);
+        return 1;
+    }
     Oli_End_Text(stream);
-    return Plat_Safe_Commit(stream) == 0 ? 0 : 1;
+    FILE *const both[2] = {stream, plot};
+    return Plat_Safe_Commit_All(both, plot ? 2 : 1) == 0 ? 0 : 1;
 }
 
 int Copy_Text_File(const char *source, const char *target) {

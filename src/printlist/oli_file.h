@@ -17,6 +17,9 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
 // step. 0 when the list was written whole and stands in its place; 1 otherwise (a null stream, a
 // failed write or close), and then the previous list is untouched.
 int Close_Oli_File(FILE *stream);
+// As Close_Oli_File, with the plot file of the list's drawing (a safe stream, or null when the list
+// has none): both replace their previous files together, or neither does.
+int Close_Oli_File_With_Plot(FILE *stream, FILE *plot);
 
 // 0 copied, 1 when the source is missing or a file cannot be opened.
 int Copy_Text_File(const char *source, const char *target);

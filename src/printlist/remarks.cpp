@@ -3,6 +3,7 @@
 #include "printlist/remarks.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "itools/text_fields.h"
@@ -84,7 +85,7 @@ int Read_Remark_Text(FILE *stream, int length, char **text) {
         collected.push_back(static_cast<char>(c));
     }
     char *block = static_cast<char *>(Tracked_Calloc(__FILE__, __LINE__, "null", collected.size() + 1, 1));
-    if (block == nullptr) return 2;
+    if (block == nullptr) throw std::bad_alloc();  // the remark is there: memory exhausted
     std::memcpy(block, collected.data(), collected.size());
     Tilde_To_Blank(block);
     *text = block;

@@ -40,9 +40,11 @@ void Memory_Exhausted(void) {
     }
     std::fflush(stdout);
     // What was half written stays as it was, and no temporary waits beside it for the note's
-    // answer: a run killed while the note is shown leaves nothing either.
+    // answer: a run killed while the note is shown leaves nothing either. So does what the run
+    // keeps beside its position (its lock, the files it would put back on a discard).
     Plat_Safe_Abort_All();
     Grafik_Release_Memory_Reserve();
+    Plat_Out_Of_Memory_Cleanup();
     try {
         Init_Message();
         Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);

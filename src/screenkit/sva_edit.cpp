@@ -96,9 +96,63 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
     SVA_Update_Sliders(s);
 }
 
-// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field).
-int Edit_Field(SvaItem *it, const ClickView &v) {
+// The keys of a list that the edit chain has reached.
+enum class ListKey { MoveOn, Open, End };
+
+// A list the edit chain reaches opens only when the person asks for it: a frame marks it as the
+// field the keys are at; Tab and Enter move on to the next field with the list shut, Down, Space
+// and F4 open it, Esc ends the chain. A click, a right click or the wheel ends the chain too and
+// is the person's next act on the page (it goes back to the sheet); other keys change nothing.
+ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
+    static int frame = -1;
+    if (frame < 0) frame = Nearest_Color_Index(49, 106, 197);
+    Save_Screen_Rectangle(x1, y1, x2, y2);
+    pxFgc(frame);
+    for (int d = 0; d < 2; ++d) {
+        pxLine(x1 + d, y1 + d, x2 - d, y1 + d);
+        pxLine(x1 + d, y2 - d, x2 - d, y2 - d);
+        pxLine(x1 + d, y1 + d, x1 + d, y2 - d);
+        pxLine(x2 - d, y1 + d, x2 - d, y2 - d);
+    }
+    const int mask = KVE_EV_KEY | KVE_EV_LEFT | KVE_EV_RIGHT | KVE_EV_WHEEL;
+    int record[KVE_MSG_WORDS];
+    ListKey answer = ListKey::End;
+    for (;;) {
+        InitKVEMessage(record);
+        const int kind = GetKVEMessage(mask, record);
+        if (!(kind & mask)) break;  // no more input
+        if (kind != KVE_EV_KEY) {
+            Unget_KVEMessage();
+            break;
+        }
+        const int key = record[KVE_MSG_KEY];
+        if (key == KEY_TAB || key == KEY_ENTER) {
+            answer = ListKey::MoveOn;
+            break;
+        }
+        if (key == KEY_DOWN || key == ' ' || key == KEY_F1 + 3) {
+            answer = ListKey::Open;
+            break;
+        }
+        if (key == KEY_ESC) break;
+    }
+    Restore_Screen_Rectangle();
+    return answer;
+}
+
+// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field). A list
+// reached by the edit chain (chained) waits for the person's key before it opens.
+int Edit_Field(SvaItem *it, const ClickView &v, bool chained) {
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    if (chained && (it->kind == SVA_CHOICE || it->kind == SVA_DROP_DOWN)) {
+        const bool choice = it->kind == SVA_CHOICE;
+        const int w = choice ? it->aux + (it->aux & 1) : it->x2 + 20 + (it->x2 & 1);
+        const ListKey key = choice ? Wait_At_List(sx - 9, sy - 15, sx + w + 27, sy + 7)
+                                   : Wait_At_List(sx - 2, sy - 2, sx + w + 2, sy + it->y2 + 7);
+        M_XPOS = sx;
+        M_YPOS = sy - 8;
+        if (key != ListKey::Open) return key == ListKey::MoveOn ? 1 : 0;
+    }
     int result = 0;
     switch (it->kind) {
         case SVA_FLOAT:
@@ -143,14 +197,14 @@ int Edit_Field(SvaItem *it, const ClickView &v) {
 
 // Edits one field; a changed value greys the area's results as out of date (the caller computes
 // them again when the edit chain ends). `changed` tells whether the value changed.
-int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool &changed) {
+int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool &changed, bool chained) {
     double before = 0;
     int before_index = 0;
     char before_text[SVA_TEXT_FIELD_MAX + 1] = "";
     if (it->kind == SVA_FLOAT) before = *it->value;
     else if (it->kind == SVA_TEXT_FIELD) std::snprintf(before_text, sizeof before_text, "%s", it->text);
     else if (it->variable) before_index = *it->variable;
-    const int result = Edit_Field(it, v);
+    const int result = Edit_Field(it, v, chained);
     changed = it->kind == SVA_FLOAT        ? !(*it->value == before)
               : it->kind == SVA_TEXT_FIELD ? std::strncmp(before_text, it->text, SVA_TEXT_FIELD_MAX) != 0
               : it->variable                ? *it->variable != before_index
@@ -182,7 +236,7 @@ void Walk_Chain(ScrollViewArea &s, SvaItem *from, ClickView &v) {
         Scroll_Field_Into_View(s, it, v);
         Redraw_If_Active(s);
         bool changed = false;
-        result = Edit_Field_Marking_Stale(s, it, v, changed);
+        result = Edit_Field_Marking_Stale(s, it, v, changed, true);
         if (result && Stop_Chain(s, it, v, changed)) break;
     }
     Redraw_If_Active(s);
@@ -242,7 +296,7 @@ int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
     dropkeys();
     SVA_Wait_Release();
     bool changed = false;
-    const int result = Edit_Field_Marking_Stale(s, hit, v, changed);
+    const int result = Edit_Field_Marking_Stale(s, hit, v, changed, false);
     Redraw_If_Active(s);
     if (!result || Stop_Chain(s, hit, v, changed)) return 1;
     Walk_Chain(s, hit, v);

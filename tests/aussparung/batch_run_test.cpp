@@ -191,6 +191,22 @@ TEST_F(BatchRun, WithoutRefreshTheRunIsInteractiveAndLeavesThePositionAlone) {
     }
 }
 
+// DISPLAY names a display that cannot be reached: the interactive run names that display instead
+// of taking it for a missing one, and leaves the position as it was.
+TEST_F(BatchRun, AnUnreachableDisplayIsNamed) {
+    const std::string input = Read(project_ / "UZ01_01.INP");
+    Write("UZ01_01.OLI", "alte Druckliste\n");
+    unsetenv("ZQHOST_BACKEND");
+    setenv("DISPLAY", ":6543", 1);  // no server: no socket of that number
+    const int status = Run({"UZ01", "0", "1", "1"});
+    unsetenv("DISPLAY");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output_, "Bearbeitung von Position UZ01 braucht eine Anzeige (keine Verbindung zur Anzeige :6543); "
+                       "ohne Anzeige nur mit -refresh\n");
+    EXPECT_EQ(Read(project_ / "UZ01_01.INP"), input);
+    EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
+}
+
 // File id 3 and position id 7: the input file and print list follow the whole identifier, the
 // description its first four characters, the plot file the identifier and "%04d".
 TEST_F(BatchRun, NamesOfThePositionFiles) {
@@ -231,13 +247,17 @@ TEST_F(BatchRun, TheCleanUpLeavesTheImportLogAndRemovesEverythingTemporary) {
 // An input file that cannot be read: status 1 as the environment expects, the old print list
 // untouched, one line naming the file and the problem, no backup of the import log left.
 TEST_F(BatchRun, AnUnreadableInputWritesNoPrintListAndSaysWhy) {
+    // A load table larger than the program holds is named with the limit, not as a damaged file.
+    std::string too_many = Read(project_ / "UZ01_01.INP");
+    ASSERT_TRUE(zq_test::Put_Long_Load_Table(too_many, " 0\n 0 2\n", "0.0", 10001));
     struct Case {
-        const char *input;
+        std::string input;
         const char *problem;
     } cases[] = {
-        {" 6\n 4 1 0\n", "Lesefehler"},
-        {"", "Lesefehler"},
+        {" 6\n 4 1 0\n", "(Lesefehler)"},
+        {"", "(Lesefehler)"},
         {" 7\n", "neueres Format als das Programm"},
+        {too_many, "(10001 Lastkombinationen, das Programm fasst bis zu 10000)"},
     };
     for (const Case &c : cases) {
         Write("UZ01_01.INP", c.input);
@@ -249,6 +269,83 @@ TEST_F(BatchRun, AnUnreadableInputWritesNoPrintListAndSaysWhy) {
         EXPECT_NE(output_.find((project_ / "UZ01_01.INP").string()), std::string::npos) << output_;
         EXPECT_NE(output_.find(c.problem), std::string::npos) << output_;
         EXPECT_EQ(std::count(output_.begin(), output_.end(), '\n'), 1) << output_;
+    }
+}
+
+// An input file or an annex set file that is there but cannot be opened is a read error, never a
+// new position or the EC values: status 1, the old print list and plot file as they were, one line
+// naming the file and the reason, the position's lock let go and no temporary file left. The
+// failures of another user's file, of memory that runs out inside the open and of a process at its
+// limit of open files are made by the platform's fault setting (tests may run as root, for whom
+// mode 000 stops no reading: that case runs only where it stops it).
+TEST_F(BatchRun, AFileThatIsThereButCannotBeOpenedIsAReadError) {
+    const fs::path annex = root_ / "DATA" / "NAD" / "Deutschland.NAD";
+    const fs::path user_set = root_ / "DRAM" / "NADS" / "1.NAD";
+    struct Case {
+        const char *what;
+        const char *fault;   // ZQHOST_OPEN_FAULT; null: mode 000 of the file
+        fs::path file;       // the file named in the line
+        const char *reason;
+        bool user_set;       // UZ04 asks for the user set "Hamburg" of DRAM
+    } cases[] = {
+        {"input mode 000", nullptr, project_ / "UZ04_01.INP", "keine Leseberechtigung", false},
+        {"input of another user", "uz04_01.inp:EACCES", project_ / "UZ04_01.INP", "keine Leseberechtigung", false},
+        {"memory gone in the input's open", "UZ04_01.INP:ENOMEM", project_ / "UZ04_01.INP", "kein Speicher frei", false},
+        {"no file handle for the input", "UZ04_01.INP:EMFILE", project_ / "UZ04_01.INP", "zu viele offene Dateien", false},
+        {"annex set mode 000", nullptr, annex, "keine Leseberechtigung", false},
+        {"no file handle for the annex set", "Deutschland.NAD:EMFILE", annex, "zu viele offene Dateien", false},
+        {"annex set unreadable", "Deutschland.NAD:EIO", annex, "Ein-/Ausgabefehler", false},
+        {"user set of another user", "1.NAD:EACCES", user_set, "keine Leseberechtigung", true},
+    };
+    const std::string input = Read(project_ / "UZ04_01.INP");
+    fs::create_directories(user_set.parent_path());
+    std::string hamburg = Read(root_ / "DATA" / "NAD" / "Standard.NAD");
+    hamburg.replace(hamburg.find("EC-Standardparameter"), std::strlen("EC-Standardparameter"), "Hamburg");
+    Write(user_set, hamburg);
+    std::string asks_hamburg = input;
+    asks_hamburg.replace(asks_hamburg.find("\xAE" "Deutschland\xAF"), 13, "\xAEHamburg\xAF");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(project_ / "UZ04_01.INP", c.user_set ? asks_hamburg : input);
+        Write(project_ / "UZ04_01.OLI", "alte Druckliste\n");
+        Write(project_ / "UZ040001.SPF", "alte Plotdatei\n");
+        if (c.fault) {
+            setenv("ZQHOST_OPEN_FAULT", c.fault, 1);
+        } else {
+            fs::permissions(c.file, fs::perms::none);
+            if (access(c.file.c_str(), R_OK) == 0) {
+                fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+                std::printf("[ SKIPPED  ] %s: mode 000 does not stop this user from reading\n", c.what);
+                continue;
+            }
+        }
+        EXPECT_EQ(Batch("UZ04"), 1);
+        unsetenv("ZQHOST_OPEN_FAULT");
+        fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), "alte Druckliste\n");
+        EXPECT_EQ(Read(project_ / "UZ040001.SPF"), "alte Plotdatei\n");
+        EXPECT_EQ(std::count(output_.begin(), output_.end(), '\n'), 1) << output_;
+        EXPECT_NE(output_.find(c.file.string()), std::string::npos) << output_;
+        EXPECT_NE(output_.find(c.reason), std::string::npos) << output_;
+        EXPECT_NE(output_.find("keine Druckliste"), std::string::npos) << output_;
+        for (const fs::directory_entry &e : fs::directory_iterator(project_)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+            EXPECT_NE(name, "UZ04_01.LCK");
+            EXPECT_NE(name, "UZ04_01_TMP.EXP");
+        }
+    }
+}
+
+// Only a file that is not there is a new position: an input that is not there in any case, and a
+// link that leads nowhere.
+TEST_F(BatchRun, OnlyAnInputThatIsNotThereIsANewPosition) {
+    fs::create_symlink(project_ / "nirgends.INP", project_ / "NEU2_01.INP");
+    for (const char *id : {"NEU1", "NEU2"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Batch(id), 1);
+        EXPECT_EQ(output_, "");
+        EXPECT_NE(Read(project_ / (std::string(id) + "_01.OLI")).find("Rechteck: h = 0.0 cm, b = 0.0 cm"), std::string::npos);
     }
 }
 
@@ -320,7 +417,7 @@ TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
 
 // The examples copied without their links followed: DATA/NAD points nowhere, and UZ04, which asks
 // for the German annex, is designed with the EC defaults, as a position that asks for them (its
-// upper stirrups are no longer the 21.06 cm²/m of the German annex). A position that names a set
+// upper stirrups are no longer the 20.34 cm²/m of the German annex). A position that names a set
 // that is not there is designed under "Deutschland". Both lists and both runs say what was asked
 // for, why and what was used.
 TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
@@ -334,7 +431,7 @@ TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     EXPECT_EQ(output_, "Position UZ04: " + fallback + "\n");
     EXPECT_NE(oli.find(fallback + " !"), std::string::npos) << Shown(oli);
     EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
-    EXPECT_EQ(oli.find("a\xCE\\sb,o\xCEr = 21.06 cm\xFD/m"), std::string::npos);
+    EXPECT_EQ(oli.find("a\xCE\\sb,o\xCEr = 20.34 cm\xFD/m"), std::string::npos);
     const char *const design = "Bemessungsgr\x94\xE1" "en im Mittelschnitt";
     ASSERT_NE(oli.find(design), std::string::npos);
     const std::string fallback_design = oli.substr(oli.find(design));
@@ -361,7 +458,7 @@ TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     EXPECT_EQ(output_, "Position UZ04: " + missing + "\n");
     EXPECT_NE(oli.find(missing + " !"), std::string::npos) << Shown(oli);
     EXPECT_NE(oli.find(", NA: Deutschland\n"), std::string::npos);
-    EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 21.06 cm\xFD/m"), std::string::npos);
+    EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 20.34 cm\xFD/m"), std::string::npos);
 }
 
 // Every example position: status 1, and the print list byte for byte as reviewed.
@@ -417,9 +514,47 @@ TEST_F(BatchRun, AFullDiskLeavesTheOldPrintList) {
         EXPECT_EQ(Batch("UZ01"), 1);
         unsetenv("ZQHOST_WRITE_FAULT");
         EXPECT_EQ(Read(project_ / "UZ01_01.OLI"), "alte Druckliste\n");
-        const std::string plot = Read(project_ / "UZ010001.SPF");
-        EXPECT_TRUE(plot == "alter Plan\n" || plot.ends_with("*EOI\n\n")) << plot.size() << " bytes";
+        EXPECT_EQ(Read(project_ / "UZ010001.SPF"), "alter Plan\n");  // the list's drawing goes with it
         EXPECT_NE(output_.find("nicht vollstaendig geschrieben"), std::string::npos) << output_;
+        EXPECT_EQ(Files_With(project_, ".tmp"), 0);
+    }
+}
+
+// The disk filling up byte by byte: each safe stream allowed n bytes, or all of them sharing n bytes
+// free (a temporary taken back gives its bytes back), in steps from nothing to more than the list
+// and its plot file need. The list and its plot file are both replaced, or both stay the old ones
+// and the run says so; never a new list beside the old drawing or the other way round.
+TEST_F(BatchRun, AListAndItsPlotFileAreReplacedTogetherOnAFillingDisk) {
+    ASSERT_EQ(Batch("UZ04"), 1);
+    const std::string list = Read(project_ / "UZ04_01.OLI"), plot = Read(project_ / "UZ040001.SPF");
+    const long l = static_cast<long>(list.size()), p = static_cast<long>(plot.size());
+    ASSERT_GT(p, 1000);
+    struct Step {
+        const char *form;  // "" each stream, "free:" shared
+        long bytes;
+    };
+    std::vector<Step> steps;
+    for (const char *form : {"", "free:"}) {
+        const long most = *form ? l + p : std::max(l, p);
+        for (int i = 0; i <= 8; ++i) steps.push_back({form, most * i / 8});
+        for (const long edge : {p - 1, p, l - 1, l, l + p - 1}) steps.push_back({form, edge});
+    }
+    for (const Step &step : steps) {
+        const std::string fault = step.form + std::to_string(step.bytes);
+        SCOPED_TRACE("ZQHOST_WRITE_FAULT=" + fault + " (list " + std::to_string(l) + ", plot file " +
+                     std::to_string(p) + " bytes)");
+        Write("UZ04_01.OLI", "alte Druckliste\n");
+        Write("UZ040001.SPF", "alter Plan\n");
+        setenv("ZQHOST_WRITE_FAULT", fault.c_str(), 1);
+        EXPECT_EQ(Batch("UZ04"), 1);
+        unsetenv("ZQHOST_WRITE_FAULT");
+        const std::string now_list = Read(project_ / "UZ04_01.OLI"), now_plot = Read(project_ / "UZ040001.SPF");
+        const bool both_new = now_list == list && now_plot == plot;
+        const bool both_old = now_list == "alte Druckliste\n" && now_plot == "alter Plan\n";
+        EXPECT_TRUE(both_new || both_old) << "list " << (now_list == list ? "new" : "old") << ", plot file "
+                                          << (now_plot == plot ? "new" : "old") << "; " << output_;
+        if (both_old) EXPECT_NE(output_.find("bleiben unveraendert"), std::string::npos) << output_;
+        if (step.bytes >= (*step.form ? l + p : std::max(l, p))) EXPECT_TRUE(both_new) << output_;
         EXPECT_EQ(Files_With(project_, ".tmp"), 0);
     }
 }

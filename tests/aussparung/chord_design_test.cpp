@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
@@ -113,11 +114,13 @@ TEST(ChordDesign, HandWorkedMethods) {
 
 // Heft 599 takes z and a from the resultants of the whole-section design. Under N = -100 kN,
 // M = 200 kNm only the bottom bars of the 30/80 section are stretched: z_tension = 0.80 - 0.06 =
-// 0.74 m; z = z_t - z_c, a = 0.40 - z_c (upper chord force at the concrete resultant). The lower
-// chord is in tension and its force acts at 100 (z - a) below the centroid, not at the chord's
-// centroid 80 - 35 + 17.5 = 62.5 cm deep: D_u = (35 + 100 (z - a) + 40 - 17.5 - 80) N_u/100 is added
-// to both of its end moments. With the share 0.3: V_o = 30, V_u = 70, l = 1.2·0.6 = 0.72 m.
-TEST(ChordDesign, Heft599LeverArmFromTheResultants) {
+// 0.74 m; z = z_t - z_c, a = 0.40 - z_c. The compression zone lies within the upper chord (25 cm), so
+// the chords take the concrete at z_c and the bars at z_t: N_o and N_u are those of the resultants.
+// Each chord carries the moment of its force about its centroid on both ends: the upper chord's
+// force acts 12.5 - 100 z_c cm above its centroid, D_o = N_o (100 z_c - 12.5)/100; the lower
+// chord's 11.5 cm below its centroid (80 - 35 + 17.5 = 62.5 cm), D_u = 11.5 N_u/100. With the share
+// 0.3: V_o = 30, V_u = 70, l = 1.2·0.6 = 0.72 m.
+TEST(ChordDesign, Heft599ChordForcesAtTheResultants) {
     Materials m;
     SectionRecord whole;
     std::memset(&whole, 0, sizeof whole);
@@ -126,36 +129,46 @@ TEST(ChordDesign, Heft599LeverArmFromTheResultants) {
     ASSERT_EQ(Design_Section_NM(&whole, -100.0, 200.0, 1.0, kDesignTwoLayers, &r), 0);
     ASSERT_NEAR(r.z_tension, 0.74, 1e-12);
     ASSERT_GT(r.z_compression, 0.0);
+    ASSERT_EQ(r.As_top, 0.0);
     const double z = r.z_tension - r.z_compression, a = 0.40 - r.z_compression;
     const double N_o = ((z - a) * -100.0 - 200.0) / z, N_u = (200.0 + a * -100.0) / z;
     double delta = (1.0 / 750 + 1.0 / 1050) * 146250.0 / (100 * z * 100 * z);
     delta = delta / (delta + 1.0);
     const double e = delta * 2.0 / 0.72;
-    const double D_u = (100.0 * (z - a) - 22.5) * N_u / 100.0;
+    const double D_o = N_o * (100.0 * r.z_compression - 12.5) / 100.0;
+    const double D_u = 11.5 * N_u / 100.0;
 
     ChordSection cs = Beam(&m.set, 3, -100.0, 200.0, 100.0);
     cs.share = 0.3;
     EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-    EXPECT_NEAR(cs.upper.N, N_o, 1e-9);
-    EXPECT_NEAR(cs.lower.N, N_u, 1e-9);
+    // the stresses of the plane carry N and M as closely as the section solver meets them (1e-4)
+    EXPECT_NEAR(cs.upper.N, N_o, 1e-4 * std::fabs(N_o));
+    EXPECT_NEAR(cs.lower.N, N_u, 1e-4 * std::fabs(N_u));
     EXPECT_NEAR(cs.upper.V, 30.0, 1e-12);
-    EXPECT_NEAR(cs.upper.M_l, -30.0 * (0.5 - e) * 0.72, 1e-9);  // the compressed chord: no D_o
-    EXPECT_NEAR(cs.upper.M_r, 30.0 * (0.5 + e) * 0.72, 1e-9);
-    EXPECT_NEAR(cs.lower.M_l, -70.0 * (0.5 - e) * 0.72 + D_u, 1e-9);
-    EXPECT_NEAR(cs.lower.M_r, 70.0 * (0.5 + e) * 0.72 + D_u, 1e-9);
+    EXPECT_NEAR(cs.upper.M_l, -30.0 * (0.5 - e) * 0.72 + D_o, 1e-3);
+    EXPECT_NEAR(cs.upper.M_r, 30.0 * (0.5 + e) * 0.72 + D_o, 1e-3);
+    EXPECT_NEAR(cs.lower.M_l, -70.0 * (0.5 - e) * 0.72 + D_u, 1e-3);
+    EXPECT_NEAR(cs.lower.M_r, 70.0 * (0.5 + e) * 0.72 + D_u, 1e-3);
+    EXPECT_GT(D_o, 1.0);  // the compressed chord's force near its top
     EXPECT_GT(D_u, 1.0);
 }
 
-// A section compressed all over has no bar in tension (z_tension = -1): its chord forces act at the
-// chord centroids, z = 0.5 m and a = 0.275 m as in Heft 459, so N = -2000 kN, M = 10 kNm give
-// N_o = (0.225·(-2000) - 10)/0.5 = -920 and N_u = (10 - 550)/0.5 = -1080. |M/V| = 0.1 m < 1 m
-// marks the opening as near a support.
-TEST(ChordDesign, Heft599WithoutBarInTensionUsesTheChordCentroids) {
+// A section compressed all over without a moment: N = -2000 kN, M = 0 on the 30/80 section (f_cd =
+// 20 N/mm², 4800 kN at -2 per mille) needs no bars, and its design is the uniform plane at the
+// load factor 2.4, whose stresses taken down by that factor are -2000/2400 = -0.8333 kN/cm²
+// everywhere. The upper chord takes 750 cm² of them (-625 kN), the lower one 1050 cm² (-875 kN),
+// both at their centroids, and the -500 kN of the web across the opening (at 35 cm, 22.5 cm below
+// the upper and 27.5 cm above the lower centroid) are shared by the lever rule: -275 and -225 kN.
+// N_o = -900, N_u = -1100, no chord moment: the lever rule of Heft 459 about the chord centroids.
+// |M/V| = 0 < 1 m marks the opening as near a support.
+TEST(ChordDesign, Heft599SectionCompressedAllOverSharesItsUniformStress) {
     Materials m;
-    ChordSection cs = Beam(&m.set, 3, -2000.0, 10.0, 100.0);
+    ChordSection cs = Beam(&m.set, 3, -2000.0, 0.0, 100.0);
     EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-    EXPECT_NEAR(cs.upper.N, -920.0, 1e-9);
-    EXPECT_NEAR(cs.lower.N, -1080.0, 1e-9);
+    EXPECT_NEAR(cs.upper.N, -900.0, 1e-6);
+    EXPECT_NEAR(cs.lower.N, -1100.0, 1e-6);
+    EXPECT_NEAR(cs.upper.M_l + cs.upper.M_r, 0.0, 1e-6);  // V alone: antisymmetric end moments
+    EXPECT_NEAR(cs.lower.M_l + cs.lower.M_r, 0.0, 1e-6);
     EXPECT_EQ(cs.warnings & kChordWarnNearSupport, kChordWarnNearSupport);
     // both chords under compression keep their gross stiffness (k = 1): the share stays I_o/ΣI
     EXPECT_NEAR(cs.share, 39062.5 / 146250.0, 1e-12);
@@ -163,29 +176,31 @@ TEST(ChordDesign, Heft599WithoutBarInTensionUsesTheChordCentroids) {
         EXPECT_TRUE(std::isfinite(v));
 }
 
-// A section entirely in tension has no compression resultant: its chord forces act at the chord
-// centroids (z = 0.5 m, a = 0.275 m) as those of a section compressed all over. N = +300 kN, M = 0:
-// N_o = (0.225·300)/0.5 = 135 kN, N_u = 0.275·300/0.5 = 165 kN (the lever rule about the chord
-// centroids 27.5 cm above and 22.5 cm below the centroid of the section). The forces act at the chord
-// centroids, so no secondary moment; with V = 0 all end moments are 0. Each chord is a tie with its
-// force at its centroid: both faces get bars, in the ratio of the distances of the other face from the
-// centroid (upper chord, faces 5 and 21.5 cm deep: 9 : 7.5; lower chord, faces 3 and 29 cm below
-// the opening: 11.5 : 14.5), N/f_yd = 135/43.478 = 3.105 and 165/43.478 = 3.795 cm² in all, or
-// somewhat less on the hardening branch of the steel.
-TEST(ChordDesign, Heft599SectionInTensionDividesByTheLeverRule) {
+// A section entirely in tension: N = +300 kN, M = 0. Its design has only its two bar layers, at 5 and
+// 74 cm, whose forces are together N and about the centroid (40 cm) zero: T_o·35 = T_u·34, T_o =
+// 300·34/69 = 147.826 kN, T_u = 300·35/69 = 152.174 kN. Each chord takes its layer's force where
+// it acts: the upper one 7.5 cm above its centroid (12.5 cm), D_o = -147.826·0.075 = -11.0870 kNm,
+// the lower one 11.5 cm below its centroid (62.5 cm), D_u = 152.174·0.115 = 17.5 kNm; with V = 0
+// these are the end moments. Each chord is a tie whose force lies at its outer bars: those take it
+// all, N/f_yd = 147.826/43.478 = 3.400 and 152.174/43.478 = 3.500 cm², or somewhat less on the
+// hardening branch of the steel.
+TEST(ChordDesign, Heft599SectionInTensionGivesEachChordItsBars) {
     Materials m;
     ChordSection cs = Beam(&m.set, 3, 300.0, 0.0, 0.0);
     EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-    EXPECT_NEAR(cs.upper.N, 135.0, 1e-9);
-    EXPECT_NEAR(cs.lower.N, 165.0, 1e-9);
-    for (double M : {cs.upper.M_l, cs.upper.M_r, cs.lower.M_l, cs.lower.M_r}) EXPECT_NEAR(M, 0.0, 1e-9);
-    EXPECT_NEAR(cs.upper.A_s_top / cs.upper.A_s_bottom, 9.0 / 7.5, 1e-3);
-    EXPECT_NEAR(cs.lower.A_s_top / cs.lower.A_s_bottom, 11.5 / 14.5, 1e-3);
+    EXPECT_NEAR(cs.upper.N, 300.0 * 34.0 / 69.0, 1e-6);
+    EXPECT_NEAR(cs.lower.N, 300.0 * 35.0 / 69.0, 1e-6);
+    for (double M : {cs.upper.M_l, cs.upper.M_r})
+        EXPECT_NEAR(M, -300.0 * 34.0 / 69.0 * 0.075, 1e-6);
+    for (double M : {cs.lower.M_l, cs.lower.M_r}) EXPECT_NEAR(M, 300.0 * 35.0 / 69.0 * 0.115, 1e-6);
+    EXPECT_NEAR(cs.upper.A_s_bottom, 0.0, 1e-3);
+    EXPECT_NEAR(cs.lower.A_s_top, 0.0, 1e-3);
     // between N/f_yd and N/(f_tk/γs) = N/45.652 of the hardening branch of B500B
-    EXPECT_NEAR(cs.upper.A_s_top + cs.upper.A_s_bottom, 0.5 * (135.0 / 43.478 + 135.0 / 45.652),
-                0.5 * (135.0 / 43.478 - 135.0 / 45.652) + 1e-3);
-    EXPECT_NEAR(cs.lower.A_s_top + cs.lower.A_s_bottom, 0.5 * (165.0 / 43.478 + 165.0 / 45.652),
-                0.5 * (165.0 / 43.478 - 165.0 / 45.652) + 1e-3);
+    const double T_o = 300.0 * 34.0 / 69.0, T_u = 300.0 * 35.0 / 69.0;
+    EXPECT_NEAR(cs.upper.A_s_top, 0.5 * (T_o / 43.478 + T_o / 45.652),
+                0.5 * (T_o / 43.478 - T_o / 45.652) + 1e-3);
+    EXPECT_NEAR(cs.lower.A_s_bottom, 0.5 * (T_u / 43.478 + T_u / 45.652),
+                0.5 * (T_u / 43.478 - T_u / 45.652) + 1e-3);
 }
 
 // Heft 599 by hand with a compression zone of the whole section deeper than the compressed chord, so
@@ -195,35 +210,49 @@ TEST(ChordDesign, Heft599SectionInTensionDividesByTheLeverRule) {
 // 4857.143 x (kN, x in m) acting k_a x = (99/238) x = 0.415966 x from the compressed edge, and about
 // the tension bars at depth d from that edge C (d - k_a x) = |M| - N (d - 0.40).
 //
+// Each chord takes the stresses over its own concrete and bars, with their moment about its centroid
+// (12.5 and 62.5 cm) as its chord moment; the compression in the web across the opening, between the
+// chord edge and the neutral axis, goes to the chord centroids by the lever rule (z = 0.5, a = 0.275).
+// Its part of the parabola (u from the neutral axis, k = 1.75/x, η = k u, σ = f_cd (2η - η²)) over
+// u_1 = x - e: F_w = b f_cd (k u_1² - k² u_1³/3), its moment about the neutral axis b f_cd (2k u_1³/3 -
+// k² u_1⁴/4).
+//
 // Sagging, N = -500 kN, M = 700 kNm, V = 100 kN: d = 0.74, C (0.74 - k_a x) = 700 + 500·0.34 = 870,
-// x = 0.288999 m. z_c = k_a x = 0.120214, z_t = 0.74: z = 0.619786 m, a = 0.40 - z_c = 0.279786 m.
-// N_o = ((z - a) N - M)/z = -870/0.619786 = -1403.7102 (= -C), N_u = (700 - 139.893)/z = 903.7102.
+// x = 0.288999 m, C = 1403.7102. z_c = k_a x = 0.120214, z_t = 0.74: z = 0.619786 m, a = 0.40 - z_c =
+// 0.279786 m. The web: u_1 = 0.038999, F_w = 50.909110 kN at 0.263277 m; the upper chord's concrete
+// -1352.801050 kN at (1403.7102·0.120214 - 50.909110·0.263277)/1352.801050 = 0.114830 m, M_o =
+// 1352.801050·(0.125 - 0.114830) = 13.757831 kNm; the bottom bars T = C - 500 = 903.710160 at 0.74,
+// M_u = 11.5·9.037102 = 103.926668. The web's -50.909110 kN lie 0.361723 above the lower centroid:
+// N_o = -1352.801050 - 50.909110·0.723446 = -1389.631001, N_u = 903.710160 - 14.078950 = 889.631001.
 // The upper chord is compressed: V_o = 30, V_u = 70. δ = (1/750 + 1/1050)·146250/61.9786² =
 // 0.087023, δ/(δ + 1) = 0.080056; l = 0.72 m; e = 0.080056·7/0.72 = 0.778325: f_l = -0.278325,
-// f_r = 1.278325 (the zero point lies beyond the left edge). M_ol = -30 f_l l = 6.011821,
-// M_or = 30 f_r l = 27.611821. The tension chord's force acts at the bottom bars:
-// D_u = (35 + 100 (z - a) + 40 - 17.5 - 80) N_u/100 = 11.5·9.037102 = 103.926668, so M_ul =
-// 14.027582 + D_u = 117.954250, M_ur = 64.427582 + D_u = 168.354250. Hangers: T_N =
+// f_r = 1.278325 (the zero point lies beyond the left edge). M_ol = -30 f_l l + M_o = 19.769651,
+// M_or = 30 f_r l + M_o = 41.369651, M_ul = 14.027582 + M_u = 117.954248, M_ur = 64.427582 + M_u =
+// 168.354248. Hangers: T_N =
 // 0.125·1800·500/2400 = 46.875; d = 0.74, e = e_o = 0.25, x = ξ d = 0.288999 > e: T_M =
 // (0.288999 - 0.25)·0.4·700/(0.619786·0.74) = 23.808917; k_o = 0.1·0.72/0.74 + 0.72/0.75 + 1 =
 // 2.057297, k_u = 0.097297 + 0.72/1.05 + 1 = 1.783012. T_vl = 70 k_u + T_N + T_M = 195.494728,
 // T_vr = 30 k_o + T_N + T_M = 132.402836; A_s = T·10/434.783 = 4.496379 and 3.045265 cm².
 //
 // Hogging, N = -1000 kN, M = -750 kNm, V = -100 kN: the top bars in tension, d = 0.75 from the bottom
-// edge, C (0.75 - k_a x) = 750 + 1000·0.35 = 1100, x = 0.383553 m. z_c = 0.80 - k_a x = 0.640455,
-// z_t = 0.05: z = 0.590455 m, a = 0.40 - z_t = 0.35 m. N_o = (0.240455·(-1000) + 750)/z = 862.9702,
-// N_u = (-750 - 350)/z = -1862.9702. The lower chord is compressed: V_u = -30, V_o = -70.
-// δ = 334.2857/59.0455² = 0.095884, δ/(δ + 1) = 0.087494; e = 0.087494·7.5/0.72 = 0.911399:
-// f_l = -0.411399, f_r = 1.411399. The tension chord's force acts at its top bars, 7.5 cm above its
-// centroid: D_o = (100 a + 12.5 - 40) N_o/100 = 64.722761, taken off both ends: M_ol = -20.734514 -
-// D_o = -85.457275, M_or = -71.134514 - D_o = -135.857275; M_ul = -8.886220, M_ur = -30.486220.
+// edge, C (0.75 - k_a x) = 750 + 1000·0.35 = 1100, x = 0.383553 m, C = 1862.970150. z_c = 0.80 - k_a x
+// = 0.640455, z_t = 0.05: z = 0.590455 m, a = 0.40 - z_t = 0.35 m. The web: u_1 = 0.033553, F_w =
+// 29.246338 kN at 0.438665 m; the lower chord's concrete -1833.723812 kN at 0.80 - 0.156327 =
+// 0.643673 m, M_u = -1833.723812·(0.643673 - 0.625) = -34.241768; the top bars T = 862.970150 at
+// 0.05, M_o = 862.970150·(0.05 - 0.125) = -64.722761. The web's force lies 0.313665 below the upper
+// centroid: N_o = 862.970150 - 29.246338·0.372670 = 852.070942, N_u = -1833.723812 - 18.347131 =
+// -1852.070942. The lower chord is compressed: V_u = -30, V_o = -70. δ = 334.2857/59.0455² =
+// 0.095884, δ/(δ + 1) = 0.087494; e = 0.087494·7.5/0.72 = 0.911399: f_l = -0.411399, f_r =
+// 1.411399. M_ol = -20.734514 + M_o = -85.457275, M_or = -71.134514 + M_o = -135.857275; M_ul =
+// -8.886220 + M_u = -43.127988, M_ur = -30.486220 + M_u = -64.727988.
 // Hangers: T_N = 93.75; d = 0.75, e = e_u = 0.35, x = 0.383553 > e: T_M = 0.033553·0.4·750/
 // (0.590455·0.75) = 22.730050; k_o = 0.096 + 0.96 + 1 = 2.056, k_u = 0.096 + 0.685714 + 1 =
 // 1.781714. V < 0 turns the sides: T_vl = 70 k_o + T_N + T_M = 260.400050, T_vr = 30 k_u + T_N + T_M
 // = 169.931479; A_s = 5.989201 and 3.908424 cm².
 //
 // The section solver meets the moment to 1e-4 of its range, so the design agrees with these numbers
-// to 1e-4 of each value.
+// to 1e-4 of each value; the chord moments follow the depth of the compression zone, which it meets
+// to a few thousandths of a millimetre: the end moments to 1e-4 of each and 0.01 kNm.
 TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
     Materials m;
     struct Case {
@@ -231,10 +260,10 @@ TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
         double N, M, V;
         double N_o, N_u, V_o, V_u, M_ol, M_or, M_ul, M_ur, T_vl, T_vr, A_sl, A_sr;
     } cases[] = {
-        {"sagging", -500.0, 700.0, 100.0, -1403.710160, 903.710160, 30.0, 70.0, 6.011821,
-         27.611821, 117.954250, 168.354250, 195.494728, 132.402836, 4.496379, 3.045265},
-        {"hogging", -1000.0, -750.0, -100.0, 862.970150, -1862.970150, -70.0, -30.0, -85.457275,
-         -135.857275, -8.886220, -30.486220, 260.400050, 169.931479, 5.989201, 3.908424},
+        {"sagging", -500.0, 700.0, 100.0, -1389.631001, 889.631001, 30.0, 70.0, 19.769651,
+         41.369651, 117.954248, 168.354248, 195.494728, 132.402836, 4.496379, 3.045265},
+        {"hogging", -1000.0, -750.0, -100.0, 852.070942, -1852.070942, -70.0, -30.0, -85.457275,
+         -135.857275, -43.127988, -64.727988, 260.400050, 169.931479, 5.989201, 3.908424},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,10 +277,9 @@ TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
         near(cs.lower.N, c.N_u);
         near(cs.upper.V, c.V_o);
         near(cs.lower.V, c.V_u);
-        near(cs.upper.M_l, c.M_ol);
-        near(cs.upper.M_r, c.M_or);
-        near(cs.lower.M_l, c.M_ul);
-        near(cs.lower.M_r, c.M_ur);
+        for (const auto &[actual, expected] : {std::pair{cs.upper.M_l, c.M_ol}, {cs.upper.M_r, c.M_or},
+                                               {cs.lower.M_l, c.M_ul}, {cs.lower.M_r, c.M_ur}})
+            EXPECT_NEAR(actual, expected, 1e-4 * std::fabs(expected) + 0.01);
         near(cs.T_vl, c.T_vl);
         near(cs.T_vr, c.T_vr);
         near(cs.A_sl, c.A_sl);
@@ -273,7 +301,8 @@ TEST(ChordDesign, Heft599HangersWithTheMomentTermByHand) {
 //    3.448276 %: k_u = 0.2 + 0.06·3.448276 = 0.406897, s = 39062.5/(39062.5 + 43614.22) = 0.472473.
 //  - Heft 599, N = -1000, M = -750, V = -100, base A_so,0 = 30 cm²: N_o = 863.0 cracked, N_u = -1863.0
 //    (k_u = 1); no bottom bars in the upper chord, d = 25 - 5 = 20, ρ = 5 %: k_o = 0.5,
-//    s = 19531.25/(19531.25 + 107187.5) = 0.154131.
+//    s = 19531.25/(19531.25 + 107187.5) = 0.154131; the record keeps the share of the compressed
+//    lower chord, 1 - s = 0.845869.
 //  - Heft 399, N = -400, M = 200, V = 100: z = 0.629 m, a = 0.289 m, N_o = (0.34·(-400) - 200)/0.629 =
 //    -534.18 (k_o = 1), N_u = (200 - 115.6)/0.629 = 134.18 between the limits (ν_u = 0.064). With the
 //    base A_su,0 = 10 cm² (1.149 % > 0.6 %) k_u = 0.65: s = 39062.5/(39062.5 + 69671.875) =
@@ -285,15 +314,18 @@ TEST(ChordDesign, ShareFromTheEffectiveStiffnessOfTheChords) {
         const char *what;
         int method;
         double N, M, V, A_so0, A_su0;
-        double share;
-        int cracked;  // 1 upper chord, 2 lower chord, 0 none
+        double share;  // of the upper chord
+        int cracked;   // 1 upper chord, 2 lower chord, 0 none
+        double kept;   // the share the record keeps: the compression chord's
     } cases[] = {
-        {"Heft 599, tension chord below", 3, -500.0, 700.0, 100.0, 0.0, 30.0, 0.4724728, 2},
-        {"Heft 599, tension chord above", 3, -1000.0, -750.0, -100.0, 30.0, 0.0, 0.1541307, 1},
+        {"Heft 599, tension chord below", 3, -500.0, 700.0, 100.0, 0.0, 30.0, 0.4724728, 2,
+         0.4724728},
+        {"Heft 599, tension chord above", 3, -1000.0, -750.0, -100.0, 30.0, 0.0, 0.1541307, 1,
+         0.8458693},
         {"Heft 399, more than 0.6 % in the chord between", 1, -400.0, 200.0, 100.0, 0.0, 10.0,
-         0.3592470, 0},
+         0.3592470, 0, 0.3592470},
         {"Heft 399, at most 0.6 % in the chord between", 1, -400.0, 200.0, 100.0, 0.0, 0.0,
-         0.2670940, 0},
+         0.2670940, 0, 0.2670940},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -301,7 +333,7 @@ TEST(ChordDesign, ShareFromTheEffectiveStiffnessOfTheChords) {
         cs.A_so0 = c.A_so0;
         cs.A_su0 = c.A_su0;
         EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-        EXPECT_NEAR(cs.share, c.share, 1e-6);
+        EXPECT_NEAR(cs.share, c.kept, 1e-6);
         EXPECT_NEAR(cs.upper.V, c.share * c.V, 1e-4);
         EXPECT_NEAR(cs.lower.V, c.V - cs.upper.V, 1e-9);
         // the premises of the hand values
@@ -400,11 +432,14 @@ TEST(ChordDesign, WithoutShearForceEveryEndMomentIsZero) {
         SCOPED_TRACE(method);
         ChordSection cs = Beam(&m.set, method, -100.0, 200.0, 0.0);
         EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
-        EXPECT_EQ(cs.upper.M_l, 0.0);
-        EXPECT_EQ(cs.upper.M_r, 0.0);
-        if (method == 3) {  // the secondary moment of the tension chord remains
+        if (method == 3) {  // each chord's moment of its force about its centroid remains
+            EXPECT_EQ(cs.upper.M_l, cs.upper.M_r);
+            EXPECT_GT(cs.upper.M_l, 0.0);  // the compression near the top of the upper chord
             EXPECT_EQ(cs.lower.M_l, cs.lower.M_r);
+            EXPECT_GT(cs.lower.M_l, 0.0);  // the bottom bars below the lower chord's centroid
         } else {
+            EXPECT_EQ(cs.upper.M_l, 0.0);
+            EXPECT_EQ(cs.upper.M_r, 0.0);
             EXPECT_EQ(cs.lower.M_l, 0.0);
             EXPECT_EQ(cs.lower.M_r, 0.0);
         }
@@ -867,6 +902,7 @@ struct CompressedChord {
 // The EN-recommended rules know no cover limit: z = the layer distance 108 mm (2/3 h = 146.7); the
 // strut at cot θ = 2.5 would carry only 0.528·1.2·350·108·20/(2.5 + 0.4) (α_cw = 1.2, f_cd = 20 with
 // α_cc = 1), so it is steepened to V_Rd,max = V_Ed, and the stirrups are 14.19 cm²/m (9.34 before).
+// The load factor lies far beyond twice 2.1, where 0.9 d holds whatever the plane's lever arm.
 TEST(ChordDesign, LeverArmOfAChordCompressedAllOver) {
     const struct {
         bool german;

@@ -17,6 +17,9 @@
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
 #include "material/material_set.h"
+#include "mechanics/design_nm.h"
+#include "mechanics/design_result.h"
+#include "mechanics/section.h"
 
 namespace {
 
@@ -222,8 +225,9 @@ TEST(ChordShearSteps, ShareIterationThatCannotSettleTakesTheStateAskingMore) {
 }
 
 // Slab strip 29 cm (German annex, C40/50, Heft 599): the upper chord 11 cm deep under
-// N_Ed,o = -317.4 kN; at its left end the compression zone lies at the bottom face, shallower than
-// the bars there (3.5 cm from it), and grows shallower as V and the end moment grow. By hand: d to
+// N_Ed,o = -316.8 kN (the whole section's stresses over it); at its left end the compression zone
+// lies at the bottom face, shallower than the bars there (3.5 cm from it), and grows shallower as V
+// and the end moment grow. By hand: d to
 // the top bars 11 - 3 = 8 cm, cover of the bottom bars (none chosen) 3.5 cm, so z = 8 - 3.5 - 3.0 =
 // 1.5 cm whatever the depth of the zone: the stirrups wrap those bars and the struts end there. The
 // stirrups grow in proportion with V (a lever arm that eased with the zone let them fall from 92
@@ -236,7 +240,7 @@ TEST(ChordShearSteps, CompressedChordKeepsTheNationalLimitAsItsZoneGrowsShallow)
         ChordSection cs = Opening(g, &m.set, 3, 0.0, -383.0, 22.0, V);
         Design_Opening_Chords(1, &cs);
         ASSERT_GE(cs.upper.a_sb, 0.0) << "V = " << V;
-        EXPECT_NEAR(cs.upper.N, -317.4, 0.1);
+        EXPECT_NEAR(cs.upper.N, -316.8, 0.1);
         EXPECT_NEAR(cs.upper.z, 1.5, 1e-6) << "V = " << V;
         EXPECT_GT(cs.upper.a_sb, last * 1.05) << "V = " << V;
         last = cs.upper.a_sb;
@@ -346,14 +350,17 @@ Position Random_Position(std::mt19937 &rng, int i) {
 
 struct Step {
     bool designed;
-    double a_o, a_u, V_o, V_u, hangers, share;
+    double a_o, a_u, V_o, V_u, hangers, share;  // share: of the upper chord
 };
 
 Step Design_Step(const Position &p, MaterialSet *set, double N, double M, double V) {
     ChordSection cs = Opening(p.g, set, p.method, 0.0, N, M, V);
     Design_Opening_Chords(1, &cs);
-    return {Designed(cs), cs.upper.a_sb, cs.lower.a_sb, std::fabs(cs.upper.V), std::fabs(cs.lower.V),
-            cs.A_sl + cs.A_sr, cs.share};
+    // the upper chord's share: the compression chord's, which the record keeps, turns to the other
+    // chord where the moment changes its sign, with no move of V between the chords
+    const double V_o = std::fabs(cs.upper.V), V_u = std::fabs(cs.lower.V);
+    return {Designed(cs), cs.upper.a_sb, cs.lower.a_sb, V_o, V_u, cs.A_sl + cs.A_sr,
+            V_o + V_u > 0.0 ? V_o / (V_o + V_u) : 0.0};
 }
 
 // No design refused between two designed steps, unless the share of V moved between the chords
@@ -417,6 +424,145 @@ TEST(ChordShearSweep, RisingLoadsNeitherLowerStirrupsNorRefuseADesign) {
                 EXPECT_GE(byV[k].hangers, byV[k - 1].hangers - 1e-6)
                     << what << ", V rising: hangers at step " << k;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chord forces as the loads move by 1 % at a time.
+
+struct ChordStep {
+    bool designed;
+    double N_o, N_u;      // chord normal forces
+    double A_o, A_u;      // bars of the chords (both layers)
+};
+
+ChordStep Chord_Step(const Position &p, MaterialSet *set, double N, double M, double V) {
+    ChordSection cs = Opening(p.g, set, p.method, 0.0, N, M, V);
+    Design_Opening_Chords(1, &cs);
+    return {Designed(cs), cs.upper.N, cs.lower.N, cs.upper.A_s_top + cs.upper.A_s_bottom,
+            cs.lower.A_s_top + cs.lower.A_s_bottom};
+}
+
+// Neighbouring designed steps of one load, each 1 % of it: a chord force that follows the loads
+// changes by about what the step adds to the chords, |ΔN| + |ΔM|/z with z between the chord
+// centroids (the lever rule), or a little more where the whole section's plane shifts its stresses
+// between the chords. A chord force that moves by more than 5 % of itself and by more than three
+// times that has jumped, and where it jumped the chord's bars must not have fallen either.
+void Expect_Chord_Forces_Follow(const std::vector<ChordStep> &s, double dN, double dM, double z,
+                                const std::string &what) {
+    const double follows = 3.0 * (std::fabs(dN) + std::fabs(dM) * 100.0 / z);
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (!s[i - 1].designed || !s[i].designed) continue;
+        const struct {
+            const char *name;
+            double before, after, bars_before, bars_after;
+        } chords[] = {{"N_Ed,o", s[i - 1].N_o, s[i].N_o, s[i - 1].A_o, s[i].A_o},
+                      {"N_Ed,u", s[i - 1].N_u, s[i].N_u, s[i - 1].A_u, s[i].A_u}};
+        for (const auto &c : chords) {
+            const double change = std::fabs(c.after - c.before);
+            if (change <= 0.05 * std::max(std::fabs(c.before), std::fabs(c.after)) || change <= follows)
+                continue;
+            ADD_FAILURE() << what << ": " << c.name << " jumps at step " << i << ": " << c.before
+                          << " -> " << c.after << " kN";
+            EXPECT_GE(c.bars_after, 0.95 * c.bars_before - 0.05)
+                << what << ": the chord's bars fall where " << c.name << " jumps, step " << i;
+        }
+    }
+}
+
+// The whole section at the middle of the opening as the chord design designs it, and whether its
+// design has a bar in tension (which) or a compressed edge under N and M.
+struct Whole {
+    SectionRecord sec{};
+    bool ok = false;
+    Whole(const Position &p, MaterialSet *set) {
+        ChordSection cs = Opening(p.g, set, p.method, 0.0, p.N, p.M, p.V);
+        double z_s = 0.0;
+        ok = Chord_Section_Properties(&cs, nullptr, nullptr, nullptr, nullptr, &z_s, nullptr,
+                                      nullptr, nullptr, nullptr) == 1 &&
+             Set_Section_Shape(&sec, cs.shape, cs.h, cs.b, cs.h_t, cs.b_t, cs.h_u, cs.b_u, cs.d_oo,
+                               cs.d_uu, z_s, set) == 1;
+    }
+    // 1: a bar in tension, 0: none, -1: no design
+    int Tension(double N, double M) {
+        DesignResult r;
+        if (Design_Section_NM(&sec, N, M, 1.0, kDesignTwoLayers, &r) != 0) return -1;
+        return r.z_tension >= 0.0 ? 1 : 0;
+    }
+    int Compression(double N, double M) {
+        DesignResult r;
+        if (Design_Section_NM(&sec, N, M, 1.0, kDesignTwoLayers, &r) != 0) return -1;
+        return std::min(r.eps_top, r.eps_bottom) < 0.0 ? 1 : 0;
+    }
+};
+
+// The value of a load between a and b where state() changes (bisected), or NaN where it does not.
+template <class State>
+double Meeting_Point(double a, double b, State state) {
+    int sa = state(a);
+    const int sb = state(b);
+    // beyond what the section carries: towards b until a design is found
+    for (int k = 0; k < 8 && sa < 0; ++k) sa = state(a = 0.5 * (a + b));
+    if (sa < 0 || sb < 0 || sa == sb) return std::nan("");
+    for (int k = 0; k < 40; ++k) {
+        const double m = 0.5 * (a + b);
+        const int sm = state(m);
+        if (sm < 0) return std::nan("");
+        (sm == sa ? a : b) = m;
+    }
+    return 0.5 * (a + b);
+}
+
+// Random positions of all four methods under both annex variants. For each, the loads where the
+// whole section's design passes from bars in tension to none (compressed all over) and from a
+// compression zone to none (stretched all over), with the other loads held: M at the position's N,
+// and N at its M. Around each such point, and around the position's own loads, the load moves in
+// steps of 1 % of itself from 95 % to 105 %; the chord forces must follow.
+TEST(ChordForceSweep, OnePercentOfALoadMovesNoChordForceByAStep) {
+    std::mt19937 rng(64);
+    constexpr int kPositions = 72, kSteps = 5;
+    int meeting_points = 0;
+    for (int i = 0; i < kPositions; ++i) {
+        const Position p = Random_Position(rng, i);
+        Set m(p.fck, p.german);
+        const std::string what = "position " + std::to_string(i) + " (" + p.Describe() + ")";
+        const Geometry &g = p.g;
+        // the chord centroids of a rectangle apart (a flange lifts the upper one further away)
+        const double z = g.h - 0.5 * (g.e_o + g.e_u);
+        Whole whole(p, &m.set);
+        if (!whole.ok) continue;  // axis distances that do not fit a chord: nothing designed
+        const double M_range = 2.0 * std::fabs(p.M) + 50.0, N_range = 2.0 * std::fabs(p.N) + 500.0;
+        const auto tension_M = [&](double M) { return whole.Tension(p.N, M); };
+        const auto tension_N = [&](double N) { return whole.Tension(N, p.M); };
+        const auto compression_N = [&](double N) { return whole.Compression(N, p.M); };
+        struct Around {
+            const char *load;
+            double N, M;
+        };
+        std::vector<Around> points{{"N", p.N, p.M}, {"M", p.N, p.M}};
+        for (double sign : {1.0, -1.0}) {
+            const double M_t = Meeting_Point(0.0, sign * M_range, tension_M);
+            if (!std::isnan(M_t)) points.push_back({"M at the last tension bars", p.N, M_t});
+        }
+        const double N_t = Meeting_Point(-N_range, 0.0, tension_N);
+        if (!std::isnan(N_t)) points.push_back({"N at the last tension bars", N_t, p.M});
+        const double N_c = Meeting_Point(0.0, N_range, compression_N);
+        if (!std::isnan(N_c)) points.push_back({"N at the last compression", N_c, p.M});
+        meeting_points += int(points.size()) - 2;
+        for (const Around &a : points) {
+            const bool by_N = a.load[0] == 'N';
+            std::vector<ChordStep> steps;
+            for (int k = -kSteps; k <= kSteps; ++k) {
+                const double f = 1.0 + 0.01 * k;
+                steps.push_back(by_N ? Chord_Step(p, &m.set, a.N * f, a.M, p.V)
+                                     : Chord_Step(p, &m.set, a.N, a.M * f, p.V));
+            }
+            std::ostringstream at;
+            at << what << ", " << a.load << " around N " << a.N << " M " << a.M;
+            Expect_Chord_Forces_Follow(steps, by_N ? 0.01 * a.N : 0.0, by_N ? 0.0 : 0.01 * a.M, z,
+                                       at.str());
+        }
+    }
+    EXPECT_GT(meeting_points, kPositions / 2);  // the sweep reaches the places where rules meet
 }
 
 }  // namespace

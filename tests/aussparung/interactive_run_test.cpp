@@ -343,6 +343,47 @@ TEST_F(InteractiveRun, ALockThatCannotBeTakenIsSaidAndTheRunEnds) {
     EXPECT_TRUE(fs::is_directory(project_ / "UZ04_01.LCK"));
 }
 
+// A window run whose input file or annex set is there but cannot be opened (another user's file,
+// memory gone inside the open, no file handle left) says so in a note "Lesefehler" naming the file
+// and the reason and ends as a discarded run: no sheet on an empty model or on the EC values that a
+// save would write over the engineer's input. The position stays as it was, its lock let go.
+TEST_F(InteractiveRun, AFileThatIsThereButCannotBeOpenedEndsTheRunWithANote) {
+    const fs::path annex = root_ / "DATA" / "NAD" / "Deutschland.NAD";
+    const struct {
+        const char *fault;
+        fs::path file;
+        const char *reason;
+    } cases[] = {
+        {"UZ04_01.INP:EACCES", project_ / "UZ04_01.INP", "keine Leseberechtigung"},
+        {"UZ04_01.INP:ENOMEM", project_ / "UZ04_01.INP", "kein Speicher frei"},
+        {"Deutschland.NAD:EMFILE", annex, "zu viele offene Dateien"},
+    };
+    const std::string input = Read(project_ / "UZ04_01.INP");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string script = "screen 1280x1024\nanswer ok\nexpect-box \"Lesefehler\"\nexpect-box \"" +
+                                   c.file.string() + "\"\nexpect-box \"" + c.reason + "\"\nexpect-exit 0\n";
+        setenv("ZQHOST_OPEN_FAULT", c.fault, 1);
+        const pid_t run = Start("UZ04", script.c_str(), "unreadable");
+        unsetenv("ZQHOST_OPEN_FAULT");
+        ASSERT_GT(run, 0);
+        EXPECT_EQ(Wait_For(run), 0) << Log("unreadable");
+        EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input);
+        for (const fs::directory_entry &e : fs::directory_iterator(project_)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_EQ(name.rfind("UZ04", 0) == 0 && name != "UZ04_01.INP" && name != "UZ04_01.TXT", false) << name;
+        }
+    }
+
+    // A load table larger than the program holds: the note names the limit.
+    std::string too_many = input;
+    ASSERT_TRUE(zq_test::Put_Long_Load_Table(too_many, " 0\n 0 ", "1000.0", 10001));
+    Write(project_ / "UZ04_01.INP", too_many);
+    const std::string script = Discarded_After("answer ok\nexpect-box \"Lesefehler\"\n"
+                                               "expect-box \"10001 Lastkombinationen, das Programm fasst bis zu 10000\"\n");
+    EXPECT_EQ(Wait_For(Start("UZ04", script.c_str(), "too_many")), 0) << Log("too_many");
+}
+
 // An interactive run of a position whose annex set cannot be read (the examples copied without
 // their links followed: DATA/NAD points nowhere) says so in a note at its start: the set asked for,
 // why it cannot be used and the set used instead. The note is the only box before the sheet.

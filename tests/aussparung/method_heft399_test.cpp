@@ -58,7 +58,7 @@ TEST(MethodHeft399, ChordsClampedInTheSolidBeam) {
     EXPECT_DOUBLE_EQ(Heft399().clamped_span, 1.2);  // 0.1 l_A before and beyond the opening
     EXPECT_EQ(Heft399().zero_point, ZERO_POINT_CHOSEN);
     EXPECT_NE(Heft399().zero_point_shift, nullptr);
-    EXPECT_EQ(Heft399().secondary_moments, nullptr);
+    EXPECT_EQ(Heft399().chord_forces, nullptr);
     EXPECT_TRUE(Heft399().warns_near_support);
 }
 

@@ -70,7 +70,7 @@ TEST(MethodHeft459, ChordForcesAtTheChordCentroidsAndGrossStiffnesses) {
     EXPECT_NEAR(z, 50.0, kHand);
     EXPECT_NEAR(a, 27.5, kHand);
     EXPECT_EQ(Heft459().stiffness_factor, nullptr);
-    EXPECT_EQ(Heft459().secondary_moments, nullptr);
+    EXPECT_EQ(Heft459().chord_forces, nullptr);
 }
 
 }  // namespace

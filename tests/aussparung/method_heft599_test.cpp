@@ -1,6 +1,6 @@
-// The rules of "Heft 599, DAfStb" worked by hand on the beam 30/80 (cm, kN, kNcm): the chord forces
-// at the resultants of the whole section's design, the secondary moments of a chord in tension whose
-// force acts off its centroid, and the hangers from the normal force, the moment and the chord shear.
+// The rules of "Heft 599, DAfStb" worked by hand on the beam 30/80 (cm, kN, kNcm): the lever arm
+// between the resultants of the whole section's design, the chord forces and chord moments from its
+// stresses, and the hangers from the normal force, the moment and the chord shear.
 #include <gtest/gtest.h>
 
 #include "method_statics.h"
@@ -15,22 +15,22 @@ TEST(MethodHeft599, LeverArmBetweenTheResultants) {
     const struct {
         const char *what;
         double M, z_tension, z_compression;
-        bool compression_zone;
         double z, a;
     } cases[] = {
         // bars at 74 cm, compression at 6 cm: z = 68, the upper force at the compression: a = 40 - 6
-        {"sagging", 25000.0, 74.0, 6.0, true, 68.0, 34.0},
+        {"sagging", 25000.0, 74.0, 6.0, 68.0, 34.0},
         // bars at 5 cm, compression at 76 cm: z = 71, the upper force at the bars: a = 40 - 5
-        {"hogging", -25000.0, 5.0, 76.0, true, 71.0, 35.0},
-        // no bar in tension, or no compression: the chord centroids, 50 cm apart
-        {"compressed all over", 25000.0, -1.0, 30.0, true, 50.0, 27.5},
-        {"in tension all over", 25000.0, 74.0, 6.0, false, 50.0, 27.5},
+        {"hogging", -25000.0, 5.0, 76.0, 71.0, 35.0},
+        // no bar in tension: the chord design gives the bottom bars, where tension begins (74 cm);
+        // the compression resultant of the section compressed all over at 30 cm: z = 44, a = 10
+        {"compressed all over", 25000.0, 74.0, 30.0, 44.0, 10.0},
+        // no compression: the top face, where compression begins; the bars' resultant at 50 cm
+        {"in tension all over", 25000.0, 50.0, 0.0, 50.0, 40.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         OpeningStatics o = Beam_30_80();
         o.M = c.M, o.z_tension = c.z_tension, o.z_compression = c.z_compression;
-        o.compression_zone = c.compression_zone;
         double z = 0.0, a = 0.0;
         Heft599().lever_arm(o, &z, &a);
         EXPECT_NEAR(z, c.z, kHand);
@@ -38,28 +38,50 @@ TEST(MethodHeft599, LeverArmBetweenTheResultants) {
     }
 }
 
-// With z = 68 and a = 34 the upper chord force acts 40 - 34 = 6 cm below the top edge, 6.5 cm above
-// the upper chord's centroid (12.5 cm); the lower one 6 + 68 = 74 cm below the top edge, 11.5 cm
-// below the lower chord's centroid (80 - 35 + 17.5 = 62.5 cm). Only a chord in tension gets the
-// moment of its force about its centroid.
-TEST(MethodHeft599, SecondaryMomentsOfAChordInTension) {
-    ASSERT_NE(Heft599().secondary_moments, nullptr);
+// Each chord takes the whole section's stresses over its own concrete and bars: their force, and
+// their moment about its centroid as its chord moment; the rest, the web across the opening
+// (25 .. 45 cm), goes to the chord centroids (12.5 and 62.5 cm, z = 50, a = 27.5) by the lever rule.
+//  - Compression zone within the upper chord, N = -300, M = 37400 kNcm: concrete -700 kN at 6 cm,
+//    the bottom bars +400 kN at 74 cm (-700·(6 - 40) + 400·(74 - 40) = 37400). Nothing in the web:
+//    N_o = -700 with M_o = -700·(6 - 12.5) = 4550, N_u = 400 with M_u = 400·(74 - 62.5) = 4600. The
+//    forces are those of the resultants (z = 68, a = 34: ((68 - 34)·(-300) - 37400)/68 = -700), now
+//    with the compressed chord's moment as well.
+//  - A zone 2 cm into the web, N = -300, M = 34860: concrete -640 kN at 8 cm in the upper chord and
+//    -60 kN at 27 cm in the web, bars +400 kN at 74 cm (-640·(-32) - 60·(-13) + 400·34 = 34860).
+//    M_o = -640·(8 - 12.5) = 2880, M_u = 4600; the web's -60 kN lie 14.5 cm below the upper and 35.5
+//    cm above the lower centroid: -60·35.5/50 = -42.6 to the upper, -17.4 to the lower chord:
+//    N_o = -682.6, N_u = 382.6.
+//  - Uniform compression, N = -2000, M = 0: -0.8333 kN/cm² over 750, 1050 and 600 cm² (web at
+//    35 cm): -625 - 275 = -900 and -875 - 225 = -1100, no chord moment (the lever rule about the
+//    centroids of the whole force gives the same).
+TEST(MethodHeft599, ChordForcesFromTheStressesOfTheWholeSection) {
     const struct {
-        double N_o, N_u, M_o, M_u;
+        const char *what;
+        double N, M;
+        ChordForces plane, expected;
     } cases[] = {
-        {100.0, 200.0, -650.0, 2300.0},  // -6.5 · 100, 11.5 · 200
-        {-100.0, 200.0, 0.0, 2300.0},    // the upper chord compressed
-        {100.0, -200.0, -650.0, 0.0},    // the lower chord compressed
-        {0.0, 0.0, 0.0, 0.0},
+        {"zone within the upper chord", -300.0, 37400.0, {-700.0, 400.0, 4550.0, 4600.0},
+         {-700.0, 400.0, 4550.0, 4600.0}},
+        {"zone into the web", -300.0, 34860.0, {-640.0, 400.0, 2880.0, 4600.0},
+         {-682.6, 382.6, 2880.0, 4600.0}},
+        {"uniform compression", -2000.0, 0.0, {-625.0, -875.0, 0.0, 0.0},
+         {-900.0, -1100.0, 0.0, 0.0}},
     };
+    ASSERT_NE(Heft599().chord_forces, nullptr);
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "N_o " << c.N_o << " N_u " << c.N_u);
+        SCOPED_TRACE(c.what);
         OpeningStatics o = Beam_30_80();
-        o.z = 68.0, o.a = 34.0;
-        double M_o = 1.0, M_u = 1.0;
-        Heft599().secondary_moments(o, c.N_o, c.N_u, &M_o, &M_u);
-        EXPECT_NEAR(M_o, c.M_o, kHand);
-        EXPECT_NEAR(M_u, c.M_u, kHand);
+        o.N = c.N, o.M = c.M;
+        o.plane = c.plane;
+        ChordForces f{};
+        Heft599().chord_forces(o, &f);
+        EXPECT_NEAR(f.N_o, c.expected.N_o, kHand);
+        EXPECT_NEAR(f.N_u, c.expected.N_u, kHand);
+        EXPECT_NEAR(f.M_o, c.expected.M_o, kHand);
+        EXPECT_NEAR(f.M_u, c.expected.M_u, kHand);
+        // together N, and about the centroid (40 cm) M
+        EXPECT_NEAR(f.N_o + f.N_u, c.N, kHand);
+        EXPECT_NEAR(f.N_o * (12.5 - 40.0) + f.M_o + f.N_u * (62.5 - 40.0) + f.M_u, c.M, 1e-6);
     }
 }
 

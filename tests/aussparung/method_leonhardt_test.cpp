@@ -29,7 +29,7 @@ TEST(MethodLeonhardt, ZeroPointInTheMiddleAndGrossStiffnesses) {
     EXPECT_EQ(Leonhardt().zero_point, ZERO_POINT_MIDDLE);
     EXPECT_EQ(Leonhardt().zero_point_shift, nullptr);
     EXPECT_EQ(Leonhardt().stiffness_factor, nullptr);
-    EXPECT_EQ(Leonhardt().secondary_moments, nullptr);
+    EXPECT_EQ(Leonhardt().chord_forces, nullptr);
     EXPECT_FALSE(Leonhardt().warns_near_support);
 }
 

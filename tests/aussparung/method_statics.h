@@ -26,7 +26,6 @@ inline OpeningStatics Beam_30_80() {
     o.N = -300.0, o.M = 25000.0, o.V = 150.0;
     o.xi = 0.4;
     o.z_tension = 74.0, o.z_compression = 6.0;
-    o.compression_zone = true;
     o.z = 50.0, o.a = 27.5;
     o.l = 60.0;
     return o;

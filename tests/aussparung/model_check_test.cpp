@@ -235,8 +235,8 @@ TEST_F(ModelCheck, ChosenBarsOfABeam) {
     EXPECT_NEAR(m.provided_hanger[SIDE_LEFT], 2 * 5 * kPi4, 1e-9);
     EXPECT_NEAR(m.provided_hanger[SIDE_RIGHT], 2 * 3 * kPi4, 1e-9);
     // Required cover of the bottom face under XC1 (German annex): 20 mm for durability, ø_sb + 10
-    // = 20 mm for the hangers, 25 + 10 - (10 + 12.5) = 12.5 mm for the bars.
-    EXPECT_NEAR(m.required_cover[FACE_BOTTOM], 2.0, 1e-12);
+    // = 20 mm for the hangers, 25 + 10 - 10 = 25 mm for the ø25 bars inside the ø10 hangers.
+    EXPECT_NEAR(m.required_cover[FACE_BOTTOM], 2.5, 1e-12);
     EXPECT_EQ(m.compare_axis_distance[CHORD_LOWER][FACE_BOTTOM], 6.0);
 
     // Four bars on a width of 21 cm lie 7 cm apart.

@@ -29,7 +29,7 @@ TEST_F(Cover, NominalCover) {
         {"XC4, C30/37", "Deutschland", 5, 0, 0, 0, 30.0, 4.0},
         {"XC4, C20/25 below C25/30", "Deutschland", 5, 0, 0, 0, 20.0, -1.0},
         {"XC1, bond of a ø32 bar governs", "Deutschland", 2, 0, 3.2, 0, 0, 4.2},
-        // ø_s 20, ø_sb 10, Δc_b 10: stirrups 20 mm, bars 20 + 10 - (10 + 10) = 10 mm.
+        // ø_s 20, ø_sb 10, Δc_b 10: stirrups 20 mm, bars 20 + 10 - 10 = 20 mm.
         {"XC1, bond of bars inside stirrups", "Deutschland", 2, 0, 2.0, 1.0, 0, 2.0},
         {"XC1, a ø16 stirrup governs", "Deutschland", 2, 0, 2.0, 1.6, 0, 2.6},
         {"XC3 under the EN values", "EC-Standardparameter", 4, 0, 0, 0, 0, 3.5},
@@ -47,6 +47,58 @@ TEST_F(Cover, NominalCover) {
                     c.result, 1e-9)
             << c.what;
     }
+}
+
+// The bond of a bar asks c_min,b = ø_s at its surface (EN 1992-1-1 4.4.1.1 (1), 4.4.1.2 (3),
+// Table 4.2); a stirrup outside it takes its own diameter off that cover: c_nom = max(durability,
+// ø_sb + Δc_b, ø_s + Δc_b - ø_sb). Under the national rules Δc_b = 10 mm whatever Δc_dev is;
+// otherwise Δc_b = Δc_dev of the record (here set to other values than the recommended 10 mm).
+// XC1: German c_min,dur 10 + Δc 10 = 20 mm; EN values c_min,dur 15 + Δc_dev. All in mm.
+TEST_F(Cover, BondOfBarsInsideStirrups) {
+    struct Case {
+        const char *what, *annex;
+        double dc_dev;  // cm; 0 keeps the record's
+        double dia_s, dia_sb, result;
+    } cases[] = {
+        // stirrups 10 + 10 = 20, bars 25 + 10 - 10 = 25: the ø25 bars 10 + 25 = 35 mm deep
+        {"ø25 in ø10", "Deutschland", 0, 2.5, 1.0, 2.5},
+        {"ø20 in ø10: bars 30 - 10 = stirrups 20", "Deutschland", 0, 2.0, 1.0, 2.0},
+        {"ø28 in ø8: 38 - 8 = 30", "Deutschland", 0, 2.8, 0.8, 3.0},
+        {"ø12 in ø16: the stirrup's 26 governs (bars 22 - 16 = 6)", "Deutschland", 0, 1.2, 1.6,
+         2.6},
+        {"ø40 in ø10: Δc_b 10, not the record's Δc_dev 15: 50 - 10 = 40", "Deutschland", 0, 4.0,
+         1.0, 4.0},
+        {"ø10 stirrups alone: 20", "Deutschland", 0, 0, 1.0, 2.0},
+        // EN values: durability 15 + 10 = 25
+        {"EN, ø25 in ø10: bars 25 = durability 25", "EC-Standardparameter", 0, 2.5, 1.0, 2.5},
+        {"EN, ø32 in ø10: 42 - 10 = 32", "EC-Standardparameter", 0, 3.2, 1.0, 3.2},
+        // Δc_dev 15: durability 30, stirrups 25, bars 32 + 15 - 10 = 37
+        {"EN, Δc_dev 15, ø32 in ø10", "EC-Standardparameter", 1.5, 3.2, 1.0, 3.7},
+        // Δc_dev 5: durability 20, stirrups 13, bars 28 + 5 - 8 = 25
+        {"EN, Δc_dev 5, ø28 in ø8", "EC-Standardparameter", 0.5, 2.8, 0.8, 2.5},
+    };
+    for (const Case &c : cases) {
+        Set_Active_NAD(c.annex);
+        if (c.dc_dev > 0.0) Get_NAD_EC2_Params()->dc_dev = c.dc_dev;
+        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.dia_sb, 0, 0, "", nullptr, 2), c.result,
+                    1e-9)
+            << c.what;
+    }
+}
+
+// ø25 bars in ø10 stirrups under the German annex (XC1): the derivation line takes the stirrup
+// off the bars' cover, and a chosen cover of 20 mm falls short of the 25 mm their bond asks.
+TEST_F(Cover, ThickBarsFailAChosenCoverThatTheirBondDoesNotGet) {
+    Set_Active_NAD("Deutschland");
+    Capture out;
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 2.5, 1.0, 0, 2.0, "unten", out.f, 2), 2.5, 1e-12);
+    const std::string text = out.text();
+    const std::string line =
+        "c\xCE\\nom,l\xCEr = c\xCE\\min,l\xCEr+\xA3" "c = 35 mm\n"
+        "   \x88 c\xCE\\nom,b\xCEr = c\xCE\\nom,l\xCEr-\x8C\xCE\\sb\xCEr = 25 mm\n"
+        " Betondeckung zur B\x81gelbewehrung: c\xCE\\nom\xCEr = 25 mm > c\xCE\\v\xCEr = 20 mm  " +
+        std::string(Oli_Mark_Not_Ok()) + "\n";
+    EXPECT_NE(text.find(line), std::string::npos) << Shown(line) << "\nin\n" << Shown(text);
 }
 
 TEST_F(Cover, DurabilityCoverIsAtLeast10mm) {
@@ -76,7 +128,7 @@ TEST_F(Cover, PrintTextInDetail) {
         "c\xCE\\nom,b\xCEr = c\xCE\\min,b\xCEr+\xA3" "c = 20 mm\n",
         " f\x81r die L\x84ngsbewehrung: c\xCE\\min,l\xCEr = \x8C\xCE\\s\xCEr = 20 mm, \xA3" "c = 10 mm, "
         "c\xCE\\nom,l\xCEr = c\xCE\\min,l\xCEr+\xA3" "c = 30 mm\n",
-        "   \x88 c\xCE\\nom,b\xCEr = c\xCE\\nom,l\xCEr-\x8C\xCE\\s\xCEr/2-\x8C\xCE\\sb\xCEr = 10 mm\n",
+        "   \x88 c\xCE\\nom,b\xCEr = c\xCE\\nom,l\xCEr-\x8C\xCE\\sb\xCEr = 20 mm\n",
         " Betondeckung zur B\x81gelbewehrung: c\xCE\\nom\xCEr = 40 mm < c\xCE\\v\xCEr = 45 mm  " + ok + "\n",
         "   infolge Betonangriff XF1  \x88  C25/30\n",
         " Mindestbetong\x81te  C25/30 mit f\xCE\\ck\xCEr = 25.0 N/mm\xFD < vorh f\xCE\\ck\xCEr = 30.0 "
@@ -105,7 +157,7 @@ TEST_F(Cover, PrintTextShortAndFailing) {
          "c\xCE\\nom,l\xCEr = 30 mm \x88 c\xCE\\nom\xCEr = 40 mm\n"},
         {1, 2.0, 1.0, 0, 3.5,
          "   infolge Bewehrungskorrosion XC4  \x88  C25/30, c\xCE\\nom\xCEr = 40 mm, "
-         "c\xCE\\nom,b\xCEr = 20 mm, c\xCE\\nom,l\xCEr = 10 mm\n  \x88 c\xCE\\nom\xCEr = 40 mm > "
+         "c\xCE\\nom,b\xCEr = 20 mm, c\xCE\\nom,l\xCEr = 20 mm\n  \x88 c\xCE\\nom\xCEr = 40 mm > "
          "c\xCE\\v\xCEr = 35 mm  " + std::string(Oli_Mark_Not_Ok()) + "\n"},
         {2, 0, 0, 20.0, 0,
          " Mindestbetong\x81te  C25/30 mit f\xCE\\ck\xCEr = 25.0 N/mm\xFD > vorh f\xCE\\ck\xCEr = 20.0 "

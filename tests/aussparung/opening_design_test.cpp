@@ -167,17 +167,22 @@ TEST_F(OpeningDesign, HangerLineMergesOnlySidesThatPrintAlike) {
     }
 }
 
-// A computed share with a hogging moment belongs to the upper chord, which is then in tension: the
-// line names the lower chord as the compression chord and shows 100 (1 - share).
+// A share from the stiffnesses under a hogging moment: the upper chord is in tension and the
+// compressed lower chord carries 1 - I_o/ΣI = 0.7329 of V. The result keeps that share, the line
+// names the lower chord with it, and Heft 459 anchors it: T_v1 = 0.7329·80 = 58.6 kN (A_s1 =
+// 58.63/43.478 = 1.35 cm²), as for the same share given.
 TEST_F(OpeningDesign, ShareLineNamesTheCompressionChord) {
     Set_Loads({{0.0, -150.0, 80.0}});
-    const std::string text = Text(1);
-    ASSERT_GT(m_->results[0].chord[CHORD_UPPER].N, 0.0);
-    char line[100];
-    std::snprintf(line, sizeof line, "Querkraftverteilung: %.1f%% der Querkraft wirken im Druckgurt (= Untergurt)\n",
-                  100.0 * (1.0 - m_->results[0].share));
-    EXPECT_TRUE(Contains(text, line)) << Shown(text);
-    EXPECT_EQ(std::string(line).substr(21, 4), "73.3");  // 1 - I_o/ΣI = 0.7329
+    for (double given : {0.0, 0.732906}) {
+        SCOPED_TRACE(given);
+        m_->shear_share = given;
+        const std::string text = Text(1);
+        ASSERT_GT(m_->results[0].chord[CHORD_UPPER].N, 0.0);
+        EXPECT_NEAR(m_->results[0].share, 1.0 - 39062.5 / 146250.0, 1e-6);
+        EXPECT_TRUE(Contains(text, "Querkraftverteilung: 73.3% der Querkraft wirken im Druckgurt (= Untergurt)\n"))
+            << Shown(text);
+        EXPECT_TRUE(Contains(text, "T╬\\v1╬r = 58.6 kN  ê  A╬\\s1╬r = 1.35 cm²"_cp)) << Shown(text);
+    }
 }
 
 // When neither chord is compressed (N = +300 kN, M = 0, Heft 459: N_o = 135, N_u = 165 kN) no chord

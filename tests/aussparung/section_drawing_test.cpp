@@ -29,6 +29,7 @@
 #include "render/oli_model.h"
 #include "render/oli_paint.h"
 #include "support/test_support.h"
+#include "zqhost/platform.h"
 
 namespace {
 
@@ -180,12 +181,17 @@ protected:
         Read_Position_Text(description.c_str());
     }
     void TearDown() override {
+        if (FILE *pending = Take_Plot_File(nullptr)) Plat_Safe_Abort(pending);
         std::remove(plot_path.c_str());
         std::remove((dir + "/desc.txt").c_str());
         rmdir(dir.c_str());
     }
     std::string List_Text() { return list_stream.text(); }
-    std::string Plot_Text() { return zq_test::Read_File(plot_path); }
+    // The plot file as its print list commits it.
+    std::string Plot_Text() {
+        if (FILE *pending = Take_Plot_File(nullptr)) Plat_Safe_Commit(pending);
+        return zq_test::Read_File(plot_path);
+    }
     static std::string Golden(const char *name) { return zq_test::Golden(name); }
     std::string dir, plot_path;
     zq_test::Output list_stream;  // the print list

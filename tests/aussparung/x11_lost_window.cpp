@@ -227,10 +227,55 @@ TEST_P(LostWindowAt, EndsTheRunAsDiscardedWithinFiveSeconds) {
     for (pid_t tool : Tool_Windows(p)) kill(tool, SIGTERM);
     XCloseDisplay(d);
     Expect_Nothing_Left(p, m.may_save, m.name);
+    // The one line says how the run ended: a save finished after the loss kept the input.
+    const std::string err = Read(r.err);
+    const bool saved = Read(p.project / "UZ04_01.INP") != p.input;
+    EXPECT_NE(err.find(saved ? "; die Eingabe ist gespeichert\n" : "; der Lauf endet ohne zu speichern\n"),
+              std::string::npos)
+        << m.name << (saved ? " (saved)" : " (not saved)") << ": " << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, LostWindowAt, ::testing::ValuesIn(kMoments),
                          [](const ::testing::TestParamInfo<Moment> &i) { return std::string(i.param.name); });
+
+// The window killed while a save waits on its note (the import log cannot take its new records: a
+// folder stands where the log was). The save goes on without the window, and the run's one line on
+// standard error says that the input was saved, as the files show.
+TEST(LostWindow, DuringASaveTheLineSaysTheInputWasSaved) {
+    zqtest::Xvfb xvfb;
+    ZQ_NEED_XVFB(xvfb);
+    ASSERT_EQ(std::system(("setxkbmap -display " + xvfb.display() + " de").c_str()), 0);
+    Position p("save-note");
+    Display *d = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_NE(d, nullptr);
+    ProgramRun r = Start_Run(xvfb, p, "run");
+    ASSERT_GT(r.pid, 0);
+    ASSERT_TRUE(zqtest::Within_Seconds(60, [&] {
+        return Layer_Windows(d).size() == 1 && zqtest::Screen_Pixel(d, kHeightX - 16, kHeightY) == 0xFFFFFF;
+    })) << Read(r.out);
+    // The run has its working copy of the log; the log's place is taken from here on.
+    fs::remove(p.project / "UZ04_01.EXP");
+    fs::create_directories(p.project / "UZ04_01.EXP" / "belegt");
+    zqtest::Click(d, kHeightX, kHeightY);
+    zqtest::Key(d, XK_9);
+    zqtest::Key(d, XK_0);
+    zqtest::Key(d, XK_Return);
+    ASSERT_TRUE(Centre_Changes_After_Click(d, kEndX, kBarY)) << Read(r.out);
+    zqtest::Key(d, XK_Return);  // "speichern und beenden"
+    // The input is on disk, and the note on the log stands: the window goes.
+    ASSERT_TRUE(zqtest::Within_Seconds(60, [&] { return Read(p.project / "UZ04_01.INP") != p.input; })) << Read(r.out);
+    zqtest::Pause(1500);
+    EXPECT_FALSE(r.ended()) << "the save did not wait on its note\n" << Read(r.out) << Read(r.err);
+    XKillClient(d, Layer_Windows(d)[0].id);
+    XSync(d, False);
+    Expect_Lost_Window_End(r, "save with a note");
+    XCloseDisplay(d);
+    EXPECT_EQ(Read(r.err), "zqhost: Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet); "
+                           "die Eingabe ist gespeichert\n");
+    EXPECT_NE(Read(p.project / "UZ04_01.INP").find(" 90.000000 35.000000"), std::string::npos);
+    EXPECT_NE(Read(p.project / "UZ04_01.OLI"), kListMarker) << "the saved input beside the old print list";
+    EXPECT_FALSE(fs::exists(p.project / "UZ04_01.SAV"));
+}
 
 // A second run waits for the position in its box window; the box killed, that run ends at once and
 // touches nothing of the position the first run still holds. The first run's window killed then,

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
+#include "x11_window_run.h"
 #include "xvfb.h"
 
 // Xlib defines None, True, False and Bool as macros: after every other header.
@@ -90,21 +91,7 @@ struct Played {
 // The interactive run of UZ04 in the copy of the example environment at root, on the display;
 // its standard output and error go to the file out.
 pid_t Start_Run(const zqtest::Xvfb &xvfb, const fs::path &root, const fs::path &out) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("DISPLAY", xvfb.display().c_str(), 1);
-        for (const char *v : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(v, (root / v).c_str(), 1);
-        setenv("ZQHOST_OUT", (root / "out").c_str(), 1);
-        setenv("ZQHOST_SCREEN", "1280x1024", 1);
-        setenv("ZQHOST_FIXED_TIME", "2026-01-05 09:30", 1);
-        unsetenv("ZQHOST_SCRIPT");
-        unsetenv("ZQHOST_BACKEND");
-        if (chdir((root / "projekt").c_str()) != 0) _exit(125);
-        if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(126);
-        execl(ZQ_PROGRAM, "zq-aussparung", "UZ04", "0", "1", "1", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    return pid;
+    return zqtest::Start_Window_Run(xvfb.display(), root, out, "UZ04");
 }
 
 std::string Read(const fs::path &path) { return zq_test::Read_File(path.string()); }

@@ -73,8 +73,10 @@ TEST(PrintOptionsDialog, TheDetailedCombinationBetweenRecordAndPage) {
         {"none", 3, 1, "keine detaillierte Ausgabe", 1, 3, 0},
         {"by number, the number 1 at first", 3, 1, "Lastkombination detailliert: Nr.", 1, 3, -1},
         {"the governing one", 3, 0, "maßgebende Lastkombination (max ╦) detailliert"_cp, 1, 3, 1},
+        // The detail rows keep their place, greyed, under the other modes: the mode is the second.
         {"results mode by number names the combination by number", 2, 1,
-         "Lastkombination detailliert: Nr.", 1, PRINT_RESULTS_ONE_COMBINATION, -1},
+         "Lastkombination detailliert: Nr.", 2, PRINT_RESULTS_ONE_COMBINATION, -1},
+        {"a greyed detail row takes no click", 2, 1, "keine detaillierte Ausgabe", 1, 2, 1},
         {"results mode governing keeps the choice", 3, 0, "maßgebende Lastkombination (max ╦)"_cp, 1,
          PRINT_RESULTS_GOVERNING, 0},
         {"minimal", 3, -4, "minimal", 1, 0, -4},

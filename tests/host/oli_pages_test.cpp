@@ -669,6 +669,24 @@ TEST_F(PrintedPages, MarkupOnPaper) {
     EXPECT_GT(s_bottom, m_bottom);  // subscript hangs below the baseline
 }
 
+// Control signs in a line reach neither the text rendering nor the PDF's text layer: a bell, a form
+// feed, an escape and a delete between the letters of a title are left out there.
+TEST_F(PrintedPages, ControlSignsOfALineAreLeftOut) {
+    const std::string list = "\n#SHOWPARA\n0x40\n7\n0x0 0\n-1\n Unter\x07zug\x0c \x1b" "Achse\x7f 5\n#END_OF_TEXT\n0x0\n-1\n";
+    const fs::path path = dir_ / "signs.oli";
+    std::ofstream(path, std::ios::binary) << list;
+    zqhost::oli::Document doc;
+    ASSERT_TRUE(zqhost::oli::Read_File(path.c_str(), doc));
+    const std::string text = zqhost::oli::Render_Text(doc);
+    EXPECT_NE(text.find("Unterzug Achse 5"), std::string::npos) << text;
+    for (const char sign : {'\x07', '\x1b', '\x7f'}) EXPECT_EQ(text.find(sign), std::string::npos) << text;
+    if (!Poppler_Present()) GTEST_SKIP() << "poppler-utils fehlen";
+    ASSERT_EQ(Render_Text(list, "signs"), 1);
+    const std::string layer = Page_Text(pdf_, 1);
+    EXPECT_NE(layer.find("Unterzug Achse 5"), std::string::npos) << layer;
+    for (const char sign : {'\x07', '\x1b', '\x7f'}) EXPECT_EQ(layer.find(sign), std::string::npos) << layer;
+}
+
 // ---- Bad input -------------------------------------------------------------------------------
 
 TEST_F(PrintedPages, BadBlocksRenderWhatTheyCanAndSayWhatTheySkipped) {

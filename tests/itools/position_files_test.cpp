@@ -134,6 +134,9 @@ TEST_F(PositionFilesTest, DescriptionForms) {
         {"Projekt\r\n12\r\nUnterzug\r\n", 0, "12", "Unterzug"},
         {"Projekt\n12\n" + long_title + "\n", 0, "12", nullptr},
         {"", 1, "", ""},
+        // control signs of a file written by other means: a tab is a blank, the others left out
+        {"Projekt\n12\x07\n\x1b[31mUnter\x0czug\x7f\tB\n", 0, "12", "[31mUnterzug B"},
+        {"1\x1b" "2:Unterzug\x07\x7f\n", 0, "12", "Unterzug"},
     };
     for (const Case &c : cases) {
         write("POS.TXT", c.file);

@@ -263,6 +263,91 @@ TEST(DesignSectionNM, ChordWhoseBottomBarsLieAtTheNeutralAxis) {
     EXPECT_GT(near_zero_strain, 0);  // the steps pass the plane with the bottom bars at zero strain
 }
 
+// Slab chords 100 x 8 cm with B500 3.0 cm from both faces, moments about the centroid (4 cm), per
+// metre: WL01, the upper chord under the German annex (C30/37, fcd = 17 N/mm²), N = -430.4 kN,
+// M = 12.6 kNm; WL02, the lower chord under the EN values (C40/50 with alpha_cc = 1, fcd = 26.67
+// N/mm²), N = -559.06 kN, M = 21.51 kNm. The per-mille iteration stops the tension bars at eps_ud =
+// 2.17 ‰; there the top bars lie at -0.096 ‰ (19 N/mm², 4 % of fyd), and the force couple that
+// supplies the missing moment gave them 29.07 cm² (WL01, with 1.14 cm² at the bottom) and
+// 61.51 cm² (WL02). By hand, the concrete at -3.5 ‰ and the bottom bars alone: with the block
+// Fc = 17/21·b·x·fcd at a = 99/238·x, Fc − Fs = -N and Fc·(4 − a) + Fs·(5 − 4) = M give
+// Fc·(5 − a) = M − N, a quadratic in x:
+//   WL01: 57.245 x² − 688.10 x + 1690.4 = 0, x = 3.443 cm, Fc = 473.8 kN, Fs = 43.4 kN,
+//         ε_s = 3.5·(5 − x)/x = 1.583 ‰ (316.7 N/mm²), A_su = 1.369 cm², top bars at -0.450 ‰;
+//   WL02: 89.799 x² − 1079.4 x + 2710.2 = 0, x = 3.573 cm, Fc = 771.3 kN, Fs = 212.3 kN,
+//         ε_s = 1.398 ‰ (279.6 N/mm²), A_su = 7.592 cm², top bars at -0.561 ‰.
+// No plane with -3.5 ‰ at the top needs less steel (checked below plane by plane), and no plane that
+// compresses the whole chord has a design: its concrete alone pushes more than Fc(x = 8 cm)
+// (1101 kN, 1727 kN) while both layers are compressed and could only push more. The mirror moment
+// gives the mirror design.
+TEST(DesignSectionNM, SlabChordsWhoseTopBarsLieAtTheNeutralAxisOfTheYieldPlane) {
+    struct Case {
+        const char* name;
+        double fcd, N, M;  // kN/cm², kN, kNcm
+        double x, eps_s, A_su, eps_o;  // by hand: cm, per mille, cm², per mille
+    } cases[] = {
+        {"WL01", 1.7, -430.4, 1260.0, 3.443, 1.5834, 1.3695, -0.4500},
+        {"WL02", 40.0 / 15.0, -559.06, 2151.15, 3.573, 1.3978, 7.5923, -0.5613},
+    };
+    auto sigma = [](double e) {  // B500B, per mille to kN/cm²
+        const double ey = 434.78 / 200.0, s = std::fabs(e) <= ey
+                                                  ? 20.0 * std::fabs(e)
+                                                  : 43.478 * (1.0 + 0.05 * (std::fabs(e) - ey) / (25.0 - ey));
+        return e < 0.0 ? -s : s;
+    };
+    for (const Case& c : cases) {
+        MaterialFixture mf;
+        mf.concrete[0].fcd = c.fcd * 10.0;
+        SectionRecord s;
+        std::memset(&s, 0, sizeof s);
+        Set_Section_Shape(&s, kShapeRectangle, 8, 100, 0, 0, 0, 0, 3, 3, 4, &mf.set);
+        // Areas (cm²) for -3.5 ‰ at the top and e_s at the bottom bars (d = 5 cm).
+        auto hand = [&](double e_s, double* A_o, double* A_u) {
+            const double x = 5.0 * 3.5 / (3.5 + e_s);
+            const double Fc = 17.0 / 21.0 * 100.0 * x * c.fcd, a = 99.0 / 238.0 * x;
+            const double s_o = sigma(-3.5 + (e_s + 3.5) * 3.0 / 5.0), s_u = sigma(e_s);
+            // s_o A_o + s_u A_u = N + Fc;  -s_o A_o + s_u A_u = M - Fc (4 - a)
+            const double sum = c.N + Fc, diff = c.M - Fc * (4.0 - a);
+            *A_u = (sum + diff) / (2.0 * s_u);
+            *A_o = (sum - diff) / (2.0 * s_o);
+        };
+        double A_o, A_u;
+        hand(434.78 / 200.0, &A_o, &A_u);
+        EXPECT_GT(A_o, 0.0) << c.name;  // at the yield plane the top bars would have to push
+        hand(c.eps_s, &A_o, &A_u);
+        EXPECT_NEAR(0.0, A_o, 0.002) << c.name;
+        EXPECT_NEAR(c.A_su, A_u, 0.001) << c.name;
+        EXPECT_NEAR(c.x, 5.0 * 3.5 / (3.5 + c.eps_s), 0.001) << c.name;
+        double least = 1e10;  // over the planes with -3.5 ‰ at the top and the bottom edge in tension
+        for (double e_s = 25.0; 5.0 * 3.5 / (3.5 + e_s) <= 8.0; e_s -= 0.0005) {
+            hand(e_s, &A_o, &A_u);
+            if (A_o >= 0.0 && A_u >= 0.0) least = std::fmin(least, A_o + A_u);
+        }
+        EXPECT_NEAR(c.A_su, least, 0.002) << c.name;
+        for (double m : {c.M, -c.M}) {
+            const std::string what = std::string(c.name) + " M " + std::to_string(m);
+            SectionRecord work = s;
+            DesignResult r;
+            ASSERT_EQ(kDesignFound, Design_Section_NM(&work, c.N, m / 100.0, 1.0, kDesignTwoLayers, &r))
+                << what;
+            const double compressed = (m > 0 ? r.As_top : r.As_bottom) * 1e4;
+            const double stretched = (m > 0 ? r.As_bottom : r.As_top) * 1e4;
+            EXPECT_EQ(0.0, compressed) << what;
+            EXPECT_NEAR(c.A_su, stretched, 0.002) << what;
+            EXPECT_LE(r.As_total * 1e4, least + 0.002) << what;
+            EXPECT_NEAR(-0.0035, m > 0 ? r.eps_top : r.eps_bottom, 1e-9) << what;
+            EXPECT_NEAR(c.eps_s * 1e-3, m > 0 ? r.eps_bars_bottom : r.eps_bars_top, 0.001e-3) << what;
+            EXPECT_NEAR(c.eps_o * 1e-3, m > 0 ? r.eps_bars_top : r.eps_bars_bottom, 0.001e-3) << what;
+            Expect_Equilibrium(s, r, 0, c.N, m / 100.0, 1.0, what);
+            // The plane carries the actions to far within the tolerance of the oracle.
+            double Ns, Ms;
+            Design_Resultant(s, r, 0, &Ns, &Ms);
+            EXPECT_NEAR(c.N, Ns, 1e-6 * std::fabs(c.N)) << what;
+            EXPECT_NEAR(m / 100.0, Ms, 1e-6 * std::fabs(m / 100.0)) << what;
+        }
+    }
+}
+
 // The upper chord of a slab strip, 8 cm deep, bars 3 cm from both faces (2 cm apart about the
 // chord's centroid), under N = +34 kN/m and M = 52.5 kNm/m; C30/37 with the German alpha_cc 0.85
 // (fcd = 17 N/mm²), B500. By hand, per metre: with -3.5 ‰ at the top the concrete block of depth

@@ -133,11 +133,12 @@ Case Make_Case(Random &rnd) {
 }
 
 // One design as a line: the code and every field of the result, doubles in hexadecimal (exact).
-std::string Design_Line(int index, Case &k, int *code_out) {
+std::string Design_Line(int index, Case &k, int *code_out, DesignResult *result = nullptr) {
     DesignResult r;
     std::memset(&r, 0, sizeof r);
     const int code = Design_Section_NM(&k.section, k.N, k.M, k.factor, k.mode, &r);
     *code_out = code;
+    if (result) *result = r;
     std::ostringstream out;
     char buf[64];
     out << index << ' ' << code;
@@ -186,12 +187,19 @@ TEST(DesignReference, TenThousandDesignsReproducedBitForBit) {
     std::vector<std::string> lines;
     std::vector<std::string> cases;
     lines.reserve(kDesigns);
-    int found = 0, fallback = 0, not_found = 0, symmetric = 0, circles = 0;
+    int found = 0, fallback = 0, not_found = 0, symmetric = 0, circles = 0, negative = 0;
     for (int i = 0; i < kDesigns; ++i) {
         Case k = Make_Case(rnd);
         cases.push_back(Case_Text(k));
         int code = 0;
-        lines.push_back(Design_Line(i, k, &code));
+        DesignResult r;
+        lines.push_back(Design_Line(i, k, &code, &r));
+        // A design never returns a negative amount of steel (47 designs of the grid once returned
+        // areas down to -1e-6 m² as they stood).
+        if ((code <= 0 || code == kDesignFactorShort) &&
+            (r.As_top < 0.0 || r.As_bottom < 0.0 || r.As_total < 0.0) && ++negative <= 5)
+            ADD_FAILURE() << "design " << i << " (" << cases.back() << "): areas " << r.As_top
+                          << " / " << r.As_bottom;
         found += code == kDesignFound;
         fallback += code == kDesignTwoLayerFallback;
         not_found += code == kDesignNotFound;

@@ -138,6 +138,98 @@ TEST(LayerIntegration, RectangleMatchesTheClosedFormStressBlock) {
     EXPECT_NEAR(two.M_top, M, 1e-9 * std::fabs(two.M_top));
 }
 
+// The stress block of the parabola with any exponent n (EN 1992-1-1, 3.1.7 (3.17)), by hand from
+// the neutral axis of a rectangle b x h, compression at the top (eps_t < 0) and the neutral axis
+// at x inside the section. y upwards from the neutral axis, eta = (eps_t/eps_c2)·y/x reaches 1 at
+// y2 = x·eps_c2/eps_t; the parabola covers 0 ≤ y ≤ a = min(x, y2), with v = 1 − y/y2 running from
+// 1 down to va = 1 − a/y2:
+//   σ/fcd = 1 − v^n,   ∫0^a v^n dy = y2·(1 − va^(n+1))/(n+1),
+//   ∫0^a y·v^n dy = y2²·∫va^1 (1 − v)·v^n dv = y2²·((1 − va^(n+1))/(n+1) − (1 − va^(n+2))/(n+2)),
+//   F = fcd·b·(x − ∫v^n dy),  S = fcd·b·(x²/2 − ∫y·v^n dy) about the neutral axis,
+// and the moment about the top edge F·x − S (z = x − y).
+Block Parabola_Block_N(double fcd, double eps_c2, double n, double b, double h, double eps_t,
+                       double eps_b) {
+    const double x = h * eps_t / (eps_t - eps_b);
+    const double y2 = x * eps_c2 / eps_t;
+    const double a = std::fmin(x, y2);
+    const double va = 1.0 - a / y2;
+    const double I0 = y2 * (1.0 - std::pow(va, n + 1.0)) / (n + 1.0);
+    const double I1 = y2 * y2 *
+                      ((1.0 - std::pow(va, n + 1.0)) / (n + 1.0) - (1.0 - std::pow(va, n + 2.0)) / (n + 2.0));
+    const double F = fcd * b * (x - I0);
+    const double S = fcd * b * (x * x / 2.0 - I1);
+    return {-F, -(F * x - S)};
+}
+
+// Concrete above C50/60 has a parabola of exponent n < 2 (EN 1992-1-1, table 3.1), which no Gauss
+// rule integrates exactly: three points overstated the force of the block by 0.035 % and its
+// moment by 0.066 %. The layers integrate every exponent to rounding: a rectangle against the
+// block by hand for the planes of every domain with a compression zone in the section (the edge
+// beyond, at and below eps_c2), and trapezoid layers (an annulus: 64 layers, most of them thin)
+// against a fine strip sum for planes that compress the whole section or only a corner of it.
+TEST(LayerIntegration, ParabolaOfEveryGradeInClosedForm) {
+    struct Grade {
+        const char* name;
+        double eps_c2, eps_cu, n;  // per mille
+    } grades[] = {
+        {"C50/60", -2.0, -3.5, 2.0},  {"C55/67", -2.2, -3.1, 1.75}, {"C60/75", -2.3, -2.9, 1.6},
+        {"C70/85", -2.4, -2.7, 1.45}, {"C80/95", -2.5, -2.6, 1.4},  {"C90/105", -2.6, -2.6, 1.4},
+        {"reference grid C70/85", -2.42, -2.66, 1.44},
+    };
+    for (const Grade& g : grades) {
+        SectionRecord s = Default();
+        s.concrete.eps_c2 = g.eps_c2 * 1e-3;
+        s.concrete.eps_cu = g.eps_cu * 1e-3;
+        s.concrete.n = g.n;
+        s.n_layers = 1;
+        s.h = 0.5;
+        s.z_bottom[0] = 0.5;
+        s.b_top[0] = s.b_bottom[0] = s.b_zero[0] = 0.3;
+        const double planes[][2] = {{g.eps_cu, 0.01}, {g.eps_cu, 0.0002}, {g.eps_c2, 0.003},
+                                    {0.6 * g.eps_c2, 0.004}, {0.5 * g.eps_c2, 0.0001}};
+        for (const auto& p : planes) {
+            const double eps_t = p[0] * 1e-3, eps_b = p[1];
+            const Block ref = Parabola_Block_N(17500.0, s.concrete.eps_c2, g.n, 0.3, 0.5, eps_t, eps_b);
+            double N, M;
+            Integrate_Concrete_Layers(&s.concrete, 1, s.z_top, s.z_bottom, s.slope, s.b_zero, eps_t,
+                                      eps_b, 0.0, s.h, &N, &M);
+            EXPECT_NEAR(ref.N, N, 1e-11 * std::fabs(ref.N)) << g.name << " " << eps_t << " " << eps_b;
+            EXPECT_NEAR(ref.M_top, M, 1e-11 * std::fabs(ref.M_top)) << g.name << " " << eps_t << " " << eps_b;
+        }
+
+        Set_Circular_Section(&s, 0.3, 0.1);
+        const double eps_cu = g.eps_cu * 1e-3, eps_c2 = g.eps_c2 * 1e-3;
+        const double zC = s.h * (1.0 - eps_c2 / eps_cu);
+        auto pivot = [&](double eps_b) {  // top strain of the plane through eps_c2 at zC
+            return eps_c2 + (eps_c2 - eps_b) * zC / (s.h - zC);
+        };
+        const double circle[][2] = {{eps_cu, 0.004},          {eps_cu, 0.0},
+                                    {pivot(-0.0005), -0.0005}, {pivot(0.8 * eps_c2), 0.8 * eps_c2},
+                                    {0.002, eps_cu},          {-0.0001, 0.0001}};
+        for (const auto& p : circle) {
+            double N, M;
+            Integrate_Concrete_Layers(&s.concrete, s.n_layers, s.z_top, s.z_bottom, s.slope,
+                                      s.b_zero, p[0], p[1], 0.0, s.h, &N, &M);
+            // Midpoint sums over 6000 strips a layer: the parabola's curvature is integrable where
+            // it starts, the sum converges with the square of the strip.
+            double Nr = 0.0, Mr = 0.0;
+            for (int i = 0; i < s.n_layers; ++i) {
+                const int n = 6000;
+                const double dz = (s.z_bottom[i] - s.z_top[i]) / n;
+                for (int j = 0; j < n; ++j) {
+                    const double z = s.z_top[i] + (j + 0.5) * dz;
+                    const double f = ConcreteLaw_Stress(&s.concrete, p[0] + (p[1] - p[0]) * z / s.h) *
+                                     (s.b_zero[i] + s.slope[i] * z) * dz;
+                    Nr += f;
+                    Mr += f * z;
+                }
+            }
+            EXPECT_NEAR(Nr, N, 1e-8 * std::fabs(Nr) + 1e-9) << g.name << " " << p[0] << " " << p[1];
+            EXPECT_NEAR(Mr, M, 1e-8 * std::fabs(Mr) + 1e-9) << g.name << " " << p[0] << " " << p[1];
+        }
+    }
+}
+
 // Trapezoid layers (a circle) against a fine midpoint sum of the point law over thin strips.
 TEST(LayerIntegration, SlopedLayersAndTensionAgreeWithAFineStripSum) {
     SectionRecord s = Default();

@@ -211,7 +211,7 @@ TEST(ShortKeys, AShortKeyWithoutTargetStoresNothing) {
 }
 
 // Enter moves the edit on through every later active field; a field below the view is scrolled
-// into it before it is edited.
+// into it before it is edited. A list the chain reaches stays shut until its key (Down) opens it.
 TEST_F(Page, TheEditChainWalksThroughTheActiveFieldsAndScrollsThemIntoView) {
     double a = 1, b = 2, skipped = 3, far = 4;
     static const SvaChoiceEntry grades[] = {{0, "C20/25"}, {0, "C25/30"}, {0, "C30/37"}};
@@ -227,7 +227,7 @@ TEST_F(Page, TheEditChainWalksThroughTheActiveFieldsAndScrollsThemIntoView) {
     s.key({KEY_CTRL_A}).type("2,5").key(KEY_ENTER);             // a
     s.key({KEY_CTRL_A}).type("neu").key(KEY_ENTER);             // the text field
     s.key("End").type("0").key(KEY_ENTER);                       // b: 2.000 -> 2.0000
-    s.key(KEY_DOWN).key(KEY_ENTER);                               // the choice list
+    s.key(KEY_DOWN).key(KEY_DOWN).key(KEY_ENTER);                 // the choice list: opened, the next grade
     s.key("End").key(KEY_BACKSPACE).type("7").key(KEY_ENTER);    // far: 4.000 -> 4.007
     Run();
     EXPECT_DOUBLE_EQ(a, 2.5);

@@ -4,10 +4,14 @@
 // (a session on the headless screen as a person gives it: the title in the frame, the defaults on
 // the registers, a load combination typed, saved), and "scripts/example" designs what was saved.
 // Names and titles the copy cannot take are refused with a message, and nothing changes.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -89,14 +93,17 @@ TEST_F(NewPosition, MadeOpenedOnTheDefaultsSavedAndDesigned) {
         << zq_test::Read_File((root_ / "session.log").string())
         << zq_test::Read_File((build_ / "run" / "program.log").string());
 
-    ASSERT_EQ(Run("example", {"NB01"}), 0) << output_;
+    // The default bottom bars (ø25 inside ø10 stirrups) ask a cover of 35 - 10 = 25 mm for their
+    // bond, more than the default 2.0 cm: the list designs the combination and ends with the error
+    // verdict for that cover, and the script's status says so.
+    ASSERT_EQ(Run("example", {"NB01"}), 3) << output_;
     const std::string list = zq_test::Read_File((project_ / "NB01_01.OLI.txt").string());
     // The title heads the list, the defaults and the typed combination are its input, and the
-    // combination was designed: the default bars carry it, and the script's status says so.
-    EXPECT_NE(output_.find("== Ergebnis: Bemessung erfolgreich"), std::string::npos) << output_;
+    // combination was designed.
+    EXPECT_NE(output_.find("== Ergebnis: Fehler bei der Bemessung"), std::string::npos) << output_;
     for (const char *shown : {"POS. NB01: Unterzug Achse 5 - Durchbruch Lüftung", "Beton: C30/37, Bewehrung: B500A",
                               "h = 80.0 cm, b = 30.0 cm", "NEd = -10.0 kN, My,Ed = 150.0 kNm, Vz,Ed = 60.0 kN",
-                              "Stütze B, max M", "4. Endergebnis"})
+                              "Stütze B, max M", "4. Endergebnis", "cvu = 2.0 cm < cnom = 2.50 cm nicht ok"})
         EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
 }
 
@@ -268,6 +275,173 @@ TEST_F(NewPositionTool, KilledBetweenItsFilesTheNextAttemptMakesItWhole) {
     EXPECT_NE(Log("make.log").find("Position NB01 gibt es schon"), std::string::npos) << Log("make.log");
     EXPECT_EQ(zq_test::Read_File((folder_ / "NB01_01.INP").string()), "7\n gespeichert\n");
     EXPECT_FALSE(fs::exists(folder_ / ".zq-newpos"));
+}
+
+// A journal is what the tool writes for a plain name, or it is refused: a person who can drop a
+// file into a shared project folder must not make the next run of the tool delete with the rights
+// of whoever runs it. Each attack is laid into the folder beside saved positions and a file outside
+// it; the tool then makes NB01. A journal refused is left as it is and nothing is made (status 2);
+// a journal of the tool's own is done and removed, and NB01 is made (status 0). Nothing but a half
+// new position ("-1") and its own description is ever removed.
+struct JournalCase {
+    const char *name;
+    std::function<bool(const fs::path &root, const fs::path &folder)> lay;  // false: cannot here
+    int status;
+    const char *message;                  // in the tool's output
+    std::vector<std::string> removed;     // of the folder's files besides the journal
+};
+
+void Put(const fs::path &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::function<bool(const fs::path &, const fs::path &)> Journal(const std::string &text) {
+    return [text](const fs::path &, const fs::path &folder) {
+        Put(folder / ".zq-newpos", text);
+        return true;
+    };
+}
+
+// The file handed to another user (only root can); false where that cannot be done.
+bool Given_To_Another_User(const fs::path &file) { return geteuid() == 0 && chown(file.c_str(), 65534, 65534) == 0; }
+
+const char *const kRefusedJournal = "ist keines, das zq-newpos geschrieben hat";
+
+const JournalCase kJournals[] = {
+    {"OutsideTheFolder", Journal("../outside/victim.txt\n"), 2, kRefusedJournal, {}},
+    {"AbsolutePath",
+     [](const fs::path &root, const fs::path &folder) {
+         Put(folder / ".zq-newpos", (root / "outside" / "victim.txt").string() + "\n");
+         return true;
+     },
+     2, kRefusedJournal, {}},
+    {"LinkOutOfTheFolder",
+     [](const fs::path &root, const fs::path &folder) {
+         fs::create_directory_symlink(root / "outside", folder / "sub");
+         Put(folder / ".zq-newpos", "sub/victim.txt\n");
+         return true;
+     },
+     2, kRefusedJournal, {}},
+    {"DescriptionOfASavedPosition", Journal("UZ03_01.TXT\n"), 2, kRefusedJournal, {}},
+    {"PrintListOfASavedPosition", Journal("UZ04_01.OLI\n"), 2, kRefusedJournal, {}},
+    {"PlotFileOfASavedPosition", Journal("UZ040001.SPF\n"), 2, kRefusedJournal, {}},
+    {"SavedInputAndDescription", Journal("UZ04_01.INP\nUZ04_01.TXT\n"), 0, "", {}},
+    // the input test sees the whole line, a removal would stop at the NUL
+    {"NulInsideALine", Journal(std::string("UZ02_01.INP\0.x\nUZ02_01.TXT\n", 27)), 2, kRefusedJournal, {}},
+    {"SecondLineNotTheDescription", Journal("UZ02_01.INP\nUZ03_01.TXT\n"), 2, kRefusedJournal, {}},
+    {"MoreThanTheTwoFiles", Journal("UZ02_01.INP\nUZ02_01.TXT\nUZ03_01.TXT\n"), 2, kRefusedJournal, {}},
+    {"AFolder",
+     [](const fs::path &, const fs::path &folder) { return fs::create_directory(folder / ".zq-newpos"); },
+     2, "(ein Ordner)", {}},
+    {"AFifo",
+     [](const fs::path &, const fs::path &folder) { return mkfifo((folder / ".zq-newpos").c_str(), 0600) == 0; },
+     2, "(keine gewöhnliche Datei)", {}},
+    {"ALinkToAJournal",
+     [](const fs::path &root, const fs::path &folder) {
+         Put(root / "outside" / "journal", "UZ02_01.INP\nUZ02_01.TXT\n");
+         fs::create_symlink(root / "outside" / "journal", folder / ".zq-newpos");
+         return true;
+     },
+     2, "(ein Verweis)", {}},
+    {"AnotherUsersJournal",
+     [](const fs::path &, const fs::path &folder) {
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         return Given_To_Another_User(folder / ".zq-newpos");
+     },
+     2, "(gehört einem anderen Benutzer)", {}},
+    // the tool's own journal: the half new position goes, unless its input is in use
+    {"HalfNewPosition", Journal("UZ02_01.INP\nUZ02_01.TXT\n"), 0, "", {"UZ02_01.INP", "UZ02_01.TXT"}},
+    {"EmptyInput",
+     [](const fs::path &, const fs::path &folder) {
+         Put(folder / "UZ02_01.INP", "");
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         return true;
+     },
+     0, "", {}},
+    {"UnreadableInput",
+     [](const fs::path &, const fs::path &folder) {
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         fs::permissions(folder / "UZ02_01.INP", fs::perms::none);
+         return access((folder / "UZ02_01.INP").c_str(), R_OK) != 0;  // mode 000 does not stop root
+     },
+     0, "", {}},
+    {"AnotherUsersInput",
+     [](const fs::path &, const fs::path &folder) {
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         return Given_To_Another_User(folder / "UZ02_01.INP");
+     },
+     0, "", {}},
+    {"InputALinkToANewPosition",
+     [](const fs::path &root, const fs::path &folder) {
+         fs::remove(folder / "UZ02_01.INP");
+         Put(root / "outside" / "neu.INP", "-1\n");
+         fs::create_symlink(root / "outside" / "neu.INP", folder / "UZ02_01.INP");
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         return true;
+     },
+     0, "", {}},
+    // a description of the same four signs that belongs to another position stays
+    {"DescriptionOfAnotherNumber",
+     [](const fs::path &, const fs::path &folder) {
+         Put(folder / "UZ04X_01.INP", "-1\n");
+         Put(folder / ".zq-newpos", "UZ04X_01.INP\nUZ04_01.TXT\n");
+         return true;
+     },
+     0, "", {"UZ04X_01.INP"}},
+    // journals cut while they were written, before any file was made
+    {"CutEmpty", Journal(""), 0, "", {}},
+    {"CutInTheName", Journal("UZ02_0"), 0, "", {}},
+    {"CutInTheSecondLine", Journal("UZ02_01.INP\nUZ0"), 0, "", {}},
+};
+
+// The folder's entries: a regular file with its bytes, anything else (a folder, a link, a FIFO)
+// by its kind, never opened.
+std::map<std::string, std::string> Entries(const fs::path &dir) {
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry &e : fs::directory_iterator(dir)) {
+        const fs::file_status st = fs::symlink_status(e.path());
+        const std::string name = e.path().filename().string();
+        entries[name] = fs::is_regular_file(st) ? zq_test::Read_File(e.path().string())
+                        : fs::is_symlink(st)    ? "<link to " + fs::read_symlink(e.path()).string() + ">"
+                        : fs::is_directory(st)  ? "<folder>"
+                                                : "<other>";
+    }
+    return entries;
+}
+
+TEST_F(NewPositionTool, AJournalNotWrittenByTheToolIsRefusedAndLeftAlone) {
+    for (const JournalCase &c : kJournals) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::remove_all(root_ / "outside");
+        fs::create_directories(folder_);
+        fs::create_directories(root_ / "outside");
+        const std::map<std::string, std::string> saved = {
+            {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}, {"UZ04_01.INP", "7\n"},
+            {"UZ04_01.OLI", "Druckliste\n"},              {"UZ040001.SPF", "Plot\n"},
+            {"UZ03_01.TXT", "Projekt\nUZ03\nStütze\n"},   {"UZ03_01.INP", "7\n"},
+            {"UZ02_01.INP", "-1\n"},                      {"UZ02_01.TXT", "Projekt\nUZ02\nNeu\n"}};
+        for (const auto &[name, bytes] : saved) Put(folder_ / name, bytes);
+        Put(root_ / "outside" / "victim.txt", "fremd\n");
+        if (!c.lay(root_, folder_)) {
+            std::printf("[ SKIPPED  ] %s: cannot be laid out as this user\n", c.name);
+            std::fflush(stdout);
+            continue;
+        }
+        const auto before = Entries(folder_);
+        EXPECT_EQ(Make("NB01", "Neu"), c.status) << Log("make.log");
+        EXPECT_NE(Log("make.log").find(c.message), std::string::npos) << Log("make.log");
+        EXPECT_EQ(zq_test::Read_File((root_ / "outside" / "victim.txt").string()), "fremd\n");
+        std::map<std::string, std::string> expected = before;
+        if (c.status == 0) {
+            expected.erase(".zq-newpos");
+            expected["NB01_01.INP"] = "-1\n";
+            expected["NB01_01.TXT"] = "Projekt\nNB01\nNeu\n";
+            for (const std::string &gone : c.removed) expected.erase(gone);
+        }
+        EXPECT_EQ(Entries(folder_), expected);
+        if (c.status == 2) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / ".zq-newpos")));
+        }
+    }
 }
 
 }  // namespace

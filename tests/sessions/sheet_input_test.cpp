@@ -98,7 +98,7 @@ const InputCase kCases[] = {
      "click-element ok\nexpect-exit 0\n"},
     // A page rebuilt after an edit keeps its scroll position, and the click after the edit acts
     // where it is made: register 3 scrolled, the count of the lower chord's top layer typed (Enter
-    // opens the next field, the bar size list), then its "+" adds a second layer.
+    // moves on to the bar size list, which stays shut), then its "+" adds a second layer.
     {"EditedScrolledPageStaysAndThePlusAdds", "DT01",
      "click-element register=3\nmove 640 600\nwheel -3\nexpect-no-text \"Bewehrung wählen\"\n"
      "click-text \"1:\" 64 -4 #3\ntype \"4\"\nkey Enter\nexpect-no-text \"Bewehrung wählen\"\n"
@@ -148,6 +148,41 @@ const InputCase kCases[] = {
              "click-element ok\nexpect-exit 0\n"},
     // A session whose last input is a move onto the bar ends at the bar's wait with status 70.
     {"LastInputAMoveOntoTheBarEnds", "UZ04", "move W-30 27\nexpect-exit 70\n"},
+    // An upper chord typed thinner than the T beam's flange (15 cm under 20 cm): the sheet says
+    // under the row what was typed and what was taken, and why; the help of the register says the
+    // rule. 20 cm is saved.
+    {"AChordThinnerThanItsFlangeIsSaid", "PB01",
+     "click-text \"Gurtdicke oben/unten\" 228 -4\ntype \"15\"\nkey Enter\n"
+     "expect-text \": 15.0 cm eingegeben, 20.0 cm genommen\"\n"
+     "expect-text \"ein Gurt ist mindestens so dick wie seine Platte\"\nscreenshot chord-taken\nkey Esc\n"
+     "click W-75 27\nexpect-help \"ze202_register1\"\nkey Enter\n"
+     "expect-box \"Ein Gurt ist mindestens so dick wie seine Platte\"\n" ENDE_SAVE
+     "expect-file PB01_01.INP contains \" 20.000000 25.000000 60.000000\"\nexpect-exit 1\n"},
+    // Tab from a bar count moves to the diameter's list without opening it, and a second Tab on to
+    // the next field, the count of the next table, which takes the keys typed (upper chord: 4 bars
+    // on top, 7 below).
+    {"TabFromABarCountMovesOnPastTheList", "UZ04",
+     "click-element register=3\nclick-text \"1:\" 64 -4\ntype \"4\"\nkey Tab\nscreenshot list-reached\n"
+     "key Tab\ntype \"7\"\nkey Enter\nscreenshot next-count\nkey Esc\n" ENDE_SAVE
+     "expect-file UZ04_01.INP contains \" 4 8 \"\nexpect-file UZ04_01.INP contains \" 7 6 \"\nexpect-exit 1\n"},
+    // Enter does the same; Down opens the list where the keys are, Down and Enter choose the next
+    // diameter (20 -> 25 mm, size 9) and go on to the next count.
+    {"TheListOpensOnItsKey", "UZ04",
+     "click-element register=3\nclick-text \"1:\" 64 -4\ntype \"4\"\nkey Enter\nkey Down\n"
+     "screenshot list-opened\nkey Down Enter\ntype \"7\"\nkey Enter\nkey Esc\n" ENDE_SAVE
+     "expect-file UZ04_01.INP contains \" 4 9 \"\nexpect-file UZ04_01.INP contains \" 7 6 \"\nexpect-exit 1\n"},
+    // The print options of PB01 (tabular results): "minimal" ticked, then the box of
+    // "Zwischenergebnisse" clicked where the person saw it (519, 667 on the dialog as it opened):
+    // the box is still there and is ticked.
+    {"ResultsModeTickedLeavesTheBoxesBelow", "PB01",
+     "click W-210 27\nexpect-sheet \"Ausdrucksteuerung\"\nscreenshot options-tabular\n"
+     "click-text \"minimal\" 4 -4\nclick 519 667\nscreenshot options-minimal\nclick-element ok\n" ENDE_SAVE
+     "expect-file PB01_01.INP contains \" 0 0 1 1 0 0.000000 0 1 1 1 0 1 0 1\"\nexpect-exit 1\n"},
+    // Register 2 says why two methods of the list are grey, beside the list and while it is open.
+    {"WhyAMethodIsGrey", "UZ04",
+     "click-element register=2\n"
+     "expect-text \"grau: Verfahren nicht mehr Stand der Technik (F. Leonhardt; Heft 399, DAfStb)\"\n"
+     "click-text \"Verfahren\" 258 -4\nscreenshot methods-open\nkey Esc\n" ENDE_DISCARD},
 };
 
 void PrintTo(const InputCase &c, std::ostream *os) { *os << c.name; }

@@ -15,6 +15,7 @@
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
 #include "mechanics/section.h"
+#include "mechanics/section_forces.h"
 #include "mechanics/shear_dispatch.h"
 #include "mechanics/stress_strain.h"
 
@@ -247,6 +248,9 @@ int bending_mode(double N, double M, double depth) {
                                                                                : kDesignTwoLayers;
 }
 
+// Load factor of a bending design above which its plane is not taken as the design state.
+constexpr double kPlaneLoadFactor = 2.1;
+
 // Width of the band of e/h above the symmetric limit over which a compressed chord's truss passes
 // from the strain plane of the symmetric design to that of the two-layer design.
 constexpr double kSymmetricBand = 0.35;
@@ -309,7 +313,14 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         t.d = t.z = D;
         return t;
     }
-    // The compressed face; under a uniform compression the face with the smaller national limit.
+    // The compressed face, and d from it to the far bars, those at the face the plane compresses
+    // less; also in a chord compressed all over, which has no tension bars to measure d to
+    // (EN 1992-1-1, 6.2.2 (1)). Its far bars are those a growing moment stretches first: d is that
+    // of the chord whose compression zone ends just above them, and passes into and out of this
+    // state without a step, where d = h (to the face itself) would leap by the bars' axis distance
+    // and V_Rd,c with it (in proportion to d where k = 2, as in most chords), by a sixth in a
+    // shallow chord. d to the bars is the smaller, the safe one. Under a uniform compression, where
+    // either face could be taken, the face with the smaller national limit.
     bool top = e_top < e_bottom;
     const double c_top = g.c_top, c_bottom = g.c_bottom;
     const bool national = mat->nad && mat->nad->rules_indicator != 0 && mat->oenorm == 0;
@@ -330,19 +341,33 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // d runs from the compressed face to the far bars once the compression zone reaches the near
     // bars; before that it shrinks with the zone to the distance of the layers, the d of a tie.
     t.d = D + std::min(t.x, a_n);
-    // Lever arm when the far bars become compressed: the bending lever arm of that plane, or 0.9 d
-    // where the design's load factor exceeds 2.1 (its plane is not the design state). A chord with
-    // both layers compressed keeps it: more compression does not make the truss higher. Nor is it
-    // higher than 2/3 h, the lever arm of a section compressed all over, nor the national limit with
-    // d to the far bars.
-    const bool far_factor = r->safety_factor > 2.1;
-    const double z_second = far_factor ? 0.9 * d_f : lever_arm_at_second_layer(sec, top);
+    // A design whose load factor exceeds 2.1 has not found its plane at the design state (a chord
+    // that needs no bars returns the ultimate plane along its eccentricity with the factor it
+    // reaches), and the shear design then takes z = 0.9 d (EN 1992-1-1, 6.2.3 (1)). Where the two
+    // rules meet the smaller lever arm holds: 0.9 d lies above the plane's lever arm in a deeply
+    // compressed chord, and a step of the load that lifted the factor past 2.1 lifted z with it,
+    // a sixth off the stirrups while V grew. From the smaller, z passes to 0.9 d over a band of the
+    // factor, reached where it is twice 2.1 (the chord carries half the load it carried at 2.1), as
+    // a compressed chord's truss passes from its symmetric to its two-layer design.
+    const bool far_factor = r->safety_factor > kPlaneLoadFactor;
+    const double far_weight =
+        far_factor ? std::min((r->safety_factor - kPlaneLoadFactor) / kPlaneLoadFactor, 1.0) : 0.0;
+    const auto beyond_factor = [&](double plane) {
+        if (!far_factor) return plane;
+        const double smaller = std::min(0.9 * d_f, plane);
+        return smaller + far_weight * (0.9 * d_f - smaller);
+    };
+    // Lever arm when the far bars become compressed: the bending lever arm of that plane (passing
+    // to 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
+    // does not make the truss higher. Nor is it higher than 2/3 h, the lever arm of a section
+    // compressed all over, nor the national limit with d to the far bars.
+    const double z_second = beyond_factor(lever_arm_at_second_layer(sec, top));
     const double z_compressed = std::min({2.0 / 3.0 * h, z_second, limit(d_f, c_n)});
     if (t.x >= d_f) {
         t.z = z_compressed;
     } else {
-        // A compression zone above the far bars: the bending lever arm (0.9 d where the load factor
-        // exceeds 2.1) under the national limit. The limit is one of the stirrups' geometry: they
+        // A compression zone above the far bars: the bending lever arm (passing to 0.9 d where the
+        // load factor exceeds 2.1) under the national limit. The limit is one of the stirrups' geometry: they
         // wrap the bars at the compressed face, and the struts end there, whether the compression
         // zone ends below those bars or above them. So a compressed chord keeps it with their cover
         // and d to the far bars however shallow its compression zone: a limit that eased as the
@@ -350,7 +375,7 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         // the stirrups fell by a third while V grew by a tenth.
         const double z_c = kMToCm * r->z_compression;  // compression resultant below the top
         const double lever = top ? d_f - z_c : z_c - a_f;
-        const double bending = far_factor || !(lever > 0.0) ? 0.9 * d_f : lever;
+        const double bending = lever > 0.0 ? beyond_factor(lever) : 0.9 * d_f;
         // A chord in tension becomes a tie as its compression zone closes: there the limit eases
         // with the zone's depth below the near bars (its cover fades and d shrinks with it), so
         // that it reaches the tie's lever arm D. The chord passes from the held limit to the eased
@@ -679,28 +704,98 @@ OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
     o.M = cs->M * kKNmToKNcm;
     o.V = cs->V;
     o.xi = work->shear.xd_ratio;
-    o.z_tension = whole.z_tension * kMToCm;  // stays negative without a bar in tension
-    o.z_compression = whole.z_compression * kMToCm;
-    o.compression_zone = std::min(whole.eps_top, whole.eps_bottom) < 0.0;
+    // Without a bar in tension the tension resultant is taken at the bars where tension begins, and
+    // without a compression zone the compression resultant at the face where compression begins:
+    // the places the resultants come from as the first bar is stretched or the first concrete
+    // compressed, so that the lever arm between them passes into these states without a step.
+    const bool bottom_less_compressed = whole.eps_bottom >= whole.eps_top;
+    const SectionRecord &sec = work->section;
+    o.z_tension = kMToCm * (whole.z_tension >= 0.0
+                                ? whole.z_tension
+                                : (bottom_less_compressed ? sec.z_bars_bottom : sec.z_bars_top));
+    const bool compression_zone = std::min(whole.eps_top, whole.eps_bottom) < 0.0;
+    o.z_compression = kMToCm * (compression_zone ? whole.z_compression
+                                                 : (bottom_less_compressed ? 0.0 : sec.h));
     return o;
+}
+
+// Force and moment about the record's reference depth (kN, kNm) of the stresses the design r puts
+// between the depths top and bottom (m) of the section: its concrete there and each of its two bar
+// layers that lies there, as the section solver sums them.
+void stresses_between(const SectionRecord &sec, const DesignResult &r, double top, double bottom,
+                      double *N, double *M) {
+    SectionRecord part = sec;
+    part.n_layers = 0;
+    part.bar_count = 0;
+    for (int i = 0; i < sec.n_layers; ++i) {
+        const double z1 = std::max(sec.z_top[i], top), z2 = std::min(sec.z_bottom[i], bottom);
+        if (!(z2 > z1)) continue;
+        const int k = part.n_layers++;
+        part.z_top[k] = z1;
+        part.z_bottom[k] = z2;
+        part.b_top[k] = sec.b_zero[i] + sec.slope[i] * z1;
+        part.b_bottom[k] = sec.b_zero[i] + sec.slope[i] * z2;
+        part.slope[k] = sec.slope[i];
+        part.b_zero[k] = sec.b_zero[i];
+    }
+    const auto within = [&](double z) { return z >= top && z <= bottom; };
+    Section_Forces_Two_Layers(&part, within(sec.z_bars_top) ? r.As_top : 0.0,
+                              within(sec.z_bars_bottom) ? r.As_bottom : 0.0, r.eps_top,
+                              r.eps_bottom, 0, N, M);
+}
+
+// The stresses of the whole section's design over each chord's concrete and bar layer, as the
+// chord's force and its moment about the chord's centroid (kN, kNcm). A design that needs no bars
+// may return a plane at the ultimate strains along the load's eccentricity, whose stresses carry a
+// multiple of the loads (not always with that factor in the result): they are taken down by the
+// factor their resultant has over the loads, measured along the loads (M over the depth), to those
+// of the loads themselves.
+void plane_over_chords(const ChordSection *cs, const ChordProperties &p, const ChordWork *work,
+                       OpeningStatics *o) {
+    const SectionRecord &sec = work->section;
+    const DesignResult &r = work->whole;
+    double N_all, M_all;
+    Section_Forces_Two_Layers(&sec, r.As_top, r.As_bottom, r.eps_top, r.eps_bottom, 0, &N_all,
+                              &M_all);
+    const double h = sec.h, load = cs->N * cs->N + cs->M * cs->M / (h * h);
+    const double factor = load > 0.0 ? (N_all * cs->N + M_all * cs->M / (h * h)) / load : 1.0;
+    const double lambda = factor > 1.0 ? factor : 1.0;
+    const double z_lower = cs->h - cs->e_u + p.z_u;  // the lower chord's centroid below the top
+    double N_o, M_o, N_u, M_u;
+    stresses_between(sec, r, 0.0, cs->e_o / kMToCm, &N_o, &M_o);
+    stresses_between(sec, r, (cs->h - cs->e_u) / kMToCm, cs->h / kMToCm, &N_u, &M_u);
+    // about the section's centroid (the record's reference) to about the chord's: M + N (z_s - z_chord)
+    o->plane.N_o = N_o / lambda;
+    o->plane.N_u = N_u / lambda;
+    o->plane.M_o = (M_o * kKNmToKNcm + N_o * (p.z_s - p.z_o)) / lambda;
+    o->plane.M_u = (M_u * kKNmToKNcm + N_u * (p.z_s - z_lower)) / lambda;
 }
 
 // Lever arm and position of the chord forces by the method, and the chord normal forces from them:
 // together N, and about the centroid M. Never a lever arm that is not positive to divide by.
-void chord_forces(const OpeningMethodRules &rules, OpeningStatics *o, ChordSection *cs) {
+ChordForces chord_forces(const OpeningMethodRules &rules, OpeningStatics *o, ChordSection *cs) {
     rules.lever_arm(*o, &o->z, &o->a);
     if (!(o->z > kMinLeverArm)) Centroid_Lever_Arm(*o, &o->z, &o->a);
     if (rules.warns_near_support && std::fabs(o->V) > 0.001 &&
         std::fabs(o->M / o->V) < kNearSupportArm)
         cs->warnings |= kChordWarnNearSupport;
-    cs->upper.N = ((o->z - o->a) * o->N - o->M) / o->z;
-    cs->lower.N = (o->M + o->a * o->N) / o->z;
+    ChordForces f{0.0, 0.0, 0.0, 0.0};
+    if (rules.chord_forces)
+        rules.chord_forces(*o, &f);
+    else
+        Lever_Rule_Forces(o->N, o->M, o->z, o->a, &f.N_o, &f.N_u);
+    cs->upper.N = f.N_o;
+    cs->lower.N = f.N_u;
+    return f;
 }
 
-// The share s of V in the upper chord, the lower chord the rest.
-void share_shear(ChordSection *cs, double s) {
-    cs->share = s;
-    cs->upper.V = s * cs->V;
+// The share s_o of V in the upper chord, the lower chord the rest. The record keeps the share of the
+// compression chord, as a given share is meant: s_o when the upper chord is compressed, else the
+// lower chord's 1 - s_o. The rules read it so: the anchorage of Heft 459 hangs up the compression
+// chord's shear, and under a hogging moment the upper chord's share is the tension chord's.
+void share_shear(ChordSection *cs, double s_o) {
+    cs->share = cs->upper.N < 0.0 ? s_o : 1.0 - s_o;
+    cs->upper.V = s_o * cs->V;
     cs->lower.V = cs->V - cs->upper.V;
 }
 
@@ -750,6 +845,7 @@ struct DesignPass {
     double gamma;      // factor on the hanger forces
     double f_yd;       // hanger steel, kN/cm²
     double l_left, l_right;
+    double M_o, M_u;   // chord moments on both ends of the upper and the lower chord (kNcm)
 };
 
 // One pass with the shear share as it stands: end moments, hangers, and both chords at both
@@ -757,10 +853,8 @@ struct DesignPass {
 int design_pass(const DesignPass &d, const OpeningMethodRules &rules, const OpeningStatics &o,
                 const ChordProperties &p, ChordSection *cs, ChordWork *work,
                 double *opening_need) {
-    double M_o = 0.0, M_u = 0.0;
-    if (rules.secondary_moments) rules.secondary_moments(o, cs->upper.N, cs->lower.N, &M_o, &M_u);
-    end_moments(&cs->upper, d.l_left, d.l_right, M_o);
-    end_moments(&cs->lower, d.l_left, d.l_right, M_u);
+    end_moments(&cs->upper, d.l_left, d.l_right, d.M_o);
+    end_moments(&cs->lower, d.l_left, d.l_right, d.M_u);
 
     HangerGroup hangers[HANGER_GROUP_COUNT];
     for (int g = 0; g < HANGER_GROUP_COUNT; ++g)
@@ -868,13 +962,17 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
     // EN 1992 rules: the partial factors are in the material laws, the section is designed for the
     // actions themselves; the older code puts its global factor on them.
     DesignPass d{code_flag, code_flag ? 1.0 : 0.0, code_flag ? 1.0 : kOlderCodeGlobalFactor,
-                 mat->steel[0].fyd * kNmm2ToKNcm2, 0.0, 0.0};
+                 mat->steel[0].fyd * kNmm2ToKNcm2, 0.0, 0.0, 0.0, 0.0};
     if (!design_whole_section(code_flag, d.factor, cs, p, work)) return kChordsSectionFailed;
     OpeningStatics o = opening_statics(cs, p, work);
-    chord_forces(rules, &o, cs);
+    if (rules.chord_forces) plane_over_chords(cs, p, work, &o);
+    const ChordForces forces = chord_forces(rules, &o, cs);
+    d.M_o = forces.M_o;
+    d.M_u = forces.M_u;
 
     // Shear share of the chords: given for the compression chord, else by the chord stiffnesses,
-    // gross or iterated on the effective ones.
+    // gross or iterated on the effective ones. Either way the record keeps the compression chord's
+    // share (the upper chord's when N_o < 0, else the lower chord's).
     const bool given = cs->share >= 0.001;
     const bool iterate = !given && rules.stiffness_factor;
     const double f_cd = mat->concrete[0].fcd * kNmm2ToKNcm2;

@@ -85,7 +85,9 @@ struct ChordSection {
     ChordResults upper;
     ChordResults lower;
     double share;  // share of V in the compression chord as given (0: from the chord stiffnesses);
-                   // the design overwrites it with the share it used
+                   // the design overwrites it with the compression chord's share it used, also
+                   // when it found the share from the stiffnesses. The compression chord is the
+                   // upper one when N_o < 0, else the lower one.
     double A_sl, A_sr;  // hanger reinforcement of the method's two hanger groups (left and right,
                         // or A_s1 and A_s2), cm²
     int warnings;       // kChordWarn... bits

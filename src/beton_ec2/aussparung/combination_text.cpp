@@ -275,10 +275,9 @@ void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
                "%sBemessungsgrößen im Mittelschnitt: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm, V╬\\Ed╬r = %.2lf kN\n"_cp,
                pre, N, M, V);
     if (detail >= 1 && cs->share > 0.0001) {
+        // the share is the compression chord's, given or from the stiffnesses
         const bool upper_compressed = cs->upper.N < 0.0;
-        const bool given = m->shear_share >= 0.001;
-        const double percent =
-            (given || upper_compressed) ? 100.0 * cs->share : 100.0 * (1.0 - cs->share);
+        const double percent = 100.0 * cs->share;
         const char *chord = upper_compressed ? "Ober" : "Unter";
         if (upper_compressed || cs->lower.N < 0.0)
             Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im Druckgurt (= %sgurt)\n",

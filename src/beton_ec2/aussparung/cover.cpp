@@ -72,8 +72,13 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
     if (bars || stirrups) {
         if (stirrups) c_nom = std::max(c_nom, dsb + dc_b);
         if (bars) {
+            // The cover is measured to the surface of the bar (4.4.1.1 (1)), and its bond asks
+            // c_min,b = ø_s there (4.4.1.2 (3), Table 4.2). The stirrup lies outside the bar and
+            // takes its own diameter off that cover, nothing more: the bar's surface lies ø_sb
+            // deeper than the stirrup's. Taking off ø_s/2 as well would leave the bar with half its
+            // diameter less cover than its bond asks.
             c_l = ds + dc_b;
-            if (stirrups) c_l -= dsb + 0.5 * ds;  // the stirrup lies outside the bar
+            if (stirrups) c_l -= dsb;
             c_nom = std::max(c_nom, c_l);
         }
     }
@@ -124,7 +129,7 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
                     Oli_Printf(stream, "\n");
                     if (stirrups)
                         Oli_Printf(stream,
-                                   "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\s╬r/2-î╬\\sb╬r = %.0lf mm\n"_cp,
+                                   "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = %.0lf mm\n"_cp,
                                    prefix, c_l);
                 }
                 Oli_Printf(stream, "%sBetondeckung", prefix);

@@ -35,6 +35,10 @@
 
 namespace {
 
+// Why the last read of an input failed where "Lesefehler" alone would not tell the engineer what
+// to do; empty otherwise.
+std::string read_problem;
+
 // Token reader: each call reads one value while everything before it was read; a number that is
 // not finite, or an index outside its list, counts as unreadable.
 struct Tokens {
@@ -191,7 +195,10 @@ int Write_Position_Input(FILE *f, OpeningModel *model) {
     return 0;
 }
 
+const char *Position_Input_Problem(void) { return read_problem.empty() ? nullptr : read_problem.c_str(); }
+
 int Read_Position_Input(FILE *f, OpeningModel *model) {
+    read_problem.clear();
     if (model == nullptr) return INPUT_READ_ERROR;
     Clear_Model(model);
     if (f == nullptr) return INPUT_READ_ERROR;
@@ -274,7 +281,12 @@ int Read_Position_Input(FILE *f, OpeningModel *model) {
     // The results follow the combinations read, even when their record broke off.
     Alloc_Results(model);
     if (old_file) silent_design(model);
-    if (loads != 0) return INPUT_READ_ERROR;
+    if (loads != 0) {
+        if (const int count = Refused_Load_Count())
+            read_problem = std::to_string(count) + " Lastkombinationen, das Programm fasst bis zu " +
+                           std::to_string(LC_MAX_COMBINATIONS);
+        return INPUT_READ_ERROR;
+    }
     Check_Model(model, nullptr, 0, 0);
     return INPUT_READ_OK;
 }
@@ -327,6 +339,7 @@ int Import_Position_Input(OpeningModel *model) {
         Init_Message();
         Set_Message_Title("Lesefehler");
         Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+        if (const char *problem = Position_Input_Problem()) Fill_Message(problem);
         Fill_Message("Der Datenzustand wird auf");
         Fill_Message("voreingestellte Werte gesetzt!");
         Draw_Message();

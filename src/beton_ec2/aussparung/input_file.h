@@ -22,6 +22,10 @@ enum {
 int Write_Position_Input(FILE *stream, OpeningModel *model);
 // Reads the input (not the annex block, which the caller reads next from the same stream).
 int Read_Position_Input(FILE *stream, OpeningModel *model);
+// After a read error of Read_Position_Input, what the input holds that the program cannot take,
+// when that is more than a damaged file ("12000 Lastkombinationen, das Programm fasst bis zu
+// 10000"); null otherwise.
+const char *Position_Input_Problem(void);
 
 // Saves input and annex block to the position's input file: written to a temporary file beside
 // it, which replaces the input file only when every write and the close succeeded. 0 saved; 1 not

@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kLoadCombinationsVersion = 0;  // format version of the sub-record
 
+int load_count_refused = 0;  // the count of the last table refused for its size
+
 // Limits of a combination that counts: 1 N and 1000 Nmm, i.e. 0.001 kN and 0.001 kNm.
 constexpr double kZeroForce = 1.0;
 constexpr double kZeroMoment = 1000.0;
@@ -129,6 +131,7 @@ int Write_Load_Combinations(FILE *stream, OpeningModel *model) {
 }
 
 int Read_Load_Combinations(FILE *stream, OpeningModel *model) {
+    load_count_refused = 0;
     if (stream == nullptr || model == nullptr) return 1;
     int version = 0;
     if (!read_int(stream, &version) || !Check_Input_Version(version, kLoadCombinationsVersion))
@@ -138,7 +141,11 @@ int Read_Load_Combinations(FILE *stream, OpeningModel *model) {
     model->lc_units = units;
     // A count the load table can never hold comes from a damaged file: refuse it before
     // allocating anything for it.
-    if (count < 0 || count > LC_MAX_COMBINATIONS) return 1;
+    if (count < 0) return 1;
+    if (count > LC_MAX_COMBINATIONS) {
+        load_count_refused = count;
+        return 2;
+    }
     Alloc_Load_Combinations(model, count);
     for (int i = 0; i < count; ++i) {
         LoadCombination &lc = model->lc[i];
@@ -151,6 +158,8 @@ int Read_Load_Combinations(FILE *stream, OpeningModel *model) {
     }
     return 0;
 }
+
+int Refused_Load_Count(void) { return load_count_refused; }
 
 int LC_Is_Nonzero(const LoadCombination *lc) {
     if (lc == nullptr) return 0;

@@ -32,10 +32,12 @@ struct LoadCombination {
 void Alloc_Load_Combinations(OpeningModel *model, int count);
 void Copy_Load_Combination(const LoadCombination *source, LoadCombination *target);
 
-// Sub-record of the input file: 0 written / read, 1 error. A count above LC_MAX_COMBINATIONS or
-// below 0 is a read error before anything is allocated.
+// Sub-record of the input file: 0 written / read, 1 error. A count below 0 is a read error, one
+// above LC_MAX_COMBINATIONS (2) too, before anything is allocated; Refused_Load_Count then
+// answers it (0 after any other read).
 int Write_Load_Combinations(FILE *stream, OpeningModel *model);
 int Read_Load_Combinations(FILE *stream, OpeningModel *model);
+int Refused_Load_Count(void);
 
 // Non-zero: |N| > 1 N or |M| > 1000 Nmm or |V| > 1 N (0.001 kN, 0.001 kNm).
 int LC_Is_Nonzero(const LoadCombination *lc);

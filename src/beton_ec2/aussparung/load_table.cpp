@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "beton_ec2/aussparung/import_log.h"
@@ -331,6 +332,26 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
     y += row;
     label("Verfahren");
     Add_Choice_to_SVA(area, x + kItem, y, methods, 4096, 13, METHOD_COUNT, &e.method, &Screen_Colors.on);
+    // Why a method stands grey in the list, beside it, where the list opens: each hint of the
+    // superseded methods' records with the methods it concerns.
+    int hx = x + kItem + 150;
+    for (int i = 0; i < METHOD_COUNT; ++i) {
+        const OpeningMethodRules &r = *Opening_Method_Rules(i);
+        bool told = !r.superseded || r.hint == nullptr;
+        for (int k = 0; k < i && !told; ++k) {
+            const OpeningMethodRules &q = *Opening_Method_Rules(k);
+            told = q.superseded && q.hint != nullptr && std::strcmp(q.hint, r.hint) == 0;
+        }
+        if (told) continue;
+        std::string why = std::string("grau: ") + r.hint + " (" + r.name;
+        for (int k = i + 1; k < METHOD_COUNT; ++k) {
+            const OpeningMethodRules &q = *Opening_Method_Rules(k);
+            if (q.superseded && q.hint != nullptr && std::strcmp(q.hint, r.hint) == 0) why += std::string("; ") + q.name;
+        }
+        why += ")";
+        Add_Text_to_SVA(area, hx, y, why.c_str(), 4096, c.grey130, 0);
+        hx += Text_Width_in_Font(why.c_str(), 4096) + 20;
+    }
     y += row;
     if (Opening_Method_Rules(e.method)->zero_point == ZERO_POINT_CHOSEN) {
         label("Momentennulldurchgang");

@@ -232,6 +232,9 @@ int Main_Sheet_Save(OpeningModel *m) {
         Set_Interactive_Run_State(RUN_EDITING);
         return 0;
     }
+    // A window lost while the save went on ends the run after it: its line says what was kept.
+    Grafik_Window_Lost_Outcome(list_failed == 0 ? "die Eingabe ist gespeichert"
+                                                : "die Eingabe ist gespeichert, die Druckliste gehoert nicht dazu");
     if (list_failed == 0) {
         Mark_Position_Save(SAVE_DONE);
     } else {
@@ -265,7 +268,10 @@ void Invalidate_Online_Results(void) { st.results_valid = 0; }
 int Current_Register(void) { return st.current; }
 int Main_Sheet_Area(void) { return st.area; }
 
-void Reset_Main_Sheet(void) { st = SheetState{}; }
+void Reset_Main_Sheet(void) {
+    st = SheetState{};
+    Reset_Geometry_Corrections();
+}
 
 int Draw_Many_Collectives_Hint(int area, int x, int *y, void *data) {
     (void)data;
@@ -324,7 +330,7 @@ void Set_Current_Register(int reg) {
     if (reg >= 1 && reg <= 3) st.current = reg;
 }
 
-void Main_Sheet_Set_Up(void) {
+int Main_Sheet_Set_Up(void) {
     OpeningModel *m = Opening_Model();
     const int W = NPIXEL_X, H = NPIXEL_Y;
     Set_NoFrameFlag_to_Next_PropSheet();
@@ -349,11 +355,19 @@ void Main_Sheet_Set_Up(void) {
     // the next field opens.
     Set_SVA_Chain_Break(st.area, 1);
     Init_Screen_Colors();
-    Load_Position_Input();
+    if (Load_Position_Input() == POSITION_READ_FAILED) {
+        // The input or its annex set is there but cannot be read (the note has said so): the run
+        // ends as a discarded one, so that nothing can be saved over the input it could not read.
+        Set_Interactive_Run_State(RUN_ENDED);
+        Cancel_Cleanup();
+        close_sheet();
+        return 0;
+    }
     set_online_sprites(m->online);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
+    return 1;
 }
 
 void Main_Sheet_Close(void) {
@@ -397,7 +411,7 @@ void Main_Sheet_Page_Changed(OpeningModel *m) {
 
 int Main_Property_Sheet(void) {
     OpeningModel *m = Opening_Model();
-    Main_Sheet_Set_Up();
+    if (!Main_Sheet_Set_Up()) return EXIT_DISCARDED;
     for (;;) {
         if (!Main_Sheet_Show_Page(m)) continue;
         if (SVA_Chain_Pending(st.area)) {

@@ -36,7 +36,9 @@ int Ask_Many_Combinations(OpeningModel *model);
 // stale, the bar, the current page built and shown; 0 when an export or import of the input was
 // carried out and the page must be built again); the handling of a change on the page (results
 // stale, the page's items dropped before the tables are committed, the model checked); the end.
-void Main_Sheet_Set_Up(void);
+// Set-up answers 0 when the input or its annex set cannot be read (the run must end, the sheet is
+// closed again), else 1.
+int Main_Sheet_Set_Up(void);
 int Main_Sheet_Show_Page(OpeningModel *model);
 void Main_Sheet_Page_Changed(OpeningModel *model);
 void Main_Sheet_Close(void);

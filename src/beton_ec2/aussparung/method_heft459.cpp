@@ -26,7 +26,7 @@ const HangerGroupKind kHangerGroups[HANGER_GROUP_COUNT] = {
 void hangers(const OpeningStatics &o, const ChordShears &v, HangerGroup groups[HANGER_GROUP_COUNT]) {
     HangerGroup &anchorage = groups[0], &transfer = groups[1];
     const double absV = std::fabs(o.V);
-    anchorage.T = v.share * absV;  // the share as designed in this pass
+    anchorage.T = v.share * absV;  // the compression chord's share as designed in this pass
     anchorage.w = kAnchorageWidthFactor * std::min(o.e_o, o.e_u);
     transfer.T = kHangUpFactor * absV;
     transfer.w = kHangUpWidthFactor * o.h;
@@ -62,7 +62,7 @@ extern const OpeningMethodRules kMethodHeft459 = {
     .zero_point_shift = Heft459_Zero_Point_Shift,
     .zero_point_label = kHeft459ZeroPointLabel,
     .clamped_span = 1.0,
-    .secondary_moments = nullptr,
+    .chord_forces = nullptr,
     .hanger_groups = kHangerGroups,
     .hangers = hangers,
 };

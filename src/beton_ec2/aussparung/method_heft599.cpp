@@ -1,8 +1,8 @@
-// Design method "Heft 599, DAfStb": the chord forces at the resultants of the whole section's design,
-// chords clamped a little inside the solid beam, V shared by the effective stiffnesses of the
-// cracked chords (the factor of Heft 399), the zero point of Heft 459 when the engineer chooses it,
-// the secondary moments of a chord in tension, and the hangers from the normal force, the moment
-// and the chord shear (which Heft 399 uses as well).
+// Design method "Heft 599, DAfStb": the chord forces and chord moments from the stresses of the whole
+// section's design, the lever arm between its resultants, chords clamped a little inside the solid
+// beam, V shared by the effective stiffnesses of the cracked chords (the factor of Heft 399), the
+// zero point of Heft 459 when the engineer chooses it, and the hangers from the normal force, the
+// moment and the chord shear (which Heft 399 uses as well).
 #include <algorithm>
 #include <cmath>
 
@@ -25,24 +25,38 @@ constexpr double kHangerWidthFactor = 0.3;
 constexpr double kWidthOverOpening = 0.2;
 constexpr double kDepthWithoutMoment = 100.0;  // cm
 
-// The resultants of the whole-section design. A section without a bar in tension (the whole section
-// compressed) has no tension resultant (-1), and a section entirely in tension has no compression
-// resultant: the chord forces of both act at the chord centroids, as in Heft 459 (N and M divided by
-// the lever rule).
+// The lever arm between the resultants of the whole section's design, which the zero point and the
+// hangers read: from the concrete compression to the tensile bar force, the upper chord's force at
+// the compression under a sagging moment and at the tension bars under a hogging one. The chord
+// design takes a section without bars in tension, or without compression, to the places those
+// resultants come from (the bars or the face where tension or compression begins).
 void lever_arm(const OpeningStatics &o, double *z, double *a) {
-    if (o.z_tension >= 0.0 && o.compression_zone) {
-        *z = std::fabs(o.z_tension - o.z_compression);
-        *a = o.z_s - (o.M <= -kOpeningNoMoment ? o.z_tension : o.z_compression);
-    } else {
-        Centroid_Lever_Arm(o, z, a);
-    }
+    *z = std::fabs(o.z_tension - o.z_compression);
+    *a = o.z_s - (o.M <= -kOpeningNoMoment ? o.z_tension : o.z_compression);
 }
 
-// A chord in tension whose force acts at the resultant, not at the chord's centroid: the moment of
-// its force about the centroid.
-void secondary_moments(const OpeningStatics &o, double N_o, double N_u, double *M_o, double *M_u) {
-    *M_o = N_o > 0.001 ? -(o.a + o.z_o - o.z_s) * N_o : 0.0;
-    *M_u = N_u > 0.001 ? (o.e_u + (o.z - o.a) + o.z_s - o.z_u - o.h) * N_u : 0.0;
+// Each chord takes the stresses of the whole section's design over its own concrete and bars, at
+// their resultant: its force, and their moment about its centroid as a chord moment on both of its
+// ends. Where the compression zone lies within one chord this is the force at the compression
+// resultant with the tensile bar force as its couple, and the chord designed for the moment of its
+// force off its centroid (a compressed chord as well as one in tension: the force of a compressed
+// flange sits near its top, and that eccentricity is the chord's to carry). The chord forces follow
+// the plane of the whole section: they pass without a step from a section with bars in tension to
+// one compressed all over or stretched all over, where a rule that moved the forces from the
+// resultants to the chord centroids made the lower chord's force leap by the couple of that move
+// (N times the compression resultant's distance from the chord centroid, over z).
+// The plane also compresses the web across the opening, where there is no concrete: that part of
+// the loads is shared by the chords at their centroids by the lever rule, so that the chord forces
+// and moments stay in equilibrium with N and M.
+void chord_forces(const OpeningStatics &o, ChordForces *out) {
+    const ChordForces &p = o.plane;
+    const double z_lower = o.h - o.e_u + o.z_u;  // the lower chord's centroid below the top edge
+    const double N_web = o.N - p.N_o - p.N_u;
+    const double M_web = o.M - (p.N_o * (o.z_o - o.z_s) + p.M_o + p.N_u * (z_lower - o.z_s) + p.M_u);
+    double z, a, N_o, N_u;
+    Centroid_Lever_Arm(o, &z, &a);
+    Lever_Rule_Forces(N_web, M_web, z, a, &N_o, &N_u);
+    *out = {p.N_o + N_o, p.N_u + N_u, p.M_o, p.M_u};
 }
 
 }  // namespace
@@ -95,7 +109,7 @@ extern const OpeningMethodRules kMethodHeft599 = {
     .zero_point_shift = Heft459_Zero_Point_Shift,
     .zero_point_label = kHeft459ZeroPointLabel,
     .clamped_span = kClampedSpan,
-    .secondary_moments = secondary_moments,
+    .chord_forces = chord_forces,
     .hanger_groups = kHangersLeftRight,
     .hangers = Heft599_Hangers,
 };

@@ -122,7 +122,7 @@ struct OpeningResult {
     double w_1;        // distribution width of the first group [cm]
     double w_2;        // distribution width of the second group [cm]
     double rho;        // (A_su,o + A_so,o + A_so,u + A_su,u) / A_c; -1 when a chord had no design
-    double share;      // shear share of the design
+    double share;      // shear share of the design: V's share in the compression chord
 };
 static_assert(sizeof(OpeningResult) == 33 * sizeof(double));
 static_assert(offsetof(OpeningResult, chord[CHORD_LOWER].N) == 15 * sizeof(double) &&

@@ -179,22 +179,61 @@ void keep_safety_factors(OpeningModel &m) {
     Set_Safety_Factors_from_NAD(&m.safety, annex ? kAnnexSituation[m.situation] : 4);
 }
 
+std::vector<GeometryCorrection> corrections;
+
+double &geometry_value(OpeningModel &m, int field) {
+    switch (field) {
+        case GEOMETRY_B_O: return m.b_o;
+        case GEOMETRY_B_U: return m.b_u;
+        case GEOMETRY_E_O: return m.e_o;
+        case GEOMETRY_E_U: return m.e_u;
+        default: return m.l_A;
+    }
+}
+
+// Whether the section type shows the field on the sheet (a T beam keeps a bottom flange width too).
+bool geometry_shown(int type, int field) {
+    switch (field) {
+        case GEOMETRY_B_O: return type == SECTION_T_BEAM || type == SECTION_DOUBLE_T;
+        case GEOMETRY_B_U: return type == SECTION_UPSTAND || type == SECTION_DOUBLE_T;
+        default: return true;
+    }
+}
+
+// Sets the field to the value taken; a value that changes is a correction to say.
+void take(OpeningModel &m, int field, double taken, double limit) {
+    double &v = geometry_value(m, field);
+    if (v == taken) return;
+    const double given = v;
+    v = taken;
+    if (!geometry_shown(m.section_type, field)) return;
+    std::erase_if(corrections, [&](const GeometryCorrection &c) { return c.field == field; });
+    corrections.push_back({field, given, taken, limit});
+}
+
 void correct_geometry(OpeningModel &m, Reporter &report) {
     const int type = m.section_type;
+    // A correction said before stands while its field holds the value it took.
+    std::erase_if(corrections, [&](const GeometryCorrection &c) {
+        return !geometry_shown(type, c.field) || geometry_value(m, c.field) != c.taken;
+    });
     if (type == SECTION_SLAB) m.b = 100.0;
     if (has_flanges(type)) {
-        m.b_o = std::max(m.b_o, kFlangeFactor * m.b);
-        m.b_u = std::max(m.b_u, kFlangeFactor * m.b);
+        // A flange is at least 1.1 times as wide as the web (both widths, whatever the type uses).
+        const double least = kFlangeFactor * m.b;
+        if (m.b_o < least) take(m, GEOMETRY_B_O, least, least);
+        if (m.b_u < least) take(m, GEOMETRY_B_U, least, least);
     }
-    if (type == SECTION_T_BEAM || type == SECTION_DOUBLE_T) m.e_o = std::max(m.e_o, m.h_o);
-    if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T) m.e_u = std::max(m.e_u, m.h_u);
+    // A chord is at least as deep as its flange: the opening cannot cut into the flange.
+    if ((type == SECTION_T_BEAM || type == SECTION_DOUBLE_T) && m.e_o < m.h_o) take(m, GEOMETRY_E_O, m.h_o, m.h_o);
+    if ((type == SECTION_UPSTAND || type == SECTION_DOUBLE_T) && m.e_u < m.h_u) take(m, GEOMETRY_E_U, m.h_u, m.h_u);
     m.h_A = m.h - (m.e_o + m.e_u);
     if (m.h_A < kMinClearHeight)
         report.error("Aussparung: lichte Höhe ¾ 0"_cp, "Aussparung: lichte Höhe ¾ 0"_cp);
     if (m.round_edges) {
-        // Rounded side edges make the opening at least as long as it is high.
+        // Rounded side edges make the opening at least as long as it is high: a shorter one is round.
         const double c = has_flanges(type) ? 0.1 * m.b : 0.0;
-        if (m.l_A < m.h_A + c) m.l_A = m.h_A;
+        if (m.l_A < m.h_A + c) take(m, GEOMETRY_L_A, m.h_A, m.h_A + c);
     }
 }
 
@@ -396,6 +435,9 @@ int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int
 }
 
 }  // namespace
+
+const std::vector<GeometryCorrection> &Geometry_Corrections(void) { return corrections; }
+void Reset_Geometry_Corrections(void) { corrections.clear(); }
 
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
     (void)detail;

@@ -26,3 +26,26 @@ int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages);
 // The same check with its error lines kept in lines (in the order of the check) instead of written:
 // the print list lists them after the input protocol that shows the values the check derived.
 int Check_Model_Lines(OpeningModel *model, std::vector<std::string> *lines, int messages);
+
+// A dimension of the section that the rules of its type do not allow as given, and the value the
+// check took instead: a flange narrower than 1.1 times the web, a chord thinner than its flange, an
+// opening with round edges shorter than its clear height (plus 0.1 b with flanges), which is then
+// round. The sheet says each where the field stands.
+enum GeometryField {
+    GEOMETRY_B_O,  // width of the top flange (slab of a T beam)
+    GEOMETRY_B_U,  // width of the bottom flange (slab of an upstand beam, foot of a double T)
+    GEOMETRY_E_O,  // depth of the upper chord
+    GEOMETRY_E_U,  // depth of the lower chord
+    GEOMETRY_L_A,  // length of the opening
+};
+struct GeometryCorrection {
+    int field;           // GEOMETRY_*
+    double given, taken;  // cm
+    double limit;         // the least value allowed, cm (l_A: below it the opening is round)
+};
+
+// The corrections of the checks so far that still stand: one per field, kept while the field holds
+// the value the check took (a value given again, or moved by another correction, ends it). Only
+// the fields the section type shows are kept.
+const std::vector<GeometryCorrection> &Geometry_Corrections(void);
+void Reset_Geometry_Corrections(void);

@@ -30,6 +30,11 @@ void Centroid_Lever_Arm(const OpeningStatics &o, double *z, double *a) {
     *a = o.z_s - o.z_o;
 }
 
+void Lever_Rule_Forces(double N, double M, double z, double a, double *N_upper, double *N_lower) {
+    *N_upper = ((z - a) * N - M) / z;
+    *N_lower = (M + a * N) / z;
+}
+
 // A group of hangers beside each edge of the opening, each hanging up the force of its side.
 extern const HangerGroupKind kHangersLeftRight[HANGER_GROUP_COUNT] = {
     {"links", "Bügelbew. links"_cp, ",l", HANGERS_LEFT},

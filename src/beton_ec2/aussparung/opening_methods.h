@@ -33,6 +33,13 @@ enum {
 // A moment below 0.001 kNm counts as none (kNcm).
 constexpr double kOpeningNoMoment = 0.1;
 
+// The forces of both chords in one load combination: normal forces, and the chord moments about
+// each chord's centroid that both of its end moments take (kN, kNcm).
+struct ChordForces {
+    double N_o, N_u;
+    double M_o, M_u;
+};
+
 // The opening as the rules of a method read it, filled by the chord design for one load
 // combination (cm, cm², cm⁴, kN, kNcm).
 struct OpeningStatics {
@@ -45,9 +52,15 @@ struct OpeningStatics {
     double N, M, V;                // forces at the middle of the opening (M in kNcm)
     double xi;                     // x/d of the whole section's design (its shear record)
     double z_tension;              // depth of the tensile bar resultant of the whole section;
-                                   // negative: no bar in tension
-    double z_compression;          // depth of the concrete compression resultant
-    bool compression_zone;         // the whole section has a compressed edge
+                                   // without a bar in tension the bars at the face its plane
+                                   // compresses less, where tension begins
+    double z_compression;          // depth of the concrete compression resultant; without a
+                                   // compression zone the face the plane stretches less
+    // The stresses of the whole section's design over each chord's own concrete and bar layer:
+    // force and moment about the chord's centroid, for the loads N and M (filled by the chord
+    // design for a method with chord forces of its own). What the design's plane puts into the web
+    // across the opening, where there is no concrete, is in neither.
+    ChordForces plane;
     // Set by the chord design from the rules, in this order:
     double z, a;                   // lever arm of the chord forces, distance from the centroid of
                                    // the whole section up to the upper chord force
@@ -57,7 +70,8 @@ struct OpeningStatics {
 
 // The shear force of the chords in one pass of the design (kN).
 struct ChordShears {
-    double share;     // share of V in the upper chord, or in the compression chord when given
+    double share;     // share of V in the compression chord (the upper one when N_o < 0, else
+                      // the lower one), given or from the stiffnesses
     double V_o, V_u;  // shear force of the upper and the lower chord
 };
 
@@ -142,10 +156,10 @@ struct OpeningMethodRules {
     double clamped_span;      // span of the chords over l_A when the zero point moves: 1.0, or
                               // more for chords clamped a little inside the solid beam
 
-    // Secondary moments of the chords under their normal forces N_o and N_u, added to both end
-    // moments of the upper (*M_o) and the lower chord (*M_u); null: none.
-    void (*secondary_moments)(const OpeningStatics &o, double N_o, double N_u, double *M_o,
-                              double *M_u);
+    // Chord normal forces and chord moments, together N and about the centroid of the whole section
+    // M, from the lever arm and the stresses of the whole section's design (set in o); null: the
+    // normal forces at the ends of the lever arm z, a, and no chord moment.
+    void (*chord_forces)(const OpeningStatics &o, ChordForces *out);
     // The hanger groups of the method (HANGER_GROUP_COUNT, in the order of their slots), and the
     // rule that fills their forces and widths from the chords' shear forces as designed in this
     // pass.
@@ -162,11 +176,15 @@ const OpeningMethodRules *Opening_Method_Rules(int method);
 int Opening_Zero_Point_Option(int method, int chosen);
 
 // Rules several methods share, each in the file of the method it comes from: the chord forces at
-// the chord centroids (Leonhardt, Heft 459, and Heft 599 without resultants), the zero point of
-// Heft 459 (which Heft 399 and 599 offer), the effective stiffness of Heft 399 (which Heft 599
-// uses) and the hangers of Heft 599 (which Heft 399 uses); and the hanger groups one beside each
-// edge of the opening, which every method but Heft 459 has (opening_methods.cpp).
+// the chord centroids (Leonhardt, Heft 459, and the web across the opening in Heft 599) by the
+// lever rule, the zero point of Heft 459 (which Heft 399 and 599 offer), the effective stiffness of
+// Heft 399 (which Heft 599 uses) and the hangers of Heft 599 (which Heft 399 uses); and the hanger
+// groups one beside each edge of the opening, which every method but Heft 459 has
+// (opening_methods.cpp).
 void Centroid_Lever_Arm(const OpeningStatics &o, double *z, double *a);
+// The lever rule: forces at two depths, the upper one a above the centroid of the whole section and
+// the lower one z below the upper, that together are N and about the centroid M.
+void Lever_Rule_Forces(double N, double M, double z, double a, double *N_upper, double *N_lower);
 double Heft459_Zero_Point_Shift(const OpeningStatics &o);
 inline constexpr const char *kHeft459ZeroPointLabel = "n. Heft 459, DAfStb";
 double Heft399_Stiffness_Factor(double nu, double rho_1, double rho_2);

@@ -5,8 +5,9 @@
 // calculation runs).
 #include "beton_ec2/aussparung/register_pages.h"
 
-#include <string>
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -423,6 +424,53 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
     return y + row;
 }
 
+namespace {
+
+// What the model check took in place of a dimension given below what the section type allows,
+// under the row of its field: the field by its symbol, the value given and the value taken, and
+// the rule on the next line. Answers the y below.
+int geometry_corrections(const OpeningModel *m, int area, int x, int y, std::initializer_list<int> fields) {
+    const int type = m->section_type;
+    for (const GeometryCorrection &c : Geometry_Corrections()) {
+        if (std::find(fields.begin(), fields.end(), c.field) == fields.end()) continue;
+        const char *letter = "l", *index = "A", *rule = nullptr;
+        char why[96];
+        switch (c.field) {
+            case GEOMETRY_B_O:
+            case GEOMETRY_B_U:
+                letter = "b";
+                index = type == SECTION_DOUBLE_T ? (c.field == GEOMETRY_B_O ? "o" : "u") : "p";
+                rule = type == SECTION_DOUBLE_T && c.field == GEOMETRY_B_U
+                           ? "ein Fuß ist mindestens 1,1-mal so breit wie der Steg"_cp
+                           : "eine Platte ist mindestens 1,1-mal so breit wie der Steg";
+                break;
+            case GEOMETRY_E_O:
+            case GEOMETRY_E_U:
+                letter = "e";
+                index = c.field == GEOMETRY_E_O ? "o" : "u";
+                rule = type == SECTION_DOUBLE_T && c.field == GEOMETRY_E_U
+                           ? "ein Gurt ist mindestens so dick wie sein Fuß"_cp
+                           : "ein Gurt ist mindestens so dick wie seine Platte";
+                break;
+            default:
+                std::snprintf(why, sizeof why, "runde Seitenränder: kürzer als %.1f cm ist die Aussparung rund"_cp,
+                              c.limit);
+                rule = why;
+                break;
+        }
+        const int lx = Add_Indexed_Label(area, x + 10, y, letter, index, C().red);
+        char said[96];
+        std::snprintf(said, sizeof said, ": %.1f cm eingegeben, %.1f cm genommen", c.given, c.taken);
+        text(area, lx, y, said, kFont, C().red);
+        y += 18;
+        text(area, x + 10, y, rule, kFont, C().red);
+        y += 22;
+    }
+    return y;
+}
+
+}  // namespace
+
 int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int group) {
     int *active = Next_Field_State(1);
     const int type = m->section_type;
@@ -452,11 +500,13 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
         const char *i = type == SECTION_T_BEAM ? "p" : "o";
         pair(type == SECTION_T_BEAM ? "Plattendicke/-breite" : "Plattendicke/-breite (oben)", "h", i,
              &m->h_o, "b", i, &m->b_o);
+        y = geometry_corrections(m, area, x, y, {GEOMETRY_B_O});
     }
     if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T) {
         const char *i = type == SECTION_UPSTAND ? "p" : "u";
         pair(type == SECTION_UPSTAND ? "Plattendicke/-breite" : "Fußdicke/-breite (unten)"_cp, "h", i,
              &m->h_u, "b", i, &m->b_u);
+        y = geometry_corrections(m, area, x, y, {GEOMETRY_B_U});
     }
     y += group;
     text(area, x, y, "Aussparung:", kBold);
@@ -464,7 +514,9 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
                             &m->round_edges, active);
     y += row;
     pair("Gurtdicke oben/unten", "e", "o", &m->e_o, "e", "u", &m->e_u);
+    y = geometry_corrections(m, area, x, y, {GEOMETRY_E_O, GEOMETRY_E_U});
     pair("Länge"_cp, "l", "A", &m->l_A, nullptr, nullptr, nullptr);
+    y = geometry_corrections(m, area, x, y, {GEOMETRY_L_A});
     y += group;
     text(area, x, y, "oberhalb der Aussparung:", kBold);
     y += group;

@@ -476,6 +476,18 @@ static void drawing_settings() {
     Grafik_Select_Pen(PEN_OUTLINE);
 }
 
+// The plot file of the list being written, until the list takes it (or none could be begun).
+static FILE *written_plot = nullptr;
+static bool plot_failed = false;
+
+FILE *Take_Plot_File(bool *failed) {
+    FILE *plot = written_plot;
+    if (failed) *failed = plot_failed;
+    written_plot = nullptr;
+    plot_failed = false;
+    return plot;
+}
+
 double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int mode) {
     const OpeningModel *m = model;
     const NadEC2Params *nad = Get_NAD_EC2_Params();
@@ -490,9 +502,12 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
     Grafik_Begin(stream, x1, y1, x2, y2, 1 / n, 1 / n, 0, nullptr);
     Grafik_Set_Colour_Mode(1);
     Grafik_Group_Begin();
-    // The plot file replaces the last one only when it is written whole: a full disk or a killed
-    // run leaves the old drawing, never half of a new one.
-    FILE *plot = write_plot_file ? Plat_Safe_Open(Position_File_Names()->plot_file_name, "w") : nullptr;
+    // The plot file replaces the last one only when it is written whole, and only together with
+    // the print list that shows the same drawing: a full disk or a killed run leaves the old
+    // drawing and the old list, never half of a new one nor a drawing of other input.
+    const char *plot_name = Position_File_Names()->plot_file_name;
+    FILE *plot = write_plot_file ? Plat_Safe_Open(plot_name, "w") : nullptr;
+    if (write_plot_file && plot == nullptr && plot_name[0] != '\0') plot_failed = true;
     if (plot != nullptr) {
         const PositionTitle *title = Get_Position_Title();
         Plot_Open(plot, x1, y1, x2, y2, 1 / n, 0, "%s: %s, Querschnitt", title->number, title->title);
@@ -537,7 +552,10 @@ double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int 
     section_dimensions(m, f, s, mode);
     Grafik_Group_End();
     Grafik_Printf(" -1\n");
-    if (plot != nullptr) Plat_Safe_Commit(Plot_End());
+    if (plot != nullptr) {
+        if (written_plot != nullptr) Plat_Safe_Abort(written_plot);  // a list draws one plot file
+        written_plot = Plot_End();
+    }
     return n;
 }
 

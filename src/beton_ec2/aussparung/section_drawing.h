@@ -18,7 +18,13 @@ void Section_Drawing_Area(double *width, double *height);
 // Sizes the cross-section (stream null: nothing is drawn) or draws it; write_plot_file also
 // writes the plot file. Mode 0: input protocol; mode 1: chosen reinforcement. Returns the scale
 // denominator n, 0 when the section cannot be drawn (then nothing is drawn and the area stays).
+// The plot file is written whole but does not replace the last one yet: it belongs to the print
+// list being written and takes its place together with it (Take_Plot_File).
 double Plot_Section(OpeningModel *model, FILE *stream, int write_plot_file, int mode);
+// The plot file the last drawing wrote, still to be committed with its print list (null when none
+// was written); failed is set when a plot file was asked for and could not be begun. Both are
+// forgotten here.
+FILE *Take_Plot_File(bool *failed);
 // The cross-section and the elevation side by side (or one below the other) in the print list.
 // Returns the cross-section's scale denominator, 0 when nothing was drawn.
 double Print_Reinforcement_Drawing(OpeningModel *model, FILE *stream, int write_plot_file,

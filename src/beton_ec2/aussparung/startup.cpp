@@ -3,6 +3,7 @@
 // writing the print list, the clean-ups and the environment's close request.
 #include "beton_ec2/aussparung/startup.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -17,6 +18,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/print_list.h"
 #include "beton_ec2/aussparung/register_pages.h"
+#include "beton_ec2/aussparung/section_drawing.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "itools/textfile.h"
@@ -226,6 +228,7 @@ const char *read_problem(FILE *stream) {
     std::rewind(stream);
     if (std::fscanf(stream, "%d", &version) == 1 && version > INPUT_FILE_VERSION && version < 9999)
         return "neueres Format als das Programm";
+    if (const char *problem = Position_Input_Problem()) return problem;
     return "Lesefehler";
 }
 
@@ -353,10 +356,11 @@ int interactive_run(void) {
     position_lock = lock_position_interactive(Position_Context()->component_id);
     Init_Grafik_Mode();
     if (!Grafik_Mode_Has_User()) {
-        // Nobody could answer the sheet: the run ends at once, the position untouched.
-        std::printf("Bearbeitung von Position %s braucht eine Anzeige (DISPLAY nicht gesetzt); "
-                    "ohne Anzeige nur mit -refresh\n",
-                    Position_Context()->component_id);
+        // Nobody could answer the sheet: the run ends at once, the position untouched. A display
+        // that DISPLAY names but that cannot be reached is named, not taken for a missing one.
+        const char *why = Grafik_Mode_Window_Error();
+        std::printf("Bearbeitung von Position %s braucht eine Anzeige (%s); ohne Anzeige nur mit -refresh\n",
+                    Position_Context()->component_id, *why ? why : "DISPLAY nicht gesetzt");
         Exit_Grafik_Mode();
         return EXIT_DISCARDED;
     }
@@ -397,7 +401,6 @@ int interactive_run(void) {
 // environment that started it; an interactive run in a note at its start, unless the warning sheet
 // of the annex sets has just said it.
 void tell_annex_fallback(bool batch) {
-    Get_Active_NADName();  // a position without input file asks for the default set
     const char *asked = nullptr, *reason = nullptr, *used = nullptr;
     const char *text = Get_NAD_Fallback(&asked, &reason, &used);
     if (text == nullptr) return;
@@ -410,6 +413,38 @@ void tell_annex_fallback(bool batch) {
                              reason + ")\nverwendet: " + used;
     PrintMessage(note.c_str());
     Set_NAD_Fallback_Told();
+}
+
+// A position that cannot be read, said as a read error: a batch run in one line on standard
+// output (its status stays 1 and its print list untouched), an interactive run in a note titled
+// "Lesefehler" with the lines, after which it ends without a sheet, the position unchanged.
+void tell_read_error(bool batch, const std::string &line, const std::vector<std::string> &note) {
+    if (batch) {
+        std::printf("%s: keine Druckliste\n", line.c_str());
+        return;
+    }
+    std::printf("%s: die Bearbeitung endet\n", line.c_str());
+    std::fflush(stdout);
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    for (const std::string &text : note) Fill_Message(text.c_str());
+    Fill_Message("Die Bearbeitung endet; die Position bleibt unverändert."_cp);
+    Draw_Message();
+}
+
+// The annex set the position names, activated. A set that is there but whose file cannot be read
+// is a read error: the EC defaults in its place would design the position with other values than
+// it names, and with nothing in the list or the sheet but a hint to tell.
+bool annex_readable(bool batch) {
+    Get_Active_NADName();  // a position without input file asks for the default set
+    if (!NAD_Fallback_Unreadable()) return true;
+    const char *asked = nullptr, *reason = nullptr;
+    Get_NAD_Fallback(&asked, &reason, nullptr);
+    tell_read_error(batch,
+                    "Position " + std::string(Position_Context()->component_id) + ": Nationaler Anhang \"" + asked +
+                        "\" kann nicht gelesen werden (" + reason + ")",
+                    {"Der Nationale Anhang \"" + std::string(asked) + "\"", "kann nicht gelesen werden:", reason});
+    return false;
 }
 
 }  // namespace
@@ -440,25 +475,39 @@ const char *Position_Suffix(void) {
 int Load_Position_Input(void) {
     OpeningModel *model = Opening_Model();
     const PositionContext *context = Position_Context();
+    const bool batch = context->BatchRefreshFlag != 0;
     const char *input_suffix = Position_File_Names()->input_suffix;
     FILE *stream = Open_Position_File(input_suffix, "r");
     if (stream == nullptr) {
+        // Only an input file that is not there makes a new position. One that is there but cannot
+        // be opened (another user's, no memory or no file handle left for the stream) holds the
+        // engineer's input: taken for a new position, the run would write the list of an empty
+        // model over the position's list, and a save would write the defaults over the input.
+        const int open_error = errno;
+        const std::string file = position_file(input_suffix);
+        const int error = Plat_Open_Error(file.c_str(), open_error);
+        if (error != 0) {
+            tell_read_error(batch, "Eingabedatei " + file + " kann nicht gelesen werden (" + Plat_Error_Text(error) + ")",
+                            {"Die Eingabedatei", file, std::string("kann nicht gelesen werden: ") + Plat_Error_Text(error) + "."});
+            return POSITION_READ_FAILED;
+        }
         // A position without input file: a cleared model; the annex set stays the default one.
         Clear_Model(model);
-        if (!context->BatchRefreshFlag) {
+        if (!annex_readable(batch)) return POSITION_READ_FAILED;
+        if (!batch) {
             Import_Log_Begin();
             Load_Edit_Variables(model);
         }
-        tell_annex_fallback(context->BatchRefreshFlag != 0);
+        tell_annex_fallback(batch);
         return POSITION_LOADED;
     }
 
     const int read = Read_Position_Input(stream, model);
     // An interactive run keeps its imports in a copy of the log until the input is saved; a batch
     // run never changes the log.
-    if (!context->BatchRefreshFlag) Import_Log_Begin();
+    if (!batch) Import_Log_Begin();
     if (read == INPUT_READ_ERROR) {
-        if (context->BatchRefreshFlag) {
+        if (batch) {
             // The environment relies on status 1 and an untouched print list; the reason goes to
             // standard output, and no backup of the import log stays behind.
             std::printf("Eingabedatei %s kann nicht gelesen werden (%s): keine Druckliste\n",
@@ -470,6 +519,7 @@ int Load_Position_Input(void) {
         Init_Message();
         Set_Message_Title("Lesefehler");
         Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+        if (const char *problem = Position_Input_Problem()) Fill_Message(problem);
         Fill_Message("Der Datenzustand wird auf");
         Fill_Message("voreingestellte Werte gesetzt!");
         Draw_Message();
@@ -479,8 +529,12 @@ int Load_Position_Input(void) {
     // The annex set of the position: an older file carries the whole set, a newer one its name.
     Read_NAD_Block(stream, 0);
     std::fclose(stream);
-    if (!context->BatchRefreshFlag) Load_Edit_Variables(model);
-    tell_annex_fallback(context->BatchRefreshFlag != 0);
+    if (!annex_readable(batch)) {
+        if (batch) Exit_Cleanup();
+        return POSITION_READ_FAILED;
+    }
+    if (!batch) Load_Edit_Variables(model);
+    tell_annex_fallback(batch);
     return POSITION_LOADED;
 }
 
@@ -491,6 +545,7 @@ int Write_Print_List(void) {
     const double reserve = model->print.drawing ? kReserveWithDrawingCm : kReserveCm;
     const bool interactive = !Position_Context()->BatchRefreshFlag;
     // The sheet calls this with its values in the model (main_sheet.cpp, on_model).
+    if (FILE *stale = Take_Plot_File(nullptr)) Plat_Safe_Abort(stale);  // of a drawing without list
     FILE *stream =
         Open_Oli_File(title->number, title->title, 1, reserve, model->print.no_section_numbering);
     if (stream == nullptr) {
@@ -498,10 +553,24 @@ int Write_Print_List(void) {
         return 1;
     }
     Output_Opening_Design(model, stream, interactive ? 1 : 0);
+    // The list and the plot file show one drawing: the environment's plan editor opens the plot
+    // file beside the list, so the two replace the previous ones together or not at all. A plot
+    // file that cannot be begun keeps the previous list as well.
+    bool plot_failed = false;
+    FILE *plot = Take_Plot_File(&plot_failed);
+    if (plot_failed) {
+        if (plot) Plat_Safe_Abort(plot);
+        Plat_Safe_Abort(stream);
+        std::printf("Plandatei %s kann nicht geschrieben werden: Druckliste %s und Plandatei bleiben "
+                    "unveraendert\n",
+                    Position_File_Names()->plot_file_name, position_file(list_suffix));
+        return 1;
+    }
     // A list cut short (a full disk) must not pass for a complete one: the previous list stays.
-    const bool failed = Close_Oli_File(stream) != 0;
+    const bool failed = Close_Oli_File_With_Plot(stream, plot) != 0;
     if (failed) {
-        std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden\n",
+        std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden: Druckliste und "
+                    "Plandatei bleiben unveraendert\n",
                     position_file(list_suffix));
         return 1;
     }
@@ -589,9 +658,10 @@ int run_position(PositionContext *context) {
 // replaced, the import log and the kept list go back to their state at the start, the lock goes.
 // A run that did not hold the lock yet (memory gone while it started or waited) owns none of the
 // position's files: what it would clean up belongs to the run that holds the lock.
-[[noreturn]] void out_of_memory(void) {
-    Grafik_Release_Memory_Reserve();
-    Plat_Safe_Abort_All();
+// The same cleanup runs from every out-of-memory end, also from those reached without an
+// exception (a container of the model that could not grow, the utility layer's guarded
+// allocators), so that no run ended for want of memory leaves its lock or its kept copies.
+void clean_up_after_memory(void) {
     if (position_lock >= 0) {
         try {
             if (!Position_Context()->BatchRefreshFlag) Cancel_Cleanup();
@@ -601,6 +671,12 @@ int run_position(PositionContext *context) {
         }
     }
     release_position();
+}
+
+[[noreturn]] void out_of_memory(void) {
+    Grafik_Release_Memory_Reserve();
+    Plat_Safe_Abort_All();
+    Plat_Out_Of_Memory_Cleanup();
     Memory_Exhausted();
 }
 
@@ -662,6 +738,7 @@ int start_run(int argc, char **argv) {
 }  // namespace
 
 int Aussparung_Main(int argc, char **argv) {
+    Plat_Set_Out_Of_Memory_Cleanup(clean_up_after_memory);
     // Memory may run out from the first step on, the reading of the arguments included.
     try {
         return start_run(argc, argv);

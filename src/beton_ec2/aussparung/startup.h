@@ -19,7 +19,8 @@ enum {
 // Results of Load_Position_Input.
 enum {
     POSITION_LOADED = 0,        // read, new, missing (cleared) or reset to defaults after a note
-    POSITION_READ_FAILED = 1,   // batch run: the input cannot be read; the run must end
+    POSITION_READ_FAILED = 1,   // the run must end: a batch run's input cannot be read, or any
+                                // run's input file or annex set is there but cannot be opened
 };
 
 // The program: command line "Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]"; answers the exit
@@ -31,7 +32,9 @@ const char *Position_Suffix(void);
 
 // Loads the position's input file into the model, backs up the import log and activates the
 // annex set the position names. A missing file clears the model. A read error in a batch run
-// writes a diagnostic line, removes the backup and answers POSITION_READ_FAILED.
+// writes a diagnostic line, removes the backup and answers POSITION_READ_FAILED. An input file or
+// an annex set file that is there but cannot be opened or read is a read error in both modes: a
+// batch run says so in a line, an interactive run in a note "Lesefehler"; POSITION_READ_FAILED.
 int Load_Position_Input(void);
 // Writes the whole print list of the position into "_NN.OLI" (16 cm reserved on the first page
 // with the drawing, else 6 cm). A list that cannot be opened or written is named on standard

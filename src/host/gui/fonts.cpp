@@ -4,8 +4,10 @@
 // and control bytes are never drawn and measure 0.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_MODULE_H
 
 #include <array>
+#include <csetjmp>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <map>
 #include <tuple>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -83,16 +86,81 @@ FontState &fonts() {
     return s;
 }
 
+// ---- FreeType's memory ---------------------------------------------------------------------------
+// FreeType takes its memory here. A request it cannot have ends the call that made it at once: the
+// allocator jumps back to where the call was made (no frame of ours lies between), and the call
+// counts as what it is, memory exhausted (std::bad_alloc). FreeType's own way out of a failed
+// request is not taken: some of its paths go on with the missing block and crash (loading a glyph,
+// for one), others answer with an error that would pass for a missing font, so that a sheet were
+// drawn without its texts or a text measured as a cell. The library of such a call, with its faces,
+// is not used again; it stays reachable here and is never released (the run ends).
+
+std::jmp_buf *ft_escape = nullptr;  // where the call in progress returns to when memory runs out
+
+void *Ft_Alloc(FT_Memory, long size) {
+    void *p = std::malloc(size > 0 ? static_cast<size_t>(size) : 1);
+    if (p == nullptr && ft_escape != nullptr) std::longjmp(*ft_escape, 1);
+    return p;
+}
+
+void Ft_Free(FT_Memory, void *block) { std::free(block); }
+
+void *Ft_Realloc(FT_Memory, long, long size, void *block) {
+    void *p = std::realloc(block, size > 0 ? static_cast<size_t>(size) : 1);
+    if (p == nullptr && ft_escape != nullptr) std::longjmp(*ft_escape, 1);
+    return p;
+}
+
+FT_MemoryRec_ ft_memory{nullptr, Ft_Alloc, Ft_Free, Ft_Realloc};
+
+struct Abandoned {
+    FT_Library lib[4] = {};  // with their faces
+    int count = 0;
+};
+Abandoned abandoned;
+
+[[noreturn]] void Abandon_Library() {
+    ft_escape = nullptr;
+    FontState &s = fonts();
+    if (s.lib) abandoned.lib[abandoned.count++ % 4] = s.lib;
+    s.lib = nullptr;
+    for (FT_Face &f : s.faces) f = nullptr;
+    throw std::bad_alloc();
+}
+
+// One call of the font library (call: a function without destructors to run, such as a lambda
+// of plain captures); its result, or std::bad_alloc when FreeType could not have its memory.
+template <class Call>
+FT_Error Ft(const Call &call) {
+    std::jmp_buf escape;
+    if (setjmp(escape) != 0) Abandon_Library();
+    ft_escape = &escape;
+    const FT_Error error = call();
+    ft_escape = nullptr;
+    return error;
+}
+
 void Release_Fonts() {
     FontState &s = fonts();
     for (FT_Face &f : s.faces) {
         if (f) FT_Done_Face(f);
         f = nullptr;
     }
-    if (s.lib) FT_Done_FreeType(s.lib);
+    if (s.lib) FT_Done_Library(s.lib);
     s.lib = nullptr;
     s.metrics.clear();
     s.glyphs.clear();
+}
+
+// The library with the modules FT_Init_FreeType would add, on the memory above; 0 or its error.
+FT_Error Start_Library(FT_Library *lib) {
+    const FT_Error error = Ft([lib] { return FT_New_Library(&ft_memory, lib); });
+    if (error != 0) return error;
+    return Ft([lib] {
+        FT_Add_Default_Modules(*lib);
+        FT_Set_Default_Properties(*lib);
+        return FT_Error(0);
+    });
 }
 
 std::string Font_Dir() {
@@ -105,7 +173,7 @@ FT_Face Load_Face(Face f) {
     if (s.faces[f]) return s.faces[f];
     if (s.face_failed[f] || s.lib_failed) return nullptr;
     if (!s.lib) {
-        if (FT_Init_FreeType(&s.lib) != 0) {
+        if (Start_Library(&s.lib) != 0) {
             s.lib_failed = true;
             std::printf("zqhost: FreeType kann nicht gestartet werden\n");
             return nullptr;
@@ -115,7 +183,11 @@ FT_Face Load_Face(Face f) {
         registered = true;
     }
     const std::string path = zqhost::detail::Resolve_Existing((Font_Dir() + "/" + kFaceFiles[f]).c_str());
-    if (FT_New_Face(s.lib, path.c_str(), 0, &s.faces[f]) != 0) {
+    FT_Library lib = s.lib;
+    FT_Face *face = &s.faces[f];
+    const char *file = path.c_str();
+    const FT_Error error = Ft([lib, file, face] { return FT_New_Face(lib, file, 0, face); });
+    if (error != 0) {
         s.faces[f] = nullptr;
         s.face_failed[f] = true;
         std::printf("zqhost: Schriftdatei %s fehlt oder ist unlesbar\n", path.c_str());
@@ -132,7 +204,9 @@ const Metrics &Metrics_Of(const FontChoice &font) {
     if (it != s.metrics.end()) return it->second;
     Metrics m;
     FT_Face face = Load_Face(font.face);
-    if (face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.px)) == 0) {
+    const auto px = static_cast<FT_UInt>(font.px);
+    const FT_Error sized = face ? Ft([face, px] { return FT_Set_Pixel_Sizes(face, 0, px); }) : 1;
+    if (face && sized == 0) {
         m.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
         m.descent = static_cast<int>(-(face->size->metrics.descender >> 6));
         m.height = static_cast<int>(face->size->metrics.height >> 6);
@@ -140,8 +214,8 @@ const Metrics &Metrics_Of(const FontChoice &font) {
             const char32_t cp = zqhost::kFontToUnicode[b];
             if (b < 0x20 || cp == 0) continue;  // control bytes and the markup escape
             const FT_UInt gi = FT_Get_Char_Index(face, cp);
-            if (FT_Load_Glyph(face, gi, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) == 0)
-                m.advance[static_cast<size_t>(b)] = static_cast<int>(face->glyph->advance.x >> 6);
+            const FT_Error loaded = Ft([face, gi] { return FT_Load_Glyph(face, gi, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO); });
+            if (loaded == 0) m.advance[static_cast<size_t>(b)] = static_cast<int>(face->glyph->advance.x >> 6);
         }
     } else {
         // Without the font: a fixed cell, so that layouts still come out and nothing crashes.
@@ -199,8 +273,9 @@ FT_Face Scalable_Face(double &height) {
     height = st.height > 0 ? st.height : chosen.px;
     FT_Face face = Load_Face(chosen.face);
     if (!face) return nullptr;
-    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(height * 64.0)), 72, 72) != 0) return nullptr;
-    return face;
+    const auto size = static_cast<FT_F26Dot6>(std::lround(height * 64.0));
+    const FT_Error sized = Ft([face, size] { return FT_Set_Char_Size(face, 0, size, 72, 72); });
+    return sized == 0 ? face : nullptr;
 }
 
 Extent Scalable_Extent(const char *text, int n) {
@@ -216,8 +291,9 @@ Extent Scalable_Extent(const char *text, int n) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const char32_t cp = zqhost::kFontToUnicode[byte];
         if (byte < 0x20 || cp == 0) continue;  // control bytes and the markup escape
-        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_NO_HINTING) == 0)
-            e.width += face->glyph->metrics.horiAdvance / 64.0 * st.expansion;
+        const FT_UInt gi = FT_Get_Char_Index(face, cp);
+        const FT_Error loaded = Ft([face, gi] { return FT_Load_Glyph(face, gi, FT_LOAD_NO_HINTING); });
+        if (loaded == 0) e.width += face->glyph->metrics.horiAdvance / 64.0 * st.expansion;
         ++count;
     }
     if (count > 1) e.width += st.spacing * e.height * (count - 1);
@@ -268,8 +344,10 @@ void Render_Scalable_Text(int x1, int y1, int x2, int y2, const char *text, int 
         const auto byte = static_cast<unsigned char>(text[i]);
         const char32_t cp = zqhost::kFontToUnicode[byte];
         if (byte < 0x20 || cp == 0) continue;
-        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_TARGET_MONO) != 0)
-            continue;
+        const FT_UInt gi = FT_Get_Char_Index(face, cp);
+        const FT_Error loaded =
+            Ft([face, gi] { return FT_Load_Glyph(face, gi, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_TARGET_MONO); });
+        if (loaded != 0) continue;
         const FT_GlyphSlot g = face->glyph;
         const double advance = g->metrics.horiAdvance / 64.0 * st.expansion + st.spacing * height;
         if (g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
@@ -321,9 +399,14 @@ const Glyph &Glyph_Of(const FontChoice &font, unsigned char byte) {
     Glyph g;
     const char32_t cp = zqhost::kFontToUnicode[byte];
     FT_Face face = cp && byte >= 0x20 ? Load_Face(font.face) : nullptr;
-    if (face && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.px)) == 0 &&
-        FT_Load_Glyph(face, FT_Get_Char_Index(face, cp), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
-        face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+    bool rendered = false;
+    if (face) {
+        const auto px = static_cast<FT_UInt>(font.px);
+        const FT_UInt gi = FT_Get_Char_Index(face, cp);
+        rendered = Ft([face, px] { return FT_Set_Pixel_Sizes(face, 0, px); }) == 0 &&
+                   Ft([face, gi] { return FT_Load_Glyph(face, gi, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO); }) == 0;
+    }
+    if (rendered && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
         const FT_Bitmap &b = face->glyph->bitmap;
         g.left = face->glyph->bitmap_left;
         g.top = face->glyph->bitmap_top;

@@ -111,6 +111,8 @@ struct GuiState {
     bool always_on = false;
     bool float_auto = false;
     std::string frame_title;
+    std::string window_error;       // why Init_Grafik_Mode's window did not open, or empty
+    std::string lost_window_outcome;  // what the line of a lost window says of the run's end
     std::string help_file, help_dir;
     std::string last_help;
     std::string clipboard;

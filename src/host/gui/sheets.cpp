@@ -212,6 +212,7 @@ void Init_Grafik_Mode(void) {
     Gui().grafik = true;
     std::string error;
     if (!Open_Window(error) && !error.empty()) Note("no window: " + error);
+    Gui().window_error = Window_Open() ? "" : error;
     Fill_Rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, kWindowBg);
     Present(true);
     Note("graphic mode " + std::to_string(NPIXEL_X) + "x" + std::to_string(NPIXEL_Y));
@@ -221,6 +222,16 @@ int Grafik_Mode_Has_User(void) {
     Ensure_Init();
     const GuiState &g = Gui();
     return Window_Open() || g.scripted || g.session ? 1 : 0;
+}
+
+const char *Grafik_Mode_Window_Error(void) {
+    Ensure_Init();
+    return Gui().window_error.c_str();
+}
+
+void Grafik_Window_Lost_Outcome(const char *text) {
+    Ensure_Init();
+    Gui().lost_window_outcome = text ? text : "";
 }
 
 int Grafik_Window_Lost(void) {

@@ -206,15 +206,11 @@ void Close_Process(int status) {
 
 void Window_Lost() {
     GuiState &g = Gui();
-    static bool said = false;    // one line, however many waits meet the lost window
+    static bool noted = false;
     static bool closing = false;  // the close function's own questions come back here
-    if (!said) {
-        said = true;
+    if (!noted) {
+        noted = true;
         Note("window lost");
-        std::fflush(stdout);
-        std::fputs("zqhost: Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet); "
-                   "der Lauf endet ohne zu speichern\n",
-                   stderr);
     }
     Drop_Window();
     Close_Box_Window();
@@ -226,8 +222,15 @@ void Window_Lost() {
         closing = true;
         const int answer = g.close_fct();
         closing = false;
-        if (answer != 0x8000) return;  // the program finishes what it is doing first (a save)
+        // The program finishes what it is doing first (a save) and comes back here at its end:
+        // the one line on standard error says then how the run ended.
+        if (answer != 0x8000) return;
     }
+    std::fflush(stdout);
+    const std::string outcome =
+        g.lost_window_outcome.empty() ? "der Lauf endet ohne zu speichern" : g.lost_window_outcome;
+    std::fprintf(stderr, "zqhost: Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet); %s\n",
+                 outcome.c_str());
     Plat_Safe_Abort_All();  // whatever was being replaced stays as it was
     Close_Process(0);
 }

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/layer.h"
@@ -30,7 +32,11 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 // The entry of dir whose name equals name ignoring ASCII case, first in byte order; empty if none.
 std::string Find_In_Dir_Ignoring_Case(const std::string &dir, const std::string &name) {
     DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return std::string();
+    if (!d) {
+        // A folder that could not be read for want of memory may hold the name.
+        if (errno == ENOMEM) throw std::bad_alloc();
+        return std::string();
+    }
     std::vector<std::string> hits;
     while (struct dirent *e = ::readdir(d)) {
         if (Same_Name_Ignoring_Case(e->d_name, name)) hits.emplace_back(e->d_name);
@@ -130,11 +136,101 @@ bool Make_Dirs(const std::string &dir) {
 
 using namespace zqhost::detail;
 
+namespace {
+
+// ZQHOST_OPEN_FAULT for tests, "NAME:ERROR[,NAME:ERROR...]": an open for reading of a file named
+// NAME (ignoring case) fails with the error (EACCES, ENOMEM, EMFILE, EIO or its number), as a file
+// of another user, memory gone inside the open or a process at its limit of open files make it
+// fail. 0 when the open is to go ahead.
+int Open_Fault(const std::string &path) {
+    const char *faults = Env("ZQHOST_OPEN_FAULT");
+    if (!faults || !*faults) return 0;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    const std::string list = faults;
+    for (size_t at = 0; at <= list.size();) {
+        size_t end = list.find(',', at);
+        if (end == std::string::npos) end = list.size();
+        const std::string entry = list.substr(at, end - at);
+        at = end + 1;
+        const size_t colon = entry.rfind(':');
+        if (colon == std::string::npos || !Same_Name_Ignoring_Case(entry.substr(0, colon), name)) continue;
+        const std::string error = entry.substr(colon + 1);
+        const std::pair<const char *, int> known[] = {{"EACCES", EACCES}, {"ENOMEM", ENOMEM}, {"EMFILE", EMFILE},
+                                                      {"EIO", EIO}};
+        for (const auto &[word, number] : known)
+            if (error == word) return number;
+        const int number = std::atoi(error.c_str());
+        return number > 0 ? number : EIO;
+    }
+    return 0;
+}
+
+}  // namespace
+
 FILE *Plat_Fopen(const char *path, const char *mode) {
     if (!path || !*path || !mode || !*mode) return nullptr;
     const bool writes = mode[0] == 'w' || mode[0] == 'a';
     const std::string p = writes ? Resolve_For_Write(path) : Resolve_Existing(path);
-    return std::fopen(p.c_str(), mode);
+    if (!writes) {
+        if (const int fault = Open_Fault(p)) {
+            errno = fault;
+            return nullptr;
+        }
+    }
+    FILE *f = std::fopen(p.c_str(), mode);
+    // The stream's memory could not be had: callers take a null stream for a file that is not
+    // there (a position without description, without input), which it may well be.
+    if (f == nullptr && errno == ENOMEM) throw std::bad_alloc();
+    return f;
+}
+
+int Plat_Open_Error(const char *path, int error) {
+    if (error != ENOENT && error != ENOTDIR) return error;
+    // The open found nothing under the name as it was resolved; whether nothing is there in any
+    // case is asked again here, each folder on the way read, because the resolution takes a folder
+    // it cannot read for one without the name.
+    std::string root;
+    std::vector<std::string> comps;
+    Split_Components(Normalise(path), root, comps);
+    std::string out = root;
+    for (const std::string &c : comps) {
+        const std::string exact = Append(out, c);
+        struct stat st;
+        if (::lstat(exact.c_str(), &st) == 0) {
+            out = exact;
+            continue;
+        }
+        if (errno == ENOTDIR) return 0;
+        if (errno != ENOENT) return errno;
+        DIR *d = ::opendir(out.empty() ? "." : out.c_str());
+        if (!d) return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+        std::string hit;
+        errno = 0;
+        while (const struct dirent *e = ::readdir(d))
+            if (Same_Name_Ignoring_Case(e->d_name, c)) hit = e->d_name;
+        const int listed = errno;
+        ::closedir(d);
+        if (hit.empty()) return listed;
+        out = Append(out, hit);
+    }
+    // Every name is there: a link that leads nowhere is no file either.
+    struct stat st;
+    if (::stat(out.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return 0;
+    return error;
+}
+
+const char *Plat_Error_Text(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "keine Leseberechtigung";
+        case ENOMEM: return "kein Speicher frei";
+        case EMFILE:
+        case ENFILE: return "zu viele offene Dateien";
+        case EISDIR: return "ein Ordner";
+        case ELOOP: return "Verweise im Kreis";
+        case EIO: return "Ein-/Ausgabefehler";
+        default: return std::strerror(error);
+    }
 }
 
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name) {

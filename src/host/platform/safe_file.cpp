@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,17 +36,25 @@ struct SafeFile {
 // ---- A failing disk for tests -----------------------------------------------------------------
 // ZQHOST_WRITE_FAULT makes safe streams fail as on a full disk: "open" makes no temporary file at
 // all; a number n lets the first n bytes of each stream through and fails every write after them
-// with ENOSPC.
+// with ENOSPC; "free:n" is a disk with n bytes free that all safe streams of the process share:
+// each byte written takes one, a temporary taken back gives its bytes back, and a file replaced
+// gives back the bytes of the file it replaced.
 
 struct FaultyDisk {
     int fd;
     long long written;
-    long long limit;
+    long long limit;  // of this stream; -1 when the shared free space limits it
 };
+
+// The free space of "free:n" (the value it was read from, to start again when it changes).
+std::mutex disk_mutex;
+long long disk_free = 0;
+std::string disk_value;
 
 ssize_t Faulty_Write(void *cookie, const char *buf, size_t size) {
     auto *disk = static_cast<FaultyDisk *>(cookie);
-    const long long room = disk->limit - disk->written;
+    std::lock_guard<std::mutex> lock(disk_mutex);
+    const long long room = disk->limit >= 0 ? disk->limit - disk->written : disk_free;
     if (room <= 0) {
         errno = ENOSPC;
         return 0;
@@ -54,6 +63,7 @@ ssize_t Faulty_Write(void *cookie, const char *buf, size_t size) {
     const ssize_t done = ::write(disk->fd, buf, n);
     if (done <= 0) return 0;
     disk->written += done;
+    if (disk->limit < 0) disk_free -= done;
     return done;
 }
 
@@ -64,26 +74,47 @@ int Faulty_Close(void *cookie) {
     return rc;
 }
 
-// What ZQHOST_WRITE_FAULT asks of the next stream: -2 no temporary file at all ("open"), a byte
-// limit >= 0, or -1 a plain stream.
+// Space given back to the shared free space: a temporary file removed, a file replaced.
+void Give_Back(const char *path) {
+    struct stat st;
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return;
+    std::lock_guard<std::mutex> lock(disk_mutex);
+    if (!disk_value.empty()) disk_free += st.st_size;
+}
+
+// What ZQHOST_WRITE_FAULT asks of the next stream: -2 no temporary file at all ("open"), -3 the
+// shared free space ("free:n"), a byte limit >= 0, or -1 a plain stream.
 long long Write_Fault() {
     const char *fault = Env("ZQHOST_WRITE_FAULT");
     if (!fault || !*fault) return -1;
     if (std::strcmp(fault, "open") == 0) return -2;
+    const bool shared = std::strncmp(fault, "free:", 5) == 0;
+    const char *number = shared ? fault + 5 : fault;
     char *end = nullptr;
-    const long long limit = std::strtoll(fault, &end, 10);
-    return end == fault || *end != '\0' || limit < 0 ? -1 : limit;
+    const long long limit = std::strtoll(number, &end, 10);
+    if (end == number || *end != '\0' || limit < 0) return -1;
+    if (!shared) return limit;
+    std::lock_guard<std::mutex> lock(disk_mutex);
+    if (disk_value != fault) {
+        disk_value = fault;
+        disk_free = limit;
+    }
+    return -3;
 }
 
-// The stream over fd: plain, or failing after limit bytes (limit >= 0). Called once the temporary
-// file exists, so memory that runs out makes it answer null, never throw.
+// The stream over fd: plain, or failing after limit bytes (limit >= 0) or on the shared free space
+// (-3). Called once the temporary file exists, so memory that runs out makes it answer null (errno
+// ENOMEM), never throw.
 FILE *Open_Stream(int fd, const char *mode, long long limit) {
-    if (limit < 0) return ::fdopen(fd, mode);
+    if (limit == -1) return ::fdopen(fd, mode);
     cookie_io_functions_t io{};
     io.write = Faulty_Write;
     io.close = Faulty_Close;
-    auto *disk = new (std::nothrow) FaultyDisk{fd, 0, limit};
-    if (!disk) return nullptr;
+    auto *disk = new (std::nothrow) FaultyDisk{fd, 0, limit >= 0 ? limit : -1};
+    if (!disk) {
+        errno = ENOMEM;
+        return nullptr;
+    }
     FILE *stream = ::fopencookie(disk, mode, io);
     if (!stream) delete disk;
     return stream;
@@ -111,13 +142,14 @@ bool Take(FILE *stream, SafeFile &out) {
 // Makes the temporary file "<target>.tmp<n>" with a name no other file has (O_EXCL), with the
 // permissions of a new file (umask applied) or those of the file it replaces. Nothing allocates
 // once the file exists.
+unsigned temp_counter = 0;  // numbers the temporary names of this process
+
 int Create_Temp(const std::string &target, std::string &temp) {
-    static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned n;
         {
             std::lock_guard<std::mutex> lock(safe_mutex);
-            n = ++counter;
+            n = ++temp_counter;
         }
         temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(n);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -127,6 +159,33 @@ int Create_Temp(const std::string &target, std::string &temp) {
                 (void)::fchmod(fd, st.st_mode & 07777);
             return fd;
         }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+// A temporary file removed; on the shared free space of a test its bytes come back.
+void Remove_Temp(const char *temp) {
+    Give_Back(temp);
+    ::unlink(temp);
+}
+
+// A second name of target in the form of the temporary names ("<target>.tmp<pid>-<n>", which the
+// next run removes should this one be killed), so that the file being replaced can be put back.
+// 1 made, 0 when there is no file to keep, -1 when it cannot be made. Allocates nothing.
+int Keep_Old(const char *target, char *keep, std::size_t size) {
+    struct stat st;
+    if (::lstat(target, &st) != 0) return errno == ENOENT ? 0 : -1;
+    if (!S_ISREG(st.st_mode)) return 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned n;
+        {
+            std::lock_guard<std::mutex> lock(safe_mutex);
+            n = ++temp_counter;
+        }
+        const int length = std::snprintf(keep, size, "%s.tmp%ld-%u", target, static_cast<long>(::getpid()), n);
+        if (length < 0 || static_cast<std::size_t>(length) >= size) return -1;
+        if (::link(target, keep) == 0) return 1;
         if (errno != EEXIST) return -1;
     }
     return -1;
@@ -167,8 +226,11 @@ FILE *Plat_Safe_Open(const char *path, const char *mode) {
     file.fd = fd;
     FILE *stream = Open_Stream(fd, mode, fault);
     if (!stream) {
+        const int error = errno;
         ::close(fd);
         ::unlink(file.temp.c_str());
+        // The stream's buffer could not be had: memory ran out, the disk did not fail.
+        if (error == ENOMEM) throw std::bad_alloc();
         return nullptr;
     }
     try {
@@ -187,18 +249,56 @@ FILE *Plat_Safe_Open(const char *path, const char *mode) {
     return stream;
 }
 
-int Plat_Safe_Commit(FILE *stream) {
-    SafeFile file;
-    if (!stream || !Take(stream, file)) return -1;
-    bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
-    if (ok && ::fsync(file.fd) != 0) ok = false;
-    if (std::fclose(stream) != 0) ok = false;
-    if (ok && std::rename(file.temp.c_str(), file.target.c_str()) != 0) ok = false;
+int Plat_Safe_Commit(FILE *stream) { return Plat_Safe_Commit_All(&stream, 1); }
+
+int Plat_Safe_Commit_All(FILE *const *streams, int count) {
+    constexpr int kMax = 4;
+    if (!streams || count < 1 || count > kMax) return -1;
+    SafeFile files[kMax];
+    bool taken[kMax] = {};
+    // Every byte of every file on the disk before any name changes: a full disk or a write error
+    // found here leaves all the files as they were.
+    bool ok = true;
+    for (int i = 0; i < count; ++i) {
+        taken[i] = streams[i] != nullptr && Take(streams[i], files[i]);
+        if (!taken[i]) {
+            ok = false;
+            continue;
+        }
+        if (std::fflush(streams[i]) != 0 || std::ferror(streams[i]) || ::fsync(files[i].fd) != 0) ok = false;
+        if (std::fclose(streams[i]) != 0) ok = false;
+    }
+    // The files of several streams change their names one after the other: each one replaced is
+    // kept under a second name until all are in place, so that a rename that fails puts back
+    // those made before it.
+    char keep[kMax][PATH_MAX];
+    int kept[kMax] = {};
+    for (int i = 0; ok && count > 1 && i < count; ++i) {
+        kept[i] = Keep_Old(files[i].target.c_str(), keep[i], sizeof keep[i]);
+        if (kept[i] < 0) ok = false;
+    }
+    int renamed = 0;
+    for (; ok && renamed < count; ++renamed) {
+        const char *target = files[renamed].target.c_str();
+        if (count == 1) Give_Back(target);
+        if (std::rename(files[renamed].temp.c_str(), target) != 0) ok = false;
+        if (!ok) break;
+    }
     if (!ok) {
-        ::unlink(file.temp.c_str());
+        for (int i = 0; i < renamed; ++i) {
+            if (kept[i] > 0) std::rename(keep[i], files[i].target.c_str());
+            else ::unlink(files[i].target.c_str());
+        }
+        for (int i = 0; i < count; ++i) {
+            if (taken[i] && i >= renamed) Remove_Temp(files[i].temp.c_str());
+            if (kept[i] > 0 && i >= renamed) ::unlink(keep[i]);
+        }
         return -1;
     }
-    Sync_Folder(file.folder);
+    for (int i = 0; i < count; ++i) {
+        if (kept[i] > 0) Remove_Temp(keep[i]);
+        Sync_Folder(files[i].folder);
+    }
     return 0;
 }
 
@@ -206,7 +306,7 @@ void Plat_Safe_Abort(FILE *stream) {
     SafeFile file;
     if (!stream || !Take(stream, file)) return;
     std::fclose(stream);
-    ::unlink(file.temp.c_str());
+    Remove_Temp(file.temp.c_str());
 }
 
 void Plat_Safe_Abort_All(void) {
@@ -217,13 +317,31 @@ void Plat_Safe_Abort_All(void) {
     }
     for (auto &[stream, file] : open) {
         std::fclose(stream);
-        ::unlink(file.temp.c_str());
+        Remove_Temp(file.temp.c_str());
+    }
+}
+
+namespace {
+void (*out_of_memory_cleanup)(void) = nullptr;
+}
+
+void Plat_Set_Out_Of_Memory_Cleanup(void (*cleanup)(void)) { out_of_memory_cleanup = cleanup; }
+
+void Plat_Out_Of_Memory_Cleanup(void) {
+    void (*const cleanup)(void) = out_of_memory_cleanup;
+    out_of_memory_cleanup = nullptr;  // once, also when it runs out of memory itself
+    if (cleanup == nullptr) return;
+    try {
+        cleanup();
+    } catch (const std::bad_alloc &) {
+        // What it could not do stays for the next run to clean up.
     }
 }
 
 void Plat_Batch_Out_Of_Memory(const char *line) {
     std::fflush(stdout);
     Plat_Safe_Abort_All();
+    Plat_Out_Of_Memory_Cleanup();
     std::fputs(line, stderr);
     std::fputc('\n', stderr);
     std::exit(0);

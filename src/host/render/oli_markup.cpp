@@ -45,7 +45,9 @@ std::vector<MarkupPiece> Decode_Markup(const std::string &text) {
             pieces.push_back(Piece(MarkupPiece::Tab));
             continue;
         }
-        if (b < 0x20) continue;
+        // A control sign (C0 or DEL) is no sign of the text: written into the text rendering or
+        // the PDF's text layer it would act on the terminal or the reader that shows it.
+        if (b < 0x20 || b == 0x7F) continue;
         const char32_t cp = zqhost::kFontToUnicode[b];
         if (cp == 0) continue;  // a byte the print font has no sign for
         MarkupPiece s = Piece(MarkupPiece::Sign);

@@ -20,18 +20,23 @@
 // in case cannot both pass the check before either is made. The two files are written under a
 // journal (FOLDER/.zq-newpos naming them) that is removed once both are complete; a tool killed
 // in between leaves the journal, and the next one removes the half position it names before it
-// checks (unless the program has saved that position since: then it is the engineer's).
+// checks (unless the program has saved that position since: then it is the engineer's). A journal
+// the tool did not write (other content, a link, a folder, a FIFO, another user's file) is refused
+// with a message and left as it is: the tool makes nothing while it is there.
 //
 // For tests, ZQNEWPOS_HOLD=DIR holds the tool before it makes each file: it creates DIR/<file
 // name> and waits while that file exists (at most a minute).
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,13 +60,15 @@ constexpr const char *kDescriptionSuffix = "_01.TXT";
 constexpr const char *kJournal = ".zq-newpos";  // the files of a making under way, one a line
 constexpr const char *kNewInput = "-1\n";      // the input file of a position never saved
 
-// A name the program and every file system take as it is: letters, digits, "-" and "_", not
-// starting with "-" (it would read as an option).
+// A sign of a name the program and every file system take as it is: a letter, a digit, "-" or "_".
+bool Name_Sign(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// A name of such signs, not starting with "-" (it would read as an option).
 bool Plain_Name(const std::string &name) {
     if (name.empty() || name.size() > kNameMax || name[0] == '-') return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
+    return std::all_of(name.begin(), name.end(), Name_Sign);
 }
 
 // The file of the folder named name ignoring case (as the layer finds it), or an empty path.
@@ -129,14 +136,6 @@ std::string Shown(const std::string &name) {
     return out;
 }
 
-// Whole text of a file; false when it cannot be read.
-bool Read_All(const fs::path &path, std::string &text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // The test hook: before making the file, wait while DIR/<file> (made here) exists.
 void Hold_Before(const std::string &file) {
     const char *dir = std::getenv("ZQNEWPOS_HOLD");
@@ -147,27 +146,126 @@ void Hold_Before(const std::string &file) {
     for (int i = 0; i < 6000 && fs::exists(mark, ec); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-// What a tool killed while making a position left: the files its journal names are removed,
-// unless the input file is no longer the new position's (the program saved it since: the
-// position is then in use and stays). Only complete lines of the journal count; a journal cut
-// while it was written named files that were not made yet.
-void Remove_Killed_Making(const fs::path &folder) {
-    const fs::path journal = folder / kJournal;
-    std::string text;
-    if (!Read_All(journal, text)) return;
-    std::vector<std::string> files;
-    for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-        if (end > at) files.push_back(text.substr(at, end - at));
-    bool in_use = false;
-    for (const std::string &f : files) {
-        std::string content;
-        const bool input = f.size() > 4 && f.compare(f.size() - 4, 4, ".INP") == 0;
-        if (input && Read_All(folder / f, content) && std::string(kNewInput).compare(0, content.size(), content) != 0)
-            in_use = true;
+// The journal of the making of name: its input file and its description, one a line. The journal
+// never holds anything else, so that what a killed tool left is all it can name.
+std::string Journal_Text(const std::string &name) {
+    return name + kInputSuffix + "\n" + name.substr(0, kDescriptionPrefix) + kDescriptionSuffix + "\n";
+}
+
+// A file of the folder opened for reading without following a link in its place and without
+// waiting for a writer (a FIFO), if it is a regular file of the user running the tool: its
+// descriptor, else -1 with why (empty when there is no such file at all).
+int Open_Own_File(const fs::path &path, std::string &why) {
+    why.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) why = "ein Verweis";
+        else if (errno != ENOENT) why = std::string("nicht lesbar: ") + std::strerror(errno);
+        return -1;
     }
-    if (!in_use)
-        for (const std::string &f : files) unlink((folder / f).c_str());
+    struct stat st;
+    if (fstat(fd, &st) != 0) why = std::string("nicht lesbar: ") + std::strerror(errno);
+    else if (S_ISDIR(st.st_mode)) why = "ein Ordner";
+    else if (!S_ISREG(st.st_mode)) why = "keine gewöhnliche Datei";
+    else if (st.st_uid != geteuid()) why = "gehört einem anderen Benutzer";
+    if (why.empty()) return fd;
+    close(fd);
+    return -1;
+}
+
+// At most limit bytes of an open file into text; false when it holds more or cannot be read.
+bool Read_Up_To(int fd, size_t limit, std::string &text) {
+    text.clear();
+    char buffer[256];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > limit) return false;
+    }
+}
+
+// The whole text of the folder's file name, when it is a regular file of this user that can be
+// read and is no longer than limit; false otherwise (no file, a link, a folder, a FIFO, another's,
+// unreadable, larger).
+bool Read_Own_File(const fs::path &folder, const std::string &name, size_t limit, std::string &text) {
+    std::string why;
+    const int fd = Open_Own_File(folder / name, why);
+    if (fd < 0) return false;
+    const bool read = Read_Up_To(fd, limit, text);
+    close(fd);
+    return read;
+}
+
+// The input file of name as the tool makes it: this user's regular file that reads as a new
+// position's "-1" (a cut write leaves "-1" alone). An empty or unreadable one counts as in use.
+bool New_Position_Input(const fs::path &folder, const std::string &name) {
+    std::string content;
+    return Read_Own_File(folder, name + kInputSuffix, 16, content) && (content == kNewInput || content == "-1");
+}
+
+// The description as the tool writes it for name: this user's regular file whose second line is
+// the position's number.
+bool Description_Of(const fs::path &folder, const std::string &description, const std::string &name) {
+    std::string lines;
+    if (!Read_Own_File(folder, description, 4096, lines)) return false;
+    const size_t first = lines.find('\n');
+    if (first == std::string::npos) return false;
+    const size_t second = lines.find('\n', first + 1);
+    return second != std::string::npos && lines.substr(first + 1, second - first - 1) == name.substr(0, kNumberMax);
+}
+
+// What a tool killed while making a position left (a journal naming the input file and the
+// description it was making): the half position is removed, unless it is in use. The journal is
+// the tool's own only when it is a regular file of this user that holds exactly what the tool
+// writes for a plain name, or a beginning of it (a journal cut while it was written, before any
+// file was made). Anything else in its place was not written by the tool: it names files of the
+// folder that a person who can drop a file there could make the tool delete with the rights of
+// whoever runs it next, so it is refused and left as it is. The input file goes only when it
+// still reads as the new position's "-1" and is this user's regular file; the description only
+// with it, and only when it carries the position's number: an input that cannot be read, an empty
+// one (it may have been cut while the program saved it) and one the program saved since are in
+// use, and the position stays. Answers an empty text, or why the journal is refused.
+std::string Remove_Killed_Making(const fs::path &folder) {
+    const fs::path journal = folder / kJournal;
+    std::string why;
+    const int fd = Open_Own_File(journal, why);
+    if (fd < 0) return why;  // no journal (why empty), or one that is not the tool's
+    std::string text;
+    const size_t longest = Journal_Text(std::string(kNameMax, 'x')).size();
+    const bool read = Read_Up_To(fd, longest, text);
+    close(fd);
+    if (!read) return "nicht lesbar oder zu lang";
+
+    // The name of the input line, which the rest of the journal must follow from.
+    const size_t end = text.find('\n');
+    const std::string input_line = text.substr(0, end);
+    const size_t suffix = std::strlen(kInputSuffix);
+    if (end == std::string::npos) {
+        // Cut inside its first line, before any file was made: the bytes must still be signs of
+        // a name followed by a beginning of the suffix's ".INP".
+        const size_t dot = std::min(input_line.find('.'), input_line.size());
+        const std::string rest = input_line.substr(dot);
+        if (dot > kNameMax + suffix - 4 || !std::all_of(input_line.begin(), input_line.begin() + dot, Name_Sign) ||
+            std::string(kInputSuffix + suffix - 4).compare(0, rest.size(), rest) != 0)
+            return "kein Journal von zq-newpos";
+    } else {
+        const bool input_named = input_line.size() > suffix &&
+                                 input_line.compare(input_line.size() - suffix, suffix, kInputSuffix) == 0;
+        const std::string name = input_named ? input_line.substr(0, input_line.size() - suffix) : "";
+        if (!Plain_Name(name) || Journal_Text(name).compare(0, text.size(), text) != 0)
+            return "kein Journal von zq-newpos";
+        if (text == Journal_Text(name) && New_Position_Input(folder, name)) {
+            // The description only with its input, and only when it is the tool's for this name.
+            const std::string description = name.substr(0, kDescriptionPrefix) + kDescriptionSuffix;
+            if (Description_Of(folder, description, name)) unlink((folder / description).c_str());
+            unlink((folder / (name + kInputSuffix)).c_str());
+        }
+    }
     unlink(journal.c_str());
+    return "";
 }
 
 }  // namespace
@@ -207,7 +305,9 @@ int main(int argc, char **argv) {
         std::printf("Der Projektordner %s kann nicht gesperrt werden; es wurde nichts angelegt.\n", folder.c_str());
         return 1;
     }
-    Remove_Killed_Making(folder);
+    if (const std::string why = Remove_Killed_Making(folder); !why.empty())
+        return Refuse("Das Journal " + (folder / kJournal).string() + " ist keines, das zq-newpos geschrieben hat (" +
+                      why + "); es bleibt, wie es ist.");
 
     const std::string input = name + kInputSuffix;
     if (const fs::path p = Existing(folder, input); !p.empty())

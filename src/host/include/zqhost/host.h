@@ -33,12 +33,19 @@ void Exit_Grafik_Mode(void);
 // After Init_Grafik_Mode: 1 when someone can answer the screen (a window is open, a script or the
 // test API drives the run), 0 when the screen has no user (no display and nothing scripted).
 int Grafik_Mode_Has_User(void);
+// Why the window that Init_Grafik_Mode wanted did not open ("keine Verbindung zur Anzeige :5"):
+// empty when it opened or none was wanted (no DISPLAY, a script or the test API drives the run).
+const char *Grafik_Mode_Window_Error(void);
 // For a run that waits without asking the screen (for its position's lock, for a tool's window,
 // or at its end): a window of the run (its own, or the box it shows while it waits) that has lost
 // its display ends the run as every wait point of the layer does, with one line on standard
 // error, the close function asked as nobody is there, status 0. Answers 0 while the window is
 // there or none was opened; 1 when the close function refused (the run goes on without a window).
 int Grafik_Window_Lost(void);
+// What the line of a lost window says of the run's end, after the part on the window: "der Lauf
+// endet ohne zu speichern" unless the run sets another text (a save finished after the loss). The
+// line is written when the run ends, so that it says what the run did.
+void Grafik_Window_Lost_Outcome(const char *text);
 // Memory has run out: gives back the reserve the screen keeps from Init_Grafik_Mode on, so that the
 // run can still clean up and show its note.
 void Grafik_Release_Memory_Reserve(void);

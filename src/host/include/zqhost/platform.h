@@ -91,8 +91,19 @@ inline constexpr int PLAT_NUMBER_MAX = 40;
 // ---- Plat_*: C runtime calls with the layer's path rules --------------------------------------
 
 // fopen with the path rules: "\\" becomes "/", a missing name is found ignoring case; writing
-// reuses an existing file whose name differs only in case.
+// reuses an existing file whose name differs only in case. An open that fails for want of memory
+// throws std::bad_alloc: a file that is there must never pass for one that is not.
+// A failed open sets errno. A fault for tests: ZQHOST_OPEN_FAULT "NAME:ERROR[,...]" lets an open
+// for reading of a file named NAME (ignoring case) fail with ERROR (EACCES, ENOMEM, EMFILE, EIO or
+// a number).
 FILE *Plat_Fopen(const char *path, const char *mode);
+// Why an open of path for reading failed with error (its errno): 0 when there is no file of that
+// name (in no case, nor the folders on its way; a link that leads nowhere is no file), else the
+// error to report: error itself, or the error of a folder on the way that could not be searched.
+int Plat_Open_Error(const char *path, int error);
+// The reason of an error number in words for a message ("keine Leseberechtigung", "zu viele offene
+// Dateien", ...).
+const char *Plat_Error_Text(int error);
 // dir + "/" + name into out (one "/" between; a trailing "/" or "\\" of dir counts; "\\" in name
 // becomes "/"). Answers the length, or -1 with an empty out when it does not fit in size.
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name);
@@ -113,9 +124,17 @@ int Plat_Rename(const char *from, const char *to);
 // the whole contents of the one that committed last. Memory that runs out while the stream is made
 // throws std::bad_alloc and leaves no temporary file; commit and abort allocate nothing.
 // A full disk for tests: ZQHOST_WRITE_FAULT "open" lets Plat_Safe_Open fail; a number n lets the
-// first n bytes of each safe stream through and fails every later write (ENOSPC).
+// first n bytes of each safe stream through and fails every later write (ENOSPC); "free:n" is a
+// disk with n bytes free shared by all safe streams (a temporary taken back and a file replaced
+// give their bytes back). A stream whose buffer cannot be had throws std::bad_alloc.
 FILE *Plat_Safe_Open(const char *path, const char *mode);
 int Plat_Safe_Commit(FILE *stream);
+// Commit of files that belong together (at most 4, such as a print list and its plot file): all
+// of them replace their paths, or none does. Every stream is flushed, synced and closed first;
+// then the names change one after the other, the files replaced kept under a second name until
+// the last is in place, so that a rename that fails puts back the ones before it. 0 when all were
+// replaced; -1 otherwise, with every path as it was and no temporary left. Allocates nothing.
+int Plat_Safe_Commit_All(FILE *const *streams, int count);
 void Plat_Safe_Abort(FILE *stream);
 // Plat_Safe_Abort of every safe stream still open: a run that ends in the middle of its writing
 // (memory gone, the window lost) leaves the files it was replacing as they were, and no temporary.
@@ -124,6 +143,12 @@ void Plat_Safe_Abort_All(void);
 // unfinished safe write (Plat_Safe_Abort_All), writes line and a newline to standard error and ends
 // the process with status 0. Allocates nothing.
 [[noreturn]] void Plat_Batch_Out_Of_Memory(const char *line);
+// What a run must undo before it ends for want of memory (the lock of its position let go, files
+// it keeps put back): every out-of-memory end calls Plat_Out_Of_Memory_Cleanup after taking back
+// the unfinished writes and before its note or line, so that a run ended there, or killed during
+// its note, leaves nothing behind. The cleanup runs once; memory that runs out inside it ends it.
+void Plat_Set_Out_Of_Memory_Cleanup(void (*cleanup)(void));
+void Plat_Out_Of_Memory_Cleanup(void);
 // What a killed writer leaves beside path: the temporary files of Plat_Safe_Open, named after
 // path with the writer's process id. Removes those whose process no longer exists (a living one
 // may still be writing) and answers how many.

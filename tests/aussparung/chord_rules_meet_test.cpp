@@ -1,0 +1,125 @@
+// Where two rules of the opening design meet, designed from the input files of positions that showed
+// a step there and checked by hand: the chord forces of Heft 599 as the whole section loses its last
+// tension bars, and the lever arm of a chord that needs no bars as its load factor passes 2.1.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "annex/nad_position.h"
+#include "beton_ec2/aussparung/input_file.h"
+#include "beton_ec2/aussparung/position_design.h"
+#include "model_fixture.h"
+
+namespace {
+
+class RulesMeet : public model_test::ModelTest {
+protected:
+    void Design(const char *name) {
+        const std::string path = std::string(ZQ_TEST_SOURCE_DIR) + "/positions/" + name;
+        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
+        ASSERT_EQ(Read_Position_Input(f, &model_), INPUT_READ_OK);
+        Read_NAD_Block(f, 0);
+        std::fclose(f);
+        Design_Position(&model_, 0);
+        ASSERT_EQ(model_.lc_count, 2);
+    }
+};
+
+constexpr double kFywd = 50.0 / 1.15;  // B500, kN/cm²
+
+// The lever arm (cm) of a chord's truss from its stirrups: a_sw = 100 V/(z cot θ f_ywd) (cm²/m, kN,
+// cm, kN/cm²).
+double Truss_Lever_Arm(double V, double a_sw, double theta) {
+    return 100.0 * std::fabs(V) * std::tan(theta * M_PI / 180.0) / (a_sw * kFywd);
+}
+
+// MH01: T beam 80 cm deep (web 45, flange 140 x 15), upper chord 35 cm (area 2100 + 900 = 3000 cm²,
+// centroid (2100·7.5 + 900·25)/3000 = 12.75 cm below the top), lower chord 28 cm (centroid 80 - 14 =
+// 66 cm), opening 60 cm long with the zero point in its middle; Heft 599, German annex, C30/37,
+// N = -1671 kN, V = 151 kN, M = 453.2 and 457.32 kNm. The whole section's plane is compressed nearly
+// to its bottom bars, its concrete resultant 3.63 cm below the top; at the larger moment its bottom
+// bars just begin to carry tension. By hand:
+//  - the upper chord's flange takes nearly all of N, near its top: N_o ≈ -1671 kN with the moment of
+//    its force about the chord's centroid, 1671·(12.75 - 3.63)/100 = 152.4 kNm, on both ends; the
+//    end moments are that ± V_o l_A/2 (the zero point in the middle), so their mean is the chord
+//    moment;
+//  - the lower chord takes next to nothing, and 1 % more moment adds to it about ΔM/z = 4.12/0.5325
+//    = 7.7 kN (the lever rule about the chord centroids 53.25 cm apart): N_u goes from about -2 to
+//    +5 kN. Moving the forces from the resultants to the chord centroids where the bars lose their
+//    tension made it leap by 1671·(12.75 - 3.63)/53.25 = 286 kN (285.2 → 5.1, the bars 8.96 →
+//    2.26 cm²);
+//  - chord forces and moments together are N, and about the whole section's centroid M.
+TEST_F(RulesMeet, Heft599ChordForcesAsTheLastTensionBarsAppear) {
+    Design("MH01_01.INP");
+    const OpeningResult &a = model_.results[0], &b = model_.results[1];
+    for (const OpeningResult *r : {&a, &b}) {
+        const OpeningChordResult &o = r->chord[CHORD_UPPER], &u = r->chord[CHORD_LOWER];
+        EXPECT_NEAR(o.N + u.N, -1671.0, 1e-6);
+        const double M_o = 0.5 * (o.M_l + o.M_r);
+        EXPECT_NEAR(M_o, 152.4, 0.02 * 152.4);
+        EXPECT_NEAR(o.M_r - o.M_l, o.V * 0.60, 1e-6);
+        EXPECT_LT(std::fabs(u.N), 10.0);
+        for (double A : {o.A_su, o.A_so, u.A_su, u.A_so}) EXPECT_GE(A, 0.0);
+    }
+    const OpeningChordResult &a_u = a.chord[CHORD_LOWER], &b_u = b.chord[CHORD_LOWER];
+    EXPECT_NEAR(b_u.N - a_u.N, 4.12 / 0.5325, 0.3 * 4.12 / 0.5325);
+    // the lower chord's bars and stirrups do not fall as the moment grows
+    EXPECT_GE(b_u.A_su + b_u.A_so, a_u.A_su + a_u.A_so);
+    EXPECT_GE(b_u.a_sb, a_u.a_sb - 1e-9);
+}
+
+// MH02: rectangle 20/100, upper chord 24, lower chord 14 cm (bars 4.0 cm below the opening and
+// 6.0 cm above the bottom: layer distance 4 cm), Heft 599, German annex, C50/60, M = 85 kNm,
+// V = 94 kN, N = +182.04 and +183.68 kN (1 % apart). The whole section is in tension with a shallow
+// compression zone at the top; the chords take its stresses, and 1 % more N changes each chord force
+// by about 1 % of N: N_u = 182.4 → 183.2 kN, and the share of V that the cracked chords' stiffnesses
+// give stays: V_Ed,u = 15.10 kN in both. The lower chord is a tension chord (cot θ = 1 under the
+// German annex): a_sw = 100·15.10/(z·1·43.478) with z just under the layer distance, 3.84 cm,
+// 9.04 cm²/m in both (the forces at the resultants moved as the compression resultant moved:
+// V_Ed,u 15.1 → 16.2 kN while a_sb,u fell 9.04 → 7.57 with z 3.8 → 4.9 cm).
+TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
+    Design("MH02_01.INP");
+    const OpeningResult &a = model_.results[0], &b = model_.results[1];
+    const OpeningChordResult &a_u = a.chord[CHORD_LOWER], &b_u = b.chord[CHORD_LOWER];
+    EXPECT_NEAR(a.chord[CHORD_UPPER].N + a_u.N, 182.04, 1e-6);
+    EXPECT_NEAR(b.chord[CHORD_UPPER].N + b_u.N, 183.68, 1e-6);
+    EXPECT_NEAR(b_u.N - a_u.N, 0.5 * 1.64, 0.5 * 1.64);  // part of the 1.64 kN added to N
+    EXPECT_NEAR(a_u.V, 15.10, 0.01);
+    EXPECT_NEAR(b_u.V, a_u.V, 1e-3);
+    for (const OpeningChordResult *u : {&a_u, &b_u}) {
+        EXPECT_NEAR(u->theta, 45.0, 1e-9);
+        const double z = Truss_Lever_Arm(u->V, u->a_sb, u->theta);
+        EXPECT_NEAR(z, 3.84, 0.01);
+        EXPECT_LE(z, 4.0 + 1e-9);
+    }
+    EXPECT_NEAR(b_u.a_sb, a_u.a_sb, 0.005 * a_u.a_sb);
+    EXPECT_GE(b_u.A_su + b_u.A_so, a_u.A_su + a_u.A_so);
+}
+
+// MF01: slab strip 45 cm deep (EN recommended values, C40/50), lower chord 16 cm under N_Ed,u =
+// -1092.2 kN/m that needs no bars, its bars 3.0 cm below the opening and 4.5 cm above the bottom
+// face (layer distance 8.5 cm, d = 16 - 4.5 = 11.5 cm to the far bars). V = -525.538 and -525.784
+// kN/m. The bending design's load factor passes 2.1 between the two (2.088 → 2.108), where the shear
+// design takes 0.9 d = 10.35 cm, under the layer distance 8.5 cm, in place of the plane's lever arm
+// 11.5 - 4.39 = 7.1 cm (its compression resultant 4.39 cm from the compressed face). The smaller
+// holds where the two rules meet (and passes to 0.9 d only as the factor grows to twice 2.1, here
+// by a few hundredths of a mm): with cot θ = 2.5 (θ = 21.80°, the EN upper limit) a_sw = 100·314.7/(7.1·2.5·
+// 43.478) = 40.8 cm²/m², and it grows with V (it fell 40.75 → 34.08 with z = 8.5 cm).
+TEST_F(RulesMeet, LeverArmAtTheLoadFactorTwoPointOneTakesTheSmaller) {
+    Design("MF01_01.INP");
+    const OpeningChordResult &a_u = model_.results[0].chord[CHORD_LOWER],
+                             &b_u = model_.results[1].chord[CHORD_LOWER];
+    for (const OpeningChordResult *u : {&a_u, &b_u}) {
+        EXPECT_NEAR(u->N, -1092.2, 0.05);
+        EXPECT_NEAR(u->A_su + u->A_so, 0.0, 1e-9);
+        EXPECT_NEAR(1.0 / std::tan(u->theta * M_PI / 180.0), 2.5, 1e-6);
+        EXPECT_NEAR(Truss_Lever_Arm(u->V, u->a_sb, u->theta), 7.1, 0.05);
+    }
+    EXPECT_NEAR(a_u.a_sb, 100.0 * 314.708 / (7.1 * 2.5 * kFywd), 0.01 * a_u.a_sb);
+    EXPECT_GT(std::fabs(b_u.V), std::fabs(a_u.V));
+    EXPECT_GE(b_u.a_sb, a_u.a_sb);
+}
+
+}  // namespace

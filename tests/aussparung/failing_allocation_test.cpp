@@ -1,0 +1,336 @@
+// Memory that fails the program where the C library, FreeType and the program itself take it: the
+// process's malloc, calloc and realloc are replaced here (operator new goes through them), so that
+// one request, or every request from a point on, is refused as an exhausted address space refuses
+// it. A run so starved ends with its word on memory and leaves the position as it was (or whole
+// and new), never a different print list with the status of a written one, never a crash, never a
+// lock or a kept copy beside the position. Each run is the program in-process, in a child of its
+// own.
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "beton_ec2/aussparung/startup.h"
+#include "program_process.h"
+#include "support/test_support.h"
+#include "zqhost/host.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+extern "C" {
+void *__interceptor_malloc(size_t);
+void *__interceptor_calloc(size_t, size_t);
+void *__interceptor_realloc(void *, size_t);
+void __interceptor_free(void *);
+}
+#define ZQ_REAL(f) __interceptor_##f
+#else
+extern "C" {
+void *__libc_malloc(size_t);
+void *__libc_calloc(size_t, size_t);
+void *__libc_realloc(void *, size_t);
+void __libc_free(void *);
+}
+#define ZQ_REAL(f) __libc_##f
+#endif
+
+// The allocator runs before the sanitizer's own start and inside it: nothing of it is instrumented,
+// and its state is plain words changed with atomic builtins.
+#define ZQ_RAW __attribute__((no_sanitize("address", "undefined")))
+
+namespace {
+
+long counted = 0;    // requests so far
+long fail_at = -1;   // the request refused; -1 none
+int gone = 0;        // from fail_at on, memory is gone: only what was given back since can be had
+long given_back = 0;
+
+ZQ_RAW bool Refused(size_t n) {
+    const long k = __atomic_fetch_add(&counted, 1, __ATOMIC_RELAXED);
+    const long at = __atomic_load_n(&fail_at, __ATOMIC_RELAXED);
+    if (at < 0 || k < at) return false;
+    if (k == at) {
+        if (__atomic_load_n(&gone, __ATOMIC_RELAXED)) __atomic_store_n(&given_back, 0, __ATOMIC_RELAXED);
+    } else {
+        if (!__atomic_load_n(&gone, __ATOMIC_RELAXED)) return false;
+        // As far as the freed bytes reach, as a limited address space reuses them.
+        if (__atomic_sub_fetch(&given_back, static_cast<long>(n), __ATOMIC_RELAXED) >= 0) return false;
+        __atomic_add_fetch(&given_back, static_cast<long>(n), __ATOMIC_RELAXED);
+    }
+    errno = ENOMEM;
+    return true;
+}
+
+ZQ_RAW void Given_Back(void *p) {
+    if (p && __atomic_load_n(&gone, __ATOMIC_RELAXED) && __atomic_load_n(&fail_at, __ATOMIC_RELAXED) >= 0)
+        __atomic_add_fetch(&given_back, static_cast<long>(malloc_usable_size(p)), __ATOMIC_RELAXED);
+}
+
+}  // namespace
+
+extern "C" ZQ_RAW void *malloc(size_t n) { return Refused(n) ? nullptr : ZQ_REAL(malloc)(n); }
+extern "C" ZQ_RAW void *calloc(size_t a, size_t b) { return Refused(a * b) ? nullptr : ZQ_REAL(calloc)(a, b); }
+extern "C" ZQ_RAW void *realloc(void *p, size_t n) { return Refused(n) ? nullptr : ZQ_REAL(realloc)(p, n); }
+extern "C" ZQ_RAW void free(void *p) {
+    Given_Back(p);
+    ZQ_REAL(free)(p);
+}
+
+void *operator new(std::size_t n) {
+    if (void *p = malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void *operator new[](std::size_t n) { return operator new(n); }
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept { return malloc(n ? n : 1); }
+void *operator new[](std::size_t n, const std::nothrow_t &) noexcept { return malloc(n ? n : 1); }
+void operator delete(void *p) noexcept { free(p); }
+void operator delete[](void *p) noexcept { free(p); }
+void operator delete(void *p, std::size_t) noexcept { free(p); }
+void operator delete[](void *p, std::size_t) noexcept { free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kOldList[] = "alte Druckliste\n";
+const char kOldPlot[] = "alter Plan\n";
+const char kMemoryLine[] = "Speicher erschoepft: der Lauf ist abgebrochen\n";
+
+// What a run in a child left: its status (128 + signal), its requests, its output, and the
+// position's print list and plot file.
+struct Ended {
+    int status = -1;
+    long requests = -1;
+    std::string out, err, transcript, list, plot, input;
+};
+
+// A copy of the example environment; the program runs in its project folder.
+class FailingAllocation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/failing_allocation_XXXXXX";
+        root_ = mkdtemp(pattern);
+        fs::copy(ZQ_EXAMPLES_DIR, root_, fs::copy_options::recursive);
+        for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(name, (root_ / name).c_str(), 1);
+        setenv("ZQHOST_BACKEND", "null", 1);
+        setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1);
+        setenv("ZQ_THREADS", "1", 1);  // the same requests in every run
+        unsetenv("ZQHOST_SCRIPT");
+        unsetenv("DISPLAY");
+        fs::current_path(root_ / "projekt");
+    }
+    void TearDown() override {
+        fs::current_path("/");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // The program with the arguments in a child, request `at` refused (memory gone from there on
+    // when for_good); the position's list and plot file start as kOldList and kOldPlot.
+    Ended Run(std::vector<std::string> args, long at, bool for_good, const char *list, const char *plot) {
+        std::ofstream(list, std::ios::binary) << kOldList;
+        std::ofstream(plot, std::ios::binary) << kOldPlot;
+        fs::remove_all(root_ / "out");
+        int fds[2];
+        if (pipe(fds) != 0) return {};
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            if (!freopen((root_ / "out.txt").c_str(), "w", stdout)) _exit(125);
+            if (!freopen((root_ / "err.txt").c_str(), "w", stderr)) _exit(125);
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_disable();  // a run ended for want of memory leaves what it held to the process
+#endif
+            std::vector<char *> argv{const_cast<char *>("zq-aussparung")};
+            for (std::string &a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            __atomic_store_n(&counted, 0, __ATOMIC_RELAXED);
+            __atomic_store_n(&gone, for_good ? 1 : 0, __ATOMIC_RELAXED);
+            __atomic_store_n(&fail_at, at, __ATOMIC_RELAXED);
+            const int status = Aussparung_Main(static_cast<int>(argv.size()) - 1, argv.data());
+            __atomic_store_n(&fail_at, -1, __ATOMIC_RELAXED);
+            const long n = __atomic_load_n(&counted, __ATOMIC_RELAXED);
+            if (write(fds[1], &n, sizeof n) != sizeof n) _exit(124);
+            std::fflush(nullptr);
+            _exit(status);
+        }
+        close(fds[1]);
+        Ended e;
+        if (read(fds[0], &e.requests, sizeof e.requests) != sizeof e.requests) e.requests = -1;
+        close(fds[0]);
+        int raw = 0;
+        waitpid(pid, &raw, 0);
+        e.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        e.out = zq_test::Read_File((root_ / "out.txt").string());
+        e.err = zq_test::Read_File((root_ / "err.txt").string());
+        e.transcript = zq_test::Read_File((root_ / "out" / "transcript.txt").string());
+        e.list = zq_test::Read_File(list);
+        e.plot = zq_test::Read_File(plot);
+        return e;
+    }
+
+    // Files beside the position's own ones (input, description, list, plot file): temporaries,
+    // kept copies, the lock, a save's mark.
+    static std::vector<std::string> Strangers(const char *position) {
+        std::vector<std::string> found;
+        const std::string p = position;
+        for (const auto &f : fs::directory_iterator(".")) {
+            const std::string name = f.path().filename().string();
+            if (name.rfind(p, 0) != 0) continue;  // another position of the folder
+            if (name == p + "_01.INP" || name == p + "_01.TXT" || name == p + "_01.OLI" || name == p + "0001.SPF")
+                continue;
+            found.push_back(name);
+        }
+        return found;
+    }
+
+    fs::path root_;
+};
+
+const std::vector<std::string> kBatchUZ04 = {"UZ04", "0", "1", "1", "-refresh"};
+
+// A batch run of UZ04 with one request refused, at every request of its very start (the
+// description, the environment), closely stepped through the font set-up and stepped through the
+// rest of the run: the run writes
+// its whole list and plot file, or it keeps both old ones and says why (the line on memory on
+// standard error, or a line on standard output). A list without its title, with other line
+// breaks or another drawing, or a run that dies inside the font library, fails.
+TEST_F(FailingAllocation, ABatchRunWritesItsWholeListOrKeepsTheOldOneAndSaysWhy) {
+    const Ended whole = Run(kBatchUZ04, -1, false, "UZ04_01.OLI", "UZ040001.SPF");
+    ASSERT_EQ(whole.status, 1) << whole.out << whole.err;
+    ASSERT_NE(whole.list, kOldList);
+    ASSERT_NE(whole.plot, kOldPlot);
+    ASSERT_NE(whole.list.find(" POS. 3.04: Unterzug Werkhalle"), std::string::npos);
+    ASSERT_GT(whole.requests, 2000);
+    // Every request of the very start (the description, the environment), a close step through
+    // the font set-up, then a step through the rest.
+    std::vector<long> points;
+    for (long k = 0; k < 120; ++k) points.push_back(k);
+    for (long k = 120; k < 1500; k += 9) points.push_back(k);
+    for (long k = 1500; k < whole.requests; k += whole.requests / 24) points.push_back(k);
+    int ended_for_memory = 0;
+    for (const long at : points) {
+        SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(whole.requests) + " refused");
+        const Ended e = Run(kBatchUZ04, at, false, "UZ04_01.OLI", "UZ040001.SPF");
+        ASSERT_LT(e.status, 128) << "ended by a signal; " << e.out << e.err;
+        const bool written = e.list == whole.list && e.plot == whole.plot;
+        const bool kept = e.list == kOldList && e.plot == kOldPlot;
+        EXPECT_TRUE(written || kept) << "a list or plot file other than the run's own; " << e.out << e.err;
+        if (kept) {
+            EXPECT_TRUE(e.err == kMemoryLine || !e.out.empty()) << "the old list kept without a word";
+            ended_for_memory += e.err == kMemoryLine;
+        }
+        if (written) EXPECT_EQ(e.status, 1);
+        EXPECT_EQ(Strangers("UZ04"), std::vector<std::string>{});
+    }
+    EXPECT_GT(ended_for_memory, 0) << "no refused request reached the run";
+}
+
+// The window run of PB01 with 10,000 combinations (loaded, then ended without saving), with memory
+// gone from points between its start and its end found by bisecting that stretch, as an address
+// space too small for the run leaves it: the run ends with status 0 and its word on memory (the
+// note, or the line where not even the note could be had), and leaves the input, the list and the
+// plot file as they were and nothing else beside the position: no lock, no kept copy of the list
+// or the plot file, no temporary.
+TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind) {
+    std::string input = zq_test::Read_File("PB01_01.INP");
+    ASSERT_TRUE(zq_test::Put_Long_Load_Table(input, " 0\n 0 24\n", "-30000.0"));
+    // Without the online calculation: the sheet designs nothing while it is shown.
+    ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
+    input.replace(0, 11, " 6\n 4 0 0 1");
+    std::ofstream("PB01_01.INP", std::ios::binary) << input;
+    const fs::path script = root_ / "script.zqs";
+    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
+                                               "click W-30 27\n"
+                                               "click-text \"beenden ohne zu speichern\" -14 -4\n"
+                                               "click-element ok\n";
+    setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+    const std::vector<std::string> window = {"PB01", "0", "1", "1"};
+    const Ended whole = Run(window, -1, false, "PB01_01.OLI", "PB010001.SPF");
+    ASSERT_EQ(whole.status, 0) << whole.transcript;
+    ASSERT_EQ(whole.list, kOldList);
+    ASSERT_EQ(Strangers("PB01"), std::vector<std::string>{});
+    std::vector<long> points;
+    for (int parts = 2; parts <= 8; parts *= 2)
+        for (int i = 1; i < parts; i += 2) points.push_back(whole.requests * i / parts);
+    for (const long at : points) {
+        SCOPED_TRACE("memory gone from request " + std::to_string(at) + " of " + std::to_string(whole.requests));
+        const Ended e = Run(window, at, true, "PB01_01.OLI", "PB010001.SPF");
+        EXPECT_EQ(e.status, 0) << e.out << e.err;
+        const bool note = e.transcript.find("Die Sitzung mu\xe1 leider abgebrochen werden.") != std::string::npos ||
+                          e.transcript.find("Speicher nicht aussreichend!") != std::string::npos;
+        EXPECT_TRUE(note || e.err == kMemoryLine || e.err == "Speicher nicht aussreichend!\n")
+            << "no word on memory: " << e.out << e.err;
+        EXPECT_EQ(zq_test::Read_File("PB01_01.INP"), input);
+        EXPECT_EQ(e.list, kOldList);
+        EXPECT_EQ(e.plot, kOldPlot);
+        EXPECT_EQ(Strangers("PB01"), std::vector<std::string>{});
+    }
+}
+
+// The fonts of the screen set up with one request of the font library refused, at every request:
+// the set-up either works or throws std::bad_alloc, never crashes, and the next set-up (with
+// memory back) measures texts as one that never failed.
+TEST_F(FailingAllocation, AFontSetUpThatCannotHaveItsMemoryThrowsAndTheNextOneMeasuresAlike) {
+    // In a child each: the process's fonts are set up once.
+    const auto set_up = [](long at, long *requests) {
+        int fds[2];
+        if (pipe(fds) != 0) return -1;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_disable();
+#endif
+            __atomic_store_n(&counted, 0, __ATOMIC_RELAXED);
+            __atomic_store_n(&fail_at, at, __ATOMIC_RELAXED);
+            int threw = 0;
+            try {
+                Init_RFont();
+                int x1, y1, x2, y2;
+                pxQTxX("Gurtbewehrung 0123456789", 24, &x1, &y1, &x2, &y2);
+            } catch (const std::bad_alloc &) {
+                threw = 1;
+            }
+            __atomic_store_n(&fail_at, -1, __ATOMIC_RELAXED);
+            long result[3] = {__atomic_load_n(&counted, __ATOMIC_RELAXED), threw, 0};
+            Init_RFont();
+            int x1, y1, x2, y2;
+            pxQTxX("Gurtbewehrung 0123456789", 24, &x1, &y1, &x2, &y2);
+            result[2] = x2 * 1000 + (y2 - y1);
+            if (write(fds[1], result, sizeof result) != sizeof result) _exit(124);
+            _exit(0);
+        }
+        close(fds[1]);
+        long result[3] = {-1, -1, -1};
+        if (read(fds[0], result, sizeof result) != sizeof result) result[2] = -1;
+        close(fds[0]);
+        int raw = 0;
+        waitpid(pid, &raw, 0);
+        if (requests) *requests = result[0];
+        if (!WIFEXITED(raw)) return -128 - WTERMSIG(raw);
+        return static_cast<int>(result[2]);
+    };
+    long requests = 0;
+    const int measure = set_up(-1, &requests);
+    ASSERT_GT(measure, 0);
+    ASSERT_GT(requests, 10);
+    for (long at = 0; at < requests; ++at) {
+        SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(requests) + " refused");
+        ASSERT_EQ(set_up(at, nullptr), measure) << "(negative: ended by signal 128 + x)";
+    }
+}
+
+}  // namespace

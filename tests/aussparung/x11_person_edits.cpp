@@ -1,0 +1,169 @@
+// A new user's edits in a real X window under its own Xvfb, played through XTest as a person with a
+// German keyboard; each run saves with "Ende" and Return, and the saved input file says what the
+// clicks and keys did:
+// - an upper chord typed thinner than the T beam's flange: the sheet says in red under the row
+//   what was typed and what was taken (20 cm, the flange, is saved);
+// - Tab from a bar count to the diameter's list and on to the next count, which takes the digits
+//   typed at once;
+// - a results mode ticked in the print options, then the box seen below the modes clicked where
+//   it stood: it is still there and is ticked.
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+#include "x11_window_run.h"
+#include "xvfb.h"
+
+// Xlib defines None, True, False and Bool as macros: after every other header.
+#include "x11_peer.h"
+#include "x11_person.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Screen points at 1280 x 1024 (as the headless sessions find them): the field h of register 1
+// (its white box shows once the sheet is up), the bar's "Druckeinstellung" and "Ende", the tab of
+// register 3.
+constexpr int kHeightX = 876, kHeightY = 103;
+constexpr int kOptionsX = 1070, kEndX = 1250, kBarY = 27;
+constexpr int kRegister3X = 181, kRegister3Y = 28;
+
+struct Played {
+    bool ended = false;
+    int status = -1;
+    std::string input, out;
+    bool steps_done = false;
+};
+
+std::string Read(const fs::path &path) { return zq_test::Read_File(path.string()); }
+
+// Pixels of a screen rectangle in the red the sheet says its notes in.
+int Red_Pixels(Display *d, int x, int y, int w, int h) {
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return -1;
+    int red = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const unsigned long p = XGetPixel(img, i, j);
+            if (((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60) ++red;
+        }
+    XDestroyImage(img);
+    return red;
+}
+
+void Type_Digits(Display *d, const char *digits) {
+    for (const char *c = digits; *c; ++c) zqtest::Key(d, XK_0 + (*c - '0'));
+}
+
+// The interactive run of a position of a fresh copy of the examples in a window of the display;
+// the person's steps once the sheet is up (false: a step did not see what it waited for), then
+// "Ende" and Return ("speichern und beenden" stands chosen).
+Played Play(const zqtest::Xvfb &xvfb, const std::string &name, const char *position,
+            const std::function<bool(Display *)> &steps) {
+    const fs::path root = fs::path(::testing::TempDir()) / ("x11-person-" + name);
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive);
+    const fs::path out = root / "output.txt";
+    Played r;
+    const pid_t pid = zqtest::Start_Window_Run(xvfb.display(), root, out, position);
+    if (pid <= 0) return r;
+    int status = -1;
+    auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
+    if (Display *d = XOpenDisplay(xvfb.display().c_str())) {
+        if (zqtest::Within_Seconds(60, [&] {
+                return zqtest::Find_Layer_Window(d) != 0 && zqtest::Screen_Pixel(d, kHeightX - 16, kHeightY) == 0xFFFFFF;
+            })) {
+            zqtest::Pause(1000);  // the first page and its design
+            r.steps_done = steps(d);
+            zqtest::Click(d, kEndX, kBarY);
+            zqtest::Pause(1500);
+            zqtest::Key(d, XK_Return);
+        }
+        r.ended = zqtest::Within_Seconds(90, ended);
+        XCloseDisplay(d);
+    }
+    if (!r.ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.input = Read(root / "projekt" / (std::string(position) + "_01.INP"));
+    r.out = Read(out);
+    return r;
+}
+
+class PersonInAWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZQ_NEED_XVFB(xvfb_);
+        ASSERT_EQ(std::system(("setxkbmap -display " + xvfb_.display() + " de").c_str()), 0);
+    }
+    zqtest::Xvfb xvfb_;
+};
+
+TEST_F(PersonInAWindow, AChordThinnerThanItsFlangeIsSaidOnTheSheet) {
+    int red_before = -1, red_after = -1;
+    const Played p = Play(xvfb_, "chord", "PB01", [&](Display *d) {
+        // The two lines under the row of e_o and e_u, across the right column.
+        auto note = [&] { return Red_Pixels(d, 656, 198, 500, 40); };
+        red_before = note();
+        zqtest::Click(d, 876, 187);  // e_o
+        Type_Digits(d, "15");
+        zqtest::Key(d, XK_Return);
+        const bool said = zqtest::Within_Seconds(20, [&] { return note() > 100; });
+        red_after = note();
+        return said;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_EQ(red_before, 0);
+    EXPECT_TRUE(p.steps_done) << "no red note under the row of e_o (" << red_after << " red pixels)";
+    EXPECT_NE(p.input.find(" 20.000000 25.000000 60.000000"), std::string::npos) << p.input;
+}
+
+TEST_F(PersonInAWindow, TabFromABarCountReachesTheNextCount) {
+    const Played p = Play(xvfb_, "tab", "UZ04", [](Display *d) {
+        zqtest::Click(d, kRegister3X, kRegister3Y);
+        zqtest::Pause(2000);          // register 3 on the screen
+        zqtest::Click(d, 83, 593);    // count of the upper chord's top layer
+        zqtest::Key(d, XK_4);
+        zqtest::Key(d, XK_Tab);       // to the diameter's list, which stays shut
+        zqtest::Key(d, XK_Tab);       // to the count of the layer below the chord's top
+        zqtest::Key(d, XK_7);
+        zqtest::Key(d, XK_Return);
+        zqtest::Pause(1500);
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_NE(p.input.find(" 4 8 "), std::string::npos) << p.input;
+    EXPECT_NE(p.input.find(" 7 6 "), std::string::npos) << "the 7 did not reach the next count\n" << p.input;
+}
+
+TEST_F(PersonInAWindow, AResultsModeTickedLeavesTheBoxesBelowWhereTheyWere) {
+    const Played p = Play(xvfb_, "options", "PB01", [](Display *d) {
+        zqtest::Click(d, kOptionsX, kBarY);
+        zqtest::Pause(2000);          // the dialog on the screen
+        zqtest::Click(d, 519, 532);   // "minimal"
+        zqtest::Click(d, 519, 667);   // "Zwischenergebnisse" where it stood
+        zqtest::Click(d, 802, 786);   // OK
+        zqtest::Pause(1000);
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    // results mode 0 ("minimal"), intermediate results 1
+    EXPECT_NE(p.input.find(" 0 0 1 1 0 0.000000 0 1 1 1 0 1 0 1"), std::string::npos) << p.input;
+}
+
+}  // namespace
