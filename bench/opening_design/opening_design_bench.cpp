@@ -115,7 +115,8 @@ int main(int argc, char **argv) {
                 failed = 0;
                 for (int i = 0; i < m->lc_count; ++i) {
                     const OpeningResult &r = m->results[i];
-                    failed += r.rho < -0.001 || r.a_sb_o < -0.001 || r.a_sb_u < -0.001 ||
+                    failed += r.rho < -0.001 || r.chord[CHORD_UPPER].a_sb < -0.001 ||
+                              r.chord[CHORD_LOWER].a_sb < -0.001 ||
                               r.A_s_l < -0.001 || r.A_s_r < -0.001;
                 }
             }

@@ -40,22 +40,23 @@ TEST_F(AccidentalSituation, RecommendedVminHoldsNoPartialFactor) {
 
     const OpeningResult &lc2 = model_.results[1];
     const double v_min = 0.035 * std::pow(2.0, 1.5) * std::sqrt(35.0);
-    const double sigma_cp = -10.0 * lc2.N_u / (35.0 * 18.0);  // kN/cm² → N/mm², compression > 0
+    const OpeningChordResult &lower2 = lc2.chord[CHORD_LOWER];
+    const double sigma_cp = -10.0 * lower2.N / (35.0 * 18.0);  // kN/cm² → N/mm², compression > 0
     EXPECT_NEAR(0.106, sigma_cp, 0.0005);
     // Both bar layers of the chord end are stretched under a compression zone a few mm deep at its
     // face: d grows from the layer distance 9 cm with the zone's depth (19.86 kN is d = 9.43 cm),
     // while a v_min divided by γc gives 23.56 kN already at d = 9 cm.
     const double per_cm = (v_min + 0.15 * sigma_cp) * 350.0 * 10.0 / 1000.0;  // kN per cm of d
     EXPECT_NEAR(18.95, 9.0 * per_cm, 0.01);
-    EXPECT_GE(lc2.V_Rdc_u, 9.0 * per_cm - 0.01);
-    EXPECT_LE(lc2.V_Rdc_u, 9.6 * per_cm);
-    EXPECT_NEAR(19.86, lc2.V_Rdc_u, 0.01);
+    EXPECT_GE(lower2.V_Rdc, 9.0 * per_cm - 0.01);
+    EXPECT_LE(lower2.V_Rdc, 9.6 * per_cm);
+    EXPECT_NEAR(19.86, lower2.V_Rdc, 0.01);
 
     const OpeningResult &lc4 = model_.results[3];
-    EXPECT_LT(lc4.V_Rdc_u, std::fabs(lc4.V_u));
+    EXPECT_LT(lc4.chord[CHORD_LOWER].V_Rdc, std::fabs(lc4.chord[CHORD_LOWER].V));
     // ρ_w,min = 0.08 √35/500 = 0.00094657: a_sw,min = 0.00094657 · 350 mm = 3.31 cm²/m; V_Ed above
     // V_Rd,c asks for designed stirrups, about 10 cm²/m.
-    EXPECT_GT(lc4.a_sb_u, 1.5 * 3.31);
+    EXPECT_GT(lc4.chord[CHORD_LOWER].a_sb, 1.5 * 3.31);
 }
 
 }  // namespace

@@ -55,17 +55,19 @@ TEST_F(RulesMeet, Heft599ChordForcesAsTheLastTensionBarsAppear) {
     Design("MH01_01.INP");
     const OpeningResult &a = model_.results[0], &b = model_.results[1];
     for (const OpeningResult *r : {&a, &b}) {
-        EXPECT_NEAR(r->N_o + r->N_u, -1671.0, 1e-6);
-        const double M_o = 0.5 * (r->M_ol + r->M_or);
+        const OpeningChordResult &o = r->chord[CHORD_UPPER], &u = r->chord[CHORD_LOWER];
+        EXPECT_NEAR(o.N + u.N, -1671.0, 1e-6);
+        const double M_o = 0.5 * (o.M_l + o.M_r);
         EXPECT_NEAR(M_o, 152.4, 0.02 * 152.4);
-        EXPECT_NEAR(r->M_or - r->M_ol, r->V_o * 0.60, 1e-6);
-        EXPECT_LT(std::fabs(r->N_u), 10.0);
-        for (double A : {r->A_su_o, r->A_so_o, r->A_su_u, r->A_so_u}) EXPECT_GE(A, 0.0);
+        EXPECT_NEAR(o.M_r - o.M_l, o.V * 0.60, 1e-6);
+        EXPECT_LT(std::fabs(u.N), 10.0);
+        for (double A : {o.A_su, o.A_so, u.A_su, u.A_so}) EXPECT_GE(A, 0.0);
     }
-    EXPECT_NEAR(b.N_u - a.N_u, 4.12 / 0.5325, 0.3 * 4.12 / 0.5325);
+    const OpeningChordResult &a_u = a.chord[CHORD_LOWER], &b_u = b.chord[CHORD_LOWER];
+    EXPECT_NEAR(b_u.N - a_u.N, 4.12 / 0.5325, 0.3 * 4.12 / 0.5325);
     // the lower chord's bars and stirrups do not fall as the moment grows
-    EXPECT_GE(b.A_su_u + b.A_so_u, a.A_su_u + a.A_so_u);
-    EXPECT_GE(b.a_sb_u, a.a_sb_u - 1e-9);
+    EXPECT_GE(b_u.A_su + b_u.A_so, a_u.A_su + a_u.A_so);
+    EXPECT_GE(b_u.a_sb, a_u.a_sb - 1e-9);
 }
 
 // MH02: rectangle 20/100, upper chord 24, lower chord 14 cm (bars 4.0 cm below the opening and
@@ -80,19 +82,20 @@ TEST_F(RulesMeet, Heft599ChordForcesAsTheLastTensionBarsAppear) {
 TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
     Design("MH02_01.INP");
     const OpeningResult &a = model_.results[0], &b = model_.results[1];
-    EXPECT_NEAR(a.N_o + a.N_u, 182.04, 1e-6);
-    EXPECT_NEAR(b.N_o + b.N_u, 183.68, 1e-6);
-    EXPECT_NEAR(b.N_u - a.N_u, 0.5 * 1.64, 0.5 * 1.64);  // part of the 1.64 kN added to N
-    EXPECT_NEAR(a.V_u, 15.10, 0.01);
-    EXPECT_NEAR(b.V_u, a.V_u, 1e-3);
-    for (const OpeningResult *r : {&a, &b}) {
-        EXPECT_NEAR(r->theta_u, 45.0, 1e-9);
-        const double z = Truss_Lever_Arm(r->V_u, r->a_sb_u, r->theta_u);
+    const OpeningChordResult &a_u = a.chord[CHORD_LOWER], &b_u = b.chord[CHORD_LOWER];
+    EXPECT_NEAR(a.chord[CHORD_UPPER].N + a_u.N, 182.04, 1e-6);
+    EXPECT_NEAR(b.chord[CHORD_UPPER].N + b_u.N, 183.68, 1e-6);
+    EXPECT_NEAR(b_u.N - a_u.N, 0.5 * 1.64, 0.5 * 1.64);  // part of the 1.64 kN added to N
+    EXPECT_NEAR(a_u.V, 15.10, 0.01);
+    EXPECT_NEAR(b_u.V, a_u.V, 1e-3);
+    for (const OpeningChordResult *u : {&a_u, &b_u}) {
+        EXPECT_NEAR(u->theta, 45.0, 1e-9);
+        const double z = Truss_Lever_Arm(u->V, u->a_sb, u->theta);
         EXPECT_NEAR(z, 3.84, 0.01);
         EXPECT_LE(z, 4.0 + 1e-9);
     }
-    EXPECT_NEAR(b.a_sb_u, a.a_sb_u, 0.005 * a.a_sb_u);
-    EXPECT_GE(b.A_su_u + b.A_so_u, a.A_su_u + a.A_so_u);
+    EXPECT_NEAR(b_u.a_sb, a_u.a_sb, 0.005 * a_u.a_sb);
+    EXPECT_GE(b_u.A_su + b_u.A_so, a_u.A_su + a_u.A_so);
 }
 
 // MF01: slab strip 45 cm deep (EN recommended values, C40/50), lower chord 16 cm under N_Ed,u =
@@ -106,16 +109,17 @@ TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
 // 43.478) = 40.8 cm²/m², and it grows with V (it fell 40.75 → 34.08 with z = 8.5 cm).
 TEST_F(RulesMeet, LeverArmAtTheLoadFactorTwoPointOneTakesTheSmaller) {
     Design("MF01_01.INP");
-    const OpeningResult &a = model_.results[0], &b = model_.results[1];
-    for (const OpeningResult *r : {&a, &b}) {
-        EXPECT_NEAR(r->N_u, -1092.2, 0.05);
-        EXPECT_NEAR(r->A_su_u + r->A_so_u, 0.0, 1e-9);
-        EXPECT_NEAR(1.0 / std::tan(r->theta_u * M_PI / 180.0), 2.5, 1e-6);
-        EXPECT_NEAR(Truss_Lever_Arm(r->V_u, r->a_sb_u, r->theta_u), 7.1, 0.05);
+    const OpeningChordResult &a_u = model_.results[0].chord[CHORD_LOWER],
+                             &b_u = model_.results[1].chord[CHORD_LOWER];
+    for (const OpeningChordResult *u : {&a_u, &b_u}) {
+        EXPECT_NEAR(u->N, -1092.2, 0.05);
+        EXPECT_NEAR(u->A_su + u->A_so, 0.0, 1e-9);
+        EXPECT_NEAR(1.0 / std::tan(u->theta * M_PI / 180.0), 2.5, 1e-6);
+        EXPECT_NEAR(Truss_Lever_Arm(u->V, u->a_sb, u->theta), 7.1, 0.05);
     }
-    EXPECT_NEAR(a.a_sb_u, 100.0 * 314.708 / (7.1 * 2.5 * kFywd), 0.01 * a.a_sb_u);
-    EXPECT_GT(std::fabs(b.V_u), std::fabs(a.V_u));
-    EXPECT_GE(b.a_sb_u, a.a_sb_u);
+    EXPECT_NEAR(a_u.a_sb, 100.0 * 314.708 / (7.1 * 2.5 * kFywd), 0.01 * a_u.a_sb);
+    EXPECT_GT(std::fabs(b_u.V), std::fabs(a_u.V));
+    EXPECT_GE(b_u.a_sb, a_u.a_sb);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         Alloc_Results(m_);
         for (int i = 0; i < n; ++i) {
             OpeningResult &r = m_->results[i];
-            r.A_su_o = r.A_so_o = r.a_sb_o = r.A_su_u = r.A_so_u = r.a_sb_u = 1.0;
+            for (OpeningChordResult &c : r.chord) c.A_su = c.A_so = c.a_sb = 1.0;
             r.A_s_l = r.A_s_r = 1.0;
             r.w_1 = r.w_2 = 20.0;
             r.rho = 0.001;
@@ -36,9 +36,9 @@ protected:
 TEST_F(Envelope, MissingDesignStaysAndSetsTheErrorFlag) {
     // A_so,o of 2.0, then -1, then 3.0: the envelope keeps -1
     Results(3);
-    R(0).A_so_o = 2.0;
-    R(1).A_so_o = -1.0;
-    R(2).A_so_o = 3.0;
+    R(0).chord[CHORD_UPPER].A_so = 2.0;
+    R(1).chord[CHORD_UPPER].A_so = -1.0;
+    R(2).chord[CHORD_UPPER].A_so = 3.0;
     EXPECT_EQ(Design_Envelope(m_), 0);
     EXPECT_EQ(E()[ENV_A_SO_O], -1.0);
     EXPECT_EQ(m_->design_error, 1);
@@ -46,20 +46,20 @@ TEST_F(Envelope, MissingDesignStaysAndSetsTheErrorFlag) {
     // stirrups and hangers the same way; widths are minima
     struct Case {
         const char *what;
-        double OpeningResult::*field;
+        double &(*field)(OpeningResult &r);
         int env;
     } cases[] = {
-        {"a_sb,u", &OpeningResult::a_sb_u, ENV_A_SB_U},
-        {"A_s,r", &OpeningResult::A_s_r, ENV_A_S_R},
-        {"A_su,u", &OpeningResult::A_su_u, ENV_A_SU_U},
-        {"w_2", &OpeningResult::w_2, ENV_W_2},
+        {"a_sb,u", [](OpeningResult &r) -> double & { return r.chord[CHORD_LOWER].a_sb; }, ENV_A_SB_U},
+        {"A_s,r", [](OpeningResult &r) -> double & { return r.A_s_r; }, ENV_A_S_R},
+        {"A_su,u", [](OpeningResult &r) -> double & { return r.chord[CHORD_LOWER].A_su; }, ENV_A_SU_U},
+        {"w_2", [](OpeningResult &r) -> double & { return r.w_2; }, ENV_W_2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Results(3);
-        R(0).*c.field = 5.0;
-        R(1).*c.field = -1.0;
-        R(2).*c.field = 9.0;
+        c.field(R(0)) = 5.0;
+        c.field(R(1)) = -1.0;
+        c.field(R(2)) = 9.0;
         m_->design_error = 0;
         EXPECT_EQ(Design_Envelope(m_), 0);
         EXPECT_EQ(E()[c.env], -1.0);
@@ -69,11 +69,11 @@ TEST_F(Envelope, MissingDesignStaysAndSetsTheErrorFlag) {
 
 TEST_F(Envelope, AllDesigned) {
     Results(3);
-    R(0).A_su_o = 2.0;
-    R(1).A_su_o = 5.5;
-    R(2).A_su_o = 0.0;
-    R(1).a_sb_o = 0.0;
-    R(2).a_sb_o = 4.25;
+    R(0).chord[CHORD_UPPER].A_su = 2.0;
+    R(1).chord[CHORD_UPPER].A_su = 5.5;
+    R(2).chord[CHORD_UPPER].A_su = 0.0;
+    R(1).chord[CHORD_UPPER].a_sb = 0.0;
+    R(2).chord[CHORD_UPPER].a_sb = 4.25;
     EXPECT_EQ(Design_Envelope(m_), 1);
     EXPECT_EQ(E()[ENV_A_SU_O], 5.5);
     EXPECT_EQ(E()[ENV_A_SB_O], 4.25);
@@ -166,8 +166,9 @@ std::string Lines(const std::string &oli) {
 TEST_F(Envelope, CombinationText) {
     Results(2);
     OpeningResult &r = R(1);
-    r.A_so_o = 0.0, r.A_su_o = 1.2, r.a_sb_o = 2.78;
-    r.A_so_u = 3.746, r.A_su_u = 7.5, r.a_sb_u = 5.6;
+    OpeningChordResult &o = r.chord[CHORD_UPPER], &u = r.chord[CHORD_LOWER];
+    o.A_so = 0.0, o.A_su = 1.2, o.a_sb = 2.78;
+    u.A_so = 3.746, u.A_su = 7.5, u.a_sb = 5.6;
     r.A_s_l = 2.84, r.A_s_r = 1.92, r.rho = 0.0047;
     m_->method = METHOD_HEFT_599;
     Capture out;
@@ -179,7 +180,7 @@ TEST_F(Envelope, CombinationText) {
     EXPECT_EQ(Shown(Lines(out.text())), Shown(expected));
 
     // without a prefix no tab; a value without design is the red "Fehler" of its name
-    r.a_sb_u = -1.0;
+    r.chord[CHORD_LOWER].a_sb = -1.0;
     r.A_s_r = -1.0;
     r.rho = -1.0;
     Oli_Reset_Writer_For_Tests();  // a fresh print list

@@ -41,7 +41,12 @@ TEST(MethodHeft459, ZeroPointMovedByTheMoment) {
 // A_s1 hangs up the compression chord's share of V over 1.3 min(e_o, e_u) = 1.3 · 25 = 32.5 cm,
 // A_s2 the anchorage forces 1.3 |V| over 0.9 h = 72 cm.
 TEST(MethodHeft459, HangersInTwoGroups) {
-    EXPECT_TRUE(Heft459().hangers_in_two_groups);
+    // both groups stand beside both edges: the anchorage next to the opening, then the transfer
+    const HangerGroupKind *groups = Heft459().hanger_groups;
+    EXPECT_TRUE(Hanger_Groups_Beside_Both_Edges(groups));
+    EXPECT_STREQ(groups[0].index, "1");
+    EXPECT_STREQ(groups[0].label, "Verankerung der Gurtbewehrung");
+    EXPECT_STREQ(groups[1].index, "2");
     const struct {
         double share, V, T_1, T_2;
     } cases[] = {{0.3, 150.0, 45.0, 195.0}, {0.6, -100.0, 60.0, 130.0}, {0.5, 0.0, 0.0, 0.0}};
@@ -49,12 +54,12 @@ TEST(MethodHeft459, HangersInTwoGroups) {
         SCOPED_TRACE(testing::Message() << "share " << c.share << " V " << c.V);
         OpeningStatics o = Beam_30_80();
         o.V = c.V;
-        HangerForces f{};
-        Heft459().hangers(o, ChordShears{c.share, c.share * c.V, (1.0 - c.share) * c.V}, &f);
-        EXPECT_NEAR(f.T_l, c.T_1, kHand);
-        EXPECT_NEAR(f.w_1, 32.5, kHand);
-        EXPECT_NEAR(f.T_r, c.T_2, kHand);
-        EXPECT_NEAR(f.w_2, 72.0, kHand);
+        HangerGroup g[HANGER_GROUP_COUNT]{};
+        Heft459().hangers(o, ChordShears{c.share, c.share * c.V, (1.0 - c.share) * c.V}, g);
+        EXPECT_NEAR(g[0].T, c.T_1, kHand);
+        EXPECT_NEAR(g[0].w, 32.5, kHand);
+        EXPECT_NEAR(g[1].T, c.T_2, kHand);
+        EXPECT_NEAR(g[1].w, 72.0, kHand);
     }
 }
 

@@ -109,13 +109,14 @@ TEST(MethodHeft599, HangersFromNormalForceMomentAndChordShear) {
         OpeningStatics o = Beam_30_80();
         o.M = c.M, o.V = c.V;
         o.z = 68.0, o.l = 72.0;
-        HangerForces f{};  // |V_o| = 100, |V_u| = 50
-        Heft599().hangers(o, ChordShears{2.0 / 3.0, c.V * 2.0 / 3.0, c.V / 3.0}, &f);
-        EXPECT_NEAR(f.T_l, c.T_l, 1e-5);
-        EXPECT_NEAR(f.T_r, c.T_r, 1e-5);
-        EXPECT_NEAR(f.w_1, 24.0, kHand);  // 0.3 · 80
-        EXPECT_NEAR(f.w_2, 24.0, kHand);
+        HangerGroup g[HANGER_GROUP_COUNT]{};  // |V_o| = 100, |V_u| = 50
+        Heft599().hangers(o, ChordShears{2.0 / 3.0, c.V * 2.0 / 3.0, c.V / 3.0}, g);
+        EXPECT_NEAR(g[0].T, c.T_l, 1e-5);
+        EXPECT_NEAR(g[1].T, c.T_r, 1e-5);
+        EXPECT_NEAR(g[0].w, 24.0, kHand);  // 0.3 · 80
+        EXPECT_NEAR(g[1].w, 24.0, kHand);
     }
+    EXPECT_EQ(Heft599().hanger_groups, kHangersLeftRight);  // left, right
 }
 
 // With the zero point of Heft 459 the hangers spread over 0.2 l_A = 12 cm when that is less than
@@ -124,13 +125,13 @@ TEST(MethodHeft599, HangerWidthWithTheMovedZeroPoint) {
     OpeningStatics o = Beam_30_80();
     o.z = 68.0, o.l = 72.0;
     o.zero_point_moved = true;
-    HangerForces f{};
-    Heft599().hangers(o, ChordShears{0.6, 90.0, 60.0}, &f);
-    EXPECT_NEAR(f.w_1, 12.0, kHand);
-    EXPECT_NEAR(f.w_2, 12.0, kHand);
+    HangerGroup g[HANGER_GROUP_COUNT]{};
+    Heft599().hangers(o, ChordShears{0.6, 90.0, 60.0}, g);
+    EXPECT_NEAR(g[0].w, 12.0, kHand);
+    EXPECT_NEAR(g[1].w, 12.0, kHand);
     o.l_A = 150.0;  // 0.2 · 150 = 30 > 24
-    Heft599().hangers(o, ChordShears{0.6, 90.0, 60.0}, &f);
-    EXPECT_NEAR(f.w_1, 24.0, kHand);
+    Heft599().hangers(o, ChordShears{0.6, 90.0, 60.0}, g);
+    EXPECT_NEAR(g[0].w, 24.0, kHand);
     EXPECT_EQ(Heft599().zero_point_shift, Opening_Method_Rules(METHOD_HEFT_459)->zero_point_shift);
     EXPECT_EQ(Heft599().stiffness_factor, Opening_Method_Rules(METHOD_HEFT_399)->stiffness_factor);
     EXPECT_DOUBLE_EQ(Heft599().clamped_span, 1.2);

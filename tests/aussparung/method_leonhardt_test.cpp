@@ -41,13 +41,17 @@ TEST(MethodLeonhardt, HangersForEightTenthsOfVOnEachSide) {
         SCOPED_TRACE(c.V);
         OpeningStatics o = Beam_30_80();
         o.V = c.V;
-        HangerForces f{};
-        Leonhardt().hangers(o, ChordShears{0.3, 0.3 * c.V, 0.7 * c.V}, &f);
-        EXPECT_NEAR(f.T_l, c.T, kHand);
-        EXPECT_NEAR(f.T_r, c.T, kHand);
-        EXPECT_NEAR(f.w_1, 24.0, kHand);  // 0.3 · 80
-        EXPECT_NEAR(f.w_2, 24.0, kHand);
+        HangerGroup g[HANGER_GROUP_COUNT]{};
+        Leonhardt().hangers(o, ChordShears{0.3, 0.3 * c.V, 0.7 * c.V}, g);
+        EXPECT_NEAR(g[0].T, c.T, kHand);
+        EXPECT_NEAR(g[1].T, c.T, kHand);
+        EXPECT_NEAR(g[0].w, 24.0, kHand);  // 0.3 · 80
+        EXPECT_NEAR(g[1].w, 24.0, kHand);
     }
+    // one group beside each edge of the opening
+    EXPECT_EQ(Leonhardt().hanger_groups, kHangersLeftRight);
+    EXPECT_EQ(kHangersLeftRight[0].sides, HANGERS_LEFT);
+    EXPECT_EQ(kHangersLeftRight[1].sides, HANGERS_RIGHT);
 }
 
 }  // namespace

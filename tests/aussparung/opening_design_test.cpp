@@ -86,48 +86,49 @@ TEST_F(OpeningDesign, ResultRecord) {
     Set_Loads({{-100.0, 200.0, 100.0}});
     ASSERT_EQ(Design_Opening_LC(m_, 0, nullptr, 1), 0);
     const OpeningResult &r = m_->results[0];
+    const OpeningChordResult &o = r.chord[CHORD_UPPER], &u = r.chord[CHORD_LOWER];
     EXPECT_DOUBLE_EQ(r.N, -100000.0);
     EXPECT_DOUBLE_EQ(r.M, 2e8);
     EXPECT_DOUBLE_EQ(r.V, 100000.0);
-    EXPECT_NEAR(r.N_o, -445.0, 1e-9);
-    EXPECT_NEAR(r.N_u, 345.0, 1e-9);
-    EXPECT_NEAR(r.V_o, 26.709402, 1e-6);
-    EXPECT_NEAR(r.V_u, 73.290598, 1e-6);
-    EXPECT_NEAR(r.M_ol, -1.712417, 1e-6);
-    EXPECT_NEAR(r.M_ur, 39.275486, 1e-6);
+    EXPECT_NEAR(o.N, -445.0, 1e-9);
+    EXPECT_NEAR(u.N, 345.0, 1e-9);
+    EXPECT_NEAR(o.V, 26.709402, 1e-6);
+    EXPECT_NEAR(u.V, 73.290598, 1e-6);
+    EXPECT_NEAR(o.M_l, -1.712417, 1e-6);
+    EXPECT_NEAR(u.M_r, 39.275486, 1e-6);
     EXPECT_NEAR(r.A_s_l, 0.614316, 1e-6);
     EXPECT_NEAR(r.A_s_r, 2.99, 1e-9);
     EXPECT_DOUBLE_EQ(r.w_1, 32.5);
     EXPECT_DOUBLE_EQ(r.w_2, 72.0);
     EXPECT_NEAR(r.share, 39062.5 / 146250.0, 1e-12);
-    EXPECT_EQ(r.A_so_o, 0.0);
-    EXPECT_GT(r.A_su_u, 0.0);
-    EXPECT_GT(r.a_sb_o, 0.0);
-    EXPECT_GT(r.theta_u, 0.0);
-    EXPECT_GT(r.V_Rdmax_u, r.V_Rdc_u);
-    EXPECT_NEAR(r.rho, (r.A_su_o + r.A_so_o + r.A_so_u + r.A_su_u) / 2400.0, 1e-15);
+    EXPECT_EQ(o.A_so, 0.0);
+    EXPECT_GT(u.A_su, 0.0);
+    EXPECT_GT(o.a_sb, 0.0);
+    EXPECT_GT(u.theta, 0.0);
+    EXPECT_GT(u.V_Rdmax, u.V_Rdc);
+    EXPECT_NEAR(r.rho, (o.A_su + o.A_so + u.A_so + u.A_su) / 2400.0, 1e-15);
 }
 
 // Combinations within 1 N, 1000 Nmm and 1 N of zero, and indices outside the table, are left as
 // they were; a force below 0.001 kN in a combination that counts is designed as 0.
 TEST_F(OpeningDesign, SkippedCombinationsAndSmallForces) {
     Set_Loads({{0.001, 0.001, -0.001}, {0.0004, 5.0, 0.0}});
-    for (OpeningResult *r = m_->results; r < m_->results + 2; ++r) r->A_so_o = 7.0;
+    for (OpeningResult *r = m_->results; r < m_->results + 2; ++r) r->chord[CHORD_UPPER].A_so = 7.0;
     Capture out;
     EXPECT_EQ(Design_Opening_LC(m_, 0, out.f, 1), 0);
     EXPECT_EQ(Design_Opening_LC(m_, -1, out.f, 1), 0);
     EXPECT_EQ(Design_Opening_LC(m_, 2, out.f, 1), 0);
     EXPECT_EQ(out.text(), "");
-    EXPECT_EQ(m_->results[0].A_so_o, 7.0);
+    EXPECT_EQ(m_->results[0].chord[CHORD_UPPER].A_so, 7.0);
 
     EXPECT_EQ(Design_Opening_LC(m_, 1, nullptr, 1), 0);
     const OpeningResult &r = m_->results[1];
     EXPECT_EQ(r.N, 0.0);  // 0.4 N
     EXPECT_DOUBLE_EQ(r.M, 5e6);
-    EXPECT_NE(r.A_so_o, 7.0);
+    EXPECT_NE(r.chord[CHORD_UPPER].A_so, 7.0);
     // N = 0: the chord forces are ±M/z = ±5/0.5 kN
-    EXPECT_NEAR(r.N_o, -10.0, 1e-9);
-    EXPECT_NEAR(r.N_u, 10.0, 1e-9);
+    EXPECT_NEAR(r.chord[CHORD_UPPER].N, -10.0, 1e-9);
+    EXPECT_NEAR(r.chord[CHORD_LOWER].N, 10.0, 1e-9);
 }
 
 // End moments of -12.00 and 12.02 kNm nearly cancel: they become -12.01 and 12.01 and print as one
@@ -139,8 +140,8 @@ TEST_F(OpeningDesign, NearlyCancellingEndMomentsPrintAsOneValue) {
     Set_Loads({{0.0, 0.28262, 133.444}});
     const std::string text = Text(1);
     const OpeningResult &r = m_->results[0];
-    EXPECT_NEAR(r.M_ol, -12.01, 1e-3);
-    EXPECT_EQ(r.M_or, -r.M_ol);
+    EXPECT_NEAR(r.chord[CHORD_UPPER].M_l, -12.01, 1e-3);
+    EXPECT_EQ(r.chord[CHORD_UPPER].M_r, -r.chord[CHORD_UPPER].M_l);
     EXPECT_TRUE(Contains(text, "M╬\\Ed,o╬r = ╬_+╬r12.0 kNm\n"_cp)) << Shown(text);
     EXPECT_FALSE(Contains(text, "M╬\\Ed,ol╬r"_cp));
 }
@@ -176,7 +177,7 @@ TEST_F(OpeningDesign, ShareLineNamesTheCompressionChord) {
         SCOPED_TRACE(given);
         m_->shear_share = given;
         const std::string text = Text(1);
-        ASSERT_GT(m_->results[0].N_o, 0.0);
+        ASSERT_GT(m_->results[0].chord[CHORD_UPPER].N, 0.0);
         EXPECT_NEAR(m_->results[0].share, 1.0 - 39062.5 / 146250.0, 1e-6);
         EXPECT_TRUE(Contains(text, "Querkraftverteilung: 73.3% der Querkraft wirken im Druckgurt (= Untergurt)\n"))
             << Shown(text);
@@ -190,8 +191,8 @@ TEST_F(OpeningDesign, ShareLineNamesTheCompressionChord) {
 TEST_F(OpeningDesign, ShareLineWithoutACompressionChord) {
     Set_Loads({{300.0, 0.0, 80.0}});
     const std::string text = Text(1);
-    EXPECT_NEAR(m_->results[0].N_o, 135.0, 1e-9);
-    EXPECT_NEAR(m_->results[0].N_u, 165.0, 1e-9);
+    EXPECT_NEAR(m_->results[0].chord[CHORD_UPPER].N, 135.0, 1e-9);
+    EXPECT_NEAR(m_->results[0].chord[CHORD_LOWER].N, 165.0, 1e-9);
     EXPECT_TRUE(Contains(text, "Querkraftverteilung: 73.3% der Querkraft wirken im Untergurt\n")) << Shown(text);
     EXPECT_FALSE(Contains(text, "Druckgurt")) << Shown(text);
 }
@@ -241,7 +242,8 @@ TEST_F(OpeningDesign, UnknownSectionTypeIsMarkedNotDesigned) {
     EXPECT_EQ(Design_Opening_LC(m_, 0, out.f, 1), 1);
     const OpeningResult &r = m_->results[0];
     EXPECT_DOUBLE_EQ(r.N, -100000.0);
-    for (double v : {r.A_su_o, r.A_so_o, r.a_sb_o, r.A_su_u, r.A_so_u, r.a_sb_u, r.A_s_l, r.A_s_r, r.rho})
+    const OpeningChordResult &o = r.chord[CHORD_UPPER], &u = r.chord[CHORD_LOWER];
+    for (double v : {o.A_su, o.A_so, o.a_sb, u.A_su, u.A_so, u.a_sb, r.A_s_l, r.A_s_r, r.rho})
         EXPECT_EQ(v, -1.0);
 }
 
@@ -264,8 +266,8 @@ TEST_F(OpeningDesign, FailureTexts) {
     Beam(*m_);
     Set_Loads({{-100.0, 200.0, 700.0}});
     text = Text(1);
-    EXPECT_EQ(m_->results[0].a_sb_u, -1.0);
-    EXPECT_GT(m_->results[0].A_su_u, 0.0);
+    EXPECT_EQ(m_->results[0].chord[CHORD_LOWER].a_sb, -1.0);
+    EXPECT_GT(m_->results[0].chord[CHORD_LOWER].A_su, 0.0);
     EXPECT_TRUE(Contains(text, "Schubbemessung: ╬{C 1 230 0 0}Schubbewehrung nicht ermittelbar"_cp))
         << Shown(text);
     EXPECT_FALSE(Contains(text, "-1.00")) << Shown(text);
@@ -292,10 +294,10 @@ TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
     Set_Loads({{0.0, 310.0, 375.0}});
     const std::string text = Text(1);
     const OpeningResult &r = m_->results[0];
-    EXPECT_NEAR(r.N_o, -652.6, 0.05);
-    EXPECT_EQ(r.A_so_o, -1.0);
-    EXPECT_EQ(r.A_su_o, -1.0);
-    EXPECT_EQ(r.a_sb_o, -1.0);
+    EXPECT_NEAR(r.chord[CHORD_UPPER].N, -652.6, 0.05);
+    EXPECT_EQ(r.chord[CHORD_UPPER].A_so, -1.0);
+    EXPECT_EQ(r.chord[CHORD_UPPER].A_su, -1.0);
+    EXPECT_EQ(r.chord[CHORD_UPPER].a_sb, -1.0);
     EXPECT_EQ(r.rho, -1.0);
     EXPECT_TRUE(Contains(text, "╬_Oberhalb der Aussparung\n"_cp)) << Shown(text);
     EXPECT_TRUE(Contains(text, "╬{C 1 230 0 0}Bewehrung nicht ermittelbar"_cp)) << Shown(text);

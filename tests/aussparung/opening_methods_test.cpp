@@ -79,10 +79,27 @@ TEST(OpeningMethods, EveryRecordHoldsTheWholeMethod) {
         EXPECT_LE(std::strlen(r.name), 16u);  // the width of the sheet's choice
         ASSERT_NE(r.literature.title, nullptr);
         ASSERT_NE(r.literature.source, nullptr);
-        EXPECT_NE(std::strstr(r.literature.source, "%s"), nullptr);  // the line prefix
+        EXPECT_EQ(std::strchr(r.literature.source, '%'), nullptr);  // plain text, never a format
         EXPECT_NE(r.lever_arm, nullptr);
         EXPECT_NE(r.hangers, nullptr);
         EXPECT_EQ(r.zero_point == ZERO_POINT_MIDDLE, r.zero_point_shift == nullptr);
+        // a rule that moves the zero point names its source
+        EXPECT_EQ(r.zero_point_shift == nullptr, r.zero_point_label == nullptr);
+        // Each edge of the opening has a group of hangers beside it (the anchorage of the chord
+        // bars begins behind it), and the groups tell their areas apart.
+        ASSERT_NE(r.hanger_groups, nullptr);
+        for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
+            bool beside = false;
+            for (int g = 0; g < HANGER_GROUP_COUNT; ++g)
+                beside = beside || Hanger_Group_At(r.hanger_groups[g], side);
+            EXPECT_TRUE(beside) << "side " << side;
+        }
+        for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
+            const HangerGroupKind &k = r.hanger_groups[g];
+            ASSERT_TRUE(k.label && k.check_label && k.index);
+            EXPECT_NE(k.sides & HANGERS_BOTH_SIDES, 0);
+        }
+        EXPECT_STRNE(r.hanger_groups[0].index, r.hanger_groups[1].index);
         EXPECT_GE(r.clamped_span, 1.0);
         EXPECT_EQ(r.superseded, r.hint != nullptr);  // a superseded method says so in the list
         for (int j = 0; j < i; ++j) {

@@ -286,6 +286,51 @@ TEST_F(PrintList, ResultsTableLayoutAndErrors) {
     EXPECT_EQ(m_->design_error, 1);
 }
 
+// What a method names in the list, from its record: the hanger columns of the results table and
+// their legend (one group beside each edge, or Heft 459's two groups beside both edges), the
+// source of a moved zero point in the parameters, and its literature, whose source line stands
+// indented below the title as plain text.
+TEST_F(PrintList, EachMethodNamesItsHangerGroupsZeroPointAndLiterature) {
+    const std::string by_side = "A╬\\s,l╬r    A╬\\s,r╬r     ╦  \n"_cp;
+    const std::string both_edges = "A╬\\s1╬r     A╬\\s2╬r      ╦  \n"_cp;
+    const std::string by_side_legend =
+        "A╬\\s,l╬r, A╬\\s,r╬r: Aufhängebewehrung links, rechts der Aussparung"_cp;
+    const std::string both_edges_legend = "A╬\\s1╬r, A╬\\s2╬r: Aufhängebewehrung"_cp;
+    const struct {
+        int method;
+        bool both_edges;
+        const char *zero_point;  // the parameters' line; null: none (the zero point always moves)
+        const char *source;
+    } cases[] = {
+        {METHOD_LEONHARDT, false, "Momentennulldurchgang in Mitte der Öffnung\n"_cp,
+         "Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977"},
+        {METHOD_HEFT_399, false, "Momentennulldurchgang n. Heft 459, DAfStb\n",
+         "Deutscher Ausschuss für Stahlbeton, Heft 399, Beuth Verlag GmbH, 1993"_cp},
+        {METHOD_HEFT_459, true, nullptr,
+         "Deutscher Ausschuss für Stahlbeton, Heft 459, Beuth Verlag GmbH, 1996"_cp},
+        {METHOD_HEFT_599, false, "Momentennulldurchgang n. Heft 459, DAfStb\n",
+         "Deutscher Ausschuss für Stahlbeton, Heft 599, Beuth Verlag GmbH, 2013"_cp},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.method);
+        m_->method = c.method;
+        m_->moment_zero_point = 1;
+        m_->print.results_mode = PRINT_RESULTS_TABLE;
+        m_->print.detailed_combination = 0;
+        m_->print.regulations = 1;
+        const std::string oli = List();
+        EXPECT_EQ(Has(oli, both_edges), c.both_edges) << model_test::Shown(oli);
+        EXPECT_EQ(Has(oli, by_side), !c.both_edges);
+        EXPECT_EQ(Has(oli, both_edges_legend), c.both_edges);
+        EXPECT_EQ(Has(oli, by_side_legend), !c.both_edges);
+        if (c.zero_point)
+            EXPECT_TRUE(Has(oli, c.zero_point)) << model_test::Shown(oli);
+        else
+            EXPECT_FALSE(Has(oli, "Momentennulldurchgang"));
+        EXPECT_TRUE(Has(oli, "\n   " + std::string(c.source) + "\n")) << model_test::Shown(oli);
+    }
+}
+
 TEST_F(PrintList, APositionWithoutLoadDesignsNothing) {
     // Forces just below what counts: 1 N, 1000 Nmm.
     Loads(*m_, {{"leer", 0.0009, 0.0009, 0.0009}, {"", -0.0009, 0, 0}});

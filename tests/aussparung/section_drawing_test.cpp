@@ -776,3 +776,53 @@ TEST_F(SectionDrawing, SideViewHasTheGeometryOfTheSection) {
         }
     }
 }
+
+// The hanger stirrups of the side view stand where the method puts its groups: one group beside
+// each edge (the left entry at the left, the right entry at the right), or Heft 459's two groups
+// beside both edges, the anchorage next to the opening and, beside the chosen bars, the transfer
+// one of its spacings beyond the anchorage's last stirrup. Entry 0: three stirrups 8 mm at 10 cm;
+// entry 1: two at 15 cm; side cover 3 cm, so the first stirrup's axis is 3.4 cm from the edge.
+TEST_F(SectionDrawing, HangerGroupsStandWhereTheMethodPutsThem) {
+    using namespace side;
+    const struct {
+        int method, mode;
+        std::vector<double> left, right;  // axes from the opening's edge, outward (cm)
+    } cases[] = {
+        {METHOD_LEONHARDT, 1, {3.4, 13.4, 23.4}, {3.4, 18.4}},
+        {METHOD_HEFT_459, 1, {3.4, 13.4, 23.4, 38.4, 53.4}, {3.4, 13.4, 23.4, 38.4, 53.4}},
+        {METHOD_HEFT_459, 0, {3.4, 13.4}, {3.4, 13.4}},  // the input protocol: the first group only
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << ", mode " << c.mode);
+        OpeningModel m = Rectangle_Beam_With_Bars();
+        m.method = c.method;
+        m.reinf.hanger_count[1] = 2;
+        m.reinf.hanger_spacing[1] = 15;
+        ASSERT_EQ(Check_Model(&m, nullptr, 0, 0), 0);
+        zq_test::Output out;
+        ASSERT_GT(Print_Reinforcement_Drawing(&m, out.get(), 0, c.mode), 0);
+        const std::string list = out.text();
+        FILE *in = fmemopen(const_cast<char *>(list.data()), list.size(), "r");
+        zqhost::oli::Document doc;
+        zqhost::oli::Read(in, doc);
+        fclose(in);
+        std::vector<const zqhost::oli::Element *> blocks;
+        for (const auto &e : doc.elements)
+            if (e.kind == zqhost::oli::Kind::Graphic) blocks.push_back(&e);
+        ASSERT_EQ(blocks.size(), 2u);
+        const std::vector<Shape> view = Shapes(*blocks[1], m.h);
+        double x1 = 0, x2 = 0;
+        for (const Shape &s : view)
+            if (!s.line && Has_Colour(s, OPENING)) x1 = s.x_min(), x2 = s.x_max();
+        ASSERT_GT(x2, x1);
+        std::vector<double> left, right;  // the stirrups' axes, from the edge they stand beside
+        for (const Shape &s : view) {
+            if (s.line || !Has_Colour(s, HANGER) || s.y_max() - s.y_min() <= s.x_max() - s.x_min()) continue;
+            const double x = (s.x_min() + s.x_max()) / 2;
+            (x < x1 ? left : right).push_back(x < x1 ? x1 - x : x - x2);
+        }
+        EXPECT_TRUE(Same(Distinct(left), c.left)) << "left";
+        EXPECT_TRUE(Same(Distinct(right), c.right)) << "right";
+        Release_Model(&m);
+    }
+}

@@ -26,35 +26,36 @@ double stirrup_diameter(const ChosenReinforcement &r, int chord) {
     return 0.0;
 }
 
-// Diameter (cm) of the hanger bars of a side that has them, else 0.
-double hanger_diameter(const ChosenReinforcement &r, int side) {
-    if (r.hanger_legs[side] > 0 && r.hanger_count[side] > 0 && r.hanger_spacing[side] > 0.01)
-        return Bar_Diameter_cm(r.hanger_size[side], 0.0);
+// Diameter (cm) of the hanger bars of a group that has them, else 0.
+double hanger_diameter(const ChosenReinforcement &r, int group) {
+    if (r.hanger_legs[group] > 0 && r.hanger_count[group] > 0 && r.hanger_spacing[group] > 0.01)
+        return Bar_Diameter_cm(r.hanger_size[group], 0.0);
     return 0.0;
 }
 
-// The anchorage begins behind the hanger group of that side: side cover, half the group's width
-// and half a hanger bar.
-double hanger_term(const ChosenReinforcement &r, int side, double d_h) {
+// The anchorage begins behind a hanger group: side cover, half the group's width and half a
+// hanger bar.
+double hanger_term(const ChosenReinforcement &r, int group, double d_h) {
     if (d_h <= 0.1) return 0.0;
-    return r.c_vr + (r.hanger_count[side] - 1) * r.hanger_spacing[side] / 2.0 + d_h / 2.0;
+    return r.c_vr + (r.hanger_count[group] - 1) * r.hanger_spacing[group] / 2.0 + d_h / 2.0;
 }
 
 struct ChordAnchorage {
     double l_b;      // anchorage length of the bars, -1 when it cannot be computed
     double delta_d;  // distance of the chord's bar layers, cm
-    double left, right;
+    double length[2];  // [side] required beyond that opening edge, cm
 };
 
-// One chord: upper (the bottom bars of the upper chord) or lower (the top bars of the lower chord).
-ChordAnchorage chord_anchorage(const OpeningModel *m, bool upper, double d_s, double d_bl,
-                               double d_br, FILE *stream) {
+// One chord: upper (the bottom bars of the upper chord) or lower (the top bars of the lower chord),
+// with the hanger terms d_b of both sides.
+ChordAnchorage chord_anchorage(const OpeningModel *m, int chord, const double d_b[2], FILE *stream) {
     const ChosenReinforcement &r = m->reinf;
-    const int chord = upper ? CHORD_UPPER : CHORD_LOWER;
+    const bool upper = chord == CHORD_UPPER;
     const int face = upper ? FACE_BOTTOM : FACE_TOP;
     const double h = m->h;
     const double e = upper ? m->e_o : m->e_u;
     const double d = Bar_Diameter_cm(r.chord[chord].bar_size[face][0], 0.0);
+    const double d_s = stirrup_diameter(r, chord);
 
     // pos[0]: concrete below the bar, pos[1]: above it
     double pos[2];
@@ -83,15 +84,30 @@ ChordAnchorage chord_anchorage(const OpeningModel *m, bool upper, double d_s, do
     c.delta_d = std::max(
         0.0, e - (m->chosen_axis_distance[chord][FACE_BOTTOM] + m->chosen_axis_distance[chord][FACE_TOP]));
     if (c.l_b < 0.0) {  // no length: never a sum that would look like a small requirement
-        c.left = c.right = -1.0;
+        c.length[SIDE_LEFT] = c.length[SIDE_RIGHT] = -1.0;
         return c;
     }
     double l = c.l_b + c.delta_d;
     if (m->strut_angle == 0) l = std::max(l, c.l_b / 2.0 + 2.0 * c.delta_d);  // cot θ = 2
-    c.left = Round_To_Tenth(l + d_bl);
-    c.right = Round_To_Tenth(l + d_br);
+    for (int side : {SIDE_LEFT, SIDE_RIGHT}) c.length[side] = Round_To_Tenth(l + d_b[side]);
     return c;
 }
+
+// The derivation of one chord in the print list, in the words of that chord's bars.
+struct ChordTexts {
+    const char *heading;
+    const char *left_label, *left_term, *right_label;
+};
+const ChordTexts kChordTexts[2] = {
+    {"╬_Verankerungslänge der Gurtbewehrung oberhalb der Aussparung\n"_cp,
+     "Verankerungslänge links der Aussparung: l╬\\b,l╬r"_cp,
+     "+d╬\\bl╬r = %.1lf cm, úd = %.1lf cm, d╬\\b,l╬r = %.1lf cm\n"_cp,
+     "Verankerungslänge rechts der Aussparung: l╬\\b,r╬r"_cp},
+    {"╬_Verankerungslänge der Gurtbewehrung unterhalb der Aussparung\n"_cp,
+     "Verankerungslänge links der Aussparung: l╬\\b,l╬r"_cp,
+     "+d╬\\b,l╬r = %.1lf cm, úd = %.1lf cm, d╬\\b,l╬r = %.1lf cm\n"_cp,
+     "Verankerungslänge rechts der Aussparung: lvr"_cp},
+};
 
 void print_formula(FILE *f, int strut_angle) {
     if (strut_angle == 0)
@@ -100,19 +116,19 @@ void print_formula(FILE *f, int strut_angle) {
         Oli_Printf(f, " = l╬\\b╬r+úd"_cp);
 }
 
-void print_chord(FILE *f, int strut_angle, const ChordAnchorage &c, double d_bl, double d_br,
-                 const char *left_label, const char *left_term, const char *right_label) {
+void print_chord(FILE *f, int strut_angle, const ChordAnchorage &c, const double d_b[2],
+                 const ChordTexts &t) {
     if (c.l_b < 0.0) {
         Oli_Error_Line(f, "Verankerungslänge nicht ermittelbar"_cp);
         return;
     }
-    Oli_Printf(f, left_label);
+    Oli_Printf(f, "%s", t.left_label);
     print_formula(f, strut_angle);
-    Oli_Printf(f, left_term, c.left, c.delta_d, d_bl);
-    Oli_Printf(f, right_label);
+    Oli_Printf(f, t.left_term, c.length[SIDE_LEFT], c.delta_d, d_b[SIDE_LEFT]);
+    Oli_Printf(f, "%s", t.right_label);
     print_formula(f, strut_angle);
-    Oli_Printf(f, "+d╬\\b,r╬r = %.1lf cm, úd = %.1lf cm, d╬\\b,r╬r = %.1lf cm\n"_cp, c.right,
-               c.delta_d, d_br);
+    Oli_Printf(f, "+d╬\\b,r╬r = %.1lf cm, úd = %.1lf cm, d╬\\b,r╬r = %.1lf cm\n"_cp,
+               c.length[SIDE_RIGHT], c.delta_d, d_b[SIDE_RIGHT]);
 }
 
 }  // namespace
@@ -122,37 +138,28 @@ void Print_Anchorage_Lengths(OpeningModel *model, FILE *stream, int detail) {
     FILE *f = (stream && detail >= 1 && model->print.intermediate_results) ? stream : nullptr;
     const ChosenReinforcement &r = model->reinf;
 
-    const double d_so = stirrup_diameter(r, CHORD_UPPER), d_su = stirrup_diameter(r, CHORD_LOWER);
-    const double d_hl = hanger_diameter(r, SIDE_LEFT), d_hr = hanger_diameter(r, SIDE_RIGHT);
-    const double d_bl = hanger_term(r, SIDE_LEFT, d_hl);
-    // Hangers in two groups (anchorage and transfer) stand as one group at the left
-    const double d_br = Opening_Method_Rules(model->method)->hangers_in_two_groups
-                            ? d_bl
-                            : hanger_term(r, SIDE_RIGHT, d_hr);
+    // The anchorage begins behind the hanger group next to each edge: the method's first group
+    // that stands beside it (a group beside both edges serves both).
+    const HangerGroupKind *groups = Opening_Method_Rules(model->method)->hanger_groups;
+    double d_b[2] = {0.0, 0.0};
+    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
+        for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
+            if (!Hanger_Group_At(groups[g], side)) continue;
+            d_b[side] = hanger_term(r, g, hanger_diameter(r, g));
+            break;
+        }
+    }
 
     if (f) {
         Oli_Printf(f, "╬HMinimale Verankerungslängen\n"_cp);
         Oli_Printf(f, model->strut_angle == 0 ? "Annahme: Druckstrebenwinkel cot(░) = 2\n"_cp
                                               : "Annahme: Druckstrebenwinkel cot(░) = 1\n"_cp);
-        Oli_Printf(f, "╬_Verankerungslänge der Gurtbewehrung oberhalb der Aussparung\n"_cp);
     }
-    const ChordAnchorage upper = chord_anchorage(model, true, d_so, d_bl, d_br, f);
-    if (f) {
-        print_chord(f, model->strut_angle, upper, d_bl, d_br,
-                    "Verankerungslänge links der Aussparung: l╬\\b,l╬r"_cp,
-                    "+d╬\\bl╬r = %.1lf cm, úd = %.1lf cm, d╬\\b,l╬r = %.1lf cm\n"_cp,
-                    "Verankerungslänge rechts der Aussparung: l╬\\b,r╬r"_cp);
-        Oli_Printf(f, "╬_Verankerungslänge der Gurtbewehrung unterhalb der Aussparung\n"_cp);
+    for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
+        if (f) Oli_Printf(f, "%s", kChordTexts[chord].heading);
+        const ChordAnchorage c = chord_anchorage(model, chord, d_b, f);
+        if (f) print_chord(f, model->strut_angle, c, d_b, kChordTexts[chord]);
+        for (int side : {SIDE_LEFT, SIDE_RIGHT})
+            model->anchorage_required[chord][side] = c.length[side];
     }
-    const ChordAnchorage lower = chord_anchorage(model, false, d_su, d_bl, d_br, f);
-    if (f) {
-        print_chord(f, model->strut_angle, lower, d_bl, d_br,
-                    "Verankerungslänge links der Aussparung: l╬\\b,l╬r"_cp,
-                    "+d╬\\b,l╬r = %.1lf cm, úd = %.1lf cm, d╬\\b,l╬r = %.1lf cm\n"_cp,
-                    "Verankerungslänge rechts der Aussparung: lvr"_cp);
-    }
-    model->anchorage_required[CHORD_UPPER][SIDE_LEFT] = upper.left;
-    model->anchorage_required[CHORD_UPPER][SIDE_RIGHT] = upper.right;
-    model->anchorage_required[CHORD_LOWER][SIDE_LEFT] = lower.left;
-    model->anchorage_required[CHORD_LOWER][SIDE_RIGHT] = lower.right;
 }

@@ -560,6 +560,12 @@ int Chord_Section_Properties(const ChordSection *cs, double *I_o, double *I_u, d
     return ok;
 }
 
+void Chord_Hanger_Groups(const ChordSection *cs, HangerGroup groups[HANGER_GROUP_COUNT]) {
+    const HangerGroupKind *kinds = Opening_Method_Rules(cs->method)->hanger_groups;
+    groups[0] = HangerGroup{&kinds[0], cs->T_vl, cs->w_1, cs->A_sl};
+    groups[1] = HangerGroup{&kinds[1], cs->T_vr, cs->w_2, cs->A_sr};
+}
+
 void Init_Shear_Section(ShearSection *s) {
     *s = ShearSection{};
     s->stirrup_angle = 90.0;
@@ -821,6 +827,17 @@ void end_moments(ChordResults *c, double l_left, double l_right, double M_2) {
     c->M_r = (c->V * l_right + M_2) * kKNcmToKNm;
 }
 
+// The hanger groups in their slots of the chord record (the first group's force, area and width are
+// T_v,l, A_s,l and w_1, the second's T_v,r, A_s,r and w_2; Chord_Hanger_Groups reads them back).
+void store_hangers(const HangerGroup groups[HANGER_GROUP_COUNT], ChordSection *cs) {
+    cs->T_vl = groups[0].T;
+    cs->A_sl = groups[0].A;
+    cs->w_1 = groups[0].w;
+    cs->T_vr = groups[1].T;
+    cs->A_sr = groups[1].A;
+    cs->w_2 = groups[1].w;
+}
+
 // The constant parts of one design: what the passes of the share iteration share.
 struct DesignPass {
     int code_flag;
@@ -839,16 +856,19 @@ int design_pass(const DesignPass &d, const OpeningMethodRules &rules, const Open
     end_moments(&cs->upper, d.l_left, d.l_right, d.M_o);
     end_moments(&cs->lower, d.l_left, d.l_right, d.M_u);
 
-    HangerForces hangers;
-    rules.hangers(o, ChordShears{cs->share, cs->upper.V, cs->lower.V}, &hangers);
-    cs->T_vl = hangers.T_l;
-    cs->T_vr = hangers.T_r;
-    cs->w_1 = hangers.w_1;
-    cs->w_2 = hangers.w_2;
+    HangerGroup hangers[HANGER_GROUP_COUNT];
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g)
+        hangers[g] = HangerGroup{&rules.hanger_groups[g], 0.0, 0.0, 0.0};  // the rule fills T, w
+    rules.hangers(o, ChordShears{cs->share, cs->upper.V, cs->lower.V}, hangers);
     const bool hangers_ok = d.f_yd > 0.0;  // a steel without strength carries no hanger force
-    cs->A_sl = hangers_ok ? d.gamma * cs->T_vl / d.f_yd : -1.0;
-    cs->A_sr = hangers_ok ? d.gamma * cs->T_vr / d.f_yd : -1.0;
-    if (hangers_ok && cs->A_sl < 0.01 && cs->A_sr < 0.01) cs->w_1 = cs->w_2 = 0.0;
+    bool any_hanger = false;
+    for (HangerGroup &g : hangers) {
+        g.A = hangers_ok ? d.gamma * g.T / d.f_yd : -1.0;
+        any_hanger = any_hanger || !(g.A < 0.01);
+    }
+    if (hangers_ok && !any_hanger)
+        for (HangerGroup &g : hangers) g.w = 0.0;  // nothing to spread
+    store_hangers(hangers, cs);
 
     const int failed_o = design_chord(work, cs, d.code_flag, d.factor, upper_chord_shape(cs, p),
                                       &cs->upper, opening_need);

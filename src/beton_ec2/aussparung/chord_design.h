@@ -9,6 +9,7 @@
 // and kNcm (opening_methods.h): the record's moments are converted where they enter and leave.
 #pragma once
 
+#include "beton_ec2/aussparung/opening_methods.h"
 #include "mechanics/design_result.h"
 #include "mechanics/section.h"
 #include "mechanics/shear_record.h"
@@ -87,10 +88,11 @@ struct ChordSection {
                    // the design overwrites it with the compression chord's share it used, also
                    // when it found the share from the stiffnesses. The compression chord is the
                    // upper one when N_o < 0, else the lower one.
-    double A_sl, A_sr;  // hanger reinforcement left and right (method 2: A_s1 and A_s2), cm²
+    double A_sl, A_sr;  // hanger reinforcement of the method's two hanger groups (left and right,
+                        // or A_s1 and A_s2), cm²
     int warnings;       // kChordWarn... bits
-    double T_vl, T_vr;  // hanger forces left and right (method 2: T_v1 and T_v2), kN
-    double w_1, w_2;    // distribution widths of the hanger reinforcement, cm
+    double T_vl, T_vr;  // hanger forces of the two groups (T_v,l and T_v,r, or T_v1 and T_v2), kN
+    double w_1, w_2;    // distribution widths of the two groups, cm
     double zero_point;  // moment zero point of the chords, cm from the left opening edge
 };
 
@@ -124,6 +126,10 @@ inline int Design_Opening_Chords(int code_flag, ChordSection *cs) {
 int Chord_Section_Properties(const ChordSection *cs, double *I_o, double *I_u, double *z_o,
                              double *z_u, double *z_s, double *A_o, double *A_u, double *A_c,
                              double *I_c);
+
+// The hanger groups of a designed record as its method names them, with their forces, widths and
+// areas (the record's T_v,l, w_1, A_s,l for the first, T_v,r, w_2, A_s,r for the second).
+void Chord_Hanger_Groups(const ChordSection *cs, HangerGroup groups[HANGER_GROUP_COUNT]);
 
 // Every field zero, then the defaults of an ordinary stirrup design (90°, one-fold factors).
 void Init_Shear_Section(ShearSection *s);

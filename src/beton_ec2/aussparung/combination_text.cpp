@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 #include "beton_ec2/aussparung/chord_design.h"
 #include "beton_ec2/aussparung/model.h"
@@ -195,51 +196,73 @@ bool prints_alike(const char *format, double a, double b) {
     return std::strcmp(x, y) == 0;
 }
 
-void print_hangers(FILE *f, const ChordSection *cs, const OpeningResult *r, int detail) {
+// "A╬\s<index>╬r" of each group joined by sep: "A╬\s1╬r+A╬\s2╬r", "A╬\s,l╬r = A╬\s,r╬r".
+std::string hanger_symbols(const HangerGroup groups[HANGER_GROUP_COUNT], const char *sep) {
+    std::string out;
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g)
+        out += std::string(g > 0 ? sep : "") + "A╬\\s"_cp + groups[g].kind->index + "╬r"_cp;
+    return out;
+}
+
+// Groups that all stand beside both edges of the opening: each edge carries their sum, A_s,l = A_s,r
+// = A_s1 + A_s2, and each group has a line of its own with what it carries.
+void print_groups_beside_both_edges(FILE *f, const HangerGroup groups[HANGER_GROUP_COUNT], int detail) {
     const char *pre = OliLinePrefix;
-    Oli_Printf(f, "%s╬_Aufhängebewehrung:╬r "_cp, pre);
-    if (r->A_s_l < -0.1 || r->A_s_r < -0.1) {  // no design: never a sum of marks as an area
-        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+    const double sum = groups[0].A + groups[1].A;
+    Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r"_cp);
+    if (detail < 1) {
+        Oli_Printf(f, " = %.2f cm²"_cp, sum);
         return;
     }
-    if (Opening_Method_Rules(cs->method)->hangers_in_two_groups) {
-        const double sum = r->A_s_l + r->A_s_r;
-        Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r"_cp);
-        if (detail >= 1) {
-            Oli_Printf(f, " = A╬\\s1╬r+A╬\\s2╬r"_cp);
-            Oli_Printf(f, " = %.2f cm²"_cp, sum);
-            Oli_Printf(f, "\n");
-            Oli_Printf(f, "%s  Verankerung der Gurtbewehrung: T╬\\v1╬r = %.1lf kN  ê  A╬\\s1╬r = %.2f cm²"_cp,
-                       pre, cs->T_vl, r->A_s_l);
-            if (r->w_1 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_1);
-            Oli_Printf(f, "\n");
-            Oli_Printf(f,
-                       "%s  Weiterleitung der Verankerungskräfte: T╬\\v2╬r = %.1lf kN  ê  A╬\\s2╬r = %.2f cm²"_cp,
-                       pre, cs->T_vr, r->A_s_r);
-            if (r->w_2 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_2);
-        } else {
-            Oli_Printf(f, " = %.2f cm²"_cp, sum);
-        }
-    } else {
-        // One line for both sides only when both print alike: two areas within 0.01 cm² of each
-        // other may still round apart (0.434 and 0.437), and the merged line would show the
-        // smaller one for the side that needs more.
-        if (prints_alike("%.2f", r->A_s_l, r->A_s_r) &&
-            (detail < 1 || prints_alike("%.1lf", cs->T_vl, cs->T_vr))) {
-            if (detail >= 1) Oli_Printf(f, "T╬\\v╬r = %.1lf kN  ê  "_cp, cs->T_vl);
-            Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r = %.2f cm²"_cp, r->A_s_l);
-        } else {
-            if (detail >= 1) {
-                Oli_Printf(f, "T╬\\v,l╬r = %.1lf kN  ê  "_cp, cs->T_vl);
-                Oli_Printf(f, "A╬\\s,l╬r = %.2f cm², "_cp, r->A_s_l);
-                Oli_Printf(f, "T╬\\v,r╬r = %.1lf kN  ê  "_cp, cs->T_vr);
-            } else {
-                Oli_Printf(f, "A╬\\s,l╬r = %.2f cm², "_cp, r->A_s_l);
-            }
-            Oli_Printf(f, "A╬\\s,r╬r = %.2f cm²"_cp, r->A_s_r);
-        }
-        if (r->w_1 > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", r->w_1);
+    Oli_Printf(f, " = %s", hanger_symbols(groups, "+").c_str());
+    Oli_Printf(f, " = %.2f cm²"_cp, sum);
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
+        const HangerGroup &h = groups[g];
+        Oli_Printf(f, "\n");
+        Oli_Printf(f, "%s  %s: T╬\\v%s╬r = %.1lf kN  ê  A╬\\s%s╬r = %.2f cm²"_cp, pre, h.kind->label,
+                   h.kind->index, h.T, h.kind->index, h.A);
+        if (h.w > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", h.w);
     }
+}
+
+// A group beside each edge: one value for all when they print alike, else each with its own.
+void print_groups_by_side(FILE *f, const HangerGroup groups[HANGER_GROUP_COUNT], int detail) {
+    // One line for all only when all print alike: two areas within 0.01 cm² of each other may
+    // still round apart (0.434 and 0.437), and the merged line would show the smaller one for the
+    // side that needs more.
+    bool alike = true;
+    for (int g = 1; g < HANGER_GROUP_COUNT; ++g)
+        alike = alike && prints_alike("%.2f", groups[0].A, groups[g].A) &&
+                (detail < 1 || prints_alike("%.1lf", groups[0].T, groups[g].T));
+    if (alike) {
+        if (detail >= 1) Oli_Printf(f, "T╬\\v╬r = %.1lf kN  ê  "_cp, groups[0].T);
+        Oli_Printf(f, "%s = %.2f cm²"_cp, hanger_symbols(groups, " = ").c_str(), groups[0].A);
+    } else {
+        for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
+            const HangerGroup &h = groups[g];
+            if (g > 0) Oli_Printf(f, ", ");
+            if (detail >= 1) Oli_Printf(f, "T╬\\v%s╬r = %.1lf kN  ê  "_cp, h.kind->index, h.T);
+            Oli_Printf(f, "A╬\\s%s╬r = %.2f cm²"_cp, h.kind->index, h.A);
+        }
+    }
+    // the groups beside the two edges are spread over one width
+    if (groups[0].w > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", groups[0].w);
+}
+
+void print_hangers(FILE *f, const ChordSection *cs, int detail) {
+    HangerGroup groups[HANGER_GROUP_COUNT];
+    Chord_Hanger_Groups(cs, groups);
+    Oli_Printf(f, "%s╬_Aufhängebewehrung:╬r "_cp, OliLinePrefix);
+    for (const HangerGroup &h : groups) {
+        if (h.A < -0.1) {  // no design: never a sum of marks as an area
+            Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+            return;
+        }
+    }
+    if (Hanger_Groups_Beside_Both_Edges(Opening_Method_Rules(cs->method)->hanger_groups))
+        print_groups_beside_both_edges(f, groups, detail);
+    else
+        print_groups_by_side(f, groups, detail);
     Oli_Printf(f, "\n");
 }
 
@@ -263,9 +286,10 @@ void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
             Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im %sgurt\n", pre,
                        percent, chord);
     }
-    print_chord(f, kUpperTexts, true, m, cs, &cs->upper, r->A_so_o, r->A_su_o, detail);
-    print_chord(f, kLowerTexts, false, m, cs, &cs->lower, r->A_so_u, r->A_su_u, detail);
-    print_hangers(f, cs, r, detail);
+    const OpeningChordResult &o = r->chord[CHORD_UPPER], &u = r->chord[CHORD_LOWER];
+    print_chord(f, kUpperTexts, true, m, cs, &cs->upper, o.A_so, o.A_su, detail);
+    print_chord(f, kLowerTexts, false, m, cs, &cs->lower, u.A_so, u.A_su, detail);
+    print_hangers(f, cs, detail);
 }
 
 }  // namespace

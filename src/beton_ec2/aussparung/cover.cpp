@@ -26,6 +26,9 @@ constexpr int kAttackMinimum[11] = {0, 3, 5, 5, 4, 3, 5, 5, 0, 0, 0};  // ---, X
 constexpr const char *kAttackNames[11] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1",
                                           "XA2", "XA3", "XM1", "XM2", "XM3"};
 
+// Diameters and covers come in cm; the rules of 4.4.1 and the print text work in mm, the annex
+// set's cover values in cm as well.
+constexpr double kMmPerCm = 10.0;
 constexpr double kGivenMm = 0.01;    // a diameter above this (mm) is given
 constexpr double kGivenFck = 0.01;   // an f_ck above this (N/mm²) is given
 constexpr double kGivenCover = 0.1;  // a chosen cover above this (mm) is compared
@@ -47,7 +50,7 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
 
     const NadEC2Params *nad = Get_NAD_EC2_Params();
     const bool national = nad->rules_indicator != 0;
-    const double ds = 10.0 * dia_s, dsb = 10.0 * dia_sb, cv = 10.0 * c_v;  // mm
+    const double ds = kMmPerCm * dia_s, dsb = kMmPerCm * dia_sb, cv = kMmPerCm * c_v;
     const bool bars = ds > kGivenMm, stirrups = dsb > kGivenMm;
 
     // 1. Minimum class.
@@ -57,10 +60,10 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
     // 2. Durability.
     double c_min_dur = 0.0, dc = 0.0, c_nom = 0.0;
     if (r > 0) {
-        c_min_dur = 10.0 * (nad->c_min_dur[r] + nad->dc_dur_gamma[r] - nad->dc_dur_st -
-                            nad->dc_dur_add);
+        c_min_dur = kMmPerCm * (nad->c_min_dur[r] + nad->dc_dur_gamma[r] - nad->dc_dur_st -
+                                nad->dc_dur_add);
         if (c_min_dur < kMinDurability) c_min_dur = kMinDurability;
-        dc = national && r < 3 ? kNationalDelta : 10.0 * nad->dc_dev;
+        dc = national && r < 3 ? kNationalDelta : kMmPerCm * nad->dc_dev;
         c_nom = c_min_dur + dc;
     }
     // 3. Bond.
@@ -82,7 +85,7 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
     if (r == 0) c_nom = 0.0;
     const double fck_minimum = Concrete_Fck(4, kFirstCGrade + minimum);
     const bool fck_given = fck > kGivenFck;
-    const double result = fck_given && fck_minimum - 0.001 > fck ? -1.0 : c_nom / 10.0;
+    const double result = fck_given && fck_minimum - 0.001 > fck ? -1.0 : c_nom / kMmPerCm;
     if (stream == nullptr) return result;
 
     // Print text.

@@ -56,10 +56,11 @@ int Design_Envelope(OpeningModel *model) {
     int designed = 1;
     for (int i = 0; i < model->lc_count; ++i) {
         const OpeningResult &r = model->results[i];
-        take_max(&env[ENV_A_SU_O], r.A_su_o);
-        take_max(&env[ENV_A_SO_O], r.A_so_o);
-        take_max(&env[ENV_A_SU_U], r.A_su_u);
-        take_max(&env[ENV_A_SO_U], r.A_so_u);
+        const OpeningChordResult &o = r.chord[CHORD_UPPER], &u = r.chord[CHORD_LOWER];
+        take_max(&env[ENV_A_SU_O], o.A_su);
+        take_max(&env[ENV_A_SO_O], o.A_so);
+        take_max(&env[ENV_A_SU_U], u.A_su);
+        take_max(&env[ENV_A_SO_U], u.A_so);
         if (env[ENV_A_SU_O] < kNoDesign || env[ENV_A_SO_O] < kNoDesign ||
             env[ENV_A_SU_U] < kNoDesign || env[ENV_A_SO_U] < kNoDesign) {
             model->design_error = 1;
@@ -70,8 +71,8 @@ int Design_Envelope(OpeningModel *model) {
             model->governing_lc = i + 1;
             env[ENV_RHO] = r.rho;
         }
-        take_max(&env[ENV_A_SB_O], r.a_sb_o);
-        take_max(&env[ENV_A_SB_U], r.a_sb_u);
+        take_max(&env[ENV_A_SB_O], o.a_sb);
+        take_max(&env[ENV_A_SB_U], u.a_sb);
         take_max(&env[ENV_A_S_L], r.A_s_l);
         take_max(&env[ENV_A_S_R], r.A_s_r);
         take_min(&env[ENV_W_1], r.w_1);
@@ -90,22 +91,23 @@ int Print_Required_Reinforcement(OpeningModel *model, int index, FILE *stream, c
     if (!stream || !model || index < -1 || index >= model->lc_count) return -1;
     if (index >= 0 && !model->results) return -1;
     // Values in the order of the envelope: the combination's, or the envelope's.
-    double A_su_o, A_so_o, a_sb_o, A_su_u, A_so_u, a_sb_u, A_s_l, A_s_r, rho;
+    double A_su_o, A_so_o, a_sb_o, A_su_u, A_so_u, a_sb_u, A_s[HANGER_GROUP_COUNT], rho;
     if (index >= 0) {
         const OpeningResult &r = model->results[index];
-        A_su_o = r.A_su_o, A_so_o = r.A_so_o, a_sb_o = r.a_sb_o;
-        A_su_u = r.A_su_u, A_so_u = r.A_so_u, a_sb_u = r.a_sb_u;
-        A_s_l = r.A_s_l, A_s_r = r.A_s_r, rho = r.rho;
+        const OpeningChordResult &o = r.chord[CHORD_UPPER], &u = r.chord[CHORD_LOWER];
+        A_su_o = o.A_su, A_so_o = o.A_so, a_sb_o = o.a_sb;
+        A_su_u = u.A_su, A_so_u = u.A_so, a_sb_u = u.a_sb;
+        A_s[0] = r.A_s_l, A_s[1] = r.A_s_r, rho = r.rho;
     } else {
         const double *e = model->envelope;
         A_su_o = e[ENV_A_SU_O], A_so_o = e[ENV_A_SO_O], a_sb_o = e[ENV_A_SB_O];
         A_su_u = e[ENV_A_SU_U], A_so_u = e[ENV_A_SO_U], a_sb_u = e[ENV_A_SB_U];
-        A_s_l = e[ENV_A_S_L], A_s_r = e[ENV_A_S_R], rho = e[ENV_RHO];
+        A_s[0] = e[ENV_A_S_L], A_s[1] = e[ENV_A_S_R], rho = e[ENV_RHO];
     }
     const bool slab = model->section_type == SECTION_SLAB;
     const char *u = slab ? "/m" : "";
     const char *q = slab ? "²"_cp : "";
-    const bool two_groups = Opening_Method_Rules(model->method)->hangers_in_two_groups;
+    const HangerGroupKind *groups = Opening_Method_Rules(model->method)->hanger_groups;
 
     Writer w{stream, -1};
     const double tab = 7.0;
@@ -151,16 +153,17 @@ int Print_Required_Reinforcement(OpeningModel *model, int index, FILE *stream, c
         w.format("%s", T);
     }
     w.area(stirrups, stirrups_error, ",u", a_sb_u, q);
-    // hangers
-    w.text(", ");
-    w.area(hanger, hanger_error, two_groups ? "1" : ",l", A_s_l, u);
-    w.text(", ");
-    w.area(hanger, hanger_error, two_groups ? "2" : ",r", A_s_r, u);
-    if (A_s_r < -0.1) {
+    // hangers; groups that all stand beside both edges add up to the area at each edge
+    bool designed = true;
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
         w.text(", ");
-    } else if (two_groups && A_s_l >= -0.1) {
+        w.area(hanger, hanger_error, groups[g].index, A_s[g], u);
+        designed = designed && A_s[g] >= -0.1;
+    }
+    const double sum = A_s[0] + A_s[1];
+    if (Hanger_Groups_Beside_Both_Edges(groups) && designed) {
         w.text(", ");
-        w.format("A╬\\s,l╬r = A╬\\s,r╬r = %.2lf cm²%s"_cp, A_s_l + A_s_r, u);
+        w.format("A╬\\s,l╬r = A╬\\s,r╬r = %.2lf cm²%s"_cp, sum, u);
         if (envelope_layout) {
             w.text("\n");
             w.format("%s", T);

@@ -198,8 +198,8 @@ void print_parameters(const OpeningModel &m, FILE *f) {
     Oli_Printf(f, "%sBemessungsverfahren n. %s\n", OliLinePrefix, method.cited_as);
     if (method.zero_point != ZERO_POINT_MOVED) {
         Oli_Printf(f, "%sMomentennulldurchgang ", OliLinePrefix);
-        if (m.moment_zero_point == 1)
-            Oli_Printf(f, "n. %s", Opening_Method_Rules(METHOD_HEFT_459)->cited_as);
+        if (m.moment_zero_point == 1 && method.zero_point_label)
+            Oli_Printf(f, "%s", method.zero_point_label);
         else Oli_Printf(f, "in Mitte der Öffnung"_cp);
         Oli_Printf(f, "\n");
     }
@@ -238,30 +238,30 @@ void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
         return;
     }
     const ChosenReinforcement &r = m.reinf;
-    const double stirrup_upper = stirrup_diameter(r.chord[CHORD_UPPER].stirrup_size,
-                                                  r.chord[CHORD_UPPER].stirrup_legs,
-                                                  r.stirrup_spacing[CHORD_UPPER]);
-    const double stirrup_lower = stirrup_diameter(r.chord[CHORD_LOWER].stirrup_size,
-                                                  r.chord[CHORD_LOWER].stirrup_legs,
-                                                  r.stirrup_spacing[CHORD_LOWER]);
     double hanger = 0.0;
-    for (int side : {SIDE_LEFT, SIDE_RIGHT})
-        if (r.hanger_count[side] > 0)
-            hanger = std::max(hanger, stirrup_diameter(r.hanger_size[side], r.hanger_legs[side],
-                                                       r.hanger_spacing[side]));
+    for (int group = 0; group < HANGER_GROUP_COUNT; ++group)
+        if (r.hanger_count[group] > 0)
+            hanger = std::max(hanger, stirrup_diameter(r.hanger_size[group], r.hanger_legs[group],
+                                                       r.hanger_spacing[group]));
 
-    if (r.layer_count[CHORD_LOWER][FACE_BOTTOM] >= 1) {
-        const double bars = Bar_Diameter_cm(r.chord[CHORD_LOWER].bar_size[FACE_BOTTOM][0], -1.0);
-        if (Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, bars,
-                                 std::max(stirrup_lower, hanger), m.fck, r.c_vu, "unten", f,
-                                 detail) < -kGiven)
-            m.durability_warning = 1;
-    }
-    if (r.layer_count[CHORD_UPPER][FACE_TOP] >= 1) {
-        const double bars = Bar_Diameter_cm(r.chord[CHORD_UPPER].bar_size[FACE_TOP][0], -1.0);
-        if (Print_Concrete_Cover(m.corrosion_top, m.attack_top, bars,
-                                 std::max(stirrup_upper, hanger), m.fck, r.c_vo, "oben", f,
-                                 detail) < -kGiven)
+    // The outer face of each chord, the bottom first: its bars lie inside the chord's stirrups and
+    // the hangers.
+    const struct {
+        int chord, face, corrosion, attack;
+        double c_v;
+        const char *label;
+    } faces[2] = {
+        {CHORD_LOWER, FACE_BOTTOM, m.corrosion_bottom, m.attack_bottom, r.c_vu, "unten"},
+        {CHORD_UPPER, FACE_TOP, m.corrosion_top, m.attack_top, r.c_vo, "oben"},
+    };
+    for (const auto &o : faces) {
+        if (r.layer_count[o.chord][o.face] < 1) continue;
+        const ChordBars &c = r.chord[o.chord];
+        const double bars = Bar_Diameter_cm(c.bar_size[o.face][0], -1.0);
+        const double stirrups = stirrup_diameter(c.stirrup_size, c.stirrup_legs,
+                                                 r.stirrup_spacing[o.chord]);
+        if (Print_Concrete_Cover(o.corrosion, o.attack, bars, std::max(stirrups, hanger), m.fck,
+                                 o.c_v, o.label, f, detail) < -kGiven)
             m.durability_warning = 1;
     }
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "annex/nad_set.h"
 #include "beton_ec2/aussparung/chord_layers.h"
@@ -378,28 +379,33 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
          slab ? "Anzahl oder Abstand = 0: keine Bewehrung" : "Schnittigkeit, Anzahl oder Abstand = 0: keine Bewehrung",
          kSmall);
     y += row;
-    const bool two_groups = Opening_Method_Rules(e.method)->hangers_in_two_groups;
-    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
-        const char *label = side == SIDE_LEFT ? (two_groups ? "Verankerung der Gurtbewehrung:" : "links")
-                                              : (two_groups ? "Weiterleitung der Verankerungskräfte:"_cp : "rechts");
-        text(area, x, y, label);
-        if (two_groups) y += row;
-        field(area, x + 150, y, &e.hanger_count[side], "%2.0f", active, "Anzahl der Aufhängebügel"_cp, MODEL_HANGERS_MAX);
+    // One row per hanger group; a group beside both edges is named by what it carries, on a row of
+    // its own above its bars.
+    const HangerGroupKind *groups = Opening_Method_Rules(e.method)->hanger_groups;
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
+        const HangerGroupKind &group = groups[g];
+        if (group.sides == HANGERS_BOTH_SIDES) {
+            text(area, x, y, (std::string(group.label) + ":").c_str());
+            y += row;
+        } else {
+            text(area, x, y, group.label);
+        }
+        field(area, x + 150, y, &e.hanger_count[g], "%2.0f", active, "Anzahl der Aufhängebügel"_cp, MODEL_HANGERS_MAX);
         text(area, x + 180, y, "Bügel"_cp);
-        stirrup_row(area, x + 225, y, slab, &e.hanger_legs[side], &m->reinf.hanger_size[side],
-                    &m->reinf.hanger_spacing[side], active);
+        stirrup_row(area, x + 225, y, slab, &e.hanger_legs[g], &m->reinf.hanger_size[g],
+                    &m->reinf.hanger_spacing[g], active);
         y += row;
-        const int used = provided_required(area, x + 150, y, row, "a", "sa", checks.hanger[side],
+        const int used = provided_required(area, x + 150, y, row, "a", "sa", checks.hanger[g],
                                            slab ? "cm²/m"_cp : "cm²"_cp, results);
         y += used * row;
         if (results) {
             text(area, x + 150, y, "Verteilbreite");
-            number(area, x + 250, y, checks.hanger_width[side], "%6.1f", C().black);
+            number(area, x + 250, y, checks.hanger_width[g], "%6.1f", C().black);
             text(area, x + 300, y, "cm");
-            const int count = m->reinf.hanger_count[side];
-            if (checks.hanger_fitting[side] < count) {  // why "vorh" counts fewer than were chosen
+            const int count = m->reinf.hanger_count[g];
+            if (checks.hanger_fitting[g] < count) {  // why "vorh" counts fewer than were chosen
                 char t[64];
-                std::snprintf(t, sizeof t, "nur %d von %d Bügeln darin"_cp, checks.hanger_fitting[side], count);
+                std::snprintf(t, sizeof t, "nur %d von %d Bügeln darin"_cp, checks.hanger_fitting[g], count);
                 text(area, x + 330, y, t, kSmall);
             }
             y += row;

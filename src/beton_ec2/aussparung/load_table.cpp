@@ -357,9 +357,8 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
         label("Momentennulldurchgang");
         Add_Radio_Button_to_SVA(area, x + kItem, y, "in Mitte der Öffnung"_cp, 4096, c.black, 0,
                                 &m->moment_zero_point, active);
-        static char moved[32];
-        std::snprintf(moved, sizeof moved, "n. %s", Opening_Method_Rules(METHOD_HEFT_459)->cited_as);
-        Add_Radio_Button_to_SVA(area, x + kItem + 200, y, moved, 4096, c.black, 1,
+        Add_Radio_Button_to_SVA(area, x + kItem + 200, y,
+                                Opening_Method_Rules(e.method)->zero_point_label, 4096, c.black, 1,
                                 &m->moment_zero_point, active);
         y += row;
     }

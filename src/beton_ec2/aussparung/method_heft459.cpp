@@ -16,12 +16,20 @@ constexpr double kAnchorageWidthFactor = 1.3;
 constexpr double kHangUpFactor = 1.3;
 constexpr double kHangUpWidthFactor = 0.9;
 
-void hangers(const OpeningStatics &o, const ChordShears &v, HangerForces *out) {
+// Both groups stand beside both edges of the opening: the anchorage next to it, the transfer
+// further out.
+const HangerGroupKind kHangerGroups[HANGER_GROUP_COUNT] = {
+    {"Verankerung der Gurtbewehrung", "Verankerung", "1", HANGERS_BOTH_SIDES},
+    {"Weiterleitung der Verankerungskräfte"_cp, "Weiterleitung", "2", HANGERS_BOTH_SIDES},
+};
+
+void hangers(const OpeningStatics &o, const ChordShears &v, HangerGroup groups[HANGER_GROUP_COUNT]) {
+    HangerGroup &anchorage = groups[0], &transfer = groups[1];
     const double absV = std::fabs(o.V);
-    out->T_l = v.share * absV;  // the compression chord's share as designed in this pass
-    out->w_1 = kAnchorageWidthFactor * std::min(o.e_o, o.e_u);
-    out->T_r = kHangUpFactor * absV;
-    out->w_2 = kHangUpWidthFactor * o.h;
+    anchorage.T = v.share * absV;  // the compression chord's share as designed in this pass
+    anchorage.w = kAnchorageWidthFactor * std::min(o.e_o, o.e_u);
+    transfer.T = kHangUpFactor * absV;
+    transfer.w = kHangUpWidthFactor * o.h;
 }
 
 // The zero point moves from the middle by e = delta (M/V)/l, with delta from the chord stiffnesses
@@ -44,7 +52,7 @@ extern const OpeningMethodRules kMethodHeft459 = {
     .name = "Heft 459, DAfStb",
     .cited_as = "Heft 459, DAfStb",
     .literature = {"DAfStb (Hrsg.): Bemessen von Stahlbetonbalken und -wandscheiben mit Öffnungen,"_cp,
-                   "%s  Deutscher Ausschuss für Stahlbeton, Heft 459, Beuth Verlag GmbH, 1996\n"_cp},
+                   "Deutscher Ausschuss für Stahlbeton, Heft 459, Beuth Verlag GmbH, 1996"_cp},
     .superseded = false,
     .hint = nullptr,
     .lever_arm = Centroid_Lever_Arm,
@@ -52,8 +60,9 @@ extern const OpeningMethodRules kMethodHeft459 = {
     .stiffness_factor = nullptr,
     .zero_point = ZERO_POINT_MOVED,
     .zero_point_shift = Heft459_Zero_Point_Shift,
+    .zero_point_label = kHeft459ZeroPointLabel,
     .clamped_span = 1.0,
     .chord_forces = nullptr,
+    .hanger_groups = kHangerGroups,
     .hangers = hangers,
-    .hangers_in_two_groups = true,
 };

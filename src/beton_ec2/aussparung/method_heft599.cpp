@@ -61,7 +61,8 @@ void chord_forces(const OpeningStatics &o, ChordForces *out) {
 
 }  // namespace
 
-void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v, HangerForces *out) {
+void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v,
+                     HangerGroup groups[HANGER_GROUP_COUNT]) {
     const double N = o.N, M = o.M, V = o.V, l = o.l;
     const double T_N = kNormalForceFactor * (o.A_o + o.A_u) * std::fabs(N) / o.A_c;
     // Effective depth and depth of the compressed chord; without a moment no chord is compressed
@@ -79,25 +80,26 @@ void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v, HangerForces
     const double k_o = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_o + 1.0;
     const double k_u = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_u + 1.0;
     const double t_o = std::fabs(v.V_o) * k_o, t_u = std::fabs(v.V_u) * k_u;
+    HangerGroup &left = groups[0], &right = groups[1];  // kHangersLeftRight
     if (V > 0.001) {
-        out->T_l = t_u + T_N + T_M;
-        out->T_r = t_o + T_N + T_M;
+        left.T = t_u + T_N + T_M;
+        right.T = t_o + T_N + T_M;
     } else if (V < -0.001) {
-        out->T_l = t_o + T_N + T_M;
-        out->T_r = t_u + T_N + T_M;
+        left.T = t_o + T_N + T_M;
+        right.T = t_u + T_N + T_M;
     } else {
-        out->T_l = out->T_r = T_N + T_M;
+        left.T = right.T = T_N + T_M;
     }
     double w = kHangerWidthFactor * o.h;
     if (o.zero_point_moved) w = std::min(w, kWidthOverOpening * o.l_A);
-    out->w_1 = out->w_2 = w;
+    left.w = right.w = w;
 }
 
 extern const OpeningMethodRules kMethodHeft599 = {
     .name = "Heft 599, DAfStb",
     .cited_as = "Heft 599, DAfStb",
     .literature = {"DAfStb (Hrsg.): Bewehren nach Eurocode 2",
-                   "%s  Deutscher Ausschuss für Stahlbeton, Heft 599, Beuth Verlag GmbH, 2013\n"_cp},
+                   "Deutscher Ausschuss für Stahlbeton, Heft 599, Beuth Verlag GmbH, 2013"_cp},
     .superseded = false,
     .hint = nullptr,
     .lever_arm = lever_arm,
@@ -105,8 +107,9 @@ extern const OpeningMethodRules kMethodHeft599 = {
     .stiffness_factor = Heft399_Stiffness_Factor,
     .zero_point = ZERO_POINT_CHOSEN,
     .zero_point_shift = Heft459_Zero_Point_Shift,
+    .zero_point_label = kHeft459ZeroPointLabel,
     .clamped_span = kClampedSpan,
     .chord_forces = chord_forces,
+    .hanger_groups = kHangersLeftRight,
     .hangers = Heft599_Hangers,
-    .hangers_in_two_groups = false,
 };

@@ -12,9 +12,11 @@ namespace {
 constexpr double kHangerFactor = 0.8;
 constexpr double kHangerWidthFactor = 0.3;
 
-void hangers(const OpeningStatics &o, const ChordShears &, HangerForces *out) {
-    out->T_l = out->T_r = kHangerFactor * std::fabs(o.V);
-    out->w_1 = out->w_2 = kHangerWidthFactor * o.h;
+void hangers(const OpeningStatics &o, const ChordShears &, HangerGroup groups[HANGER_GROUP_COUNT]) {
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {  // left and right alike
+        groups[g].T = kHangerFactor * std::fabs(o.V);
+        groups[g].w = kHangerWidthFactor * o.h;
+    }
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ extern const OpeningMethodRules kMethodLeonhardt = {
     .name = "F. Leonhardt",
     .cited_as = "Leonhardt, T.3",
     .literature = {"F. Leonhardt, E. Mönnig: Vorlesungen über Massivbau, Dritter Teil,"_cp,
-                   "%s  Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977\n"},
+                   "Grundlagen zum Bewehren im Stahlbetonbau, Dritte Auflage, Springer-Verlag, 1977"},
     .superseded = true,
     .hint = "Verfahren nicht mehr Stand der Technik",
     .lever_arm = Centroid_Lever_Arm,
@@ -31,8 +33,9 @@ extern const OpeningMethodRules kMethodLeonhardt = {
     .stiffness_factor = nullptr,
     .zero_point = ZERO_POINT_MIDDLE,
     .zero_point_shift = nullptr,
+    .zero_point_label = nullptr,
     .clamped_span = 1.0,
     .chord_forces = nullptr,
+    .hanger_groups = kHangersLeftRight,
     .hangers = hangers,
-    .hangers_in_two_groups = false,
 };

@@ -9,6 +9,8 @@
 // (material/bar_diameters.h).
 #pragma once
 
+#include <cstddef>
+
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "beton_ec2/aussparung/safety_factors.h"
@@ -66,15 +68,17 @@ struct ChosenReinforcement {
     int bond_conditions;                 // 0 "berechnen", 1 "gut", 2 "mäßig"
     int layer_count[2][2];               // [chord][face], each 0..CHORD_LAYERS_MAX
     ChordBars chord[2];                  // [chord]
-    int hanger_size[2];                  // [side] bar size of the hanger reinforcement
-    int hanger_legs[2];                  // [side] legs (beams only)
-    int hanger_count[2];                 // [side] number of stirrups or bars
+    int hanger_size[2];                  // [group] bar size of the hanger reinforcement; the groups
+                                         //   of the design method (opening_methods.h): left and
+                                         //   right, or A_s1 and A_s2
+    int hanger_legs[2];                  // [group] legs (beams only)
+    int hanger_count[2];                 // [group] number of stirrups or bars
     double layer_spacing[2][2][CHORD_LAYERS_MAX];  // [chord][face][layer] beams: axis spacing
                                          // derived by the model check; slabs: the given spacing
     double stirrup_spacing[2];           // [chord]
-    double hanger_spacing[2];            // [side]; 0: no hanger reinforcement on that side
+    double hanger_spacing[2];            // [group]; 0: no hanger reinforcement of that group
     double slab_stirrup_spacing[2];      // [chord] slabs: spacing across, in place of legs
-    double hanger_width[2];              // [side] slabs: distribution width, in place of legs
+    double hanger_width[2];              // [group] slabs: distribution width, in place of legs
     double c_vu;                         // cover, bottom
     double c_vo;                         // cover, top
     double c_vr;                         // cover, side
@@ -88,44 +92,43 @@ struct ChordProvided {
     double stirrups;
 };
 
+// The results of one chord of a load combination (the upper chord's values are N_o, M_ol, M_or,
+// ..., the lower's N_u, M_ul, M_ur, ...).
+struct OpeningChordResult {
+    double N;        // normal force
+    double M_l;      // moment at the left opening edge
+    double M_r;      // moment at the right opening edge
+    double V;        // shear force
+    double theta;    // strut angle of the governing shear design [degrees]
+    double A_su;     // required bottom bars
+    double A_so;     // required top bars
+    double a_sb;     // required stirrups
+    double tension;  // 1 when the chord section is entirely in tension (a flag in a double slot)
+    double V_Rdc;    // shear resistance without shear reinforcement
+    double V_Rdmax;  // strut resistance
+    double rho_l;    // longitudinal reinforcement ratio of the shear design
+};
+
 // Results of one load combination: 33 values of the size of a double. Forces in kN and kNm
 // unless stated; a required area of -1 means that no design was found.
 struct OpeningResult {
     double N;          // normal force of the combination [N] (below 1 N set to 0)
     double M;          // moment [Nmm] (below 1000 Nmm set to 0)
     double V;          // shear force [N] (below 1 N set to 0)
-    double N_o;        // upper chord: normal force
-    double M_ol;       //   moment at the left opening edge
-    double M_or;       //   moment at the right opening edge
-    double V_o;        //   shear force
-    double theta_o;    //   strut angle of the governing shear design [degrees]
-    double A_su_o;     //   required bottom bars
-    double A_so_o;     //   required top bars
-    double a_sb_o;     //   required stirrups
-    double tension_o;  //   1 when the chord section is entirely in tension (a flag in a double slot)
-    double V_Rdc_o;    //   shear resistance without shear reinforcement
-    double V_Rdmax_o;  //   strut resistance
-    double rho_l_o;    //   longitudinal reinforcement ratio of the shear design
-    double N_u;        // lower chord: the same values
-    double M_ul;
-    double M_ur;
-    double V_u;
-    double theta_u;
-    double A_su_u;
-    double A_so_u;
-    double a_sb_u;
-    double tension_u;
-    double V_Rdc_u;
-    double V_Rdmax_u;
-    double rho_l_u;
-    double A_s_l;      // hanger reinforcement left of the opening (method 2: A_s1)
-    double A_s_r;      // hanger reinforcement right of the opening (method 2: A_s2)
-    double w_1;        // distribution width of the hanger reinforcement [cm]
-    double w_2;        // second distribution width (method 2: of A_s2) [cm]
+    OpeningChordResult chord[2];  // [chord]: the upper chord's twelve values, then the lower's
+    double A_s_l;      // hanger reinforcement of the method's first group: left of the opening,
+                       // or A_s1 (opening_methods.h)
+    double A_s_r;      // of its second group: right of the opening, or A_s2
+    double w_1;        // distribution width of the first group [cm]
+    double w_2;        // distribution width of the second group [cm]
     double rho;        // (A_su,o + A_so,o + A_so,u + A_su,u) / A_c; -1 when a chord had no design
     double share;      // shear share of the design: V's share in the compression chord
 };
 static_assert(sizeof(OpeningResult) == 33 * sizeof(double));
+static_assert(offsetof(OpeningResult, chord[CHORD_LOWER].N) == 15 * sizeof(double) &&
+              offsetof(OpeningResult, A_s_l) == 27 * sizeof(double),
+              "the 33 values in their order: N, M, V, the upper chord, the lower chord, the hangers");
+static_assert(HANGER_GROUP_COUNT == 2, "a result keeps two hanger groups: A_s,l and w_1, A_s,r and w_2");
 
 // Envelope values of the model: maxima of the required areas, minima of the distribution widths,
 // and the reinforcement ratio of the governing combination.
@@ -143,6 +146,8 @@ enum {
     ENV_RHO = 10,
     ENV_COUNT = 11,
 };
+static_assert(ENV_A_S_R == ENV_A_S_L + 1 && ENV_W_2 == ENV_W_1 + 1,
+              "the hanger groups' areas and widths in the envelope: ENV_A_S_L + group, ENV_W_1 + group");
 
 // The position. A model starts zeroed (static storage, or OpeningModel m{}): the set-up operations
 // release the arrays a model holds before they fill it. Fields marked "derived" are filled by Check_Model (model_check.h), fields marked

@@ -140,6 +140,13 @@ bool prepare_material_set(OpeningModel *m, PreparedOpening *d) {
     return true;
 }
 
+// The model keeps forces in N and Nmm, the design works in kN and kNm: the factors on the way in
+// and on the way out.
+constexpr double kKNPerN = 0.001;
+constexpr double kKNmPerNmm = 1e-6;
+constexpr double kNPerKN = 1000.0;
+constexpr double kNmmPerKNm = 1e6;
+
 double small_to_zero(double x) { return std::fabs(x) < 0.001 ? 0.0 : x; }
 
 // A required chord area: below -0.01 no design (-1), a small negative rest 0.
@@ -148,55 +155,52 @@ double clean_area(double a) {
     return a < 0.0 ? 0.0 : a;
 }
 
+// The combination's forces as the model keeps them (N, Nmm).
+void store_forces(OpeningResult *r, double N, double M, double V) {
+    r->N = N * kNPerKN;
+    r->M = M * kNmmPerKNm;
+    r->V = V * kNPerKN;
+}
+
 // The result of a combination that has nothing to be designed with: every required value -1.
 void mark_not_designed(OpeningResult *r, double N, double M, double V) {
     *r = OpeningResult{};
-    r->N = N * 1000.0;
-    r->M = M * 1e6;
-    r->V = V * 1000.0;
-    r->A_su_o = r->A_so_o = r->a_sb_o = r->A_su_u = r->A_so_u = r->a_sb_u = -1.0;
+    store_forces(r, N, M, V);
+    for (OpeningChordResult &c : r->chord) c.A_su = c.A_so = c.a_sb = -1.0;
     r->A_s_l = r->A_s_r = r->rho = -1.0;
+}
+
+void store_chord(const ChordResults &c, OpeningChordResult *r) {
+    r->N = c.N;
+    r->M_l = c.M_l;
+    r->M_r = c.M_r;
+    r->V = c.V;
+    r->theta = c.theta;
+    r->A_su = clean_area(c.A_s_bottom);
+    r->A_so = clean_area(c.A_s_top);
+    r->a_sb = c.a_sb;
+    r->tension = c.tension;
+    r->V_Rdc = c.V_Rdc;
+    r->V_Rdmax = c.V_Rdmax;
+    r->rho_l = c.rho_l;
 }
 
 void store_result(const OpeningModel *m, const ChordSection *cs, double N, double M, double V,
                   OpeningResult *r) {
-    r->N = N * 1000.0;
-    r->M = M * 1e6;
-    r->V = V * 1000.0;
-    r->N_o = cs->upper.N;
-    r->M_ol = cs->upper.M_l;
-    r->M_or = cs->upper.M_r;
-    r->V_o = cs->upper.V;
-    r->theta_o = cs->upper.theta;
-    r->A_su_o = clean_area(cs->upper.A_s_bottom);
-    r->A_so_o = clean_area(cs->upper.A_s_top);
-    r->a_sb_o = cs->upper.a_sb;
-    r->tension_o = cs->upper.tension;
-    r->V_Rdc_o = cs->upper.V_Rdc;
-    r->V_Rdmax_o = cs->upper.V_Rdmax;
-    r->rho_l_o = cs->upper.rho_l;
-    r->N_u = cs->lower.N;
-    r->M_ul = cs->lower.M_l;
-    r->M_ur = cs->lower.M_r;
-    r->V_u = cs->lower.V;
-    r->theta_u = cs->lower.theta;
-    r->A_su_u = clean_area(cs->lower.A_s_bottom);
-    r->A_so_u = clean_area(cs->lower.A_s_top);
-    r->a_sb_u = cs->lower.a_sb;
-    r->tension_u = cs->lower.tension;
-    r->V_Rdc_u = cs->lower.V_Rdc;
-    r->V_Rdmax_u = cs->lower.V_Rdmax;
-    r->rho_l_u = cs->lower.rho_l;
+    store_forces(r, N, M, V);
+    store_chord(cs->upper, &r->chord[CHORD_UPPER]);
+    store_chord(cs->lower, &r->chord[CHORD_LOWER]);
     r->A_s_l = cs->A_sl;
     r->A_s_r = cs->A_sr;
     r->w_1 = cs->w_1;
     r->w_2 = cs->w_2;
-    if (r->A_su_o == -1.0 || r->A_so_o == -1.0 || r->A_su_u == -1.0 || r->A_so_u == -1.0)
+    const OpeningChordResult &o = r->chord[CHORD_UPPER], &u = r->chord[CHORD_LOWER];
+    if (o.A_su == -1.0 || o.A_so == -1.0 || u.A_su == -1.0 || u.A_so == -1.0)
         r->rho = -1.0;
     else if (m->A_c <= 0.001)
         r->rho = 0.0;
     else
-        r->rho = (r->A_su_o + r->A_so_o + r->A_so_u + r->A_su_u) / m->A_c;
+        r->rho = (o.A_su + o.A_so + u.A_so + u.A_su) / m->A_c;
     r->share = cs->share;
 }
 
@@ -233,9 +237,9 @@ int Design_Prepared_LC(const PreparedOpening *design, OpeningModel *model, int i
         if (out) out->status = OPENING_LC_ZERO;
         return OPENING_LC_ZERO;
     }
-    const double N = small_to_zero(lc->N * 0.001);  // kN
-    const double M = small_to_zero(lc->M * 1e-6);   // kNm
-    const double V = small_to_zero(lc->V * 0.001);  // kN
+    const double N = small_to_zero(lc->N * kKNPerN);
+    const double M = small_to_zero(lc->M * kKNmPerNmm);
+    const double V = small_to_zero(lc->V * kKNPerN);
     OpeningResult *r = &model->results[index];
     int status = OPENING_LC_DESIGNED;
     if (!design->prepared || !design->shaped) status = OPENING_LC_NO_SECTION;

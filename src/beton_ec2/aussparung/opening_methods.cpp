@@ -1,7 +1,9 @@
-// The records of the design methods of the opening by their number, and the rule of the chord
-// forces at the chord centroids that several methods share. A further method is a file of its own
+// The records of the design methods of the opening by their number, and what several methods share
+// that is no single method's own: the chord forces at the chord centroids and the hanger groups one
+// beside each edge of the opening. A further method is a file of its own
 // with its record, its number in opening_methods.h and its line in the table below.
 #include "beton_ec2/aussparung/opening_methods.h"
+#include "zqhost/cp850.h"
 
 extern const OpeningMethodRules kMethodLeonhardt, kMethodHeft399, kMethodHeft459, kMethodHeft599;
 
@@ -32,3 +34,9 @@ void Lever_Rule_Forces(double N, double M, double z, double a, double *N_upper, 
     *N_upper = ((z - a) * N - M) / z;
     *N_lower = (M + a * N) / z;
 }
+
+// A group of hangers beside each edge of the opening, each hanging up the force of its side.
+extern const HangerGroupKind kHangersLeftRight[HANGER_GROUP_COUNT] = {
+    {"links", "Bügelbew. links"_cp, ",l", HANGERS_LEFT},
+    {"rechts", "Bügelbew. rechts"_cp, ",r", HANGERS_RIGHT},
+};

@@ -75,14 +75,52 @@ struct ChordShears {
     double V_o, V_u;  // shear force of the upper and the lower chord
 };
 
-// Hanger reinforcement beside the opening: the forces to hang up and the widths to spread them over.
-struct HangerForces {
-    double T_l, T_r;  // left and right of the opening (two groups: T_v1 and T_v2), kN
-    double w_1, w_2;  // distribution widths, cm
+// Hanger reinforcement beside the opening: a method hangs up its forces in two groups of stirrups,
+// one beside each edge of the opening or two that stand beside both edges alike. A group's number
+// is its slot wherever the hangers are kept: A_s,l and w_1 or A_s,r and w_2 of the chord record and
+// the results, the envelope's two hanger areas and widths, and the two entries of the hangers the
+// engineer chooses.
+enum { HANGER_GROUP_COUNT = 2 };
+
+// Where a group stands: beside the left edge, beside the right edge, or beside both alike (bits
+// 1 << SIDE_LEFT and 1 << SIDE_RIGHT of the model's sides).
+enum { HANGERS_LEFT = 1, HANGERS_RIGHT = 2, HANGERS_BOTH_SIDES = 3 };
+
+// A group of hangers as its method arranges it: where it stands and its names. Groups beside both
+// edges are named by what they carry, groups of one edge by their side.
+struct HangerGroupKind {
+    const char *label;        // its row in the sheet and its line in the print list ("links",
+                              // "Verankerung der Gurtbewehrung")
+    const char *check_label;  // its line among the checks of the chosen bars ("Bügelbew. links")
+    const char *index;        // the index of its area and force after "s" and "v": ",l" gives
+                              // A_s,l and T_v,l; "1" gives A_s1 and T_v1
+    int sides;                // HANGERS_*
 };
 
+// One group of one load combination: the method's rule fills its force and distribution width,
+// the chord design the area that hangs the force up.
+struct HangerGroup {
+    const HangerGroupKind *kind;
+    double T;  // force to hang up, kN
+    double w;  // distribution width, cm
+    double A;  // required area, cm²; -1: no design
+};
+
+// Whether a group stands beside an edge of the opening (SIDE_LEFT or SIDE_RIGHT).
+inline bool Hanger_Group_At(const HangerGroupKind &kind, int side) {
+    return (kind.sides & (1 << side)) != 0;
+}
+
+// Whether all groups of a method stand beside both edges alike: each edge then needs their sum
+// (A_s,l = A_s,r = A_s1 + A_s2).
+inline bool Hanger_Groups_Beside_Both_Edges(const HangerGroupKind *groups) {
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g)
+        if (groups[g].sides != HANGERS_BOTH_SIDES) return false;
+    return true;
+}
+
 // Literature of a method in the print list: authors and the beginning of the title, then the
-// rest of the title with the source (a format with the line prefix).
+// rest of the title with the source (the list indents it below the title).
 struct MethodLiterature {
     const char *title;
     const char *source;
@@ -109,10 +147,12 @@ struct OpeningMethodRules {
     double (*stiffness_factor)(double nu, double rho_1, double rho_2);
 
     // Where the moment zero point of the chords lies: its place by the method (ZERO_POINT_*), and
-    // the rule that moves it from the middle of the span l (set in o) by e·l; null: always in the
+    // the rule that moves it from the middle of the span l (set in o) by e·l with the name of its
+    // source in the sheet's choice and the print list ("n. Heft 459, DAfStb"); null: always in the
     // middle.
     int zero_point;
     double (*zero_point_shift)(const OpeningStatics &o);
+    const char *zero_point_label;
     double clamped_span;      // span of the chords over l_A when the zero point moves: 1.0, or
                               // more for chords clamped a little inside the solid beam
 
@@ -120,10 +160,12 @@ struct OpeningMethodRules {
     // M, from the lever arm and the stresses of the whole section's design (set in o); null: the
     // normal forces at the ends of the lever arm z, a, and no chord moment.
     void (*chord_forces)(const OpeningStatics &o, ChordForces *out);
-    // Hanger forces and widths, from the chords' shear forces as designed in this pass.
-    void (*hangers)(const OpeningStatics &o, const ChordShears &v, HangerForces *out);
-    bool hangers_in_two_groups;  // anchorage of the chord bars (A_s1) and the transfer of its
-                                 // forces (A_s2) in place of hangers left and right
+    // The hanger groups of the method (HANGER_GROUP_COUNT, in the order of their slots), and the
+    // rule that fills their forces and widths from the chords' shear forces as designed in this
+    // pass.
+    const HangerGroupKind *hanger_groups;
+    void (*hangers)(const OpeningStatics &o, const ChordShears &v,
+                    HangerGroup groups[HANGER_GROUP_COUNT]);
 };
 
 // The rules of a method; a number outside the methods gets those of "F. Leonhardt".
@@ -136,11 +178,16 @@ int Opening_Zero_Point_Option(int method, int chosen);
 // Rules several methods share, each in the file of the method it comes from: the chord forces at
 // the chord centroids (Leonhardt, Heft 459, and the web across the opening in Heft 599) by the
 // lever rule, the zero point of Heft 459 (which Heft 399 and 599 offer), the effective stiffness of
-// Heft 399 (which Heft 599 uses) and the hangers of Heft 599 (which Heft 399 uses).
+// Heft 399 (which Heft 599 uses) and the hangers of Heft 599 (which Heft 399 uses); and the hanger
+// groups one beside each edge of the opening, which every method but Heft 459 has
+// (opening_methods.cpp).
 void Centroid_Lever_Arm(const OpeningStatics &o, double *z, double *a);
 // The lever rule: forces at two depths, the upper one a above the centroid of the whole section and
 // the lower one z below the upper, that together are N and about the centroid M.
 void Lever_Rule_Forces(double N, double M, double z, double a, double *N_upper, double *N_lower);
 double Heft459_Zero_Point_Shift(const OpeningStatics &o);
+inline constexpr const char *kHeft459ZeroPointLabel = "n. Heft 459, DAfStb";
 double Heft399_Stiffness_Factor(double nu, double rho_1, double rho_2);
-void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v, HangerForces *out);
+void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v,
+                     HangerGroup groups[HANGER_GROUP_COUNT]);
+extern const HangerGroupKind kHangersLeftRight[HANGER_GROUP_COUNT];

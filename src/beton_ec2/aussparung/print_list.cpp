@@ -178,15 +178,40 @@ void combination_text(List &w, OpeningModel &m, int index, const PositionDesign 
 
 // Result columns of the table, in the order of its header.
 const double *result_columns(const OpeningResult &r, double out[8]) {
-    out[0] = r.A_so_o;
-    out[1] = r.A_su_o;
-    out[2] = r.A_so_u;
-    out[3] = r.A_su_u;
-    out[4] = r.a_sb_o;
-    out[5] = r.a_sb_u;
+    const OpeningChordResult &o = r.chord[CHORD_UPPER], &u = r.chord[CHORD_LOWER];
+    out[0] = o.A_so;
+    out[1] = o.A_su;
+    out[2] = u.A_so;
+    out[3] = u.A_su;
+    out[4] = o.a_sb;
+    out[5] = u.a_sb;
     out[6] = r.A_s_l;
     out[7] = r.A_s_r;
     return out;
+}
+
+// The head of a hanger group's column: "A╬\s" with the group's index after four blanks, a short
+// symbol filled up to the column's eight characters ("    A╬\s,l╬r", "    A╬\s1╬r ").
+std::string hanger_column_head(const HangerGroupKind &group) {
+    constexpr size_t kColumnChars = 8, kBeforeIndex = 6;  // "    As" as it stands on paper
+    const size_t shown = kBeforeIndex + std::strlen(group.index);
+    return "    A╬\\s"_cp + std::string(group.index) + "╬r"_cp +
+           std::string(shown < kColumnChars ? kColumnChars - shown : 0, ' ');
+}
+
+// The legend of the hanger columns: their symbols, and for groups of one edge each the sides
+// ("A╬\s,l╬r, A╬\s,r╬r: Aufhängebewehrung links, rechts der Aussparung").
+std::string hanger_legend(const HangerGroupKind *groups) {
+    std::string symbols, sides;
+    bool by_side = true;  // every group named by the edge it stands at
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
+        symbols += (g > 0 ? ", " : "") + ("A╬\\s"_cp + std::string(groups[g].index) + "╬r"_cp);
+        sides += (g > 0 ? ", " : "") + std::string(groups[g].label);
+        by_side = by_side && groups[g].sides != HANGERS_BOTH_SIDES;
+    }
+    std::string legend = symbols + ": Aufhängebewehrung"_cp;
+    if (by_side) legend += " " + sides + " der Aussparung";
+    return legend;
 }
 
 void results_table(const OpeningModel &m, List &w) {
@@ -238,15 +263,14 @@ void results_table(const OpeningModel &m, List &w) {
     head.long_table = columns == 3 || m.lc_count > kManyCombinations;
     Oli_Table_Columns(f, head);
 
-    const bool two_groups = Opening_Method_Rules(m.method)->hangers_in_two_groups;
+    const HangerGroupKind *groups = Opening_Method_Rules(m.method)->hanger_groups;
     Oli_Put(f, " Lk  ");
     if (show[0]) Oli_Put(f, "      N╬\\Ed╬r "_cp);
     if (show[1]) Oli_Put(f, "      M╬\\Ed╬r "_cp);
     if (show[2]) Oli_Put(f, "      V╬\\Ed╬r "_cp);
     Oli_Put(f, "   A╬\\so,o╬r   A╬\\su,o╬r   A╬\\so,u╬r   A╬\\su,u╬r"_cp);
     Oli_Put(f, "   a╬\\sb,o╬r   a╬\\sb,u╬r"_cp);
-    if (two_groups) Oli_Put(f, "    A╬\\s1╬r     A╬\\s2╬r "_cp);
-    else Oli_Put(f, "    A╬\\s,l╬r    A╬\\s,r╬r"_cp);
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) Oli_Put(f, hanger_column_head(groups[g]).c_str());
     Oli_Put(f, "     ╦  "_cp);
     Oli_Put(f, "\n");
 
@@ -297,10 +321,7 @@ void results_table(const OpeningModel &m, List &w) {
     Oli_List_Item(f, item++, 2,
                   "A╬\\so,u╬r, A╬\\su,u╬r, a╬\\sb,u╬r: Biege-, Querkraftbewehrung unterhalb der "
                   "Aussparung"_cp);
-    if (two_groups) Oli_List_Item(f, item++, 2, "A╬\\s1╬r, A╬\\s2╬r: Aufhängebewehrung"_cp);
-    else
-        Oli_List_Item(f, item++, 2,
-                      "A╬\\s,l╬r, A╬\\s,r╬r: Aufhängebewehrung links, rechts der Aussparung"_cp);
+    Oli_List_Item(f, item++, 2, hanger_legend(groups).c_str());
     Oli_List_Item(f, item++, 2, "╦: Bewehrungsgrad der Biegebewehrung"_cp);
     Oli_Printf(f, "\n");
     Oli_Set_Paragraph_Style(4);
@@ -341,7 +362,7 @@ void closing_parts(const OpeningModel &m, List &w) {
         literature_group(f, kStandardEN1992_1_1);
         const MethodLiterature &lit = Opening_Method_Rules(m.method)->literature;
         Oli_Printf(f, "%s%s\n", OliLinePrefix, lit.title);
-        Oli_Printf(f, lit.source, OliLinePrefix);
+        Oli_Printf(f, "%s  %s\n", OliLinePrefix, lit.source);
         space(f);
     }
 }

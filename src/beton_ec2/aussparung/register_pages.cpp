@@ -549,7 +549,10 @@ int Sheet_Results_Column(OpeningModel *m, int area, int x, int y, int row, int g
         return 1;
     }
     const bool slab = m->section_type == SECTION_SLAB;
-    const bool two_groups = Opening_Method_Rules(edit.method)->hangers_in_two_groups;
+    // the hanger groups' areas: A with "s" and the group's index ("s,l", "s1")
+    const HangerGroupKind *groups = Opening_Method_Rules(edit.method)->hanger_groups;
+    const std::string hanger_index[HANGER_GROUP_COUNT] = {std::string("s") + groups[0].index,
+                                                          std::string("s") + groups[1].index};
     const char *area_unit = slab ? "cm²/m"_cp : "cm²"_cp;
     const char *stirrup_unit = slab ? "cm²/m²"_cp : "cm²/m"_cp;
     struct Value {
@@ -565,8 +568,8 @@ int Sheet_Results_Column(OpeningModel *m, int area, int x, int y, int row, int g
         {"erf", "A", "so,u", e[ENV_A_SO_U], area_unit},
         {"erf", "A", "su,u", e[ENV_A_SU_U], area_unit},
         {"erf", "a", "sb,u", e[ENV_A_SB_U], stirrup_unit},
-        {"erf", "A", two_groups ? "s1" : "s,l", e[ENV_A_S_L], area_unit},
-        {"erf", "A", two_groups ? "s2" : "s,r", e[ENV_A_S_R], area_unit},
+        {"erf", "A", hanger_index[0].c_str(), e[ENV_A_S_L], area_unit},
+        {"erf", "A", hanger_index[1].c_str(), e[ENV_A_S_R], area_unit},
         {"max", "╦"_cp, "", e[ENV_RHO] * 100.0, "%"},
     };
     constexpr int kStep = 200;  // one value with its label and unit

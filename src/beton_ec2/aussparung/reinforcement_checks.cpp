@@ -45,10 +45,10 @@ ReinforcementComparison not_compared(double provided, double required) {
 // Hangers carry only within their distribution width w: of a beam's n stirrups at the spacing s
 // along the beam those that fit, 1 + floor(w/s) of them, count. (A slab's hanger bars are given
 // per width across the slab.)
-int hangers_within(const OpeningModel &m, int side, double width) {
+int hangers_within(const OpeningModel &m, int group, double width) {
     const ChosenReinforcement &r = m.reinf;
-    const int count = r.hanger_count[side];
-    const double spacing = r.hanger_spacing[side];
+    const int count = r.hanger_count[group];
+    const double spacing = r.hanger_spacing[group];
     if (m.section_type != SECTION_SLAB && width > 0.001 && spacing > 0.001 && count > 1)
         return std::min(count, 1 + static_cast<int>(std::floor((width + 0.001) / spacing)));
     return count;
@@ -176,24 +176,24 @@ struct Checks {
         axis_face(chord, FACE_BOTTOM);
     }
 
-    void hanger(int side, const char *label) const {
+    // The chosen bars of hanger group g (its entry of the chosen hangers) against the envelope.
+    void hanger(int g, const HangerGroupKind &group) const {
         const ChosenReinforcement &r = m->reinf;
-        const ReinforcementComparison &c = k->hanger[side];
-        const int count = r.hanger_count[side], fitting = k->hanger_fitting[side];
-        Oli_Printf(f, "%s", OliLinePrefix);
-        Oli_Printf(f, label);
-        Oli_Printf(f, "%d î%d/%.1lf cm"_cp, count, Bar_Diameter_mm(r.hanger_size[side], 0.0),
-                   r.hanger_spacing[side]);
+        const ReinforcementComparison &c = k->hanger[g];
+        const int count = r.hanger_count[g], fitting = k->hanger_fitting[g];
+        Oli_Printf(f, "%s%s ╬t╬t"_cp, OliLinePrefix, group.check_label);
+        Oli_Printf(f, "%d î%d/%.1lf cm"_cp, count, Bar_Diameter_mm(r.hanger_size[g], 0.0),
+                   r.hanger_spacing[g]);
         if (m->section_type == SECTION_SLAB)
-            Oli_Printf(f, ", s = %.1lf cm", r.hanger_width[side]);
+            Oli_Printf(f, ", s = %.1lf cm", r.hanger_width[g]);
         else
-            Oli_Printf(f, " (%d-schnittig)", r.hanger_legs[side]);
+            Oli_Printf(f, " (%d-schnittig)", r.hanger_legs[g]);
         Oli_Printf(f, ", vorh A╬\\s╬r = %.2lf cm²%s"_cp, c.provided, u);
         required_area(c);
         Oli_Printf(f, "\n");
         if (fitting < count)
             Oli_Printf(f, "╬t╬tnur %d von %d Bügeln innerhalb der Verteilbreite %.1lf cm\n"_cp, fitting,
-                       count, k->hanger_width[side]);
+                       count, k->hanger_width[g]);
     }
 };
 
@@ -248,15 +248,14 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
                                                                 : not_compared(given, required);
         }
     }
-    const double required_hangers[2] = {env[ENV_A_S_L], env[ENV_A_S_R]};
-    const double widths[2] = {env[ENV_W_1], env[ENV_W_2]};
-    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
-        const int count = r.hanger_count[side];
-        const int fitting = hangers_within(m, side, widths[side]);
-        out->hanger_fitting[side] = fitting;
-        out->hanger_width[side] = widths[side];
-        const double provided = count > 0 ? m.provided_hanger[side] * fitting / count : 0.0;
-        out->hanger[side] = designed_at_least(provided, required_hangers[side]);
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {  // each hanger group in its slot
+        const double width = env[ENV_W_1 + g];
+        const int count = r.hanger_count[g];
+        const int fitting = hangers_within(m, g, width);
+        out->hanger_fitting[g] = fitting;
+        out->hanger_width[g] = width;
+        const double provided = count > 0 ? m.provided_hanger[g] * fitting / count : 0.0;
+        out->hanger[g] = designed_at_least(provided, env[ENV_A_S_L + g]);
     }
 
     const ReinforcementComparison *all[] = {
@@ -369,11 +368,10 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
     c.stirrups(CHORD_LOWER);
     c.axis_distances(CHORD_LOWER);
 
-    // hangers
-    const bool two_groups = Opening_Method_Rules(m->method)->hangers_in_two_groups;
+    // hangers, group by group
+    const HangerGroupKind *groups = Opening_Method_Rules(m->method)->hanger_groups;
     Oli_Printf(f, "%s╬_Aufhängebewehrung\n"_cp, pre);
-    c.hanger(SIDE_LEFT, two_groups ? "Verankerung ╬t╬t"_cp : "Bügelbew. links ╬t╬t"_cp);
-    c.hanger(SIDE_RIGHT, two_groups ? "Weiterleitung ╬t╬t"_cp : "Bügelbew. rechts ╬t╬t"_cp);
+    for (int g = 0; g < HANGER_GROUP_COUNT; ++g) c.hanger(g, groups[g]);
 
     m->chosen_error = ErrorMarkFlag;
     Oli_Reset_Tabs();

@@ -18,7 +18,8 @@ struct ReinforcementComparison {
     int ok;           // 1: met (also when not compared)
 };
 
-// Every comparison of "Nachweis der Bewehrung" (indexes as in the model: chord, face, side).
+// Every comparison of "Nachweis der Bewehrung" (indexes as in the model: chord, face, side, and the
+// hanger group of the design method, opening_methods.h).
 struct ChosenReinforcementChecks {
     ReinforcementComparison cover[2];              // [face]: c_vo (top), c_vu (bottom) against c_nom
     ReinforcementComparison bars[2][2];            // [chord][face]: A_s against the envelope
@@ -26,9 +27,9 @@ struct ChosenReinforcementChecks {
     ReinforcementComparison stirrups[2];           // [chord]: a_sb against the envelope
     ReinforcementComparison axis[2][2];            // [chord][face]: chosen d_1 at most the design's
     ReinforcementComparison layer_distance[2][2];  // [chord][face]: d_v at least the minimum spacing
-    ReinforcementComparison hanger[2];             // [side]: hangers within their distribution width
-    int hanger_fitting[2];                         // [side]: hanger stirrups within the width
-    double hanger_width[2];                        // [side]: distribution width of the design (cm)
+    ReinforcementComparison hanger[2];             // [group]: hangers within their distribution width
+    int hanger_fitting[2];                         // [group]: hanger stirrups within the width
+    double hanger_width[2];                        // [group]: distribution width of the design (cm)
     int failed;                                    // 1 when any comparison fails
 };
 

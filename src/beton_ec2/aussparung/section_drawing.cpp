@@ -75,24 +75,24 @@ static bool stirrup_exists(const OpeningModel *m, int chord) {
     return m->reinf.stirrup_spacing[chord] > 0.01 && m->reinf.chord[chord].stirrup_legs > 0;
 }
 
-static bool hanger_exists(const OpeningModel *m, int side) {
-    return m->reinf.hanger_legs[side] >= 1 && m->reinf.hanger_count[side] >= 1 &&
-           m->reinf.hanger_spacing[side] > 0.01;
+static bool hanger_exists(const OpeningModel *m, int group) {
+    return m->reinf.hanger_legs[group] >= 1 && m->reinf.hanger_count[group] >= 1 &&
+           m->reinf.hanger_spacing[group] > 0.01;
 }
 
 static double stirrup_diameter(const OpeningModel *m, int chord) {
     return stirrup_exists(m, chord) ? diameter_cm(m->reinf.chord[chord].stirrup_size) : 0.0;
 }
 
-static double hanger_diameter(const OpeningModel *m, int side) {
-    return hanger_exists(m, side) ? diameter_cm(m->reinf.hanger_size[side]) : 0.0;
+static double hanger_diameter(const OpeningModel *m, int group) {
+    return hanger_exists(m, group) ? diameter_cm(m->reinf.hanger_size[group]) : 0.0;
 }
 
 // Largest diameter of the stirrups and hanger stirrups that exist: the room between cover and bars.
 static double largest_stirrup(const OpeningModel *m) {
     if (!m->choose_reinforcement) return 0.0;
     return std::max({stirrup_diameter(m, CHORD_UPPER), stirrup_diameter(m, CHORD_LOWER),
-                     hanger_diameter(m, SIDE_LEFT), hanger_diameter(m, SIDE_RIGHT)});
+                     hanger_diameter(m, 0), hanger_diameter(m, 1)});
 }
 
 namespace {
@@ -757,40 +757,38 @@ static void draw_elevation(const OpeningModel *m, FILE *stream, const Elevation 
             }
         }
     }
-    // Hanger stirrups beside the opening: the group next to the opening, and with the method of
-    // Heft 459 the second entry's group further out.
+    // Hanger stirrups beside the opening: at each edge the method's groups that stand there, outward
+    // in their order. The first stands next to the opening; a further one (drawn with the chosen
+    // bars, mode 1) starts one of its spacings beyond the last stirrup of the group before it.
     const double y1 = r.c_vo + f.D, y2 = h - r.c_vu - f.D;  // less and more half a diameter
     const double y_hd = (ep + h - epp) / 2 + 0.18 * n;
-    const bool two_groups = Opening_Method_Rules(m->method)->hangers_in_two_groups;
+    const HangerGroupKind *groups = Opening_Method_Rules(m->method)->hanger_groups;
     for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
-        const int entry = two_groups ? 0 : side;
         const int dir = side == SIDE_LEFT ? -1 : 1;
-        const double d = hanger_diameter(m, entry);
-        if (!(d > 0.01)) continue;
-        pen_pattern(PEN_HANGER, PATTERN_SOLID);
-        const double spacing = r.hanger_spacing[entry];
-        const double x0 = side == SIDE_LEFT ? x1 - r.c_vr - d / 2 : x2 + r.c_vr + d / 2;
-        double first;
-        int drawn;
-        const double last = hanger_group(x0, dir, r.hanger_count[entry], d, spacing, y1 - d / 2,
-                                         y2 + d / 2, L, labels, &first, &drawn);
-        if (mode == 1 && drawn >= 2) {
-            Grafik_Select_Pen(PEN_OUTLINE);
-            dimension(first, y_hd, first + dir * spacing, y_hd, 0);
-        }
-        const double d2 = hanger_diameter(m, 1);
-        if (two_groups && mode == 1 && d2 > 0.01) {
+        bool next_to_opening = true;
+        double last = 0.0;  // the outermost stirrup drawn so far
+        for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
+            if (!Hanger_Group_At(groups[g], side)) continue;
+            if (!next_to_opening && mode != 1) break;
+            const double d = hanger_diameter(m, g);
+            if (!(d > 0.01)) break;  // no group stands further out than one that is not there
             pen_pattern(PEN_HANGER, PATTERN_SOLID);
-            const double s2 = r.hanger_spacing[1];
-            double first2;
-            int drawn2;
-            hanger_group(last + dir * s2, dir, r.hanger_count[1], d2, s2, y1 - d2 / 2, y2 + d2 / 2, L,
-                         labels, &first2, &drawn2);
-            Grafik_Select_Pen(PEN_OUTLINE);
-            if (drawn2 >= 2)
-                dimension(first2, y_hd, first2 + dir * s2, y_hd, 0);
-            else if (drawn2 == 1)
-                dimension(last, y_hd, first2, y_hd, 0);  // the step from the first group
+            const double spacing = r.hanger_spacing[g];
+            double x0 = last + dir * spacing;
+            if (next_to_opening) x0 = side == SIDE_LEFT ? x1 - r.c_vr - d / 2 : x2 + r.c_vr + d / 2;
+            double first;
+            int drawn;
+            const double end = hanger_group(x0, dir, r.hanger_count[g], d, spacing, y1 - d / 2,
+                                            y2 + d / 2, L, labels, &first, &drawn);
+            if (mode == 1 && (drawn >= 2 || !next_to_opening)) {
+                Grafik_Select_Pen(PEN_OUTLINE);
+                if (drawn >= 2)
+                    dimension(first, y_hd, first + dir * spacing, y_hd, 0);
+                else if (drawn == 1)
+                    dimension(last, y_hd, first, y_hd, 0);  // the step from the group before
+            }
+            last = end;
+            next_to_opening = false;
         }
     }
     if (mode == 1) {
