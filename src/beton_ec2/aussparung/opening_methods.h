@@ -1,7 +1,7 @@
 // Design methods of a web opening: the rules by which each method divides the forces at the middle
 // of the opening between the chords (lever arm and position of the chord forces, stiffnesses that
-// share the shear force, span of the chords and their moment zero point, secondary moments of a
-// tension chord) and finds the hanger reinforcement beside the opening, with its names, literature
+// share the shear force, span of the chords and their moment zero point, chord forces and moments
+// taken from the whole section's stresses) and finds the hanger reinforcement beside the opening, with its names, literature
 // and hints. One record per method, each in a file of its own (method_*.cpp); the chord design
 // (chord_design.h), the sheet and the print list read the record of the chosen method and test no
 // method themselves.
