@@ -518,6 +518,17 @@ struct Shape {
     bool is(int R, int G, int B) const { return r == R && g == G && b == B; }
 };
 
+// The drawing blocks of a written list, read back as the viewer reads it into doc, which keeps them.
+std::vector<const zqhost::oli::Element *> Graphic_Blocks(const std::string &list, zqhost::oli::Document &doc) {
+    FILE *in = fmemopen(const_cast<char *>(list.data()), list.size(), "r");
+    zqhost::oli::Read(in, doc);
+    fclose(in);
+    std::vector<const zqhost::oli::Element *> blocks;
+    for (const auto &e : doc.elements)
+        if (e.kind == zqhost::oli::Kind::Graphic) blocks.push_back(&e);
+    return blocks;
+}
+
 // The block's commands in cm of the beam: a block at 1:n is written in paper cm, world / n, and its
 // lower extent lies one n below the beam's bottom edge at h.
 std::vector<Shape> Shapes(const zqhost::oli::Element &block, double h) {
@@ -699,13 +710,8 @@ TEST_F(SectionDrawing, SideViewHasTheGeometryOfTheSection) {
             }
             ASSERT_GT(Print_Reinforcement_Drawing(&m, out.get(), 0, mode), 0);
             const std::string list = out.text();
-            FILE *in = fmemopen(const_cast<char *>(list.data()), list.size(), "r");
             zqhost::oli::Document doc;
-            zqhost::oli::Read(in, doc);
-            fclose(in);
-            std::vector<const zqhost::oli::Element *> blocks;
-            for (const auto &e : doc.elements)
-                if (e.kind == zqhost::oli::Kind::Graphic) blocks.push_back(&e);
+            const std::vector<const zqhost::oli::Element *> blocks = Graphic_Blocks(list, doc);
             ASSERT_EQ(blocks.size(), 2u);
             const double h = m.h, top = m.e_o, bottom = m.h - m.e_u;
             const std::vector<Shape> section = Shapes(*blocks[0], h), view = Shapes(*blocks[1], h);
@@ -802,13 +808,8 @@ TEST_F(SectionDrawing, HangerGroupsStandWhereTheMethodPutsThem) {
         zq_test::Output out;
         ASSERT_GT(Print_Reinforcement_Drawing(&m, out.get(), 0, c.mode), 0);
         const std::string list = out.text();
-        FILE *in = fmemopen(const_cast<char *>(list.data()), list.size(), "r");
         zqhost::oli::Document doc;
-        zqhost::oli::Read(in, doc);
-        fclose(in);
-        std::vector<const zqhost::oli::Element *> blocks;
-        for (const auto &e : doc.elements)
-            if (e.kind == zqhost::oli::Kind::Graphic) blocks.push_back(&e);
+        const std::vector<const zqhost::oli::Element *> blocks = Graphic_Blocks(list, doc);
         ASSERT_EQ(blocks.size(), 2u);
         const std::vector<Shape> view = Shapes(*blocks[1], m.h);
         double x1 = 0, x2 = 0;
