@@ -217,25 +217,18 @@ int Point_On_Segment(double x1, double y1, double x2, double y2, double x, doubl
 }
 
 // The section values come from the drawing geometry's shoelace sums, which agree with this
-// function's contract; what stays here is the working copy (a polygon whose copy cannot be made
-// reports no area) and the centroid at the origin for a polygon without area.
+// function's contract, and the centroid is at the origin for a polygon without area. They are taken
+// from the points as given, with no working copy: a copy that could not be made would report a
+// section without area, and the design would go on with the centroid at the top edge and a wrong
+// concrete area, a plainly wrong section under a success status. Nothing here can fail.
 void Polygon_Area_Centroid(int n, const double x[], const double y[], double *cx, double *cy,
                            double *area, double *perimeter) {
     double rcx = 0.0, rcy = 0.0, rarea = 0.0, rper = 0.0;
-    double *px = nullptr, *py = nullptr;
     if (n >= 1 && x && y) {
-        px = alloc_doubles(static_cast<std::size_t>(n));
-        py = alloc_doubles(static_cast<std::size_t>(n));
+        rarea = Polygon_Area(n, x, y);
+        rper = Polygon_Perimeter(n, x, y);
+        if (rarea > kTiny) Polygon_Centroid(n, x, y, &rcx, &rcy);
     }
-    if (px && py) {
-        std::copy(x, x + n, px);
-        std::copy(y, y + n, py);
-        rarea = Polygon_Area(n, px, py);
-        rper = Polygon_Perimeter(n, px, py);
-        if (rarea > kTiny) Polygon_Centroid(n, px, py, &rcx, &rcy);
-    }
-    free_doubles(px);
-    free_doubles(py);
     if (cx) *cx = rcx;
     if (cy) *cy = rcy;
     if (area) *area = rarea;

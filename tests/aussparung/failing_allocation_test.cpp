@@ -229,27 +229,26 @@ protected:
 const std::vector<std::string> kBatchUZ04 = {"UZ04", "0", "1", "1", "-refresh"};
 
 // A batch run of UZ04 with one request refused, at every request of its very start (the
-// description, the environment), closely stepped through the font set-up and stepped through the
-// rest of the run: the run writes
-// its whole list and plot file, or it keeps both old ones and says why (the line on memory on
-// standard error, or a line on standard output). A list without its title, with other line
-// breaks or another drawing, or a run that dies inside the font library, fails.
-// Disabled while one fault it finds is open: with request 675 of about 2440 refused (the step
-// through the font set-up and the drawing) the run writes a list or plot file other than its own
-// and ends with status 1 without a word; the place that absorbs that failure is not found yet.
-TEST_F(FailingAllocation, DISABLED_ABatchRunWritesItsWholeListOrKeepsTheOldOneAndSaysWhy) {
+// description, the environment), closely stepped through the font set-up, the model check and the
+// drawing, stepped through the design, and at every second request of its end (the list and plot
+// file put in place, the temporaries removed, the lock let go): the run writes its whole list and
+// plot file, or it keeps both old ones and says why (the line on memory on standard error, or a
+// line on standard output). A list without its title, with other line breaks or another drawing
+// (a gross section taken without area put a bar at the top edge), or a run that dies inside the
+// font library, fails. Memory that runs out only in the clean-up after both files are in place
+// leaves them whole and new, and the run says it ended for want of memory.
+TEST_F(FailingAllocation, ABatchRunWritesItsWholeListOrKeepsTheOldOneAndSaysWhy) {
     const Ended whole = Run(kBatchUZ04, -1, false, "UZ04_01.OLI", "UZ040001.SPF");
     ASSERT_EQ(whole.status, 1) << whole.out << whole.err;
     ASSERT_NE(whole.list, kOldList);
     ASSERT_NE(whole.plot, kOldPlot);
     ASSERT_NE(whole.list.find(" POS. 3.04: Unterzug Werkhalle"), std::string::npos);
     ASSERT_GT(whole.requests, 2000);
-    // Every request of the very start (the description, the environment), a close step through
-    // the font set-up, then a step through the rest.
     std::vector<long> points;
     for (long k = 0; k < 80; ++k) points.push_back(k);
     for (long k = 80; k < 1500; k += 17) points.push_back(k);
-    for (long k = 1500; k < whole.requests; k += whole.requests / 16) points.push_back(k);
+    for (long k = 1500; k < whole.requests - 60; k += whole.requests / 16) points.push_back(k);
+    for (long k = whole.requests - 60; k < whole.requests; k += 2) points.push_back(k);
     int ended_for_memory = 0;
     for (const long at : points) {
         SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(whole.requests) + " refused");
@@ -262,7 +261,7 @@ TEST_F(FailingAllocation, DISABLED_ABatchRunWritesItsWholeListOrKeepsTheOldOneAn
             EXPECT_TRUE(e.err == kMemoryLine || !e.out.empty()) << "the old list kept without a word";
             ended_for_memory += e.err == kMemoryLine;
         }
-        if (written) EXPECT_EQ(e.status, 1);
+        if (written) EXPECT_TRUE(e.status == 1 || (e.status == 0 && e.err == kMemoryLine)) << e.status << e.out << e.err;
         EXPECT_EQ(Strangers("UZ04"), std::vector<std::string>{});
     }
     EXPECT_GT(ended_for_memory, 0) << "no refused request reached the run";

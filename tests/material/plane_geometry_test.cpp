@@ -163,15 +163,19 @@ TEST(PlaneGeometry, PolygonAreaCentroidPerimeter) {
     }
     Polygon_Area_Centroid(6, kLx, kLy, nullptr, nullptr, nullptr, nullptr);  // every output may be null
 
-    // Without working memory every output is 0.
-    Tracked_Fail_After(0, -1);
+    // Memory refused: the values are the polygon's all the same. The model check takes the gross
+    // section from here; a section without area would put the centroid at the top edge.
     double cx = -1, cy = -1, a = -1, p = -1;
     Polygon_Area_Centroid(6, kLx, kLy, &cx, &cy, &a, &p);
+    double cx2 = -1, cy2 = -1, a2 = -1, p2 = -1;
+    Tracked_Fail_After(0, -1);
+    Polygon_Area_Centroid(6, kLx, kLy, &cx2, &cy2, &a2, &p2);
     Tracked_Fail_Reset();
-    EXPECT_EQ(cx, 0);
-    EXPECT_EQ(cy, 0);
-    EXPECT_EQ(a, 0);
-    EXPECT_EQ(p, 0);
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(cx2, cx);
+    EXPECT_EQ(cy2, cy);
+    EXPECT_EQ(a2, a);
+    EXPECT_EQ(p2, p);
 }
 
 TEST(PlaneGeometry, PolygonOffsetMovesEveryVertexOutwardByD) {

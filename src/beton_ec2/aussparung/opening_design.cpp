@@ -4,6 +4,7 @@
 #include "beton_ec2/aussparung/opening_design.h"
 
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "annex/nad_ec2.h"
@@ -93,11 +94,16 @@ void fill_steel(RebarMaterial *s, int type, double fyk, double ftk, double eps_u
     }
 }
 
-// Fills the material set from the position and the active annex set. False when no set exists.
+// Fills the material set from the position and the active annex set.
 bool prepare_material_set(OpeningModel *m, PreparedOpening *d) {
     MaterialSet *set = &d->set;
     if (!d->allocated) {
-        if (MaterialSet_Alloc(set, 1, 2) != 0) return false;
+        // The set's arrays fail only for want of memory. That ends the run: a design without its
+        // materials would print every combination as not designed under a written list's status.
+        if (MaterialSet_Alloc(set, 1, 2) != 0) {
+            MaterialSet_Free(set);
+            throw std::bad_alloc();
+        }
         d->allocated = true;
     } else {
         MaterialSet_Clear(set);
