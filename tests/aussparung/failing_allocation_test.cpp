@@ -57,6 +57,12 @@ int gone = 0;        // from fail_at on the address space is nearly full
 long live = 0;       // bytes taken and not given back since the run began
 long cap = 0;        // what may be held once memory is gone
 long refusals = 0;   // requests refused
+// Where the run asked for a large block (the screen's pixels, the table of combinations): the
+// first kLargeKept such requests.
+constexpr long kLarge = 1024 * 1024;
+constexpr int kLargeKept = 8;
+long large_at[kLargeKept];
+int large_count = 0;
 
 // Room left when memory is gone: small requests are still had, a large one (a table of 10,000
 // combinations) is not, as a limit of the address space refuses the request that needs a new
@@ -66,6 +72,10 @@ constexpr long kHeadroom = 64 * 1024;
 ZQ_RAW bool Refused(size_t n) {
     const long k = __atomic_fetch_add(&counted, 1, __ATOMIC_RELAXED);
     const long at = __atomic_load_n(&fail_at, __ATOMIC_RELAXED);
+    if (static_cast<long>(n) >= kLarge) {
+        const int i = __atomic_fetch_add(&large_count, 1, __ATOMIC_RELAXED);
+        if (i < kLargeKept) large_at[i] = k;
+    }
     if (at < 0 || k < at) return false;
     if (__atomic_load_n(&gone, __ATOMIC_RELAXED)) {
         if (k == at) __atomic_store_n(&cap, __atomic_load_n(&live, __ATOMIC_RELAXED) + kHeadroom, __ATOMIC_RELAXED);
@@ -133,6 +143,7 @@ struct Ended {
     int status = -1;
     long requests = -1;
     long refusals = -1;
+    std::vector<long> large;  // the requests of large blocks
     std::string out, err, transcript, list, plot, input;
 };
 
@@ -179,20 +190,24 @@ protected:
             argv.push_back(nullptr);
             __atomic_store_n(&counted, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&refusals, 0, __ATOMIC_RELAXED);
+            __atomic_store_n(&large_count, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&gone, for_good ? 1 : 0, __ATOMIC_RELAXED);
             __atomic_store_n(&live, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&fail_at, at, __ATOMIC_RELAXED);
             const int status = Aussparung_Main(static_cast<int>(argv.size()) - 1, argv.data());
             __atomic_store_n(&fail_at, -1, __ATOMIC_RELAXED);
-            const long n[2] = {__atomic_load_n(&counted, __ATOMIC_RELAXED), __atomic_load_n(&refusals, __ATOMIC_RELAXED)};
+            long n[2 + kLargeKept] = {__atomic_load_n(&counted, __ATOMIC_RELAXED), __atomic_load_n(&refusals, __ATOMIC_RELAXED)};
+            for (int i = 0; i < kLargeKept; ++i) n[2 + i] = i < large_count ? large_at[i] : -1;
             if (write(fds[1], n, sizeof n) != sizeof n) _exit(124);
             std::fflush(nullptr);
             _exit(status);
         }
         close(fds[1]);
         Ended e;
-        long n[2] = {-1, -1};
+        long n[2 + kLargeKept] = {-1, -1};
         if (read(fds[0], n, sizeof n) == sizeof n) {
+            for (int i = 0; i < kLargeKept; ++i)
+                if (n[2 + i] >= 0) e.large.push_back(n[2 + i]);
             e.requests = n[0];
             e.refusals = n[1];
         }
@@ -234,8 +249,9 @@ const std::vector<std::string> kBatchUZ04 = {"UZ04", "0", "1", "1", "-refresh"};
 // file put in place, the temporaries removed, the lock let go): the run writes its whole list and
 // plot file, or it keeps both old ones and says why (the line on memory on standard error, or a
 // line on standard output). A list without its title, with other line breaks or another drawing
-// (a gross section taken without area put a bar at the top edge), or a run that dies inside the
-// font library, fails. Memory that runs out only in the clean-up after both files are in place
+// (a gross section taken without area put a bar at the top edge), a list of combinations not
+// designed (a material set that could not be had), or a run that dies inside the font library,
+// fails. Memory that runs out only in the clean-up after both files are in place
 // leaves them whole and new, and the run says it ended for want of memory.
 TEST_F(FailingAllocation, ABatchRunWritesItsWholeListOrKeepsTheOldOneAndSaysWhy) {
     const Ended whole = Run(kBatchUZ04, -1, false, "UZ04_01.OLI", "UZ040001.SPF");
@@ -296,6 +312,11 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
         for (int i = 1; i < parts; i += 2) points.push_back(whole.requests * i / parts);
     // And on into the start, where the run takes its lock, keeps its copies and loads the table.
     for (int parts = 16; parts <= 512; parts *= 2) points.push_back(whole.requests / parts);
+    // And right at each large block the run asks for (the screen's pixels, the table of 10,000
+    // combinations), everything before it had: an address space that holds the run up to there.
+    // The table comes after the lock and the kept copies.
+    ASSERT_GE(whole.large.size(), 2u);
+    points.insert(points.end(), whole.large.begin(), whole.large.end());
     for (const long at : points) {
         SCOPED_TRACE("memory gone from request " + std::to_string(at) + " of " + std::to_string(whole.requests));
         const Ended e = Run(window, at, true, "PB01_01.OLI", "PB010001.SPF");
