@@ -17,10 +17,10 @@
 namespace {
 
 // The length a chord's truss needs along the opening: 1.5 z cot θ. One strut of the truss spans
-// z cot θ along the chord (EN 1992-1-1 6.2.3 (1), Figure 6.5); at each opening edge the chord's
-// shear enters the truss and spreads over half a strut's length more, so that a chord shorter than
-// 1.5 of them forms no truss of its own between the edges. This factor is the design rule's; a
-// shorter opening is flagged (kChordWarnSmallOpening), not refused.
+// z cot θ along the chord (EN 1992-1-1 6.2.3 (3), Figure 6.5: the stirrups over that length carry
+// the shear); the chord needs that length and half of it again for its shear to spread from the
+// opening edge into its truss. The factor 1.5 is the design method's, no clause of EN 1992-1-1: a
+// shorter opening is flagged as one the method may not suit (kChordWarnSmallOpening), not refused.
 constexpr double kStrutFieldLength = 1.5;
 
 // A compressed chord end whose force lies within the inner 35 % of its depth (e/h < 0.35) is
@@ -43,14 +43,6 @@ struct ShearOutcome {
 
 double relative_eccentricity(double N, double M, double depth) {
     return std::fabs(M / N) * kMToCm / depth;
-}
-
-// The mode of a chord end's bending design: symmetric bars for a compressed end within the
-// symmetric limit (N in kN, M in kNm as the record keeps it, depth in cm), else the two layers its
-// moment asks.
-int bending_mode(double N, double M, double depth) {
-    return (N < -0.001 && relative_eccentricity(N, M, depth) < kSymmetricLimit) ? kDesignSymmetric
-                                                                               : kDesignTwoLayers;
 }
 
 // Force and moment of the concrete compression (no tension) on the plane through the strain eps_a
@@ -266,16 +258,14 @@ void record_shear(const ShearSection *s, ChordResults *c, const ShearOutcome &o)
     c->V_Rdmax = s->V_Rd_max;
 }
 
-// Weight (1 at the symmetric limit, 0 at the end of the band above it) with which the symmetric
-// design of a compressed chord end, left in w->symmetric, lowers the truss of its two-layer design;
-// 0 outside the band or where the symmetric design finds no bars.
+// The weight of Chord_Symmetric_Weight, with the symmetric design of the compressed chord end left
+// in w->symmetric; 0 also where the symmetric design finds no bars.
 double symmetric_beside(ChordWork *w, double N, double M, double factor, double depth) {
-    if (!(N < -0.001)) return 0.0;
-    const double past = relative_eccentricity(N, M, depth) - kSymmetricLimit;
-    if (past < 0.0 || past >= kSymmetricBand) return 0.0;
+    const double weight = Chord_Symmetric_Weight(N, M, depth);
+    if (weight == 0.0) return 0.0;
     if (Design_Section_NM(&w->section, N, M, factor, kDesignSymmetric, &w->symmetric) != 0)
         return 0.0;
-    return 1.0 - past / kSymmetricBand;
+    return weight;
 }
 
 // No design of the chord, but the forces it was given stay.
@@ -287,6 +277,18 @@ void reset_chord_keep_forces(ChordResults *c) {
 }
 
 }  // namespace
+
+int Chord_End_Bending_Mode(double N, double M, double depth) {
+    return (N < -0.001 && relative_eccentricity(N, M, depth) < kSymmetricLimit) ? kDesignSymmetric
+                                                                               : kDesignTwoLayers;
+}
+
+double Chord_Symmetric_Weight(double N, double M, double depth) {
+    if (!(N < -0.001)) return 0.0;
+    const double past = relative_eccentricity(N, M, depth) - kSymmetricLimit;
+    if (past < 0.0 || past >= kSymmetricBand) return 0.0;
+    return 1.0 - past / kSymmetricBand;
+}
 
 ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) {
     const ChordSection *cs = end.cs;
@@ -343,7 +345,7 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
     if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
                            g.z_ref, cs->material_set))
         return 1;
-    if (Design_Section_NM(sec, N, M_l, factor, bending_mode(N, M_l, g.h), &w->left) != 0)
+    if (Design_Section_NM(sec, N, M_l, factor, Chord_End_Bending_Mode(N, M_l, g.h), &w->left) != 0)
         return 1;
     double weight = symmetric_beside(w, N, M_l, factor, g.h);
     const ShearOutcome left =
@@ -351,7 +353,7 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
                                 weight, N, M_l, c->V},
                     code_flag, opening_need);
     record_shear(&w->shear, c, left);
-    if (Design_Section_NM(sec, N, M_r, factor, bending_mode(N, M_r, g.h), &w->right) != 0) {
+    if (Design_Section_NM(sec, N, M_r, factor, Chord_End_Bending_Mode(N, M_r, g.h), &w->right) != 0) {
         reset_chord_keep_forces(c);
         return 1;
     }

@@ -35,6 +35,16 @@ struct ChordTruss {
     double A_sl;      // tension bars counted for ρ_l (cm²)
 };
 
+// The mode of a chord end's bending design (N kN, M kNm as the record keeps them, the chord's depth
+// cm): kDesignSymmetric, equal bars at both faces, for a compressed end whose force lies within the
+// inner 35 % of the depth (e/h < 0.35); else kDesignTwoLayers, the bars its moment asks.
+int Chord_End_Bending_Mode(double N, double M, double depth);
+
+// The weight with which the symmetric design of a compressed chord end lowers the truss of its
+// two-layer design (ChordEnd::symmetric_weight): 1 at the symmetric limit e/h = 0.35, falling to 0
+// at twice the limit, 0 outside this band and for a chord not in compression.
+double Chord_Symmetric_Weight(double N, double M, double depth);
+
 // One chord end: the chord (shape; section, the same in the section solver as its bending design
 // set it up), the plane of that design, and the chord's forces. A compressed chord end whose
 // eccentricity lies in the band above the symmetric limit also has the plane of its symmetric design
