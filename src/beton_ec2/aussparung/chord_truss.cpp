@@ -10,7 +10,6 @@
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
-#include "mechanics/section_forces.h"
 #include "mechanics/shear_dispatch.h"
 #include "mechanics/stress_strain.h"
 
@@ -35,6 +34,10 @@ constexpr double kSymmetricLimit = 0.35;
 // design to that of its two-layer design over a band of e/h as wide as the limit itself: reached at
 // twice the limit, as the truss passes to 0.9 d over a band of the load factor reached at twice 2.1.
 constexpr double kSymmetricBand = 0.35;
+
+// z = 0.9 d, the lever arm of EN 1992-1-1 6.2.3 (1) for a member without a design plane to take it
+// from.
+constexpr double kLeverArmRatio = 0.9;
 
 struct ShearOutcome {
     double a_sb;  // required stirrups, -1 when no shear design was found
@@ -153,8 +156,8 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         far_factor ? std::min((r->safety_factor - kPlaneLoadFactor) / kPlaneLoadFactor, 1.0) : 0.0;
     const auto beyond_factor = [&](double plane) {
         if (!far_factor) return plane;
-        const double smaller = std::min(0.9 * d_f, plane);
-        return smaller + far_weight * (0.9 * d_f - smaller);
+        const double smaller = std::min(kLeverArmRatio * d_f, plane);
+        return smaller + far_weight * (kLeverArmRatio * d_f - smaller);
     };
     // Lever arm when the far bars become compressed: the bending lever arm of that plane (passing
     // to 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
@@ -172,7 +175,7 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         // limit with their cover and d to the far bars however shallow its compression zone.
         const double z_c = kMToCm * r->z_compression;  // compression resultant below the top
         const double lever = top ? d_f - z_c : z_c - a_f;
-        const double bending = lever > 0.0 ? beyond_factor(lever) : 0.9 * d_f;
+        const double bending = lever > 0.0 ? beyond_factor(lever) : kLeverArmRatio * d_f;
         // A chord in tension becomes a tie as its compression zone closes: there the limit eases
         // with the zone's depth below the near bars (its cover fades and d shrinks with it), so
         // that it reaches the tie's lever arm D. The chord passes from the held limit to the eased
