@@ -13,6 +13,13 @@
 // the strengths of the material set (N/mm²).
 #pragma once
 
+// The factors at those edges.
+constexpr double kM2ToCm2 = 10000.0;     // bar areas of the section solver's results
+constexpr double kMToCm = 100.0;         // depths of the section solver's results
+constexpr double kKNmToKNcm = 100.0;     // the moments of the ChordSection
+constexpr double kKNcmToKNm = 0.01;      // the chord end moments handed to it
+constexpr double kNmm2ToKNcm2 = 0.1;     // strengths of the material set
+
 // Design methods of the opening, numbered as the position model and its input file keep them; the
 // records of their rules in opening_methods.cpp follow the same order.
 enum {

@@ -1,0 +1,438 @@
+// The truss of a chord end beside a web opening: d, z and the bars of ρ_l from the strain plane of
+// its bending design, the shear record they go into, and one chord designed at both opening edges.
+#include "beton_ec2/aussparung/chord_truss.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "annex/nad_ec2.h"
+#include "beton_ec2/aussparung/opening_methods.h"
+#include "material/material_set.h"
+#include "mechanics/design_nm.h"
+#include "mechanics/shear_dispatch.h"
+#include "mechanics/stress_strain.h"
+
+namespace {
+
+// The length a chord's truss needs along the opening: 1.5 z cot θ. One strut of the truss spans
+// z cot θ along the chord (EN 1992-1-1 6.2.3 (3), Figure 6.5: the stirrups over that length carry
+// the shear); the chord needs that length and half of it again for its shear to spread from the
+// opening edge into its truss. The factor 1.5 is the design method's, no clause of EN 1992-1-1: a
+// shorter opening is flagged as one the method may not suit (kChordWarnSmallOpening), not refused.
+constexpr double kStrutFieldLength = 1.5;
+
+// A compressed chord end whose force lies within the inner 35 % of its depth (e/h < 0.35) is
+// designed as a column with equal bars at both faces (Design_Section_NM's symmetric mode); further
+// out it bends like a beam, with its bars where its moment asks them. The limit is the chord
+// design's rule; it lies between the eccentricities where a symmetrically reinforced rectangle's
+// tension bars begin to yield as the concrete fails (e/h about 0.27 without bars, 0.45 with
+// ω = 0.2): a chord within it fails in its concrete, and its bars at both faces carry compression.
+constexpr double kSymmetricLimit = 0.35;
+
+// Above the symmetric limit the compressed chord end's truss passes from the plane of its symmetric
+// design to that of its two-layer design over a band of e/h as wide as the limit itself: reached at
+// twice the limit, as the truss passes to 0.9 d over a band of the load factor reached at twice 2.1.
+constexpr double kSymmetricBand = 0.35;
+
+// z = 0.9 d, the lever arm of EN 1992-1-1 6.2.3 (1) for a member without a design plane to take it
+// from.
+constexpr double kLeverArmRatio = 0.9;
+
+struct ShearOutcome {
+    double a_sb;  // required stirrups, -1 when no shear design was found
+    int flags;
+};
+
+double relative_eccentricity(double N, double M, double depth) {
+    return std::fabs(M / N) * kMToCm / depth;
+}
+
+// Force and moment of the concrete compression (no tension) on the plane through the strain eps_a
+// at depth z_a and eps_b at depth z_b (m).
+void concrete_compression(const SectionRecord *sec, double eps_a, double z_a, double eps_b,
+                          double z_b, double *Nc, double *Mc) {
+    ConcreteLaw law = sec->concrete;
+    law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
+    *Nc = *Mc = 0.0;
+    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
+                              sec->b_zero, eps_a, eps_b, z_a, z_b, Nc, Mc);
+}
+
+// Lever arm (cm) of a section at the ultimate strain plane whose compression zone ends at the bars
+// of the other face: the compressed (top or bottom) face at the ultimate strain of the concrete, the
+// strain 0 at those bars; from the bars to the resultant of the concrete compression. It is the lever
+// arm of the bending design at the moment those bars become compressed.
+double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed) {
+    const double face = top_compressed ? 0.0 : sec->h;
+    const double bars = top_compressed ? sec->z_bars_bottom : sec->z_bars_top;
+    double Nc, Mc;
+    concrete_compression(sec, sec->concrete.eps_cu, face, 0.0, bars, &Nc, &Mc);
+    if (!(std::fabs(Nc) > 1e-9)) return 0.0;
+    return std::fabs(bars - Mc / Nc) * kMToCm;
+}
+
+// A bar layer counts for ρ_l (EN 1992-1-1 6.2.2 (1): the tension bars) with the share of its yield
+// force its strain gives it: a layer near zero strain is not yet the tension chord of the truss,
+// and a layer that passes zero strain (the near layer as the compression zone reaches it, the far
+// layer as the chord becomes compressed all over) takes its area in and out without a step. A
+// compressed layer counts nothing.
+double tension_share(double eps, double eps_yd) {
+    if (!(eps > 0.0) || !(eps_yd > 0.0)) return 0.0;
+    return std::min(eps / eps_yd, 1.0);
+}
+
+// Share of the bars' tension that the compression zone of a chord in tension takes up (N kN,
+// positive in tension): 1 for a chord without tension, 0 for a tie without compression zone.
+double compression_share(const SectionRecord *sec, const DesignResult *r, double N) {
+    if (!(N > 0.0)) return 1.0;
+    double Nc, Mc;
+    concrete_compression(sec, r->eps_top, 0.0, r->eps_bottom, sec->h, &Nc, &Mc);
+    const double C = std::fabs(Nc), T = C + std::max(r->safety_factor, 1.0) * N;
+    return T > 0.0 ? std::min(C / T, 1.0) : 1.0;
+}
+
+// Yield strain of a material entry's bars; 0 for a steel without stiffness.
+double yield_strain(const RebarMaterial &s) { return s.Es > 0.0 ? s.fyd / s.Es : 0.0; }
+
+// The truss of a chord end under the plane r: d, x, z and the bars of ρ_l, each passing without a
+// step from one state of the plane to the next (no compression zone; a compression zone shallower
+// than the bars at its face; one layer compressed, the other stretched; both layers compressed;
+// compressed all over), so that a small step of the load cannot make a chord's stirrups fall while
+// its shear grows. Where two rules meet, the smaller (safe) value holds.
+ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const DesignResult *r,
+                       double N, const MaterialSet *mat) {
+    ChordTruss t{true, 0.0, 0.0, 0.0, 0.0};
+    const double h = g.h;
+    const double D = h - g.a_top - g.a_bottom;  // distance of the two bar layers
+    const double e_top = r->eps_top, e_bottom = r->eps_bottom;
+    // Each layer with the steel of its material entry, as Set_Section_Shape gives it its law.
+    const double eps_yd_bottom = yield_strain(mat->steel[MaterialSet_Steel_Bottom]);
+    const double eps_yd_top =
+        mat->n_steel > 1 ? yield_strain(mat->steel[MaterialSet_Steel_Top]) : eps_yd_bottom;
+    t.A_sl = (r->As_top * tension_share(r->eps_bars_top, eps_yd_top) +
+              r->As_bottom * tension_share(r->eps_bars_bottom, eps_yd_bottom)) * kM2ToCm2;
+    if (e_top >= 0.0 && e_bottom >= 0.0) {
+        // No compression zone: a tie whose stirrups hang the load from one layer to the other.
+        t.d = t.z = D;
+        return t;
+    }
+    // d runs from the compressed face to the far bars, those at the face the plane compresses less
+    // (EN 1992-1-1 6.2.2 (1): d to the tension bars). A chord compressed all over has no tension
+    // bars: its far bars are those a growing moment stretches first, so d is that of the chord whose
+    // compression zone ends just above them, and the chord passes into and out of this state
+    // without a step; d = h would leap by the bars' axis distance, and V_Rd,c with it. d to the bars
+    // is the smaller, the safe one. Under a uniform compression, where either face could be taken,
+    // the face with the smaller national limit.
+    bool top = e_top < e_bottom;
+    const double c_top = g.c_top, c_bottom = g.c_bottom;
+    // The German national annex to EN 1992-1-1, 6.2.3 (1): z <= max(d - c_v,l - 3 cm, d - 2 c_v,l),
+    // c_v,l the cover of the longitudinal bars in the compression zone: the struts end at the
+    // stirrups that wrap those bars, not at the concrete's face. No limit without such a cover, nor
+    // under the EN values or the Austrian rules.
+    const bool national = mat->nad && mat->nad->rules_indicator != 0 && mat->oenorm == 0;
+    const auto limit = [&](double d, double c) {
+        return national && c > 0.001 ? d - c - std::min(c, 3.0) : d;
+    };
+    if (e_top == e_bottom) top = limit(h - g.a_bottom, c_top) <= limit(h - g.a_top, c_bottom);
+    const double a_n = top ? g.a_top : g.a_bottom;  // near bars, at the compressed face
+    const double a_f = top ? g.a_bottom : g.a_top;  // far bars
+    const double c_n = top ? c_top : c_bottom;
+    const double e_c = top ? e_top : e_bottom, e_o = top ? e_bottom : e_top;
+    const double eps_far = top ? r->eps_bars_bottom : r->eps_bars_top;
+    const double eps_yd_far = top ? eps_yd_bottom : eps_yd_top;
+    const double d_f = h - a_f;
+    t.x = e_o > 0.0 ? h * e_c / (e_c - e_o) : 2.0 * h + 1.0;
+    // d runs from the compressed face to the far bars once the compression zone reaches the near
+    // bars; before that it shrinks with the zone to the distance of the layers, the d of a tie.
+    t.d = D + std::min(t.x, a_n);
+    // Beyond the load factor 2.1 the plane is no design state and the shear design takes
+    // z = 0.9 d (EN 1992-1-1 6.2.3 (1)). At 2.1 the smaller of the plane's lever arm and 0.9 d
+    // holds (0.9 d lies above the plane's lever arm in a deeply compressed chord); from there z
+    // passes to 0.9 d over a band of the factor, reached at twice 2.1, where the chord carries half
+    // the load it carried at 2.1.
+    const bool far_factor = r->safety_factor > kPlaneLoadFactor;
+    const double far_weight =
+        far_factor ? std::min((r->safety_factor - kPlaneLoadFactor) / kPlaneLoadFactor, 1.0) : 0.0;
+    const auto beyond_factor = [&](double plane) {
+        if (!far_factor) return plane;
+        const double smaller = std::min(kLeverArmRatio * d_f, plane);
+        return smaller + far_weight * (kLeverArmRatio * d_f - smaller);
+    };
+    // Lever arm when the far bars become compressed: the bending lever arm of that plane (passing
+    // to 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
+    // does not make the truss higher. Nor is it higher than 2/3 h, the lever arm of a section
+    // compressed all over, nor the national limit with d to the far bars.
+    const double z_second = beyond_factor(lever_arm_at_second_layer(sec, top));
+    const double z_compressed = std::min({2.0 / 3.0 * h, z_second, limit(d_f, c_n)});
+    if (t.x >= d_f) {
+        t.z = z_compressed;
+    } else {
+        // A compression zone above the far bars: the bending lever arm (passing to 0.9 d beyond
+        // the factor 2.1) under the national limit. The limit belongs to the stirrups' geometry:
+        // they wrap the bars at the compressed face and the struts end there, whether the
+        // compression zone ends below those bars or above them. So a compressed chord keeps the
+        // limit with their cover and d to the far bars however shallow its compression zone.
+        const double z_c = kMToCm * r->z_compression;  // compression resultant below the top
+        const double lever = top ? d_f - z_c : z_c - a_f;
+        const double bending = lever > 0.0 ? beyond_factor(lever) : kLeverArmRatio * d_f;
+        // A chord in tension becomes a tie as its compression zone closes: there the limit eases
+        // with the zone's depth below the near bars (its cover fades and d shrinks with it), so
+        // that it reaches the tie's lever arm D. The chord passes from the held limit to the eased
+        // one as the share of the bars' tension that its compression zone takes up falls: all of
+        // it at N = 0, none of it for the tie.
+        const double fade = a_n > 0.0 ? std::min(t.x / a_n, 1.0) : 1.0;
+        const double z_eased = std::min(bending, limit(t.d, c_n * fade));
+        const double z_held = std::min(z_eased, limit(d_f, c_n));
+        const double w = compression_share(sec, r, N);
+        t.z = w * z_held + (1.0 - w) * z_eased;
+        // As the compression zone reaches the far bars the bending lever arm reaches that of the
+        // plane through them, under the national limit; where 2/3 h of the chord compressed all
+        // over lies lower, the chord whose far bars are stretched less than to their yield strain
+        // is close to compressed all over: the difference fades in as their strain falls. The
+        // lever arm is not lowered further: the bending lever arm meets the compressed chord's
+        // by itself, and a lower one would only make the stirrups fall while the far bars yield.
+        const double z_edge = std::min(z_second, limit(d_f, c_n));
+        const double share = tension_share(eps_far, eps_yd_far);
+        t.z -= (1.0 - share) * std::max(z_edge - z_compressed, 0.0);
+    }
+    // The stirrups enclose both layers and hang the load from one to the other: the truss is never
+    // higher than their distance.
+    t.z = std::min(t.z, D);
+    t.designed = t.z >= 0.001 && t.z >= 0.001 * t.d;  // a lever ratio the shear design can read
+    return t;
+}
+
+// The part of the shear record that does not depend on the plane: geometry, material, switches.
+void fill_shear_geometry(ShearSection *s, int shape, int code_flag, double h, double b,
+                         double h_t, double b_t, double h_u, double b_u, double a_top,
+                         double a_bottom, MaterialSet *mat, int steel_index, int special_mode,
+                         int strut_option, int tension_chord_flag, double z_ref, double A,
+                         double I) {
+    Init_Shear_Section(s);
+    s->section_type = shape == 5 ? 0 : shape;
+    s->web_width = b;
+    s->flange_width = b_t;
+    s->bottom_flange_width = b_u;
+    s->height = h;
+    s->flange_depth = h_t;
+    s->bottom_flange_depth = h_u;
+    s->area = A;
+    s->second_moment = I;
+    s->centroid_depth = z_ref;
+    s->axis_dist_top = a_top;
+    s->axis_dist_bottom = a_bottom;
+    s->cover_long_bars = 0.0;
+    s->material_set = mat;
+    s->steel_index = steel_index;
+    s->member_kind = 0;
+    s->min_reinf_switch = tension_chord_flag == 0 ? 1 : 0;
+    s->special_mode = special_mode;
+    s->vmin_switch = 1;
+    s->simplified_strut = strut_option;
+    s->strut_angle_given = 0.0;
+    s->stress_factor = 1.0;
+    // The older code designs for working loads: the design forces over its global safety factor.
+    s->global_factor = code_flag == 0 ? kOlderCodeGlobalFactor : 0.0;
+}
+
+// The shear design of one chord end in w->shear; opening_need collects the length its truss needs.
+ShearOutcome chord_shear(ChordWork *w, const ChordEnd &end, int code_flag, double *opening_need) {
+    ShearSection *s = &w->shear;
+    const ChordTruss t = Chord_End_Truss(end, code_flag, s);
+    if (!t.designed) return {-1.0, SHEAR_NO_DESIGN};
+    const int flags = Design_Shear_Torsion(code_flag, s);
+    // A design without a strut angle gives no length.
+    if (s->theta > 0.0 && s->theta < 90.0) {
+        const double cot_theta = 1.0 / std::tan(s->theta * std::numbers::pi / 180.0);
+        *opening_need = std::max(*opening_need, kStrutFieldLength * s->z * cot_theta);
+    }
+    return {(flags & SHEAR_NO_DESIGN) ? -1.0 : s->transverse_reinf[0], flags};
+}
+
+void record_shear(const ShearSection *s, ChordResults *c, const ShearOutcome &o) {
+    c->a_sb = o.a_sb;
+    c->tension = (o.flags & SHEAR_ALL_TENSION) ? 1 : 0;
+    c->shear_mode = (o.flags & SHEAR_MIN_GOVERNS) ? 2 : 1;
+    c->theta = s->theta;
+    c->z = s->z;
+    c->V_Rdc = s->resistance[0];
+    c->rho_l = s->ratio[0];
+    c->V_Rdmax = s->V_Rd_max;
+}
+
+// The weight of Chord_Symmetric_Weight, with the symmetric design of the compressed chord end left
+// in w->symmetric; 0 also where the symmetric design finds no bars.
+double symmetric_beside(ChordWork *w, double N, double M, double factor, double depth) {
+    const double weight = Chord_Symmetric_Weight(N, M, depth);
+    if (weight == 0.0) return 0.0;
+    if (Design_Section_NM(&w->section, N, M, factor, kDesignSymmetric, &w->symmetric) != 0)
+        return 0.0;
+    return weight;
+}
+
+// No design of the chord, but the forces it was given stay.
+void reset_chord_keep_forces(ChordResults *c) {
+    const double N = c->N, M_l = c->M_l, M_r = c->M_r, V = c->V;
+    *c = ChordResults{};
+    c->A_s_bottom = c->A_s_top = c->a_sb = -1.0;
+    c->N = N, c->M_l = M_l, c->M_r = M_r, c->V = V;
+}
+
+}  // namespace
+
+int Chord_End_Bending_Mode(double N, double M, double depth) {
+    return (N < -0.001 && relative_eccentricity(N, M, depth) < kSymmetricLimit) ? kDesignSymmetric
+                                                                               : kDesignTwoLayers;
+}
+
+double Chord_Symmetric_Weight(double N, double M, double depth) {
+    if (!(N < -0.001)) return 0.0;
+    const double past = relative_eccentricity(N, M, depth) - kSymmetricLimit;
+    if (past < 0.0 || past >= kSymmetricBand) return 0.0;
+    return 1.0 - past / kSymmetricBand;
+}
+
+ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) {
+    const ChordSection *cs = end.cs;
+    const ChordShape &g = *end.shape;
+    // A rectangular chord is designed with its shear width; a T chord's web is the narrower of its
+    // two parts, which the shear design takes as the web.
+    const double b_w = g.shape == kShapeRectangle ? g.b_v : g.b_w;
+    fill_shear_geometry(s, g.shape, code_flag, g.h, b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top,
+                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
+                        cs->strut_angle_option, end.N > 0.001 ? cs->tension_chord_option : 0,
+                        g.z_ref, g.A, g.I);
+    ChordTruss t = chord_truss(g, end.section, end.plane, end.N, cs->material_set);
+    if (!t.designed) return t;
+    // Past the symmetric limit the bending design leaves a compression zone far shallower than the
+    // symmetric bars did a millimetre of eccentricity before (tension bars at their yield strain
+    // against tension bars barely stretched), and the chord keeps the bars of its other end. So its
+    // lever arm, depth and tension bars begin at the smaller values of the two designs and pass to
+    // the two-layer design's own over the band above the limit.
+    if (end.symmetric) {
+        const ChordTruss ts = chord_truss(g, end.section, end.symmetric, end.N, cs->material_set);
+        if (ts.designed) {
+            const auto lower = [&](double own, double symmetric) {
+                return own - end.symmetric_weight * std::max(own - symmetric, 0.0);
+            };
+            t.z = lower(t.z, ts.z);
+            t.d = lower(t.d, ts.d);
+            t.A_sl = lower(t.A_sl, ts.A_sl);
+        }
+    }
+    // The shear design takes the truss as it stands: z = lever ratio times d where the compression
+    // zone lies within the chord, the same z for a chord compressed all over, and no limit of its own
+    // (the national limit is in z already).
+    const double h = g.h;
+    s->eff_depth = t.d;
+    s->xd_ratio = t.x <= 0.0 ? 0.0 : (t.x >= h ? 99.0 : t.x / t.d);
+    s->lever_ratio = t.z / t.d;
+    s->long_reinf = t.A_sl;
+    s->cover_long_bars = 0.0;
+    s->compressed_lever_depth = 0.0;
+    s->compressed_lever_arm = t.z;
+    s->bar_layer_distance = h - g.a_top - g.a_bottom;
+    s->N = end.N;
+    s->M = end.M;
+    s->V = s->V_0 = end.V;
+    return t;
+}
+
+int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
+                      const ChordShape &g, ChordResults *c, double *opening_need) {
+    reset_chord_keep_forces(c);
+    const double N = c->N, M_l = c->M_l, M_r = c->M_r;
+
+    SectionRecord *sec = &w->section;
+    if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
+                           g.z_ref, cs->material_set))
+        return 1;
+    if (Design_Section_NM(sec, N, M_l, factor, Chord_End_Bending_Mode(N, M_l, g.h), &w->left) != 0)
+        return 1;
+    double weight = symmetric_beside(w, N, M_l, factor, g.h);
+    const ShearOutcome left =
+        chord_shear(w, ChordEnd{cs, &g, sec, &w->left, weight > 0.0 ? &w->symmetric : nullptr,
+                                weight, N, M_l, c->V},
+                    code_flag, opening_need);
+    record_shear(&w->shear, c, left);
+    if (Design_Section_NM(sec, N, M_r, factor, Chord_End_Bending_Mode(N, M_r, g.h), &w->right) != 0) {
+        reset_chord_keep_forces(c);
+        return 1;
+    }
+    if (left.a_sb != -1.0) {
+        const double theta_left = c->theta;
+        weight = symmetric_beside(w, N, M_r, factor, g.h);
+        const ShearOutcome right =
+            chord_shear(w, ChordEnd{cs, &g, sec, &w->right, weight > 0.0 ? &w->symmetric : nullptr,
+                                    weight, N, M_r, c->V},
+                        code_flag, opening_need);
+        if (right.a_sb == -1.0 || right.a_sb > left.a_sb ||
+            (std::fabs(right.a_sb - left.a_sb) <= 0.001 && w->shear.theta > theta_left))
+            record_shear(&w->shear, c, right);
+    }
+    c->A_s_top = std::max(w->left.As_top, w->right.As_top) * kM2ToCm2;
+    c->A_s_bottom = std::max(w->left.As_bottom, w->right.As_bottom) * kM2ToCm2;
+    // The chord gets the bars of both ends. When they outweigh its concrete they cannot be placed
+    // in it: the chord is too small for its forces, however each end balanced them.
+    if (!(c->A_s_top + c->A_s_bottom <= g.A)) {
+        reset_chord_keep_forces(c);
+        return 1;
+    }
+    return c->a_sb == -1.0 ? 1 : 0;
+}
+
+void Init_Shear_Section(ShearSection *s) {
+    *s = ShearSection{};
+    s->stirrup_angle = 90.0;
+    s->steel_stress = 300.0;
+    s->joint_beta = 1.0;
+    s->circle_factor = 1.0;
+    s->stress_factor = 1.0;
+    s->vmin_switch = 1;
+    s->joint_roughness = 2;
+}
+
+int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, double b, double h_t,
+                       double b_t, double h_u, double b_u, double a_top, double a_bottom,
+                       MaterialSet *mat, int steel_index, int special_mode, int strut_option,
+                       int tension_chord_flag, double z_ref, double A, double I,
+                       const DesignResult *r) {
+    fill_shear_geometry(s, shape, code_flag, h, b, h_t, b_t, h_u, b_u, a_top, a_bottom, mat,
+                        steel_index, special_mode, strut_option, tension_chord_flag, z_ref, A, I);
+    // Strains of the bending design in per mille, tension positive.
+    const double e_top = 1000.0 * r->eps_top, e_bottom = 1000.0 * r->eps_bottom;
+    const double s_top = 1000.0 * r->eps_bars_top, s_bottom = 1000.0 * r->eps_bars_bottom;
+    if (e_top == 0.0 && e_bottom == 0.0) {  // no design: the whole depth, no compression zone
+        s->eff_depth = h;
+        s->xd_ratio = 99.0;
+        s->lever_ratio = 1.0;
+        s->long_reinf = 0.0;
+        return 1;
+    }
+    const double s_min = std::min(s_top, s_bottom), s_max = std::max(s_top, s_bottom);
+    double d, lever;
+    if (s_min >= 0.0) {  // both bar layers in tension
+        d = h - (a_top + a_bottom);
+        s->long_reinf = (r->As_top + r->As_bottom) * kM2ToCm2;
+        lever = 1.0;
+    } else if (s_max <= 0.0) {  // both bar layers in compression
+        d = h;
+        lever = 2.0 / 3.0;
+        s->long_reinf = 0.0;
+    } else if (e_top > e_bottom) {  // the top bars are in tension, the compression zone at the bottom
+        d = h - a_top;
+        lever = d > 0.0 ? (kMToCm * r->z_compression - a_top) / d : 0.0;
+        s->long_reinf = r->As_top * kM2ToCm2;
+    } else {
+        d = h - a_bottom;
+        lever = d > 0.0 ? (d - kMToCm * r->z_compression) / d : 0.0;
+        s->long_reinf = r->As_bottom * kM2ToCm2;
+    }
+    const double e_c = std::min(e_top, e_bottom);
+    s->eff_depth = d;
+    s->xd_ratio = std::fabs(e_c - s_max) <= 0.001 ? 99.0 : e_c / (e_c - s_max);
+    // A plane beyond the largest load factor of a design state gives no lever arm: z = 0.9 d.
+    s->lever_ratio = (lever < 0.0 || r->safety_factor > kPlaneLoadFactor) ? 0.0 : lever;
+    return 1;
+}

@@ -1,0 +1,276 @@
+// The truss of a chord end worked by hand on given strain planes (cm, cm², kN, ‰): d, x, z and the
+// bars of ρ_l, the national lever-arm limit, the load-factor band above 2.1, the symmetric limit and
+// its band, and the shear record the shear design reads.
+//
+// The chord: a rectangle 30/50, bars 4 cm from both faces (⌀20 under the stirrups: cover 3 cm),
+// 1 cm² at the top and 6 cm² at the bottom unless a case says other; C30/37 and B500B with the EN
+// values (f_cd = 20 N/mm², ε_yd = 434.78/200000 = 2.173913 ‰). Layers D = 50 - 4 - 4 = 42 cm
+// apart, d to the far bars 46 cm, 0.9 d = 41.4, 2/3 h = 33.333.
+//
+// The planes put -3.5 ‰ on the compressed face and the neutral axis x below it; the parabola-
+// rectangle block (ε_c2 2 ‰, ε_cu2 3.5 ‰) has its resultant 99/238 x below that face, so a plane's
+// bending lever arm is 46 - 99/238 x:
+//   x = 10: resultant 4.159664, lever 41.840336; the bottom bars at 3.5·36/10 = 12.6 ‰
+//   x = 20: resultant 8.319328, lever 37.680672; the bottom bars at 3.5·26/20 = 4.55 ‰
+//   x = 30: resultant 12.478992, lever 33.521008; the bottom bars at 3.5·16/30 = 1.866667 ‰,
+//           below their yield strain: they count 1.866667/2.173913 = 0.858667 of their area
+//   x = 2:  resultant 0.831933, lever 45.168067; the zone ends above the top bars
+// When the far bars become compressed (x = 46) the lever arm is 46·139/238 = 26.865546.
+#include <gtest/gtest.h>
+
+#include "beton_ec2/aussparung/chord_truss.h"
+#include "chord_fixture.h"
+#include "mechanics/design_nm.h"
+#include "mechanics/section.h"
+#include "mechanics/shear_dispatch.h"
+
+namespace {
+
+using namespace opening_test;
+
+constexpr double kH = 50.0, kA = 4.0, kCover = 3.0;
+constexpr double kResultant = 99.0 / 238.0;  // depth of the resultant over x
+// The bottom bars of the plane x = 30 at 3.5·16/30 = 1.866667 ‰ over ε_yd = 2.173913 ‰: 0.858667.
+constexpr double kBelowYield = (3.5 * 16.0 / 30.0) / (500.0 / 1.15 / 200.0);
+constexpr double kHand = 1e-6;
+
+ChordShape Chord() {
+    return ChordShape{kShapeRectangle, kH, 30.0, 0.0, 0.0, kA, kA, kCover, kCover,
+                      25.0, 1500.0, 312500.0, 30.0};
+}
+
+// A plane of the chord (‰, tension positive): the strains at its faces, the compression
+// resultant's depth below the top (cm), the bars' areas (cm²) and the load factor of its design.
+DesignResult Plane(double e_top, double e_bottom, double z_c, double As_top, double As_bottom,
+                   double factor = 1.0) {
+    DesignResult r{};
+    r.eps_top = e_top / 1000.0;
+    r.eps_bottom = e_bottom / 1000.0;
+    r.eps_bars_top = (e_top + (e_bottom - e_top) * kA / kH) / 1000.0;
+    r.eps_bars_bottom = (e_top + (e_bottom - e_top) * (kH - kA) / kH) / 1000.0;
+    r.z_compression = z_c / 100.0;
+    r.As_top = As_top / 10000.0;
+    r.As_bottom = As_bottom / 10000.0;
+    r.safety_factor = factor;
+    return r;
+}
+
+// The top face at -3.5 ‰, the neutral axis x below it.
+DesignResult Sagging(double x, double As_top = 1.0, double As_bottom = 6.0, double factor = 1.0) {
+    return Plane(-3.5, 3.5 * (kH - x) / x, kResultant * x, As_top, As_bottom, factor);
+}
+
+// The chord, its section in the solver, and one end's truss and shear record.
+struct ChordEndFixture {
+    Materials m;
+    ChordShape g = Chord();
+    SectionRecord sec{};
+    ChordSection cs{};
+    ShearSection s{};
+
+    explicit ChordEndFixture(bool national = false) {
+        if (national) m.set.nad->rules_indicator = 1;  // the German annex's lever-arm limit
+        cs = Beam(&m.set, METHOD_LEONHARDT, 0.0, 0.0, 0.0);
+        EXPECT_EQ(Set_Section_Shape(&sec, g.shape, g.h, g.b_w, 0.0, 0.0, 0.0, 0.0, g.a_top,
+                                    g.a_bottom, g.z_ref, &m.set),
+                  1);
+    }
+    ChordTruss Truss(const DesignResult &r, double N = 0.0, const DesignResult *sym = nullptr,
+                     double weight = 0.0) {
+        return Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, sym, weight, N, 0.0, 100.0}, 1, &s);
+    }
+};
+
+struct TrussCase {
+    const char *what;
+    DesignResult plane;
+    double N;
+    double d, x, z, A_sl;
+};
+
+void Expect_Truss(ChordEndFixture &f, const TrussCase &c) {
+    SCOPED_TRACE(c.what);
+    const ChordTruss t = f.Truss(c.plane, c.N);
+    ASSERT_TRUE(t.designed);
+    EXPECT_NEAR(t.d, c.d, kHand);
+    EXPECT_NEAR(t.x, c.x, kHand);
+    EXPECT_NEAR(t.z, c.z, kHand);
+    EXPECT_NEAR(t.A_sl, c.A_sl, kHand);
+    // The shear record carries the truss as it stands, and the shear design reads it back: its z,
+    // and ρ_l = A_sl/(b_w d) in %.
+    EXPECT_NEAR(f.s.eff_depth, c.d, kHand);
+    EXPECT_NEAR(f.s.lever_ratio * f.s.eff_depth, c.z, kHand);
+    EXPECT_NEAR(f.s.long_reinf, c.A_sl, kHand);
+    EXPECT_NEAR(f.s.compressed_lever_arm, c.z, kHand);
+    EXPECT_NEAR(f.s.bar_layer_distance, 42.0, kHand);
+    EXPECT_EQ(f.s.cover_long_bars, 0.0);  // the national limit is in z already
+    Design_Shear_Torsion(1, &f.s);
+    EXPECT_NEAR(f.s.z, c.z, kHand);
+    EXPECT_NEAR(f.s.ratio[0], 100.0 * c.A_sl / (30.0 * c.d), kHand);
+}
+
+TEST(ChordTruss, TheFixtureIsTheOneWorkedByHand) {
+    Materials m;
+    EXPECT_NEAR(m.set.concrete[0].fcd, 20.0, 1e-9);
+    EXPECT_NEAR(m.set.steel[MaterialSet_Steel_Bottom].fyd / m.set.steel[0].Es, 500.0 / 1.15 / 2e5,
+                1e-12);
+    EXPECT_EQ(m.set.nad->rules_indicator, 0);
+}
+
+// d and z from the plane with the EN values (no national limit):
+//  - x = 10: d to the far bars 46, z = 41.840336, the bottom bars yield: A_sl = 6 (the top bars
+//    are compressed and count nothing); hogging, the mirror plane: the same with the top bars' 1 cm²
+//  - x = 30: z = 33.521008; the bottom bars below their yield strain: A_sl = 6·0.858667 = 5.152
+//  - x = 2, a zone shallower than the top bars: d = D + x = 44 (d shrinks with the zone to the
+//    tie's D); z = 45.168 held to the layer distance D = 42; the top bars lie below the zone, at
+//    -3.5 + 3.5·4/2 = 3.5 ‰ beyond ε_yd: A_sl = 1 + 6 = 7
+//  - no compression zone (1 ‰ top, 20 ‰ bottom): a tie, d = z = D = 42; both layers stretched
+//    beyond ε_yd (the top bars at 1 + 19·4/50 = 2.52 ‰): A_sl = 1 + 6 = 7
+//  - compressed all over (-3.5 ‰ top, -0.5 ‰ bottom): d to the bars of the face compressed less,
+//    46; z the lever arm when those bars became compressed, 26.865546 (2/3 h = 33.333 lies above);
+//    no tension bars; x beyond h (2h + 1 = 101)
+TEST(ChordTruss, DepthAndLeverArmFromThePlane) {
+    ChordEndFixture f;
+    const TrussCase cases[] = {
+        {"sagging, x = 10", Sagging(10.0), 0.0, 46.0, 10.0, 41.840336, 6.0},
+        {"hogging, x = 10", Plane(14.0, -3.5, kH - kResultant * 10.0, 1.0, 6.0), 0.0, 46.0, 10.0,
+         41.840336, 1.0},
+        {"bottom bars below yield, x = 30", Sagging(30.0), 0.0, 46.0, 30.0, 33.521008,
+         6.0 * kBelowYield},
+        {"zone above the near bars, x = 2", Sagging(2.0), 0.0, 44.0, 2.0, 42.0, 7.0},
+        {"tie", Plane(1.0, 20.0, 0.0, 1.0, 6.0), 100.0, 42.0, 0.0, 42.0, 7.0},
+        {"compressed all over", Plane(-3.5, -0.5, 18.0, 1.0, 6.0), -1500.0, 46.0, 101.0,
+         26.865546, 0.0},
+    };
+    for (const TrussCase &c : cases) Expect_Truss(f, c);
+}
+
+// The German annex to EN 1992-1-1, 6.2.3 (1): z <= max(d - c - 3 cm, d - 2c) with the cover
+// c = 3 cm of the compressed face's bars: max(46 - 6, 46 - 6) = 40.
+//  - x = 10: the bending lever arm 41.840336 lies above: z = 40 (the limit is active)
+//  - x = 20: 37.680672 lies below: z = 37.680672 (not active)
+//  - compressed all over: 26.865546 below 40 (not active)
+//  - x = 2, no normal force: the stirrups wrap the top bars however shallow the zone, so the limit
+//    holds with their cover and d = 46: z = 40 (under the EN values D = 42 held it)
+//  - x = 2 in a chord in tension, N equal to the concrete's force 17/21·20·30·2/10 = 97.142857 kN:
+//    the compression zone takes up C/(C + N) = 1/2 of the bars' tension, so z lies halfway between
+//    the held limit 40 and the limit eased with the zone (cover 3·2/4 = 1.5, d = 44:
+//    44 - 1.5 - 1.5 = 41): z = 40.5
+TEST(ChordTruss, NationalLeverArmLimit) {
+    ChordEndFixture f(true);
+    const double C = 17.0 / 21.0 * 20.0 * 30.0 * 2.0 / 10.0;
+    const TrussCase cases[] = {
+        {"x = 10, active", Sagging(10.0), 0.0, 46.0, 10.0, 40.0, 6.0},
+        {"x = 20, not active", Sagging(20.0), 0.0, 46.0, 20.0, 37.680672, 6.0},
+        {"compressed all over, not active", Plane(-3.5, -0.5, 18.0, 1.0, 6.0), -1500.0, 46.0,
+         101.0, 26.865546, 0.0},
+        {"x = 2, no normal force", Sagging(2.0), 0.0, 44.0, 2.0, 40.0, 7.0},
+        {"x = 2, in tension", Sagging(2.0), C, 44.0, 2.0, 40.5, 7.0},
+    };
+    for (const TrussCase &c : cases) Expect_Truss(f, c);
+}
+
+// Above the load factor 2.1 the plane is no design state and z passes to 0.9 d = 41.4 over the
+// band up to twice 2.1 (weight (factor - 2.1)/2.1); at 2.1 the smaller of the two holds.
+//  - x = 20, lever arm 37.680672 below 0.9 d: 2.0 and 2.1 keep it; 3.15 (weight 1/2):
+//    37.680672 + (41.4 - 37.680672)/2 = 39.540336; 4.2 and 6.0: 41.4
+//  - x = 10, lever arm 41.840336 above 0.9 d: 2.0 keeps it, 2.2 takes the smaller, 41.4, and
+//    the band moves it no further
+//  - compressed all over at 3.15: the lever arm at the far bars passes halfway to 0.9 d,
+//    26.865546 + (41.4 - 26.865546)/2 = 34.132773, above 2/3 h = 33.333, which holds
+TEST(ChordTruss, LoadFactorBandAbove2_1) {
+    ChordEndFixture f;
+    const TrussCase cases[] = {
+        {"x = 20, factor 2.0", Sagging(20.0, 1.0, 6.0, 2.0), 0.0, 46.0, 20.0, 37.680672, 6.0},
+        {"x = 20, factor 2.1", Sagging(20.0, 1.0, 6.0, kPlaneLoadFactor), 0.0, 46.0, 20.0,
+         37.680672, 6.0},
+        {"x = 20, factor 3.15", Sagging(20.0, 1.0, 6.0, 3.15), 0.0, 46.0, 20.0, 39.540336, 6.0},
+        {"x = 20, factor 4.2", Sagging(20.0, 1.0, 6.0, 4.2), 0.0, 46.0, 20.0, 41.4, 6.0},
+        {"x = 20, factor 6.0", Sagging(20.0, 1.0, 6.0, 6.0), 0.0, 46.0, 20.0, 41.4, 6.0},
+        {"x = 10, factor 2.0", Sagging(10.0, 1.0, 6.0, 2.0), 0.0, 46.0, 10.0, 41.840336, 6.0},
+        {"x = 10, factor 2.2", Sagging(10.0, 1.0, 6.0, 2.2), 0.0, 46.0, 10.0, 41.4, 6.0},
+        {"compressed all over, factor 3.15", Plane(-3.5, -0.5, 18.0, 1.0, 6.0, 3.15), -1500.0,
+         46.0, 101.0, 100.0 / 3.0, 0.0},
+    };
+    for (const TrussCase &c : cases) Expect_Truss(f, c);
+}
+
+// The symmetric limit e/h = 0.35 and the band above it, on a chord 50 cm deep under N = -1000 kN:
+// e/h = |M/N|/h, so M = 175 kNm is the limit and 350 kNm the band's end.
+TEST(ChordTruss, SymmetricLimitAndBand) {
+    const struct {
+        const char *what;
+        double N, M;
+        int mode;
+        double weight;
+    } cases[] = {
+        {"e/h = 0.30", -1000.0, 150.0, kDesignSymmetric, 0.0},
+        {"e/h = 0.3498", -1000.0, 174.9, kDesignSymmetric, 0.0},
+        {"e/h = 0.3502", -1000.0, 175.1, kDesignTwoLayers, 1.0 - 0.0002 / 0.35},
+        {"e/h = 0.525", -1000.0, 262.5, kDesignTwoLayers, 0.5},
+        {"e/h = 0.6998", -1000.0, 349.9, kDesignTwoLayers, 0.0002 / 0.35},
+        {"e/h = 0.70", -1000.0, 350.0, kDesignTwoLayers, 0.0},
+        {"tension", 1000.0, 262.5, kDesignTwoLayers, 0.0},
+        {"no normal force", -0.0005, 0.0, kDesignTwoLayers, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Chord_End_Bending_Mode(c.N, c.M, kH), c.mode);
+        EXPECT_NEAR(Chord_Symmetric_Weight(c.N, c.M, kH), c.weight, 1e-9);
+    }
+}
+
+// In the band the symmetric design's truss lowers the two-layer design's by the weight, never
+// raises it. The two-layer plane x = 10 (z = 41.840336, A_sl = 6); the symmetric plane x = 30 with
+// 4 cm² a face (z = 33.521008, A_sl = 4·0.858667 = 3.434667); d = 46 in both.
+//  - weight 1: the symmetric truss, z = 33.521008, A_sl = 3.434667
+//  - weight 1/2: z = 41.840336 - 8.319328/2 = 37.680672, A_sl = 6 - 2.565333/2 = 4.717333
+//  - weight 0: the two-layer truss
+//  - symmetric bars of 8 cm² (A_sl = 6.869333 above 6) at weight 1: z lowered, A_sl stays 6
+TEST(ChordTruss, SymmetricDesignLowersTheTrussInTheBand) {
+    ChordEndFixture f;
+    const DesignResult own = Sagging(10.0);
+    const struct {
+        const char *what;
+        DesignResult sym;
+        double weight;
+        double z, A_sl;
+    } cases[] = {
+        {"weight 1", Sagging(30.0, 4.0, 4.0), 1.0, 33.521008, 4.0 * kBelowYield},
+        {"weight 1/2", Sagging(30.0, 4.0, 4.0), 0.5, 37.680672, 6.0 - (6.0 - 4.0 * kBelowYield) / 2},
+        {"weight 0", Sagging(30.0, 4.0, 4.0), 0.0, 41.840336, 6.0},
+        {"more symmetric bars", Sagging(30.0, 8.0, 8.0), 1.0, 33.521008, 6.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChordTruss t = f.Truss(own, -1000.0, &c.sym, c.weight);
+        EXPECT_NEAR(t.d, 46.0, kHand);
+        EXPECT_NEAR(t.z, c.z, kHand);
+        EXPECT_NEAR(t.A_sl, c.A_sl, kHand);
+        EXPECT_NEAR(f.s.lever_ratio * f.s.eff_depth, c.z, kHand);
+        EXPECT_NEAR(f.s.long_reinf, c.A_sl, kHand);
+    }
+}
+
+// Each layer counts for ρ_l with the yield strain of its own steel, as the section solver gives it
+// its law (entry 1 the top bars, entry 0 the bottom bars). The top steel at f_yd = 300 N/mm²
+// (ε_yd = 1.5 ‰): in the hogging plane x = 30 the top bars at 1.866667 ‰ yield and count whole,
+// 1 cm², where the bottom steel's 2.173913 ‰ would count 0.858667 cm²; the bottom bars of the
+// sagging plane still count 6·0.858667.
+TEST(ChordTruss, EachLayerWithItsOwnSteel) {
+    ChordEndFixture f;
+    f.m.set.steel[MaterialSet_Steel_Top].fyd = 300.0;
+    const DesignResult hogging = Plane(3.5 * 20.0 / 30.0, -3.5, kH - kResultant * 30.0, 1.0, 6.0);
+    EXPECT_NEAR(f.Truss(hogging).A_sl, 1.0, kHand);
+    EXPECT_NEAR(f.Truss(Sagging(30.0)).A_sl, 6.0 * kBelowYield, kHand);
+}
+
+// A plane whose lever arm is not positive gives no truss, and the record is not designed.
+TEST(ChordTruss, NoTrussWithoutALeverArm) {
+    ChordEndFixture f;
+    f.g.a_top = f.g.a_bottom = 25.0;  // both layers at mid-depth: D = 0
+    const ChordTruss t = f.Truss(Sagging(10.0));
+    EXPECT_FALSE(t.designed);
+}
+
+}  // namespace
