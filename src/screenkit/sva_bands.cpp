@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "itools/tracked_alloc.h"
+#include "screenkit/screen_utils.h"
 #include "screenkit/sva.h"
 #include "screenkit/sva_internal.h"
 
@@ -143,8 +144,10 @@ void Sync(ScrollViewArea &s, SvaRowBand &b, int oy, int vh) {
 void Add_Row_Band_to_SVA(int area, int y, int row_height, int rows, SvaRowBuilder build, void *owner, int key) {
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !build) return;
-    auto *b = static_cast<SvaRowBand *>(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(SvaRowBand)));
-    if (!b) return;
+    // A band that cannot be had ends the session with its note: a sheet without its rows would
+    // show a table shorter than the one the position holds.
+    auto *b = static_cast<SvaRowBand *>(
+        Memory_Required(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(SvaRowBand))));
     b->build = build;
     b->owner = owner;
     b->key = key;

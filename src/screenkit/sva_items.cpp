@@ -5,6 +5,7 @@
 #include <string>
 
 #include "itools/tracked_alloc.h"
+#include "screenkit/screen_utils.h"
 #include "screenkit/sva.h"
 #include "screenkit/sva_internal.h"
 #include "zqhost/host.h"
@@ -107,26 +108,33 @@ void Raise_Extent(ScrollViewArea &s, int w, int h) {
 
 int Max(int a, int b) { return a > b ? a : b; }
 
-// A new item with its copied texts, or null when any allocation failed (nothing is kept then).
+// A copy of an item's text. Memory refused ends the session with its note (Memory_Exhausted), the
+// blocks in `held` given back first: a sheet that went on without the item or with its old text
+// would show a field, a label or a result that is not there, or a value that is no longer the
+// one computed, and the user would not know.
+char *Text_Copy(const char *text, void *held1 = nullptr, void *held2 = nullptr) {
+    char *copy = Tracked_Strdup(kSource, __LINE__, "null", text);
+    if (!copy) {
+        Tracked_Free(kSource, __LINE__, "null", held1);
+        Tracked_Free(kSource, __LINE__, "null", held2);
+        Memory_Exhausted();
+    }
+    return copy;
+}
+
+// A new item with its copied texts; memory refused ends the session (Text_Copy).
 SvaItem *New_Item(int kind, const char *text = nullptr, const char *text2 = nullptr) {
+    char *copy = text ? Text_Copy(text) : nullptr;
+    char *copy2 = text2 ? Text_Copy(text2, copy) : nullptr;
     SvaItem *it = static_cast<SvaItem *>(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(SvaItem)));
-    if (!it) return nullptr;
+    if (!it) {
+        Tracked_Free(kSource, __LINE__, "null", copy);
+        Tracked_Free(kSource, __LINE__, "null", copy2);
+        Memory_Exhausted();
+    }
     it->kind = kind;
-    if (text) {
-        it->text = Tracked_Strdup(kSource, __LINE__, "null", text);
-        if (!it->text) {
-            Tracked_Free(kSource, __LINE__, "null", it);
-            return nullptr;
-        }
-    }
-    if (text2) {
-        it->text2 = Tracked_Strdup(kSource, __LINE__, "null", text2);
-        if (!it->text2) {
-            Tracked_Free(kSource, __LINE__, "null", it->text);
-            Tracked_Free(kSource, __LINE__, "null", it);
-            return nullptr;
-        }
-    }
+    it->text = copy;
+    it->text2 = copy2;
     return it;
 }
 
@@ -349,7 +357,6 @@ void Add_Text_to_SVA(int area, int x, int y, const char *text, int font, int col
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !text) return;
     SvaItem *it = New_Item(SVA_TEXT, text);
-    if (!it) return;
     it->x2 = (font & SVA_PALE35) ? 2 : (font & SVA_PALE10) ? 3 : (font & SVA_BOLD) ? 1 : 0;
     it->font = font & ~(SVA_BOLD | SVA_PALE35 | SVA_PALE10);
     const int w = Text_Width_in_Font(text, it->font);
@@ -365,7 +372,6 @@ void Add_Rotated_Text_to_SVA(int area, int x, int y, const char *text, int font,
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !text) return;
     SvaItem *it = New_Item(SVA_ROTATED_TEXT, text);
-    if (!it) return;
     Label_Font(font, it->font, it->x2);
     it->x1 = x;
     it->y1 = y;
@@ -400,7 +406,6 @@ void Add_Line_to_SVA(int area, int x1, int y1, int x2, int y2, int colour) {
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
     SvaItem *it = New_Item(SVA_LINE);
-    if (!it) return;
     it->colour = colour;
     Add_Box(*s, it, x1, y1, x2, y2, 10);
 }
@@ -409,7 +414,6 @@ void Add_Bitmap_to_SVA(int area, const char *file, int x1, int y1, int x2, int y
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !file) return;
     SvaItem *it = New_Item(SVA_BITMAP, file);
-    if (!it) return;
     it->colour = transparent;
     Add_Box(*s, it, x1, y1, x2, y2, 10);
 }
@@ -422,7 +426,6 @@ void Add_Image_to_SVA(int area, const void *image, int x1, int y1, int x2, int y
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
     SvaItem *it = New_Item(SVA_IMAGE);
-    if (!it) return;
     it->colour = colour;
     it->data2.image = image;
     Add_Box(*s, it, x1, y1, x2, y2, 10);
@@ -432,7 +435,6 @@ void Add_DIB_to_SVA(int area, int x, int y, const SvaDibMask *record, int colour
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !record) return;
     SvaItem *it = New_Item(SVA_DIB);
-    if (!it) return;
     it->colour = colour;
     it->data = const_cast<SvaDibMask *>(record);
     Add_Box(*s, it, x, y, x + record->width - 1, y + record->height - 1, 10);
@@ -443,7 +445,6 @@ void Add_Draw_Callback_to_SVA(int area, int x1, int y1, int x2, int y2, void *da
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
     SvaItem *it = New_Item(SVA_DRAW);
-    if (!it) return;
     it->data = data;
     it->draw = fn;
     Add_Box(*s, it, x1, y1, x2, y2, 10);
@@ -453,7 +454,6 @@ void Add_Filled_Rect_to_SVA(int area, int x1, int y1, int x2, int y2, int colour
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
     SvaItem *it = New_Item(SVA_FILLED_RECT);
-    if (!it) return;
     it->colour = colour;
     Add_Box(*s, it, x1, y1, x2, y2, 0);
 }
@@ -465,7 +465,6 @@ void Add_Button(int area, int kind, int x, int y, const char *label, int font, i
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
     SvaItem *it = New_Item(kind, label);
-    if (!it) return;
     Label_Font(font, it->font, it->x2);
     it->x1 = x;
     it->y1 = y;
@@ -501,7 +500,6 @@ void Add_Text_Button_to_SVA(int area, int x, int y, const char *text, int font, 
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !text) return;
     SvaItem *it = New_Item(SVA_TEXT_BUTTON, text);
-    if (!it) return;
     Label_Font(font, it->font, it->x2);
     const int w = Text_Width_in_Font(text, it->font);
     it->x1 = align == 1 ? x - w : x;
@@ -518,7 +516,6 @@ void Add_Hot_Area_to_SVA(int area, int x1, int y1, int x2, int y2, int value, in
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
     SvaItem *it = New_Item(SVA_HOT_AREA);
-    if (!it) return;
     it->x1 = x1;
     it->y1 = y1;
     it->x2 = x2;
@@ -536,8 +533,7 @@ void Set_Hot_Area_Style_of_SVA(int area, int cursor) {
 void Set_Hot_Area_Tooltip_of_SVA(int area, const char *text, int, int, int) {
     SvaItem *it = Last_Of_Kind(area, SVA_HOT_AREA);
     if (!it || !text) return;
-    char *copy = Tracked_Strdup(kSource, __LINE__, "null", text);
-    if (!copy) return;
+    char *copy = Text_Copy(text);
     Tracked_Free(kSource, __LINE__, "null", it->text);
     it->text = copy;
 }
@@ -547,7 +543,6 @@ void Add_Float_to_SVA(int area, int x, int y, double *value, const char *format,
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !value || !format) return;
     SvaItem *it = New_Item(SVA_FLOAT, format);
-    if (!it) return;
     Field_Font(font, it->font, it->x2);
     it->x1 = x;
     it->y1 = y;
@@ -586,7 +581,6 @@ void Add_Text_Field_to_SVA(int area, int x, int y, char *buffer, int font, int c
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !buffer) return;
     SvaItem *it = New_Item(SVA_TEXT_FIELD);
-    if (!it) return;
     Field_Font(font, it->font, it->x2);
     it->x1 = x;
     it->y1 = y;
@@ -611,7 +605,6 @@ void Add_Choice_to_SVA(int area, int x, int y, const SvaChoiceEntry *entries, in
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !entries || !index) return;
     SvaItem *it = New_Item(SVA_CHOICE);
-    if (!it) return;
     Label_Font(font, it->font, it->x2);
     it->x1 = x;
     it->y1 = y;
@@ -633,7 +626,6 @@ void Add_Drop_Down_to_SVA(int area, int x, int y, const char *file, int image_w,
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !file || !index) return;
     SvaItem *it = New_Item(SVA_DROP_DOWN, file);
-    if (!it) return;
     it->x1 = x;
     it->y1 = y;
     it->x2 = image_w;
@@ -649,8 +641,7 @@ void Add_Drop_Down_to_SVA(int area, int x, int y, const char *file, int image_w,
 void Set_Item_Unit_of_SVA(int area, const char *text) {
     SvaItem *it = Last_Of_Kind(area, SVA_FLOAT, SVA_TEXT_FIELD);
     if (!it || !text) return;
-    char *copy = Tracked_Strdup(kSource, __LINE__, "null", text);
-    if (!copy) return;
+    char *copy = Text_Copy(text);
     Tracked_Free(kSource, __LINE__, "null", it->text2);
     it->text2 = copy;
 }
@@ -672,7 +663,6 @@ void Add_Sprite_Button_to_SVA(int area, int x, int y, int w, int h, const char *
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !file) return;
     SvaItem *it = New_Item(SVA_SPRITE, file, tooltip);
-    if (!it) return;
     it->x1 = x;
     it->y1 = y;
     it->x2 = x + w;
@@ -691,7 +681,6 @@ void Add_Marker_to_SVA(int area, int key) {
     ScrollViewArea *s = SVA_Slot(area);
     if (!s) return;
     SvaItem *it = New_Item(SVA_MARKER);
-    if (!it) return;
     it->aux = key;
     Append(*s, it);
 }
@@ -724,15 +713,14 @@ void Add_Text_Editor_to_SVA(int area, int x1, int y1, int x2, int y2, char *text
     ScrollViewArea *s = SVA_Slot(area);
     if (!s || !text) return;
     SvaItem *it = New_Item(SVA_EDITOR);
-    if (!it) return;
     SvaTextEditor *ed =
         static_cast<SvaTextEditor *>(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(SvaTextEditor)));
     char **lines = static_cast<char **>(Tracked_Calloc(kSource, __LINE__, "null", 50, sizeof(char *)));
-    if (!ed || !lines) {
+    if (!ed || !lines) {  // an editor that cannot be had ends the session, as an item does
         Tracked_Free(kSource, __LINE__, "null", lines);
         Tracked_Free(kSource, __LINE__, "null", ed);
         Tracked_Free(kSource, __LINE__, "null", it);
-        return;
+        Memory_Exhausted();
     }
     ed->line_capacity = 50;
     ed->lines = lines;

@@ -5,6 +5,7 @@
 // and new), never a different print list with the status of a written one, never a crash, never a
 // lock or a kept copy beside the position. Each run is the program in-process, in a child of its
 // own.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -332,6 +333,61 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
         EXPECT_EQ(e.plot, kOldPlot);
         EXPECT_EQ(Strangers("PB01"), std::vector<std::string>{});
     }
+}
+
+// The pixels of a screenshot; empty when it was not written (its own memory refused).
+std::vector<unsigned char> Pixels(const fs::path &png) {
+    std::vector<unsigned char> pixels;
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        const unsigned char *data = cairo_image_surface_get_data(s);
+        pixels.assign(data, data + cairo_image_surface_get_stride(s) * cairo_image_surface_get_height(s));
+    }
+    cairo_surface_destroy(s);
+    return pixels;
+}
+
+// The window run of PB01 (its sheet shown, then ended without saving) with one request refused at
+// every 13th request of the first half of the run, where the sheet is built and the combinations
+// designed: the sheet shown is the one a run with memory shows, pixel for pixel, or the run shows
+// its note on memory; the input, list and plot file stay as they were and nothing is left beside
+// the position. A sheet quietly without a field, a label or a result (an item that could not be had
+// was left out) fails.
+TEST_F(FailingAllocation, AWindowRunShowsTheWholeSheetOrItsNoteOnMemory) {
+    const fs::path script = root_ / "script.zqs";
+    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
+                                               "screenshot shown\n"
+                                               "click W-30 27\n"
+                                               "click-text \"beenden ohne zu speichern\" -14 -4\n"
+                                               "click-element ok\n";
+    setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+    const std::string input = zq_test::Read_File("PB01_01.INP");
+    const std::vector<std::string> window = {"PB01", "0", "1", "1"};
+    const fs::path shot = root_ / "out" / "shown.png";
+    const Ended whole = Run(window, -1, false, "PB01_01.OLI", "PB010001.SPF");
+    ASSERT_EQ(whole.status, 0) << whole.transcript;
+    const std::vector<unsigned char> sheet = Pixels(shot);
+    ASSERT_FALSE(sheet.empty());
+    int noted = 0;
+    for (long at = 0; at < whole.requests / 2; at += 13) {
+        SCOPED_TRACE("request " + std::to_string(at) + " of " + std::to_string(whole.requests) + " refused");
+        const Ended e = Run(window, at, false, "PB01_01.OLI", "PB010001.SPF");
+        // The note answered by the script's last line, or shown where the script looked for the
+        // sheet's button (the script then stops: status 71).
+        const bool note = e.transcript.find("Die Sitzung mu\xe1 leider abgebrochen werden.") != std::string::npos ||
+                          e.transcript.find("Speicher nicht aussreichend!") != std::string::npos ||
+                          e.err == kMemoryLine || (e.status == 71 && e.transcript.find("-> message") != std::string::npos);
+        noted += note;
+        const std::vector<unsigned char> shown = Pixels(shot);
+        if (!note && !shown.empty()) EXPECT_TRUE(shown == sheet) << "another sheet without a word on memory";
+        if (!note) EXPECT_EQ(e.status, 0) << e.out << e.transcript;
+        EXPECT_EQ(zq_test::Read_File("PB01_01.INP"), input);
+        EXPECT_EQ(e.list, kOldList);
+        EXPECT_EQ(e.plot, kOldPlot);
+        EXPECT_EQ(Strangers("PB01"), std::vector<std::string>{});
+    }
+    EXPECT_GT(noted, 0) << "no refused request reached the run";
 }
 
 // The fonts of the screen set up with one request of the font library refused, at every third:

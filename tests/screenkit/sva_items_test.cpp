@@ -2,6 +2,8 @@
 // claim, the ownership rules (markers, failed allocations) and the scroll helpers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -23,6 +25,13 @@ protected:
         Undefine_All_SVAs();
     }
 };
+
+// The session of the running test, for the dying child's report of the last box it showed.
+zqhost::test::Session *shown = nullptr;
+void Report_Last_Box() {
+    if (!shown || shown->boxes().empty()) return;
+    for (const std::string &line : shown->boxes().back().lines) std::fprintf(stderr, "[%s]", line.c_str());
+}
 
 int Count_Items(int area) {
     int n = 0;
@@ -276,44 +285,51 @@ TEST_F(Areas, CuttingAtAMarkerFreesItAndEverythingAfterIt) {
     }
 }
 
-// A failed allocation of an item, of its text copy or of an editor's state leaves the list as it
-// was; the next adder works again.
-TEST_F(Areas, AFailedAllocationLeavesTheListAsItWas) {
+// Memory refused for an item, one of its text copies, an editor's state or lines, an item's new text
+// or a band of rows ends the session with its note on memory (status 0) at every request the adder
+// makes: a sheet that went on without the item, or with the item's old text, would show a field, a
+// label or a result that is not there, or a value that is no longer the one computed.
+TEST_F(Areas, MemoryRefusedForAnItemEndsTheSessionWithItsWord) {
     static char editor_text[20] = "";
-    int var = 0, on = 1;
+    static int var = 0, on = 1;
+    static double value = 1.5;
     struct Case {
         const char *what;
-        int skip;  // successful requests before the failing one
+        int requests;                   // requests of the adder; each is refused in turn
+        std::function<void(int)> before;  // what the area holds already
         std::function<void(int)> add;
     };
+    const auto nothing = [](int) {};
     const std::vector<Case> cases = {
-        {"item", 0, [](int a) { Add_Text_to_SVA(a, 10, 20, "neu", 4096, 0, 0); }},
-        {"text copy", 1, [](int a) { Add_Text_to_SVA(a, 10, 20, "neu", 4096, 0, 0); }},
-        {"tooltip copy", 2, [&](int a) { Add_Sprite_Button_to_SVA(a, 0, 0, 5, 5, "b.bmp", 0, 0, 0, "tip", 1, &var, &on); }},
-        {"editor state", 1, [](int a) { Add_Text_Editor_to_SVA(a, 0, 0, 100, 100, editor_text, 19, 0, 1, 1, nullptr); }},
-        {"editor lines", 2, [](int a) { Add_Text_Editor_to_SVA(a, 0, 0, 100, 100, editor_text, 19, 0, 1, 1, nullptr); }},
+        {"text item", 2, nothing, [](int a) { Add_Text_to_SVA(a, 10, 20, "neu", 4096, 0, 0); }},
+        {"button with tooltip", 3, nothing,
+         [](int a) { Add_Sprite_Button_to_SVA(a, 0, 0, 5, 5, "b.bmp", 0, 0, 0, "tip", 1, &var, &on); }},
+        {"text editor", 3, nothing,
+         [](int a) { Add_Text_Editor_to_SVA(a, 0, 0, 100, 100, editor_text, 19, 0, 1, 1, nullptr); }},
+        {"unit of a number field", 1,
+         [](int a) { Add_Float_to_SVA(a, 10, 20, &value, "%.2lf", 4096, 0, nullptr); },
+         [](int a) { Set_Item_Unit_of_SVA(a, "cm"); }},
+        {"tooltip of a hot area", 1, [](int a) { Add_Hot_Area_to_SVA(a, 0, 0, 10, 10, 1, &var); },
+         [](int a) { Set_Hot_Area_Tooltip_of_SVA(a, "Hilfe", 4096, 0, 0); }},
+        {"band of rows", 1, nothing,
+         [](int a) { Add_Row_Band_to_SVA(a, 40, 20, 3, [](int, void *, int) {}, nullptr, 1); }},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const int area = Define_Scrollable_View_Area(0, 0, 300, 300, 0, 0);
-        Add_Text_to_SVA(area, 10, 20, "alt", 4096, 0, 0);
-        const SvaItem *last = SVA_Slot(area)->last;
-        int w, h;
-        SVA_Content_Size(area, &w, &h);
-        Tracked_Fail_After(c.skip, 1);
-        c.add(area);
-        Tracked_Fail_Reset();
-        EXPECT_EQ(SVA_Slot(area)->last, last);
-        EXPECT_EQ(last->next, nullptr);
-        EXPECT_EQ(Count_Items(area), 1);
-        int w2, h2;
-        SVA_Content_Size(area, &w2, &h2);
-        EXPECT_EQ(w2, w);
-        EXPECT_EQ(h2, h);
-        c.add(area);
-        EXPECT_EQ(Count_Items(area), 2);
-        Undefine_SVA(area);
-    }
+    for (const Case &c : cases)
+        for (int skip = 0; skip < c.requests; ++skip) {
+            SCOPED_TRACE(std::string(c.what) + ", request " + std::to_string(skip) + " refused");
+            const int area = Define_Scrollable_View_Area(0, 0, 300, 300, 0, 0);
+            c.before(area);
+            EXPECT_EXIT(
+                {
+                    shown = &session;
+                    std::atexit(Report_Last_Box);
+                    Tracked_Fail_After(skip, 1);
+                    c.add(area);
+                    std::exit(3);
+                },
+                ::testing::ExitedWithCode(0), "\\[Die Aktion erfordert eine Speicherkapazit");
+            Undefine_SVA(area);
+        }
 }
 
 // ---- Scrolling ----------------------------------------------------------------------------------
