@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "itools/tracked_alloc.h"
+#include "screenkit/screen_utils.h"
 #include "screenkit/sva.h"
 #include "screenkit/sva_internal.h"
 #include "zqhost/cp850.h"
@@ -231,14 +232,16 @@ void Free_Node(RowTableNode *n) {
     Tracked_Free(kSource, __LINE__, "null", n);
 }
 
-// A node holding a copy of the record, or null when the memory cannot be had.
+// A node holding a copy of the record. Memory refused ends the session with its note
+// (Memory_Exhausted): a table short of a row would show, and save, one combination or bar layer
+// fewer than the position holds, and a table without its template row has nothing to append from.
 RowTableNode *New_Node(const RowTable &tb, const void *record) {
-    auto *n = static_cast<RowTableNode *>(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(RowTableNode)));
-    if (!n) return nullptr;
+    auto *n = static_cast<RowTableNode *>(
+        Memory_Required(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(RowTableNode))));
     n->record = Tracked_Malloc(kSource, __LINE__, "null", static_cast<size_t>(tb.row_size));
     if (!n->record) {
         Tracked_Free(kSource, __LINE__, "null", n);
-        return nullptr;
+        Memory_Exhausted();
     }
     if (record) std::memcpy(n->record, record, static_cast<size_t>(tb.row_size));
     else std::memset(n->record, 0, static_cast<size_t>(tb.row_size));
@@ -340,8 +343,8 @@ void Sort_Current(bool descending) {
     // Contents move, nodes stay: a caller's record pointer keeps its place in the list. The sort is
     // stable (rows of equal value keep their order); a value that is no number sorts last.
     const size_t n = static_cast<size_t>(tb->count), size = static_cast<size_t>(tb->row_size);
-    char *buffer = static_cast<char *>(Tracked_Malloc(kSource, __LINE__, "null", n * size));
-    if (!buffer) return;
+    // Memory refused ends the session (a sort the user asked for is not left undone without a word).
+    char *buffer = static_cast<char *>(Memory_Required(Tracked_Malloc(kSource, __LINE__, "null", n * size)));
     std::vector<RowTableNode *> nodes;
     for (RowTableNode *r = tb->first; r; r = r->next) nodes.push_back(r);
     std::vector<size_t> order(n);
@@ -427,8 +430,9 @@ int Add_Table_Column(int table, int x, int y, int width, int flags, const char *
     // The column's value is a double inside the record; anything else would read or write outside.
     if (offset < 0 || static_cast<size_t>(offset) + sizeof(double) > static_cast<size_t>(tb->row_size))
         return 0;
-    auto *c = static_cast<RowTableColumn *>(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(RowTableColumn)));
-    if (!c) return 0;
+    // Memory refused ends the session: a table without the column would not show its values.
+    auto *c = static_cast<RowTableColumn *>(
+        Memory_Required(Tracked_Calloc(kSource, __LINE__, "null", 1, sizeof(RowTableColumn))));
     const bool usable = format && std::strlen(format) <= ROW_TABLE_FORMAT_MAX && Is_Double_Format(format);
     std::snprintf(c->format, sizeof c->format, "%s", usable ? format : "%14.8f");
     c->x = x;
@@ -632,7 +636,6 @@ int Edit_Row_Table(int table) {
             tb->duplicate_request = 0;
             if (!n || !Below_Limit(*tb)) return 1;
             RowTableNode *copy = New_Node(*tb, n->record);
-            if (!copy) return 1;  // no memory: nothing added
             Insert_After(*tb, n, copy);
             return 2;
         }
@@ -640,7 +643,6 @@ int Edit_Row_Table(int table) {
             tb->append_request = 0;
             if (!tb->template_row || !Below_Limit(*tb)) return 1;
             RowTableNode *n = New_Node(*tb, tb->template_row->record);
-            if (!n) return 1;
             Insert_After(*tb, tb->last, n);
             return 2;
         }

@@ -48,7 +48,8 @@ void Set_Table_Template_Row(int table, const void *record);
 // default "%14.8f"; an offset whose double does not lie inside the record adds no column (0).
 int Add_Table_Column(int table, int x, int y, int width, int flags, const char *format,
                      int offset);
-// Appends a copy of the record as the last row; 0 when there is no memory for it.
+// Appends a copy of the record as the last row (1); 0 for a table or record that is not there.
+// Memory refused for a row, a column or a sort ends the session with its note (Memory_Exhausted).
 int Append_Table_Row(int table, const void *record);
 // The table's own records in list order (valid until the row is deleted or the table freed).
 void *First_Table_Row(int table);

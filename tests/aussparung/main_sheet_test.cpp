@@ -4,6 +4,12 @@
 // saving that fails.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -24,6 +31,7 @@
 #include "beton_ec2/aussparung/register_pages.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "itools/position_context.h"
+#include "itools/tracked_alloc.h"
 #include "itools/position_files.h"
 #include "screenkit/row_table.h"
 #include "screenkit/sva.h"
@@ -321,6 +329,67 @@ TEST_F(Sheet, AChangeDropsThePageBeforeItsRowsAreFreed) {
     EXPECT_DOUBLE_EQ(m->lc[0].N, 25000.0);  // stored in N
     ASSERT_TRUE(Main_Sheet_Show_Page(m));
     EXPECT_GE(Load_Table_Handle(), 0);
+}
+
+// What the model holds of the tables of registers 2 and 3: every combination and every bar layer.
+std::string Table_State(const OpeningModel *m) {
+    std::ostringstream o;
+    o << m->lc_count;
+    for (int i = 0; i < m->lc_count; ++i) o << '|' << m->lc[i].name << ' ' << m->lc[i].N << ' ' << m->lc[i].M << ' ' << m->lc[i].V;
+    for (int c = 0; c < 2; ++c)
+        for (int f = 0; f < 2; ++f) {
+            o << '|' << m->reinf.layer_count[c][f];
+            for (int k = 0; k < m->reinf.layer_count[c][f]; ++k)
+                o << ' ' << m->reinf.chord[c].bars[f][k] << '/' << m->reinf.chord[c].bar_size[f][k] << '/'
+                  << m->reinf.layer_spacing[c][f][k];
+        }
+    return o.str();
+}
+
+// Registers 2 and 3 built with one request of the tracked memory refused in turn, and what
+// they show stored back into the model: the model keeps every combination and every bar layer, or
+// the session ends with its note on memory (status 0). A table short of a row that memory refused
+// would show fewer combinations or layers, and a save would write the input without them.
+TEST_F(Sheet, ARowThatMemoryRefusesEndsTheSessionInsteadOfMissingFromTheTable) {
+    Load_Edit_Variables(m);
+    const std::string before = Table_State(m);
+    ASSERT_GT(m->lc_count, 1);
+    for (const int page : {2, 3}) {
+        int ended = 0;
+        // Every second request: a row's node and record come one after the other, so every row,
+        // column and template is refused once.
+        for (int step = 0;; step += 2) {
+            SCOPED_TRACE("register " + std::to_string(page) + ", request " + std::to_string(step) + " refused");
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+#if defined(__SANITIZE_ADDRESS__)
+                __lsan_disable();  // a session ended for want of memory leaves its page to the process
+#endif
+                Set_Current_Register(page);
+                Tracked_Fail_After(step, 1);
+                try {
+                    Main_Sheet_Show_Page(m);
+                } catch (const std::bad_alloc &) {
+                    _exit(0);  // the window run's handler ends the session with the note
+                }
+                // Still armed: the page needed fewer requests than the step.
+                void *probe = Tracked_Malloc(__FILE__, __LINE__, "null", 1);
+                Tracked_Fail_Reset();
+                if (!probe) _exit(30);
+                Store_Edit_Variables(m);
+                _exit(Table_State(m) == before ? 10 : 20);
+            }
+            int raw = 0;
+            waitpid(pid, &raw, 0);
+            ASSERT_TRUE(WIFEXITED(raw)) << "signal " << WTERMSIG(raw);
+            const int status = WEXITSTATUS(raw);
+            if (status == 30) break;
+            EXPECT_TRUE(status == 10 || status == 0) << "status " << status << " (20: a row is missing)";
+            ended += status == 0;
+        }
+        EXPECT_GT(ended, 0) << "no refused request ended the session";
+    }
 }
 
 // Saving on a full disk (the write-fault switch: "open" refuses the temporary file, a number lets

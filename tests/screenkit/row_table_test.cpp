@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -173,18 +174,38 @@ TEST_F(Table, RecordsAreCopiesAndPositionsFollowTheList) {
     EXPECT_EQ(First_Table_Row(table), nullptr);
 }
 
-TEST_F(Table, AFailedAllocationAddsNoRowAndNoColumn) {
+// Memory refused for a row's node or record, a column or a sort ends the session with its note on
+// memory: a table short of a row would show, and save, a combination or bar layer fewer than the
+// position holds; a table without its template row would have nothing to append from.
+TEST_F(Table, MemoryRefusedForARowAColumnOrASortEndsTheSession) {
     Rows(2);
     const Row r{9, 0, 9};
-    Tracked_Fail_After(0, 1);  // the node
-    EXPECT_EQ(Append_Table_Row(table, &r), 0);
-    Tracked_Fail_After(1, 1);  // the record
-    EXPECT_EQ(Append_Table_Row(table, &r), 0);
-    Tracked_Fail_After(0, 1);
-    EXPECT_EQ(Add_Table_Column(table, 100, 20, 60, 3, nullptr, 0), 0);
-    Tracked_Fail_Reset();
-    EXPECT_EQ(Ids(table), (std::vector<int>{1, 2}));
-    EXPECT_EQ(Select_Table_Column(table, 1), 0);
+    struct Case {
+        const char *what;
+        int skip;
+        std::function<void(int)> act;
+    };
+    const std::vector<Case> cases = {
+        {"row node", 0, [&](int t) { Append_Table_Row(t, &r); }},
+        {"row record", 1, [&](int t) { Append_Table_Row(t, &r); }},
+        {"template row", 0, [&](int t) { Set_Table_Template_Row(t, &r); }},
+        {"column", 0, [](int t) { Add_Table_Column(t, 100, 20, 60, 3, nullptr, 0); }},
+        {"sort", 1, [](int t) {
+             Add_Table_Column(t, 120, 20, 60, 3, nullptr, 0);
+             Select_Table_Column(t, 1);
+             Sort_Table_Column_Ascending();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                Tracked_Fail_After(c.skip, 1);
+                c.act(table);
+                std::exit(3);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 // ---- Columns: offset and format are bounded ---------------------------------------------------
@@ -452,27 +473,6 @@ TEST_F(Table, ARequestForARowThatIsGoneChangesNothing) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], 1);
     EXPECT_EQ(Ids(table), (std::vector<int>{1, 2}));
-}
-
-TEST_F(Table, AnAppendWithoutMemoryAddsNothing) {
-    Program_Options();
-    Rows(1);
-    Activate_Prop_Sheet();
-    Build();
-    s.click(SX(kTx + 20), RowY(2, 5));
-    s.click_element(zqhost::Elem::Ok);
-    std::vector<int> r;
-    for (;;) {
-        const int code = Edit_Prop_Sheet();
-        if (code != kCodeArea) break;
-        if (!M_LEFT) continue;
-        Tracked_Fail_After(0, -1);
-        r.push_back(Edit_Row_Table(table));
-        Tracked_Fail_Reset();
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], 1);
-    EXPECT_EQ(Ids(table), (std::vector<int>{1}));
 }
 
 // ---- The Up/Down walk ---------------------------------------------------------------------------
@@ -761,18 +761,6 @@ TEST_F(Table, SortingMovesContentsAndKeepsEqualValuesInOrder) {
     }
 }
 
-TEST_F(Table, SortingWithoutMemoryChangesNothing) {
-    Add_Table_Column(table, 120, 20, 60, 3, nullptr, 0);
-    for (int i = 3; i >= 1; --i) {
-        const Row r{static_cast<double>(i), 0, i};
-        Append_Table_Row(table, &r);
-    }
-    Select_Table_Column(table, 1);
-    Tracked_Fail_After(0, -1);
-    Sort_Table_Column_Ascending();
-    Tracked_Fail_Reset();
-    EXPECT_EQ(Ids(table), (std::vector<int>{3, 2, 1}));
-}
 
 // ---- Filling ------------------------------------------------------------------------------------
 
