@@ -109,14 +109,13 @@ void Raise_Extent(ScrollViewArea &s, int w, int h) {
 int Max(int a, int b) { return a > b ? a : b; }
 
 // A copy of an item's text. Memory refused ends the session with its note (Memory_Exhausted), the
-// blocks in `held` given back first: a sheet that went on without the item or with its old text
-// would show a field, a label or a result that is not there, or a value that is no longer the
-// one computed, and the user would not know.
-char *Text_Copy(const char *text, void *held1 = nullptr, void *held2 = nullptr) {
+// block `held` given back first: a sheet that went on without the item or with its old text would
+// show a field, a label or a result that is not there, or a value that is no longer the one
+// computed, and the user would not know.
+char *Text_Copy(const char *text, void *held = nullptr) {
     char *copy = Tracked_Strdup(kSource, __LINE__, "null", text);
     if (!copy) {
-        Tracked_Free(kSource, __LINE__, "null", held1);
-        Tracked_Free(kSource, __LINE__, "null", held2);
+        Tracked_Free(kSource, __LINE__, "null", held);
         Memory_Exhausted();
     }
     return copy;

@@ -148,26 +148,11 @@ struct Ended {
     std::string out, err, transcript, list, plot, input;
 };
 
-// A copy of the example environment; the program runs in its project folder.
+// A copy of the example environment; the program runs in its project folder, on one worker thread
+// (the same requests in every run).
 class FailingAllocation : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/failing_allocation_XXXXXX";
-        root_ = mkdtemp(pattern);
-        fs::copy(ZQ_EXAMPLES_DIR, root_, fs::copy_options::recursive);
-        for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(name, (root_ / name).c_str(), 1);
-        setenv("ZQHOST_BACKEND", "null", 1);
-        setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1);
-        setenv("ZQ_THREADS", "1", 1);  // the same requests in every run
-        unsetenv("ZQHOST_SCRIPT");
-        unsetenv("DISPLAY");
-        fs::current_path(root_ / "projekt");
-    }
-    void TearDown() override {
-        fs::current_path("/");
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
+    void SetUp() override { setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1); }
 
     // The program with the arguments in a child, request `at` refused (memory gone from there on
     // when for_good); the position's list and plot file start as kOldList and kOldPlot.
@@ -239,7 +224,8 @@ protected:
         return found;
     }
 
-    fs::path root_;
+    zq_test::ExampleCopy example_{"failing_allocation", ZQ_EXAMPLES_DIR};
+    const fs::path &root_ = example_.root;
 };
 
 const std::vector<std::string> kBatchUZ04 = {"UZ04", "0", "1", "1", "-refresh"};

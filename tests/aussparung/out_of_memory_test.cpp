@@ -123,25 +123,11 @@ int Batch_PB01() {
     return Aussparung_Main(6, argv);
 }
 
+// A copy of the example environment, one worker thread: the same allocations in every run.
 class OutOfMemory : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/out_of_memory_XXXXXX";
-        root_ = mkdtemp(pattern);
-        fs::copy(ZQ_EXAMPLES_DIR, root_, fs::copy_options::recursive);
-        for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(name, (root_ / name).c_str(), 1);
-        setenv("ZQHOST_BACKEND", "null", 1);
-        setenv("ZQ_THREADS", "1", 1);  // the same allocations in every run
-        unsetenv("ZQHOST_SCRIPT");
-        unsetenv("DISPLAY");
-        fs::current_path(root_ / "projekt");
-    }
-    void TearDown() override {
-        fs::current_path("/");
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    fs::path root_;
+    zq_test::ExampleCopy example_{"out_of_memory", ZQ_EXAMPLES_DIR};
+    const fs::path &root_ = example_.root;
 };
 
 // The allocations of a whole batch run of PB01, counted in a child of its own.

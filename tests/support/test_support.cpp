@@ -1,6 +1,9 @@
 // Test support: scratch and in-memory streams, whole files and streams, bytes shown with escapes.
 #include "support/test_support.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -88,6 +91,33 @@ std::string Shown(const std::string &bytes) {
         }
     }
     return out;
+}
+
+namespace {
+
+std::filesystem::path Temporary_Folder(const char *prefix) {
+    std::string pattern = std::string("/tmp/") + prefix + "_XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+}  // namespace
+
+ExampleCopy::ExampleCopy(const char *prefix, const std::filesystem::path &examples)
+    : root(Temporary_Folder(prefix)) {
+    std::filesystem::copy(examples, root, std::filesystem::copy_options::recursive);
+    for (const char *name : {"EXEC", "DATA", "DRAM", "TEMP"}) setenv(name, (root / name).c_str(), 1);
+    setenv("ZQHOST_BACKEND", "null", 1);
+    setenv("ZQ_THREADS", "1", 1);
+    unsetenv("ZQHOST_SCRIPT");
+    unsetenv("DISPLAY");
+    std::filesystem::current_path(root / "projekt");
+}
+
+ExampleCopy::~ExampleCopy() {
+    std::filesystem::current_path("/");
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace zq_test

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace zq_test {
@@ -60,6 +61,19 @@ private:
 // A scratch stream (temporary file) holding bytes, open for reading and writing at its start; the
 // caller closes it.
 FILE *Stream_Of(const std::string &bytes);
+
+// A copy of an example environment (examples: its folder) in a new temporary folder `root`, for a
+// run of the design program in this process: EXEC, DATA, DRAM and TEMP name the copy, the screen is
+// the null backend without a script or display, one worker thread (the same requests in every run),
+// and the working folder is the copy's project folder. The destructor leaves and removes it.
+class ExampleCopy {
+public:
+    ExampleCopy(const char *prefix, const std::filesystem::path &examples);
+    ~ExampleCopy();
+    ExampleCopy(const ExampleCopy &) = delete;
+    ExampleCopy &operator=(const ExampleCopy &) = delete;
+    const std::filesystem::path root;
+};
 
 // The bytes of a file; empty when it cannot be read.
 std::string Read_File(const std::string &path);
