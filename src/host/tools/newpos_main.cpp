@@ -24,8 +24,9 @@
 // the tool did not write (other content, a link, a folder, a FIFO, another user's file) is refused
 // with a message and left as it is: the tool makes nothing while it is there.
 //
-// For tests, ZQNEWPOS_HOLD=DIR holds the tool before it makes each file: it creates DIR/<file
-// name> and waits while that file exists (at most a minute).
+// For tests, ZQNEWPOS_HOLD=DIR holds the tool at each of its calls on a file of the folder
+// ("create", "write", "remove"): it creates DIR/<call>-<file name> and waits while that file exists
+// (at most five minutes).
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -100,10 +101,14 @@ std::string Project_Line(const fs::path &folder) {
     return zqhost::Cp850_From_Outside(fs::absolute(folder).lexically_normal().filename().string(), nullptr);
 }
 
+void Hold(const char *step, const std::string &file);
+
 // Writes text into a file that must not exist yet; false when it exists or cannot be written.
 bool Write_New(const fs::path &path, const std::string &text) {
+    Hold("create", path.filename().string());
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd < 0) return false;
+    Hold("write", path.filename().string());
     bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ok = close(fd) == 0 && ok;
     if (!ok) unlink(path.c_str());
@@ -136,14 +141,14 @@ std::string Shown(const std::string &name) {
     return out;
 }
 
-// The test hook: before making the file, wait while DIR/<file> (made here) exists.
-void Hold_Before(const std::string &file) {
+// The test hook: at a step of the tool on a file, wait while DIR/<step>-<file> (made here) exists.
+void Hold(const char *step, const std::string &file) {
     const char *dir = std::getenv("ZQNEWPOS_HOLD");
     if (!dir || !*dir) return;
-    const fs::path mark = fs::path(dir) / file;
+    const fs::path mark = fs::path(dir) / (std::string(step) + "-" + file);
     std::ofstream(mark).put('\n');
     std::error_code ec;
-    for (int i = 0; i < 6000 && fs::exists(mark, ec); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 30000 && fs::exists(mark, ec); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // The journal of the making of name: its input file and its description, one a line. The journal
@@ -324,7 +329,6 @@ int main(int argc, char **argv) {
         return 1;
     }
     const fs::path input_path = folder / input;
-    Hold_Before(input);
     if (!Write_New(input_path, kNewInput)) {
         unlink(journal.c_str());
         std::printf("%s kann nicht geschrieben werden; es wurde nichts angelegt.\n", input_path.c_str());
@@ -332,13 +336,13 @@ int main(int argc, char **argv) {
     }
     const std::string text = Project_Line(folder) + "\n" + name.substr(0, kNumberMax) + "\n" + title + "\n";
     const fs::path description_path = folder / description;
-    Hold_Before(description);
     if (!Write_New(description_path, text)) {
         unlink(input_path.c_str());
         unlink(journal.c_str());
         std::printf("%s kann nicht geschrieben werden; es wurde nichts angelegt.\n", description_path.c_str());
         return 1;
     }
+    Hold("remove", kJournal);
     unlink(journal.c_str());  // the position is whole
     return 0;
 }
