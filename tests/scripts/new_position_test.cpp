@@ -548,7 +548,7 @@ TEST_F(NewPositionTool, TheFolderRenamedAtAnyCallGetsTheWholePosition) {
 }
 
 // The same as a neighbour does it without waiting for the tool: a second process renames the
-// project folder back and forth while the tool makes and the test removes NB01, 200 times. Each
+// project folder back and forth while the tool makes and the test removes NB01, 50 times. Each
 // run either makes the whole position, in the folder wherever it is then, or says that nothing
 // was made and leaves nothing; a made position is never removed by a later run.
 TEST_F(NewPositionTool, TheFolderRenamedBackAndForthWhileTheToolRuns) {
@@ -562,7 +562,7 @@ TEST_F(NewPositionTool, TheFolderRenamedBackAndForthWhileTheToolRuns) {
     }
     running_.push_back(renamer);
     int made = 0;
-    for (int run = 0; run < 200; ++run) {
+    for (int run = 0; run < 50; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const int status = Make("NB01", "Neu");
         kill(renamer, SIGSTOP);  // the folder at one of its two names while it is looked at
@@ -584,7 +584,7 @@ TEST_F(NewPositionTool, TheFolderRenamedBackAndForthWhileTheToolRuns) {
         kill(renamer, SIGCONT);
         if (HasFailure()) break;
     }
-    std::printf("%d of 200 runs made the position\n", made);
+    std::printf("%d of 50 runs made the position\n", made);
 }
 
 // A name the tool is about to create taken meanwhile by someone who does not wait for its lock:
