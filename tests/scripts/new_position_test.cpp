@@ -257,6 +257,14 @@ protected:
     std::vector<pid_t> running_;
 };
 
+// The whole new position NB01 beside the fixture's UZ04, with the title.
+std::map<std::string, std::string> With_NB01(const std::string &title) {
+    return {{"NB01_01.INP", "-1\n"},
+            {"NB01_01.TXT", "Projekt\nNB01\n" + title + "\n"},
+            {"UZ04_01.INP", "7\n"},
+            {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}};
+}
+
 // NB01 and nb01 made at the same time: the first is held after its check, before it makes its
 // input file; the second must not pass its own check meanwhile. One position, the other refused.
 TEST_F(NewPositionTool, TwoNamesDifferingInCaseMeetOnePositionIsMade) {
@@ -267,10 +275,7 @@ TEST_F(NewPositionTool, TwoNamesDifferingInCaseMeetOnePositionIsMade) {
     EXPECT_EQ(Finish(first), 0) << Log("first.log");
     EXPECT_EQ(Wait(second), 2);
     EXPECT_NE(Log("second.log").find("Position nb01 gibt es schon (NB01_01.INP)"), std::string::npos) << Log("second.log");
-    EXPECT_EQ(Folder(folder_), (std::map<std::string, std::string>{{"NB01_01.INP", "-1\n"},
-                                                                    {"NB01_01.TXT", "Projekt\nNB01\nErster\n"},
-                                                                    {"UZ04_01.INP", "7\n"},
-                                                                    {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}));
+    EXPECT_EQ(Folder(folder_), With_NB01("Erster"));
 }
 
 // A tool killed at any of its calls (a file created but not yet written included): the next
@@ -288,11 +293,7 @@ TEST_F(NewPositionTool, KilledAtAnyCallTheNextAttemptMakesItWhole) {
         Release(killed_at);
 
         EXPECT_EQ(Make("NB01", "Ganz"), 0) << Log("make.log");
-        const auto files = Folder(folder_);
-        EXPECT_EQ(files, (std::map<std::string, std::string>{{"NB01_01.INP", "-1\n"},
-                                                             {"NB01_01.TXT", "Projekt\nNB01\nGanz\n"},
-                                                             {"UZ04_01.INP", "7\n"},
-                                                             {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}));
+        EXPECT_EQ(Folder(folder_), With_NB01("Ganz"));
     }
 
     // Killed between the files, then the half position saved by the program: it is the engineer's
@@ -512,14 +513,6 @@ TEST_F(NewPositionTool, AJournalNotWrittenByTheToolIsRefusedAndLeftAlone) {
             EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / ".zq-newpos")));
         }
     }
-}
-
-// The whole new position NB01 beside the fixture's UZ04, with the title.
-std::map<std::string, std::string> With_NB01(const std::string &title) {
-    return {{"NB01_01.INP", "-1\n"},
-            {"NB01_01.TXT", "Projekt\nNB01\n" + title + "\n"},
-            {"UZ04_01.INP", "7\n"},
-            {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}};
 }
 
 // The project folder renamed by a neighbour while the tool works in it, at each of its calls, the
