@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -13,6 +14,8 @@
 #include "annex/nad_set.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/position_fields.h"
+#include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/input_version.h"
 #include "model_fixture.h"
 #include "zqhost/cp850.h"
@@ -184,6 +187,72 @@ TEST_F(InputFile, RoundTrip) {
     EXPECT_EQ(back.concrete_law, 0);  // created with 1, not stored
     EXPECT_EQ(Write_Text(&back), second);
     Release_Model(&back);
+}
+
+// A file's values read and written again by the table of the position's values alone, without
+// the model check, which derives material values and spacings anew: the version, the values and
+// the load combinations, as the reader and the writer of the input file handle them.
+std::string Values_Written_Back(const std::string &bytes, OpeningModel *model) {
+    FILE *f = Stream_Of(bytes);
+    Clear_Model(model);
+    int version = -1;
+    const bool read = std::fscanf(f, "%d", &version) == 1 && Read_Position_Fields(f, *model, version) == 0 &&
+                      Read_Load_Combinations(f, model) == 0;
+    std::fclose(f);
+    EXPECT_TRUE(read);
+    if (!read) return {};
+    Capture out;
+    EXPECT_GE(std::fprintf(out.f, " %d\n", version), 0);
+    EXPECT_EQ(Write_Position_Fields(out.f, *model), 0);
+    EXPECT_EQ(Write_Load_Combinations(out.f, model), 0);
+    return out.text();
+}
+
+// Every position file the examples and the tests keep writes back to the same bytes up to its
+// annex block: a value read at another place than it is written would move every later token.
+TEST_F(InputFile, EveryStoredFileWritesBackUnchanged) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const char *folder : {"examples", "tests"}) {
+        for (const auto &entry : fs::recursive_directory_iterator(fs::path(ZQ_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".INP") continue;
+            SCOPED_TRACE(entry.path().string());
+            ++files;
+            const std::string bytes = Read_File(entry.path().string());
+            const std::string written = Values_Written_Back(bytes, &model_);
+            ASSERT_EQ(bytes.substr(0, written.size()), written);
+            // What follows is the annex block alone.
+            const std::string rest = bytes.substr(written.size());
+            EXPECT_EQ(rest.find_first_not_of("\n"), rest.find("ACTIV_NADNAME"));
+            // The whole reader takes it too.
+            EXPECT_EQ(Read_Text(bytes, &model_), INPUT_READ_OK);
+        }
+    }
+    EXPECT_GE(files, 16);
+}
+
+// The hand-written file of the newest version, read and written again by the table, gives its
+// tokens in their order: the table's order of the values against a description of the format
+// made without it.
+TEST_F(InputFile, WriterKeepsTheTokensOfTheFormat) {
+    const std::string sample = Sample(INPUT_FILE_VERSION, " 13 zwei~Zeilen\nx\n");
+    std::istringstream expected(sample), got(Values_Written_Back(sample, &model_));
+    std::string e, g;
+    int token = 0;
+    while (expected >> e) {
+        ++token;
+        ASSERT_TRUE(got >> g) << "the writer stops before token " << token << " (" << e << ")";
+        char *end_e = nullptr, *end_g = nullptr;
+        const double ve = std::strtod(e.c_str(), &end_e), vg = std::strtod(g.c_str(), &end_g);
+        if (*end_e == '\0' && *end_g == '\0') {
+            EXPECT_EQ(ve, vg) << "token " << token;
+        } else {
+            // A combination's name is padded to its 40 characters.
+            EXPECT_EQ(e.erase(e.find_last_not_of('~') + 1), g.erase(g.find_last_not_of('~') + 1)) << "token " << token;
+        }
+    }
+    EXPECT_FALSE(got >> g) << "the writer adds " << g;
+    EXPECT_EQ(token, 150);
 }
 
 // A sample file cut after each of its tokens reads without a crash and reports a read error; only

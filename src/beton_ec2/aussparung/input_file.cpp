@@ -1,6 +1,6 @@
-// Position input file and exchange file: the token format of the whole input, its writer, the
-// reader with the gates of every older format version, the safe save and the export and import of
-// the input through the environment's exchange directory.
+// Position input file and exchange file: the version line, the position's values in the order of
+// their table (position_fields.h), the load combinations; the safe save and the export and import
+// of the input through the environment's exchange directory.
 //
 // Every value is written with a leading blank ("%d", "%lf"), so the reader, which reads value by
 // value and skips any white space, ignores the line structure. Version history of the main record:
@@ -14,7 +14,6 @@
 // Files of version 3 and older carry no results: a silent design fills them after reading.
 #include "beton_ec2/aussparung/input_file.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -24,9 +23,8 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/model_check.h"
 #include "beton_ec2/aussparung/position_design.h"
-#include "beton_ec2/aussparung/safety_factors.h"
+#include "beton_ec2/aussparung/position_fields.h"
 #include "beton_ec2/input_version.h"
-#include "beton_ec2/print_options.h"
 #include "itools/errlist.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
@@ -38,48 +36,6 @@ namespace {
 // Why the last read of an input failed where "Lesefehler" alone would not tell the engineer what
 // to do; empty otherwise.
 std::string read_problem;
-
-// Token reader: each call reads one value while everything before it was read; a number that is
-// not finite, or an index outside its list, counts as unreadable.
-struct Tokens {
-    FILE *f;
-    bool ok = true;
-    Tokens &operator()(int &v) {
-        if (ok) ok = std::fscanf(f, "%d", &v) == 1;
-        return *this;
-    }
-    Tokens &operator()(double &v) {
-        if (ok) ok = std::fscanf(f, "%lf", &v) == 1 && std::isfinite(v);
-        return *this;
-    }
-    Tokens &in(int &v, int lo, int hi) {
-        (*this)(v);
-        if (ok && (v < lo || v > hi)) ok = false;
-        return *this;
-    }
-    Tokens &skip_real() {
-        double unused = 0.0;
-        return (*this)(unused);
-    }
-};
-
-// Layers of a face as the file gives them: bars, bar size, spacing.
-bool read_layers(Tokens &t, OpeningModel &m, int chord, int face) {
-    ChordBars &c = m.reinf.chord[chord];
-    for (int j = 0; j < m.reinf.layer_count[chord][face]; ++j)
-        t.in(c.bars[face][j], 0, MODEL_BARS_PER_LAYER_MAX)(c.bar_size[face][j])(
-            m.reinf.layer_spacing[chord][face][j]);
-    return t.ok;
-}
-
-int write_layers(FILE *f, OpeningModel &m, int chord, int face, int count) {
-    const ChordBars &c = m.reinf.chord[chord];
-    for (int j = 0; j < count; ++j)
-        if (std::fprintf(f, " %d %d %lf\n", c.bars[face][j], c.bar_size[face][j],
-                         m.reinf.layer_spacing[chord][face][j]) < 0)
-            return 1;
-    return 0;
-}
 
 // The silent design that fills the results older files did not carry: no print list, no notes.
 void silent_design(OpeningModel *model) { Design_Position(model, 0); }
@@ -121,76 +77,8 @@ void read_annex_block(FILE *f) {
 
 int Write_Position_Input(FILE *f, OpeningModel *model) {
     if (f == nullptr || model == nullptr) return 1;
-    OpeningModel &m = *model;
-    ChosenReinforcement &r = m.reinf;
     if (std::fprintf(f, " %d\n", INPUT_FILE_VERSION) < 0) return 1;
-    if (std::fprintf(f, " %d %d %d %d\n", m.design_code, m.online, m.situation,
-                     m.choose_reinforcement) < 0)
-        return 1;
-    if (Write_Safety_Factors(f, &m.safety) != 0) return 1;
-    if (std::fprintf(f, " %d", m.durability) < 0) return 1;
-    if (std::fprintf(f, " %d %d %d", m.corrosion_bottom, m.attack_bottom,
-                     m.exposure_extra_bottom) < 0)
-        return 1;
-    if (std::fprintf(f, " %d %d %d", m.corrosion_top, m.attack_top, m.exposure_extra_top) < 0)
-        return 1;
-    std::fputc('\n', f);
-    if (std::fprintf(f, " %d\n", m.concrete_class) < 0) return 1;
-    if (std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", m.fck, m.eps_c2,
-                     m.eps_cu2, m.n, m.fctm, m.fcm, m.Ecm, m.density, m.eps_c1, m.eps_cu1,
-                     m.eps_c3, m.eps_cu3) < 0)
-        return 1;
-    if (std::fprintf(f, " %d", m.steel_type_top) < 0) return 1;
-    if (std::fprintf(f, " %lf %lf %lf %lf %lf\n", m.fyk_top, m.ftk_top, m.eps_ud_top, m.Es_top,
-                     m.modular_ratio_top) < 0)
-        return 1;
-    if (std::fprintf(f, " %d", m.steel_type_bottom) < 0) return 1;
-    if (std::fprintf(f, " %lf %lf %lf %lf %lf\n", m.fyk_bottom, m.ftk_bottom, m.eps_ud_bottom,
-                     m.Es_bottom, m.modular_ratio_bottom) < 0)
-        return 1;
-    if (std::fprintf(f, " %d\n", m.section_type) < 0) return 1;
-    if (std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", m.h, m.b, m.h_o, m.b_o, m.h_u, m.b_u) < 0)
-        return 1;
-    if (std::fprintf(f, " %lf %lf %lf %d", m.e_o, m.e_u, m.l_A, m.round_edges) < 0) return 1;
-    if (std::fprintf(f, " %lf %lf", m.axis_distance[CHORD_UPPER][FACE_BOTTOM],
-                     m.axis_distance[CHORD_LOWER][FACE_BOTTOM]) < 0)
-        return 1;
-    if (std::fprintf(f, " %lf %lf", m.axis_distance[CHORD_UPPER][FACE_TOP],
-                     m.axis_distance[CHORD_LOWER][FACE_TOP]) < 0)
-        return 1;
-    std::fputc('\n', f);
-    if (std::fprintf(f, " %d %lf %d %d %lf %lf %d\n", m.method, m.shear_share,
-                     m.moment_zero_point, m.strut_angle, m.A_so_0, m.A_su_0,
-                     m.tension_chord_no_min_shear) < 0)
-        return 1;
-    // Bottom faces with the left side, then top faces with the right side.
-    for (int k : {0, 1}) {
-        // A count beyond the arrays never reaches the file: the reader would refuse it.
-        int upper = r.layer_count[CHORD_UPPER][k], lower = r.layer_count[CHORD_LOWER][k];
-        upper = upper < 0 ? 0 : upper > CHORD_LAYERS_MAX ? CHORD_LAYERS_MAX : upper;
-        lower = lower < 0 ? 0 : lower > CHORD_LAYERS_MAX ? CHORD_LAYERS_MAX : lower;
-        if (std::fprintf(f, " %d %d\n", upper, lower) < 0) return 1;
-        if (write_layers(f, m, CHORD_UPPER, k, upper) != 0) return 1;
-        if (write_layers(f, m, CHORD_LOWER, k, lower) != 0) return 1;
-        if (std::fprintf(f, " %d %d %d %lf %lf %lf %lf", r.hanger_size[k], r.hanger_legs[k],
-                         r.hanger_count[k], r.hanger_spacing[k], k == 0 ? r.c_vu : r.c_vo,
-                         r.layer_distance[CHORD_UPPER][k], r.layer_distance[CHORD_LOWER][k]) < 0)
-            return 1;
-        if (std::fprintf(f, " %lf", r.hanger_width[k]) < 0) return 1;
-        if (std::fprintf(f, " %lf %lf\n", m.anchorage_length[CHORD_UPPER][k],
-                         m.anchorage_length[CHORD_LOWER][k]) < 0)
-            return 1;
-    }
-    if (std::fprintf(f, " %d %d %d %d %lf %lf %lf %lf", r.chord[CHORD_UPPER].stirrup_size,
-                     r.chord[CHORD_UPPER].stirrup_legs, r.chord[CHORD_LOWER].stirrup_size,
-                     r.chord[CHORD_LOWER].stirrup_legs, r.stirrup_spacing[CHORD_UPPER],
-                     r.stirrup_spacing[CHORD_LOWER], r.c_vr, r.c_vi) < 0)
-        return 1;
-    if (std::fprintf(f, " %lf %lf", r.slab_stirrup_spacing[CHORD_UPPER],
-                     r.slab_stirrup_spacing[CHORD_LOWER]) < 0)
-        return 1;
-    if (std::fprintf(f, " %d\n", r.bond_conditions) < 0) return 1;
-    if (Write_Print_Options(f, &m.print) != 0) return 1;
+    if (Write_Position_Fields(f, *model) != 0) return 1;
     if (Write_Load_Combinations(f, model) != 0) return 1;
     return 0;
 }
@@ -203,7 +91,6 @@ int Read_Position_Input(FILE *f, OpeningModel *model) {
     Clear_Model(model);
     if (f == nullptr) return INPUT_READ_ERROR;
     OpeningModel &m = *model;
-    ChosenReinforcement &r = m.reinf;
     int v = 0;
     if (std::fscanf(f, "%d", &v) != 1) return INPUT_READ_ERROR;
     if (v < 0) {
@@ -220,63 +107,7 @@ int Read_Position_Input(FILE *f, OpeningModel *model) {
         return INPUT_READ_ERROR;
     };
 
-    Tokens t{f};
-    t(m.design_code)(m.online).in(m.situation, 0, SITUATION_USER_FACTORS)(m.choose_reinforcement);
-    if (!t.ok) return failed();
-    if (Read_Safety_Factors(f, &m.safety) != 0) return failed();
-    t(m.durability);
-    t.in(m.corrosion_bottom, 0, EXPOSURE_ROW_COUNT - 1)
-        .in(m.attack_bottom, 0, ATTACK_CLASS_COUNT - 1)(m.exposure_extra_bottom);
-    t.in(m.corrosion_top, 0, EXPOSURE_ROW_COUNT - 1)
-        .in(m.attack_top, 0, ATTACK_CLASS_COUNT - 1)(m.exposure_extra_top);
-    t.in(m.concrete_class, 0, CONCRETE_CLASS_USER);
-    t(m.fck)(m.eps_c2)(m.eps_cu2)(m.n)(m.fctm)(m.fcm)(m.Ecm)(m.density)(m.eps_c1)(m.eps_cu1)(
-        m.eps_c3)(m.eps_cu3);
-    t.in(m.steel_type_top, 0, STEEL_TYPE_USER);
-    t(m.fyk_top)(m.ftk_top)(m.eps_ud_top)(m.Es_top)(m.modular_ratio_top);
-    t.in(m.steel_type_bottom, 0, STEEL_TYPE_USER);
-    t(m.fyk_bottom)(m.ftk_bottom)(m.eps_ud_bottom)(m.Es_bottom)(m.modular_ratio_bottom);
-    t.in(m.section_type, SECTION_RECTANGLE, SECTION_DOUBLE_T);
-    t(m.h)(m.b)(m.h_o)(m.b_o)(m.h_u)(m.b_u);
-    t(m.e_o)(m.e_u)(m.l_A);
-    if (v < 2) t.skip_real();        // a value of the first format, no longer used
-    else if (v >= 6) t(m.round_edges);
-    t(m.axis_distance[CHORD_UPPER][FACE_BOTTOM])(m.axis_distance[CHORD_LOWER][FACE_BOTTOM]);
-    t(m.axis_distance[CHORD_UPPER][FACE_TOP])(m.axis_distance[CHORD_LOWER][FACE_TOP]);
-    t.in(m.method, 0, METHOD_COUNT - 1)(m.shear_share)(m.moment_zero_point)(
-        m.strut_angle)(m.A_so_0)(m.A_su_0);
-    if (v >= 3) t(m.tension_chord_no_min_shear);
-    if (!t.ok) return failed();
-
-    for (int k : {0, 1}) {
-        // A layer count beyond the arrays, and counts of bars, legs and hangers beyond what a
-        // beam can have, are a damaged file.
-        t.in(r.layer_count[CHORD_UPPER][k], 0, CHORD_LAYERS_MAX)
-            .in(r.layer_count[CHORD_LOWER][k], 0, CHORD_LAYERS_MAX);
-        if (!t.ok || !read_layers(t, m, CHORD_UPPER, k) || !read_layers(t, m, CHORD_LOWER, k))
-            return failed();
-        double &cover = k == 0 ? r.c_vu : r.c_vo;
-        t(r.hanger_size[k]).in(r.hanger_legs[k], 0, MODEL_LEGS_MAX).in(r.hanger_count[k], 0,
-                                                                       MODEL_HANGERS_MAX);
-        t(r.hanger_spacing[k])(cover)(
-            r.layer_distance[CHORD_UPPER][k])(r.layer_distance[CHORD_LOWER][k]);
-        if (v >= 1) t(r.hanger_width[k]);
-        else r.hanger_width[k] = 20.0;
-        if (v >= 4) t(m.anchorage_length[CHORD_UPPER][k])(m.anchorage_length[CHORD_LOWER][k]);
-        if (!t.ok) return failed();
-    }
-    t(r.chord[CHORD_UPPER].stirrup_size).in(r.chord[CHORD_UPPER].stirrup_legs, 0, MODEL_LEGS_MAX);
-    t(r.chord[CHORD_LOWER].stirrup_size).in(r.chord[CHORD_LOWER].stirrup_legs, 0, MODEL_LEGS_MAX);
-    t(r.stirrup_spacing[CHORD_UPPER])(r.stirrup_spacing[CHORD_LOWER])(r.c_vr)(r.c_vi);
-    if (v >= 1) {
-        t(r.slab_stirrup_spacing[CHORD_UPPER])(r.slab_stirrup_spacing[CHORD_LOWER]);
-    } else {
-        r.slab_stirrup_spacing[CHORD_UPPER] = r.slab_stirrup_spacing[CHORD_LOWER] = 20.0;
-    }
-    if (v >= 5) t.in(r.bond_conditions, 0, 2);
-    if (!t.ok) return failed();
-
-    if (Read_Print_Options(f, &m.print) != 0) return failed();
+    if (Read_Position_Fields(f, m, v) != 0) return failed();
     const int loads = Read_Load_Combinations(f, model);
     // The results follow the combinations read, even when their record broke off.
     Alloc_Results(model);

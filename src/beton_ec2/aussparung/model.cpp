@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "beton_ec2/aussparung/model_check.h"
+#include "beton_ec2/aussparung/position_fields.h"
 #include "itools/memory.h"
 #include "itools/tracked_alloc.h"
 #include "screenkit/screen_utils.h"
@@ -15,20 +16,6 @@ OpeningModel the_model;  // zero: no arrays until the first load
 
 // A lightweight concrete of the user's values is one lighter than this (kg/m³).
 constexpr double kLightweightDensity = 2000.001;
-
-// Chosen layers of a new position: bars, bar size and spacing per layer of a face.
-struct DefaultLayer {
-    int chord, face, layer, bars, size;
-    double spacing;
-};
-constexpr DefaultLayer kDefaultLayers[] = {
-    {CHORD_UPPER, FACE_BOTTOM, 0, 3, 5, 15.0},
-    {CHORD_UPPER, FACE_TOP, 0, 3, 7, 15.0},
-    {CHORD_UPPER, FACE_TOP, 1, 2, 5, 10.0},
-    {CHORD_LOWER, FACE_BOTTOM, 0, 3, 9, 10.0},
-    {CHORD_LOWER, FACE_BOTTOM, 1, 2, 7, 15.0},
-    {CHORD_LOWER, FACE_TOP, 0, 3, 5, 10.0},
-};
 
 void free_results(OpeningModel *model) {
     if (model->results != nullptr) Tracked_Free(__FILE__, __LINE__, "null", model->results);
@@ -64,67 +51,9 @@ void Set_Model_Defaults(OpeningModel *model) {
     if (model == nullptr) return;
     Clear_Model(model);
     OpeningModel &m = *model;
-    m.design_code = DESIGN_CODE_BUILDINGS;
-    m.online = 1;
-    m.situation = SITUATION_FUNDAMENTAL;
-    m.choose_reinforcement = 1;
-    Init_Safety_Factors(&m.safety);  // kind annex, code 4
-    m.durability = 1;
-    m.corrosion_bottom = 2;  // XC1
-    m.corrosion_top = 1;     // X0
-    m.concrete_class = 9;    // C30/37
-    m.density = 2200.0;
-    m.steel_type_top = m.steel_type_bottom = 3;  // B500A
-    m.modular_ratio_top = m.modular_ratio_bottom = 10.0;
+    // Every stored value from its row; concrete_law is not stored.
+    Init_Position_Fields(m);
     m.concrete_law = 1;
-    m.section_type = SECTION_T_BEAM;
-    m.h = 80.0;
-    m.b = 30.0;
-    m.h_o = 20.0;
-    m.b_o = 120.0;
-    m.h_u = 30.0;
-    m.b_u = 70.0;
-    m.e_o = 25.0;
-    m.e_u = 35.0;
-    m.l_A = 60.0;
-    m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 3.5;
-    m.axis_distance[CHORD_UPPER][FACE_TOP] = 5.0;
-    m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = 6.0;
-    m.axis_distance[CHORD_LOWER][FACE_TOP] = 3.0;
-    m.method = METHOD_HEFT_599;
-    m.moment_zero_point = 1;
-
-    ChosenReinforcement &r = m.reinf;
-    r.layer_count[CHORD_UPPER][FACE_BOTTOM] = 1;
-    r.layer_count[CHORD_UPPER][FACE_TOP] = 2;
-    r.layer_count[CHORD_LOWER][FACE_BOTTOM] = 2;
-    r.layer_count[CHORD_LOWER][FACE_TOP] = 1;
-    for (const DefaultLayer &l : kDefaultLayers) {
-        r.chord[l.chord].bars[l.face][l.layer] = l.bars;
-        r.chord[l.chord].bar_size[l.face][l.layer] = l.size;
-        r.layer_spacing[l.chord][l.face][l.layer] = l.spacing;
-    }
-    r.chord[CHORD_UPPER].stirrup_size = 4;
-    r.chord[CHORD_UPPER].stirrup_legs = 2;
-    r.chord[CHORD_LOWER].stirrup_size = 0;
-    r.chord[CHORD_LOWER].stirrup_legs = 2;
-    r.hanger_size[SIDE_LEFT] = r.hanger_size[SIDE_RIGHT] = 4;
-    r.hanger_legs[SIDE_LEFT] = r.hanger_legs[SIDE_RIGHT] = 2;
-    r.hanger_count[SIDE_LEFT] = 5;
-    r.hanger_count[SIDE_RIGHT] = 3;
-    r.stirrup_spacing[CHORD_UPPER] = 15.0;
-    r.stirrup_spacing[CHORD_LOWER] = 20.0;
-    r.hanger_spacing[SIDE_LEFT] = r.hanger_spacing[SIDE_RIGHT] = 5.0;
-    r.slab_stirrup_spacing[CHORD_UPPER] = r.slab_stirrup_spacing[CHORD_LOWER] = 20.0;
-    r.hanger_width[SIDE_LEFT] = r.hanger_width[SIDE_RIGHT] = 20.0;
-    r.c_vu = 2.0;
-    r.c_vo = 2.0;
-    r.c_vr = 2.0;
-    r.c_vi = 1.5;
-    m.anchorage_length[CHORD_UPPER][SIDE_LEFT] = 90.0;
-    m.anchorage_length[CHORD_UPPER][SIDE_RIGHT] = 85.0;
-    m.anchorage_length[CHORD_LOWER][SIDE_LEFT] = 90.0;
-    m.anchorage_length[CHORD_LOWER][SIDE_RIGHT] = 85.0;
 
     m.print.intermediate_results = 0;
 

@@ -12,6 +12,7 @@
 #include "beton_ec2/aussparung/chord_layers.h"
 #include "beton_ec2/aussparung/cover.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/position_fields.h"
 #include "material/bar_diameters.h"
 #include "material/concrete_grades.h"
 #include "material/plane_geometry.h"
@@ -49,72 +50,9 @@ struct Reporter {
 // Every count and length of the input within what a beam can have; each field beyond its bound
 // gets its own error line. False when any is beyond: the derived values are then not computed,
 // since they would run away with such a value.
-bool within_bounds(const OpeningModel &m, Reporter &report) {
-    const int errors = report.errors;
-    char line[160];
-    auto length = [&](const char *field, double v) {
-        if (std::isfinite(v) && std::fabs(v) <= MODEL_LENGTH_MAX_CM) return;
-        std::snprintf(line, sizeof line, "Eingabe: %s = %g cm außerhalb von ±%.0f cm"_cp, field, v,
-                      MODEL_LENGTH_MAX_CM);
-        report.error(line, line);
-    };
-    auto count = [&](const char *field, int v, int max) {
-        if (v >= 0 && v <= max) return;
-        std::snprintf(line, sizeof line, "Eingabe: %s = %d außerhalb von 0 bis %d"_cp, field, v, max);
-        report.error(line, line);
-    };
-    length("h", m.h);
-    length("b", m.b);
-    length("h_o", m.h_o);
-    length("b_o", m.b_o);
-    length("h_u", m.h_u);
-    length("b_u", m.b_u);
-    length("e_o", m.e_o);
-    length("e_u", m.e_u);
-    length("l_A", m.l_A);
-    const ChosenReinforcement &r = m.reinf;
-    static const char *const kChord[2] = {"Obergurt", "Untergurt"};
-    static const char *const kFace[2] = {"unten", "oben"};
-    static const char *const kSide[2] = {"links", "rechts"};
-    char field[80];
-    for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
-        for (int face : {FACE_BOTTOM, FACE_TOP}) {
-            const int layers = r.layer_count[chord][face];
-            for (int j = 0; j < layers && j < CHORD_LAYERS_MAX; ++j) {
-                std::snprintf(field, sizeof field, "Stäbe %s %s Lage %d"_cp, kChord[chord], kFace[face], j + 1);
-                count(field, r.chord[chord].bars[face][j], MODEL_BARS_PER_LAYER_MAX);
-                std::snprintf(field, sizeof field, "Stababstand %s %s Lage %d", kChord[chord], kFace[face], j + 1);
-                length(field, r.layer_spacing[chord][face][j]);
-            }
-            std::snprintf(field, sizeof field, "Lagenabstand %s %s", kChord[chord], kFace[face]);
-            length(field, r.layer_distance[chord][face]);
-        }
-        std::snprintf(field, sizeof field, "Bügelschenkel %s"_cp, kChord[chord]);
-        count(field, r.chord[chord].stirrup_legs, MODEL_LEGS_MAX);
-        std::snprintf(field, sizeof field, "Bügelabstand %s"_cp, kChord[chord]);
-        length(field, r.stirrup_spacing[chord]);
-        std::snprintf(field, sizeof field, "Bügelabstand quer %s"_cp, kChord[chord]);
-        length(field, r.slab_stirrup_spacing[chord]);
-        for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
-            std::snprintf(field, sizeof field, "Verankerungslänge %s %s"_cp, kChord[chord], kSide[side]);
-            length(field, m.anchorage_length[chord][side]);
-        }
-    }
-    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
-        std::snprintf(field, sizeof field, "Aufhängeschenkel %s"_cp, kSide[side]);
-        count(field, r.hanger_legs[side], MODEL_LEGS_MAX);
-        std::snprintf(field, sizeof field, "Aufhängebügel %s"_cp, kSide[side]);
-        count(field, r.hanger_count[side], MODEL_HANGERS_MAX);
-        std::snprintf(field, sizeof field, "Aufhängeabstand %s"_cp, kSide[side]);
-        length(field, r.hanger_spacing[side]);
-        std::snprintf(field, sizeof field, "Verteilungsbreite %s", kSide[side]);
-        length(field, r.hanger_width[side]);
-    }
-    length("c_vo", r.c_vo);
-    length("c_vu", r.c_vu);
-    length("c_vr", r.c_vr);
-    length("c_vi", r.c_vi);
-    return report.errors == errors;
+bool within_bounds(OpeningModel &m, Reporter &report) {
+    auto bad = [](void *context, const char *line) { static_cast<Reporter *>(context)->error(line, line); };
+    return Check_Position_Field_Bounds(m, bad, &report) == 0;
 }
 
 bool has_flanges(int type) {

@@ -19,6 +19,7 @@
 #include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/model_check.h"
+#include "beton_ec2/aussparung/position_fields.h"
 #include "beton_ec2/aussparung/safety_factors.h"
 #include "beton_ec2/aussparung/section_picture.h"
 #include "printlist/oli_file.h"
@@ -474,18 +475,23 @@ int geometry_corrections(const OpeningModel *m, int area, int x, int y, std::ini
 int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int group) {
     int *active = Next_Field_State(1);
     const int type = m->section_type;
-    auto pair = [&](const char *label, const char *l1, const char *i1, double *v1, const char *l2,
-                    const char *i2, double *v2) {
+    // One row of two dimensions of the section, each from its row of the position's values
+    // (symbol, number format, unit), more than 0 cm; the note names the field by its symbol. The
+    // flanges show the index of the slab ("p") where the section has only one.
+    auto pair = [&](const char *label, const char *first, const char *second, const char *index = nullptr) {
         text(area, x, y, label);
-        // A dimension of the section: more than 0 cm. The note names the field by its symbol.
-        auto name = [](const char *l, const char *i) { return std::string(l) + (*i ? "_" + std::string(i) : ""); };
-        Add_Indexed_Label(area, x + kGeoSymbol1, y, l1, i1, C().black);
-        field(area, x + kGeoField1, y, v1, "%6.1f", active, -1, name(l1, i1).c_str(), true, MODEL_LENGTH_MAX_CM);
-        text(area, x + kGeoUnit1, y, "cm");
-        if (v2 != nullptr) {
-            Add_Indexed_Label(area, x + kGeoSymbol2, y, l2, i2, C().black);
-            field(area, x + kGeoField2, y, v2, "%6.1f", active, -1, name(l2, i2).c_str(), true, MODEL_LENGTH_MAX_CM);
-            text(area, x + kGeoUnit2, y, "cm");
+        const int symbol_x[2] = {kGeoSymbol1, kGeoSymbol2}, field_x[2] = {kGeoField1, kGeoField2},
+                  unit_x[2] = {kGeoUnit1, kGeoUnit2};
+        const char *names[2] = {first, second};
+        for (int i = 0; i < 2; ++i) {
+            const PositionField *f = Position_Field(names[i]);
+            if (f == nullptr) continue;
+            const char *shown = index != nullptr ? index : f->index;
+            const std::string name = std::string(f->symbol) + (*shown ? "_" + std::string(shown) : "");
+            Add_Indexed_Label(area, x + symbol_x[i], y, f->symbol, shown, C().black);
+            field(area, x + field_x[i], y, f->real_at(*m, 0), f->format, active, -1, name.c_str(), true,
+                  MODEL_LENGTH_MAX_CM);
+            text(area, x + unit_x[i], y, f->unit);
         }
         y += row;
     };
@@ -495,17 +501,15 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
     const char *size_label = type == SECTION_RECTANGLE ? "Höhe/Breite"_cp
                              : type == SECTION_SLAB   ? "Dicke"
                                                       : "Gesamthöhe/Stegbreite"_cp;
-    pair(size_label, "h", "", &m->h, "b", "", type == SECTION_SLAB ? nullptr : &m->b);
+    pair(size_label, "h", type == SECTION_SLAB ? nullptr : "b");
     if (type == SECTION_T_BEAM || type == SECTION_DOUBLE_T) {
         const char *i = type == SECTION_T_BEAM ? "p" : "o";
-        pair(type == SECTION_T_BEAM ? "Plattendicke/-breite" : "Plattendicke/-breite (oben)", "h", i,
-             &m->h_o, "b", i, &m->b_o);
+        pair(type == SECTION_T_BEAM ? "Plattendicke/-breite" : "Plattendicke/-breite (oben)", "h_o", "b_o", i);
         y = geometry_corrections(m, area, x, y, {GEOMETRY_B_O});
     }
     if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T) {
         const char *i = type == SECTION_UPSTAND ? "p" : "u";
-        pair(type == SECTION_UPSTAND ? "Plattendicke/-breite" : "Fußdicke/-breite (unten)"_cp, "h", i,
-             &m->h_u, "b", i, &m->b_u);
+        pair(type == SECTION_UPSTAND ? "Plattendicke/-breite" : "Fußdicke/-breite (unten)"_cp, "h_u", "b_u", i);
         y = geometry_corrections(m, area, x, y, {GEOMETRY_B_U});
     }
     y += group;
@@ -513,19 +517,17 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
     Add_Check_Button_to_SVA(area, x + kGeoSymbol1, y, "runde Seitenränder"_cp, kFont, C().black,
                             &m->round_edges, active);
     y += row;
-    pair("Gurtdicke oben/unten", "e", "o", &m->e_o, "e", "u", &m->e_u);
+    pair("Gurtdicke oben/unten", "e_o", "e_u");
     y = geometry_corrections(m, area, x, y, {GEOMETRY_E_O, GEOMETRY_E_U});
-    pair("Länge"_cp, "l", "A", &m->l_A, nullptr, nullptr, nullptr);
+    pair("Länge"_cp, "l_A", nullptr);
     y = geometry_corrections(m, area, x, y, {GEOMETRY_L_A});
     y += group;
     text(area, x, y, "oberhalb der Aussparung:", kBold);
     y += group;
-    pair("Achsabstände oben/unten"_cp, "d", "o,o", &m->axis_distance[CHORD_UPPER][FACE_TOP], "d", "u,o",
-         &m->axis_distance[CHORD_UPPER][FACE_BOTTOM]);
+    pair("Achsabstände oben/unten"_cp, "d_o,o", "d_u,o");
     text(area, x, y, "unterhalb der Aussparung:", kBold);
     y += group;
-    pair("Achsabstände oben/unten"_cp, "d", "o,u", &m->axis_distance[CHORD_LOWER][FACE_TOP], "d", "u,u",
-         &m->axis_distance[CHORD_LOWER][FACE_BOTTOM]);
+    pair("Achsabstände oben/unten"_cp, "d_o,u", "d_u,u");
     Section_Picture_Scale(0, 0, kPictureW, kPictureH, m);
     const int height = Section_Picture_Scale_Record()->height;
     if (height > 0) {
