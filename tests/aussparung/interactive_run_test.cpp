@@ -197,9 +197,10 @@ std::string List_Height(const std::string &list) {
     return list.find("h = 85.0 cm") != std::string::npos ? "85" : list.find("h = 80.0 cm") != std::string::npos ? "80" : "?";
 }
 
-// A save of 10,000 combinations cut by a kill or a signal at several moments (the new input being
-// written; the new list a quarter and three quarters written, the input then saved): input and list
-// may then differ, and the next run of the position knows it. A batch run writes the list of the
+// A save of 10,000 combinations cut by a kill at several moments (the new input being written; the
+// new list a quarter and three quarters written, the input then saved): input and list may then
+// differ, and the next run of the position knows it. (A signal does not cut a save: the run
+// finishes it first.) A batch run writes the list of the
 // saved input and says so on standard error; an interactive run says in a note that the list does
 // not belong to the saved input, and when it is discarded the batch run after it completes the list.
 TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
@@ -216,12 +217,11 @@ TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
     struct Case {
         const char *moment;
         std::function<bool()> reached;
-        int signal;
         bool interactive_next;  // an interactive run, discarded, before the batch run
     } cases[] = {
-        {"input being written", input_written, SIGKILL, false},
-        {"list a quarter written", [&] { return list_written(1); }, SIGTERM, true},
-        {"list three quarters written", [&] { return list_written(3); }, SIGINT, false},
+        {"input being written", input_written, false},
+        {"list a quarter written", [&] { return list_written(1); }, true},
+        {"list three quarters written", [&] { return list_written(3); }, false},
     };
     const std::string noted =
         Discarded_After("answer ok\nexpect-box \"Die letzte Sicherung dieser Position wurde unterbrochen:\"\n");
@@ -232,8 +232,8 @@ TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
         const pid_t editor = Start("UZ04", kHeightSaved, "editor");
         ASSERT_GT(editor, 0);
         while (Running(editor) && !c.reached()) usleep(500);
-        ASSERT_EQ(kill(editor, c.signal), 0);
-        ASSERT_EQ(Wait_For(editor), 128 + c.signal) << "the save ended before the moment";
+        ASSERT_EQ(kill(editor, SIGKILL), 0);
+        ASSERT_EQ(Wait_For(editor), 128 + SIGKILL) << "the save ended before the moment";
         EXPECT_TRUE(Exists("UZ04_01.SAV"));
         const std::string saved = Input_Height(Read(project_ / "UZ04_01.INP"));
         if (c.interactive_next) {
@@ -257,8 +257,10 @@ TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
 }
 
 // A run that had previewed its unsaved edits (the list and the plot file rewritten from them) and
-// is then killed or ended by a signal: the next run puts back the list and the plot file of the
-// saved input, or removes the plot file when there was none, and a discarded run leaves them so.
+// is then killed, or ended by a signal while it waits for the section-force tool: the list and the
+// plot file of the saved input come back (the plot file removed when there was none), put back by
+// the run the signal ended (status 0, as a discarded run) or by the next run after a kill; a
+// discarded run leaves them so.
 TEST_F(InteractiveRun, AfterAKilledPreviewTheNextRunPutsBackListAndPlotFile) {
     const char *const previewed = R"(screen 1280x1024
 click-text "Höhe/Breite" 228 -4
@@ -294,7 +296,7 @@ expect-exit 0
         ASSERT_TRUE(fs::exists(argv)) << Log("killed");
         EXPECT_EQ(List_Height(Read(project_ / "UZ04_01.OLI")), "85");
         ASSERT_EQ(kill(killed, c.signal), 0);
-        EXPECT_EQ(Wait_For(killed), 128 + c.signal);
+        EXPECT_EQ(Wait_For(killed), c.signal == SIGKILL ? 128 + SIGKILL : 0) << Log("killed");
 
         EXPECT_EQ(Wait_For(Start("UZ04", kDiscarded, "next")), 0) << Log("next");
         EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), "Druckliste der gespeicherten Eingabe\n");
