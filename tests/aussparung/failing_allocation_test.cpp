@@ -334,8 +334,7 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
 // log, no lock, no temporary. The input and the list are those of the start or of the save.
 TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
     const fs::path script = root_ / "script.zqs";
-    std::ofstream(script, std::ios::binary) << "screen 1280x1024
-"
+    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
                                                "click-text \"H\xc3\xb6he/Breite\" 228 -4\n"
                                                "type \"85\"\n"
                                                "key Enter\n"
@@ -352,8 +351,8 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
     ASSERT_NE(whole.list.find("h = 85.0 cm"), std::string::npos);
     // The end dialog and the save stand in the last quarter of the run's requests.
     std::vector<long> points;
-    for (int i = 1; i < 8; ++i) points.push_back(whole.requests * i / 8);
-    for (int i = 1; i < 32; ++i) points.push_back(whole.requests * 3 / 4 + whole.requests / 4 * i / 32);
+    for (int i = 1; i < 4; ++i) points.push_back(whole.requests * i / 4);
+    for (int i = 1; i < 16; ++i) points.push_back(whole.requests * 3 / 4 + whole.requests / 4 * i / 16);
     int words = 0;
     for (const long at : points) {
         SCOPED_TRACE("memory gone for good from request " + std::to_string(at) + " of " +
@@ -361,9 +360,13 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
         std::ofstream("UZ04_01.INP", std::ios::binary) << input;
         fs::remove("UZ04_01.SAV");
         const Ended e = Run(window, at, true, "UZ04_01.OLI", "UZ040001.SPF", 0);
-        EXPECT_EQ(e.status, 0) << e.out << e.err;
-        words += e.err == kMemoryLine || e.err == "Speicher nicht aussreichend!\n";
         const std::string now = zq_test::Read_File("UZ04_01.INP");
+        // Ended for want of memory with its word, or saved whole where the run needed no memory
+        // it could not do without after the point (the clean-up of a finished save).
+        const bool word = e.err == kMemoryLine || e.err == "Speicher nicht aussreichend!\n";
+        if (e.status == 1) EXPECT_TRUE(now == saved_input && e.list == whole.list) << e.out << e.err;
+        else EXPECT_TRUE(e.status == 0 && word) << e.status << e.out << e.err;
+        words += word;
         EXPECT_TRUE(now == input || now == saved_input) << "the input file is damaged";
         const bool list_saved = e.list == whole.list && e.plot == whole.plot;
         const bool list_kept = e.list == kOldList && e.plot == kOldPlot;

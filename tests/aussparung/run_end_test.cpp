@@ -184,6 +184,7 @@ TEST_F(RunEnd, AListAndPlotFileCutApartByAKillAreMendedByTheNextRunOfAnyKind) {
 
     // Where the plot file cannot be put in place (a folder stands there), the run names it and
     // leaves the killed run's files for a later run, which finishes the pair once it can.
+    Write(project_ / "UZ04_01.INP", input_);
     Old_List_And_Plot();
     const pid_t cut = Start(nullptr, "cut", "joint-rename:2");
     ASSERT_TRUE(Paused(cut)) << Log("cut");
