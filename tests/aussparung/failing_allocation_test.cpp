@@ -67,8 +67,8 @@ int large_count = 0;
 
 // Room left when memory is gone: small requests are still had, a large one (a table of 10,000
 // combinations) is not, as a limit of the address space refuses the request that needs a new
-// mapping while the heap still serves small ones. With no room at all, memory is gone for good:
-// not one request more is had.
+// mapping while the heap still serves small ones. A negative room is memory gone for good: not one
+// request more is had, not even out of memory given back since.
 constexpr long kHeadroom = 64 * 1024;
 long headroom = kHeadroom;
 
@@ -82,7 +82,8 @@ ZQ_RAW bool Refused(size_t n) {
     if (at < 0 || k < at) return false;
     if (__atomic_load_n(&gone, __ATOMIC_RELAXED)) {
         if (k == at) __atomic_store_n(&cap, __atomic_load_n(&live, __ATOMIC_RELAXED) + headroom, __ATOMIC_RELAXED);
-        if (__atomic_load_n(&live, __ATOMIC_RELAXED) + static_cast<long>(n) <= __atomic_load_n(&cap, __ATOMIC_RELAXED))
+        if (headroom >= 0 &&
+            __atomic_load_n(&live, __ATOMIC_RELAXED) + static_cast<long>(n) <= __atomic_load_n(&cap, __ATOMIC_RELAXED))
             return false;
     } else if (k != at) {
         return false;
@@ -157,8 +158,8 @@ protected:
     void SetUp() override { setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1); }
 
     // The program with the arguments in a child, request `at` refused (memory gone from there on
-    // when for_good, with room for small requests unless room is 0); the position's list and plot
-    // file start as kOldList and kOldPlot.
+    // when for_good, with room for small requests, or none at all for a negative room); the
+    // position's list and plot file start as kOldList and kOldPlot.
     Ended Run(std::vector<std::string> args, long at, bool for_good, const char *list, const char *plot,
               long room = kHeadroom) {
         std::ofstream(list, std::ios::binary) << kOldList;
@@ -327,11 +328,12 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
 }
 
 // The window run of UZ04 (the beam height edited, "Ende", "speichern und beenden") with memory gone
-// for good, not one request more had, from points through the whole run and closely through its
-// end dialog and its save: the run ends with status 0 and its word on memory, and its clean-up,
-// which needs no memory, leaves nothing beside the position but the mark of a save cut between
-// the input and its list: no kept copy of the list or the plot file, no working copy of the import
-// log, no lock, no temporary. The input and the list are those of the start or of the save.
+// for good, not one request more had (not even out of the screen's reserve given back), from
+// points through the whole run and closely through its end dialog and its save: the run ends with
+// status 0 and its word on memory (the line: the note cannot be had), and its clean-up, which
+// needs no memory, leaves nothing beside the position but the mark of a save cut between the input
+// and its list: no kept copy of the list or the plot file, no working copy of the import log, no
+// lock, no temporary. The input and the list are those of the start or of the save.
 TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
     const fs::path script = root_ / "script.zqs";
     std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
@@ -359,7 +361,7 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
                      std::to_string(whole.requests));
         std::ofstream("UZ04_01.INP", std::ios::binary) << input;
         fs::remove("UZ04_01.SAV");
-        const Ended e = Run(window, at, true, "UZ04_01.OLI", "UZ040001.SPF", 0);
+        const Ended e = Run(window, at, true, "UZ04_01.OLI", "UZ040001.SPF", -1);
         const std::string now = zq_test::Read_File("UZ04_01.INP");
         // Ended for want of memory with its word, or saved whole where the run needed no memory
         // it could not do without after the point (the clean-up of a finished save).

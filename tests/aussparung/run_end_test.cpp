@@ -172,13 +172,12 @@ TEST_F(RunEnd, AListAndPlotFileCutApartByAKillAreMendedByTheNextRunOfAnyKind) {
         ASSERT_TRUE(Paused(cut)) << Log("cut");
         ASSERT_EQ(kill(cut, SIGKILL), 0);
         ASSERT_EQ(Wait_For(cut), 128 + SIGKILL);
-        ASSERT_EQ(List(), new_list);
-        ASSERT_EQ(Plot(), kOldPlot) << "the kill did not cut the pair apart";
+        ASSERT_TRUE(List() == new_list && Plot() == kOldPlot) << "the kill did not cut the pair apart";
 
         Write(project_ / "UZ04_01.INP", c.input);
         EXPECT_EQ(Wait_For(Start(c.script, "next")), c.status) << Log("next");
-        EXPECT_EQ(List(), new_list);
-        EXPECT_EQ(Plot(), new_plot) << "the list beside the plot file of another input";
+        EXPECT_TRUE(List() == new_list) << "the list changed";
+        EXPECT_TRUE(Plot() == new_plot) << "the list beside the plot file of another input";
         EXPECT_EQ(Left(), std::vector<std::string>{});
     }
 
@@ -200,8 +199,7 @@ TEST_F(RunEnd, AListAndPlotFileCutApartByAKillAreMendedByTheNextRunOfAnyKind) {
     EXPECT_NE(Log("blocked").find("UZ040001.SPF"), std::string::npos) << Log("blocked");
     fs::remove_all(project_ / "UZ040001.SPF");
     EXPECT_EQ(Wait_For(Start(nullptr, "later")), 1) << Log("later");
-    EXPECT_EQ(List(), new_list);
-    EXPECT_EQ(Plot(), new_plot);
+    EXPECT_TRUE(List() == new_list && Plot() == new_plot) << "the pair was not finished";
     EXPECT_EQ(Left(), std::vector<std::string>{});
 }
 
@@ -261,12 +259,10 @@ TEST_F(RunEnd, StopSignalsAtEveryMomentEndTheRunCleanly) {
             switch (m.files) {
                 case kOld:
                     EXPECT_EQ(input, input_);
-                    EXPECT_EQ(List(), kOldList);
-                    EXPECT_EQ(Plot(), kOldPlot);
+                    EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "the old list and plot file not kept";
                     break;
                 case kNew:
-                    EXPECT_EQ(List(), new_list);
-                    EXPECT_EQ(Plot(), new_plot);
+                    EXPECT_TRUE(List() == new_list && Plot() == new_plot) << "not the whole new pair";
                     break;
                 case kSaved:
                     EXPECT_NE(input.find(" 85.000000 35.000000"), std::string::npos) << "the save was cut";
