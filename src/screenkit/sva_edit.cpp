@@ -62,9 +62,16 @@ int Field_Width(const SvaItem *it) {
     }
 }
 
+// The items an edit chain stops at: the fields, the lists and the check buttons (a switch of the
+// input is part of the form, reached by Tab as any field; the radio buttons of a group stay with
+// the mouse).
 bool Is_Field(int kind) {
-    return kind == SVA_FLOAT || kind == SVA_TEXT_FIELD || kind == SVA_CHOICE || kind == SVA_DROP_DOWN;
+    return kind == SVA_FLOAT || kind == SVA_TEXT_FIELD || kind == SVA_CHOICE || kind == SVA_DROP_DOWN ||
+           kind == SVA_CHECK;
 }
+
+// Width of a check button's label (the box stands 20 pixels left of it).
+int Check_Label_Width(const SvaItem *it) { return it->text ? Text_Width_in_Font(it->text, it->font) : 0; }
 
 void Redraw_If_Active(ScrollViewArea &s) { Redraw_SVA(SVA_Number(&s)); }
 
@@ -77,11 +84,14 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
         w += 2;
     } else if (it->kind == SVA_DROP_DOWN) {
         w = it->x2 + 20;
+    } else if (it->kind == SVA_CHECK) {
+        w = Check_Label_Width(it);
     } else {
         w = Field_Width(it);
     }
+    const int left = it->kind == SVA_CHECK ? 22 : 9;  // a check button's box stands left of it
     int nx = v.ox, ny = v.oy;
-    if (it->x1 - v.ox < 9) nx = it->x1 - 9;
+    if (it->x1 - v.ox < left) nx = it->x1 - left;
     if (it->y1 - v.oy < 13) ny = it->y1 - 13;
     if (v.X1 + it->x1 - nx + w + 5 >= v.X2) nx = v.X1 + it->x1 + w + 6 - v.X2;
     if (v.Y1 + it->y1 - ny + 4 >= v.Y2) ny = v.Y1 + it->y1 + 5 - v.Y2;
@@ -140,10 +150,63 @@ ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
     return answer;
 }
 
-// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field). A list
-// reached by the edit chain (chained) waits for the person's key before it opens.
-int Edit_Field(SvaItem *it, const ClickView &v, bool chained) {
+// A check button the edit chain has reached: a frame marks it as the item the keys are at; Space
+// switches it (the frame stays), Tab and Enter move on to the next field, Esc ends the chain. A
+// click, a right click or the wheel ends the chain and is the person's next act on the page;
+// other keys change nothing.
+ListKey Wait_At_Check(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
+    static int frame = -1;
+    if (frame < 0) frame = Nearest_Color_Index(49, 106, 197);
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    const int x1 = sx - 23, y1 = sy - 13, x2 = sx + Check_Label_Width(it) + 3, y2 = sy + 5;
+    const int mask = KVE_EV_KEY | KVE_EV_LEFT | KVE_EV_RIGHT | KVE_EV_WHEEL;
+    int record[KVE_MSG_WORDS];
+    for (;;) {
+        Save_Screen_Rectangle(x1, y1, x2, y2);
+        pxFgc(frame);
+        pxLine(x1, y1, x2, y1);
+        pxLine(x1, y2, x2, y2);
+        pxLine(x1, y1, x1, y2);
+        pxLine(x2, y1, x2, y2);
+        ListKey answer = ListKey::End;
+        bool toggle = false;
+        for (;;) {
+            InitKVEMessage(record);
+            const int kind = GetKVEMessage(mask, record);
+            if (!(kind & mask)) break;  // no more input
+            if (kind != KVE_EV_KEY) {
+                Unget_KVEMessage();
+                break;
+            }
+            const int key = record[KVE_MSG_KEY];
+            if (key == KEY_TAB || key == KEY_ENTER) {
+                answer = ListKey::MoveOn;
+                break;
+            }
+            if (key == ' ') {
+                toggle = true;
+                break;
+            }
+            if (key == KEY_ESC) break;
+        }
+        Restore_Screen_Rectangle();
+        if (!toggle) return answer;
+        *it->variable = *it->variable == 0 ? 1 : 0;
+        if (it->change) it->change(*it->variable);
+        Redraw_If_Active(s);
+    }
+}
+
+// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field). A list
+// or a check button reached by the edit chain (chained) waits for the person's key.
+int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained) {
+    const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    if (it->kind == SVA_CHECK) {
+        const ListKey key = chained ? Wait_At_Check(s, it, v) : ListKey::End;
+        M_XPOS = sx;
+        M_YPOS = sy - 8;
+        return key == ListKey::MoveOn ? 1 : 0;
+    }
     if (chained && (it->kind == SVA_CHOICE || it->kind == SVA_DROP_DOWN)) {
         const bool choice = it->kind == SVA_CHOICE;
         const int w = choice ? it->aux + (it->aux & 1) : it->x2 + 20 + (it->x2 & 1);
@@ -204,7 +267,7 @@ int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v,
     if (it->kind == SVA_FLOAT) before = *it->value;
     else if (it->kind == SVA_TEXT_FIELD) std::snprintf(before_text, sizeof before_text, "%s", it->text);
     else if (it->variable) before_index = *it->variable;
-    const int result = Edit_Field(it, v, chained);
+    const int result = Edit_Field(s, it, v, chained);
     changed = it->kind == SVA_FLOAT        ? !(*it->value == before)
               : it->kind == SVA_TEXT_FIELD ? std::strncmp(before_text, it->text, SVA_TEXT_FIELD_MAX) != 0
               : it->variable                ? *it->variable != before_index
