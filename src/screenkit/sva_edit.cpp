@@ -258,9 +258,13 @@ int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained)
     return result;
 }
 
+bool edit_changed_page = false;  // set by a change callback through Mark_SVA_Edit_Changed
+
 // Edits one field; a changed value greys the area's results as out of date (the caller computes
-// them again when the edit chain ends). `changed` tells whether the value changed.
+// them again when the edit chain ends). `changed` tells whether the value changed, or the field's
+// callback said that the edit changed the page.
 int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool &changed, bool chained) {
+    edit_changed_page = false;
     double before = 0;
     int before_index = 0;
     char before_text[SVA_TEXT_FIELD_MAX + 1] = "";
@@ -272,6 +276,8 @@ int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v,
               : it->kind == SVA_TEXT_FIELD ? std::strncmp(before_text, it->text, SVA_TEXT_FIELD_MAX) != 0
               : it->variable                ? *it->variable != before_index
                                             : false;
+    if (edit_changed_page) changed = true;
+    edit_changed_page = false;
     if (changed) s.results_stale = 1;
     return result;
 }
@@ -411,6 +417,8 @@ ClickView Click_View(const ScrollViewArea &s) {
 }
 
 }  // namespace
+
+void Mark_SVA_Edit_Changed(void) { edit_changed_page = true; }
 
 void SVA_Set_Pending_Key(int key) { pending_key = key; }
 int SVA_Pending_Key(void) { return pending_key; }

@@ -106,9 +106,10 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
     if (tab.online) {
         char t[32];
         std::snprintf(t, sizeof t, "%8.2f", r->utilisation);
+        // The utilisation and the governing row's button are results: the button goes to the
+        // row the design names, so it is no landmark that keeps the view of a page built anew.
         Mark_SVA_Result_Items(area, 1);
         Add_Text_to_SVA(area, x + 631, base, t, 4096, r->utilisation < -0.1 ? c.red : c.brown, 0);
-        Mark_SVA_Result_Items(area, 0);
         if (r->governing) {
             Add_Filled_Rect_to_SVA(area, x + 712, y + 2, x + 900, y + kRowHeight - 2, c.pale_yellow);
             Add_Action_Button_to_SVA(area, x + 736, base,
@@ -117,6 +118,7 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
                                                            : "maßgeb. Lk anzeigen"_cp,
                                      0);
         }
+        Mark_SVA_Result_Items(area, 0);
     }
     return 1;
 }

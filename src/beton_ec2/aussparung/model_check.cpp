@@ -439,6 +439,23 @@ int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int
 const std::vector<GeometryCorrection> &Geometry_Corrections(void) { return corrections; }
 void Reset_Geometry_Corrections(void) { corrections.clear(); }
 
+bool Geometry_Field_Checked(const OpeningModel *model, int field) {
+    if (model == nullptr) return false;
+    const int type = model->section_type;
+    switch (field) {
+        case GEOMETRY_B_O:
+        case GEOMETRY_B_U: return geometry_shown(type, field);
+        case GEOMETRY_E_O: return type == SECTION_T_BEAM || type == SECTION_DOUBLE_T;
+        case GEOMETRY_E_U: return type == SECTION_UPSTAND || type == SECTION_DOUBLE_T;
+        case GEOMETRY_L_A: return true;
+        default: return false;
+    }
+}
+
+bool End_Geometry_Correction(int field) {
+    return std::erase_if(corrections, [&](const GeometryCorrection &c) { return c.field == field; }) > 0;
+}
+
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
     (void)detail;
     return check(model, stream, nullptr, messages);

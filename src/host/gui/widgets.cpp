@@ -249,8 +249,10 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
             dragging = false;
             continue;
         }
-        if (ev.kind == EventKind::Press) {
-            // A press outside ends the edit; the press stays for the next wait point.
+        if (ev.kind == EventKind::Press || ev.kind == EventKind::Wheel) {
+            // A press outside ends the edit; the press stays for the next wait point. So does the
+            // wheel: the text is taken and the page under it scrolls, as a person scrolls a form
+            // while a field holds the caret (an edit chain keeps one open nearly all the time).
             Unread_Event(ev);
             return finish(0, 0);
         }
