@@ -2,7 +2,11 @@
 // German keyboard; each run saves with "Ende" and Return, and the saved input file says what the
 // clicks and keys did:
 // - an upper chord typed thinner than the T beam's flange: the sheet says in red under the row
-//   what was typed and what was taken (20 cm, the flange, is saved);
+//   what was typed and what was taken (20 cm, the flange, is saved), and the rows below the note
+//   keep every pixel where they were;
+// - Tab in the section's list that a click opened takes the entry and moves on to the height,
+//   which takes the digits typed;
+// - the wheel scrolls register 3 while a field of it is being edited;
 // - Tab from a bar count to the diameter's list and on to the next count, which takes the digits
 //   typed at once;
 // - a results mode ticked in the print options, then the box seen below the modes clicked where
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +36,12 @@ namespace fs = std::filesystem;
 
 // Screen points at 1280 x 1024 (as the headless sessions find them): the field h of register 1
 // (its white box shows once the sheet is up), the bar's "Druckeinstellung" and "Ende", the tab of
-// register 3.
+// register 3, the section's list on register 1 and the cover c_vo on register 3.
 constexpr int kHeightX = 876, kHeightY = 103;
 constexpr int kOptionsX = 1070, kEndX = 1250, kBarY = 27;
 constexpr int kRegister3X = 181, kRegister3Y = 28;
+constexpr int kSectionListX = 828, kSectionListY = 81;
+constexpr int kCoverTopX = 195, kCoverTopY = 218;
 
 struct Played {
     bool ended = false;
@@ -58,6 +65,30 @@ int Red_Pixels(Display *d, int x, int y, int w, int h) {
         }
     XDestroyImage(img);
     return red;
+}
+
+// Pixels of a screen rectangle of the given colour (0xRRGGBB).
+int Pixels_Of(Display *d, int x, int y, int w, int h, uint32_t rgb) {
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return -1;
+    int n = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) n += (XGetPixel(img, i, j) & 0xFFFFFF) == rgb ? 1 : 0;
+    XDestroyImage(img);
+    return n;
+}
+
+// What a screen rectangle shows, pixel by pixel.
+std::vector<unsigned long> Region(Display *d, int x, int y, int w, int h) {
+    std::vector<unsigned long> px;
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return px;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) px.push_back(XGetPixel(img, i, j) & 0xFFFFFF);
+    XDestroyImage(img);
+    return px;
 }
 
 void Type_Digits(Display *d, const char *digits) {
@@ -111,24 +142,69 @@ protected:
     zqtest::Xvfb xvfb_;
 };
 
-TEST_F(PersonInAWindow, AChordThinnerThanItsFlangeIsSaidOnTheSheet) {
+TEST_F(PersonInAWindow, AChordThinnerThanItsFlangeIsSaidOnTheSheetAndMovesNoRow) {
     int red_before = -1, red_after = -1;
+    bool rows_stayed = false;
     const Played p = Play(xvfb_, "chord", "PB01", [&](Display *d) {
-        // The two lines under the row of e_o and e_u, across the right column.
-        auto note = [&] { return Red_Pixels(d, 656, 198, 500, 40); };
+        // The lines under the row of e_o and e_u, across the right column; below them the rows
+        // from "Länge" to the lower chord's axis distances, left of the picture.
+        auto note = [&] { return Red_Pixels(d, 656, 212, 580, 26); };
+        auto rows_below = [&] { return Region(d, 650, 236, 450, 132); };
         red_before = note();
-        zqtest::Click(d, 876, 187);  // e_o
+        const std::vector<unsigned long> before = rows_below();
+        zqtest::Click(d, 876, 205);  // e_o
         Type_Digits(d, "15");
         zqtest::Key(d, XK_Return);
         const bool said = zqtest::Within_Seconds(20, [&] { return note() > 100; });
         red_after = note();
+        rows_stayed = !before.empty() && rows_below() == before;
         return said;
     });
     ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
     EXPECT_EQ(p.status, 1) << p.out;
     EXPECT_EQ(red_before, 0);
     EXPECT_TRUE(p.steps_done) << "no red note under the row of e_o (" << red_after << " red pixels)";
+    EXPECT_TRUE(rows_stayed) << "the rows below the note moved";
     EXPECT_NE(p.input.find(" 20.000000 25.000000 60.000000"), std::string::npos) << p.input;
+}
+
+TEST_F(PersonInAWindow, TabInAnOpenedListReachesTheNextField) {
+    const Played p = Play(xvfb_, "list-tab", "UZ04", [](Display *d) {
+        // The section's list opened by a click: its red dot stands over the field's arrow.
+        zqtest::Click(d, kSectionListX, kSectionListY);
+        if (!zqtest::Within_Seconds(20, [&] { return Red_Pixels(d, 900, 72, 26, 18) > 10; })) return false;
+        zqtest::Key(d, XK_Tab);  // takes "Rechteck" and moves on to h
+        Type_Digits(d, "85");
+        zqtest::Key(d, XK_Return);
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_TRUE(p.steps_done) << "the list did not open";
+    EXPECT_NE(p.input.find(" 85.000000 35.000000"), std::string::npos) << "the 85 did not reach h\n" << p.input;
+}
+
+TEST_F(PersonInAWindow, TheWheelScrollsRegister3WhileAFieldIsEdited) {
+    const Played p = Play(xvfb_, "wheel", "UZ04", [](Display *d) {
+        // "Bewehrung wählen" at the top of register 3, with its box.
+        auto top = [&] { return Region(d, 14, 66, 160, 26); };
+        zqtest::Click(d, kRegister3X, kRegister3Y);
+        if (!zqtest::Within_Seconds(20, [&] { return Pixels_Of(d, kCoverTopX - 5, kCoverTopY - 5, 40, 12, 0xFFFFFF) > 100; }))
+            return false;
+        const std::vector<unsigned long> before = top();
+        zqtest::Click(d, kCoverTopX, kCoverTopY);  // c_vo: its edit opens, framed in blue
+        if (!zqtest::Within_Seconds(20, [&] { return Pixels_Of(d, kCoverTopX - 30, kCoverTopY - 20, 100, 34, 0x316AC5) > 20; }))
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            XTestFakeButtonEvent(d, 5, True, 0);  // the wheel turned towards the person
+            XTestFakeButtonEvent(d, 5, False, 0);
+        }
+        XSync(d, False);
+        return zqtest::Within_Seconds(20, [&] { return top() != before; });
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_TRUE(p.steps_done) << "register 3 did not scroll";
 }
 
 TEST_F(PersonInAWindow, TabFromABarCountReachesTheNextCount) {

@@ -158,13 +158,14 @@ const InputCase kCases[] = {
      "click W-75 27\nexpect-help \"ze202_register1\"\nkey Enter\n"
      "expect-box \"Ein Gurt ist mindestens so dick wie seine Platte\"\n" ENDE_SAVE
      "expect-file PB01_01.INP contains \" 20.000000 25.000000 60.000000\"\nexpect-exit 1\n"},
-    // The note under the row of e_o moves no row: l_A is clicked where the person saw it before
-    // the note came (876, 245), and takes the 70 typed.
+    // The note under the row of e_o moves no row: the upper chord's axis distance d_o,o is clicked
+    // where the person saw it before the note came (876, 321), and takes the 5 typed.
     {"RowsBelowTheChordNoteStayWhereTheyWere", "PB01",
      "click-text \"Gurtdicke oben/unten\" 228 -4\ntype \"15\"\nkey Enter\n"
-     "expect-text \": 15.0 cm eingegeben, 20.0 cm genommen\"\nkey Esc\nclick 876 245\ntype \"70\"\nkey Enter\n"
-     "key Esc\nscreenshot note-and-length\n" ENDE_SAVE
-     "expect-file PB01_01.INP contains \" 20.000000 25.000000 70.000000\"\nexpect-exit 1\n"},
+     "expect-text \": 15.0 cm eingegeben, 20.0 cm genommen\"\nkey Esc\nclick 876 321\ntype \"5\"\nkey Enter\n"
+     "key Esc\nscreenshot note-and-axis-distance\n" ENDE_SAVE
+     "expect-file PB01_01.INP contains \" 20.000000 25.000000 60.000000 0 4.000000 5.500000 5.000000 4.000000\"\n"
+     "expect-exit 1\n"},
     // The value taken, typed again, ends the note at once (the next field's edit is open).
     {"TheValueTakenTypedAgainEndsTheNote", "PB01",
      "click-text \"Gurtdicke oben/unten\" 228 -4\ntype \"15\"\nkey Enter\nkey Esc\n"
