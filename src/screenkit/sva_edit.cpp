@@ -106,19 +106,20 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
     SVA_Update_Sliders(s);
 }
 
-// The keys of a list that the edit chain has reached.
+// The keys of a list or a check button that the edit chain has reached.
 enum class ListKey { MoveOn, Open, End };
 
-// A list the edit chain reaches opens only when the person asks for it: a frame marks it as the
-// field the keys are at; Tab and Enter move on to the next field with the list shut, Down, Space
-// and F4 open it, Esc ends the chain. A click, a right click or the wheel ends the chain too and
-// is the person's next act on the page (it goes back to the sheet); other keys change nothing.
-ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
-    static int frame = -1;
-    if (frame < 0) frame = Nearest_Color_Index(49, 106, 197);
+// Waits at an item the edit chain has reached, framed (frame pixels wide) as the item the keys are
+// at: Tab and Enter move on to the next field, the item's own keys (a list's Down, Space and F4; a
+// check button's Space) act on it, Esc ends the chain. A click, a right click or the wheel ends
+// the chain too and is the person's next act on the page (it goes back to the sheet); other keys
+// change nothing.
+ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
+    static int colour = -1;
+    if (colour < 0) colour = Nearest_Color_Index(49, 106, 197);
     Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(frame);
-    for (int d = 0; d < 2; ++d) {
+    pxFgc(colour);
+    for (int d = 0; d < frame; ++d) {
         pxLine(x1 + d, y1 + d, x2 - d, y1 + d);
         pxLine(x1 + d, y2 - d, x2 - d, y2 - d);
         pxLine(x1 + d, y1 + d, x1 + d, y2 - d);
@@ -140,7 +141,7 @@ ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
             answer = ListKey::MoveOn;
             break;
         }
-        if (key == KEY_DOWN || key == ' ' || key == KEY_F1 + 3) {
+        if (key == ' ' || (list && (key == KEY_DOWN || key == KEY_F1 + 3))) {
             answer = ListKey::Open;
             break;
         }
@@ -150,47 +151,16 @@ ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
     return answer;
 }
 
-// A check button the edit chain has reached: a frame marks it as the item the keys are at; Space
-// switches it (the frame stays), Tab and Enter move on to the next field, Esc ends the chain. A
-// click, a right click or the wheel ends the chain and is the person's next act on the page;
-// other keys change nothing.
+// A list the edit chain reaches opens only when the person asks for it (Down, Space, F4).
+ListKey Wait_At_List(int x1, int y1, int x2, int y2) { return Wait_Chain_Key(x1, y1, x2, y2, 2, true); }
+
+// A check button the edit chain reaches switches with Space and keeps the keys; Tab or Enter
+// moves on.
 ListKey Wait_At_Check(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
-    static int frame = -1;
-    if (frame < 0) frame = Nearest_Color_Index(49, 106, 197);
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
-    const int x1 = sx - 23, y1 = sy - 13, x2 = sx + Check_Label_Width(it) + 3, y2 = sy + 5;
-    const int mask = KVE_EV_KEY | KVE_EV_LEFT | KVE_EV_RIGHT | KVE_EV_WHEEL;
-    int record[KVE_MSG_WORDS];
     for (;;) {
-        Save_Screen_Rectangle(x1, y1, x2, y2);
-        pxFgc(frame);
-        pxLine(x1, y1, x2, y1);
-        pxLine(x1, y2, x2, y2);
-        pxLine(x1, y1, x1, y2);
-        pxLine(x2, y1, x2, y2);
-        ListKey answer = ListKey::End;
-        bool toggle = false;
-        for (;;) {
-            InitKVEMessage(record);
-            const int kind = GetKVEMessage(mask, record);
-            if (!(kind & mask)) break;  // no more input
-            if (kind != KVE_EV_KEY) {
-                Unget_KVEMessage();
-                break;
-            }
-            const int key = record[KVE_MSG_KEY];
-            if (key == KEY_TAB || key == KEY_ENTER) {
-                answer = ListKey::MoveOn;
-                break;
-            }
-            if (key == ' ') {
-                toggle = true;
-                break;
-            }
-            if (key == KEY_ESC) break;
-        }
-        Restore_Screen_Rectangle();
-        if (!toggle) return answer;
+        const ListKey key = Wait_Chain_Key(sx - 23, sy - 13, sx + Check_Label_Width(it) + 3, sy + 5, 1, false);
+        if (key != ListKey::Open) return key;
         *it->variable = *it->variable == 0 ? 1 : 0;
         if (it->change) it->change(*it->variable);
         Redraw_If_Active(s);
