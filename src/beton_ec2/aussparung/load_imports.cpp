@@ -259,7 +259,8 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
 }
 
 bool Load_Forces_Empty(const std::array<double, 3> &forces) {
-    return std::fabs(forces[0]) <= kZeroForce && std::fabs(forces[1]) <= kZeroForce && std::fabs(forces[2]) <= kZeroForce;
+    return std::fabs(forces[0]) <= kZeroForce && std::fabs(forces[1]) <= kZeroForce &&
+           std::fabs(forces[2]) <= kZeroForce;
 }
 
 std::vector<int> Place_Imported_Loads(const std::vector<std::array<double, 3>> &rows, int sets) {
