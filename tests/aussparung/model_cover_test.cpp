@@ -43,7 +43,7 @@ TEST_F(Cover, NominalCover) {
     };
     for (const Case &c : cases) {
         Set_Active_NAD(c.annex);
-        EXPECT_NEAR(Print_Concrete_Cover(c.row, c.attack, c.dia_s, c.dia_sb, c.fck, 0, "", nullptr, 2),
+        EXPECT_NEAR(Print_Concrete_Cover(c.row, c.attack, c.dia_s, c.dia_sb, c.dia_sb, c.fck, 0, "", nullptr, 2),
                     c.result, 1e-9)
             << c.what;
     }
@@ -80,7 +80,7 @@ TEST_F(Cover, BondOfBarsInsideStirrups) {
     for (const Case &c : cases) {
         Set_Active_NAD(c.annex);
         if (c.dc_dev > 0.0) Get_NAD_EC2_Params()->dc_dev = c.dc_dev;
-        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.dia_sb, 0, 0, "", nullptr, 2), c.result,
+        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.dia_sb, c.dia_sb, 0, 0, "", nullptr, 2), c.result,
                     1e-9)
             << c.what;
     }
@@ -91,7 +91,7 @@ TEST_F(Cover, BondOfBarsInsideStirrups) {
 TEST_F(Cover, ThickBarsFailAChosenCoverThatTheirBondDoesNotGet) {
     Set_Active_NAD("Deutschland");
     Capture out;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 2.5, 1.0, 0, 2.0, "unten", out.f, 2), 2.5, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 2.5, 1.0, 1.0, 0, 2.0, "unten", out.f, 2), 2.5, 1e-12);
     const std::string text = out.text();
     const std::string line =
         "c\xCE\\nom,l\xCEr = c\xCE\\min,l\xCEr+\xA3" "c = 35 mm\n"
@@ -106,17 +106,17 @@ TEST_F(Cover, DurabilityCoverIsAtLeast10mm) {
     NadEC2Params *nad = Get_NAD_EC2_Params();
     nad->c_min_dur[2] = 0.5;
     nad->dc_dur_gamma[2] = 0.2;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
     nad->dc_dur_add = 1.0;  // reductions below zero stop at 10 mm as well
     nad->c_min_dur[2] = 1.5;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
 }
 
 // The reasoning of an XC4/XF1 face with ø20 bars in ø10 stirrups and a chosen cover of 45 mm, at
 // the full detail level, line by line.
 TEST_F(Cover, PrintTextInDetail) {
     Capture out;
-    EXPECT_NEAR(Print_Concrete_Cover(5, 1, 2.0, 1.0, 30.0, 4.5, "unten", out.f, 2), 4.0, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(5, 1, 2.0, 1.0, 1.0, 30.0, 4.5, "unten", out.f, 2), 4.0, 1e-12);
     const std::string text = out.text();
     const std::string ok = Oli_Mark_Ok();
     const std::vector<std::string> lines = {
@@ -166,13 +166,13 @@ TEST_F(Cover, PrintTextShortAndFailing) {
     for (const Case &c : cases) {
         Oli_Reset_Writer_For_Tests();
         Capture out;
-        Print_Concrete_Cover(5, 0, c.dia_s, c.dia_sb, c.fck, c.c_v, "", out.f, c.detail);
+        Print_Concrete_Cover(5, 0, c.dia_s, c.dia_sb, c.dia_sb, c.fck, c.c_v, "", out.f, c.detail);
         EXPECT_NE(out.text().find(c.line), std::string::npos)
             << "detail " << c.detail << "\n" << Shown(c.line) << "\nin\n" << Shown(out.text());
     }
     // Neither class given: nothing at all.
     Capture none;
-    EXPECT_EQ(Print_Concrete_Cover(0, 0, 2.0, 1.0, 30.0, 4.0, "oben", none.f, 2), 0.0);
+    EXPECT_EQ(Print_Concrete_Cover(0, 0, 2.0, 1.0, 1.0, 30.0, 4.0, "oben", none.f, 2), 0.0);
     EXPECT_EQ(none.text(), "");
 }
 

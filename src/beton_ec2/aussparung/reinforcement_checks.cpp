@@ -206,10 +206,18 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
     const ChosenReinforcement &r = m.reinf;
     const double *env = m.envelope;
 
-    const double c_nom[2] = {m.required_cover[FACE_BOTTOM], m.required_cover[FACE_TOP]};
-    const double c_v[2] = {r.c_vu, r.c_vo};
-    for (int face : {FACE_BOTTOM, FACE_TOP})
-        out->cover[face] = c_nom[face] > 0.01 ? at_least(c_v[face], c_nom[face]) : not_compared(c_v[face], c_nom[face]);
+    // Every concrete surface of a chord against the cover its durability and bond ask: the outer
+    // face, the face toward the opening and the sides alike (EN 1992-1-1 4.4.1); a surface
+    // without a required cover (no exposure class given) is not compared.
+    auto cover = [](double c_v, double c_nom) {
+        return c_nom > 0.01 ? at_least(c_v, c_nom) : not_compared(c_v, c_nom);
+    };
+    out->cover[FACE_BOTTOM] = cover(r.c_vu, m.required_cover[FACE_BOTTOM]);
+    out->cover[FACE_TOP] = cover(r.c_vo, m.required_cover[FACE_TOP]);
+    for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
+        out->cover_inner[chord] = cover(r.c_vi, m.required_cover_inner[chord]);
+        out->cover_side[chord] = cover(r.c_vr, m.required_cover_side[chord]);
+    }
 
     // The base reinforcement of the beam (A_so,0 at the top, A_su,0 at the bottom) runs through
     // the opening: the chord's outer face keeps at least that much, whatever the chord needs.
@@ -259,7 +267,9 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
     }
 
     const ReinforcementComparison *all[] = {
-        &out->cover[0], &out->cover[1], &out->stirrups[0], &out->stirrups[1], &out->hanger[0], &out->hanger[1]};
+        &out->cover[0],       &out->cover[1],      &out->cover_inner[0], &out->cover_inner[1],
+        &out->cover_side[0],  &out->cover_side[1], &out->stirrups[0],    &out->stirrups[1],
+        &out->hanger[0],      &out->hanger[1]};
     int failed = 0;
     for (const ReinforcementComparison *c : all) failed |= c->compared && !c->ok;
     for (int chord : {CHORD_UPPER, CHORD_LOWER})
@@ -271,6 +281,13 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
         }
     out->failed = failed ? 1 : 0;
     return out->failed;
+}
+
+const ReinforcementComparison &Governing_Cover(const ReinforcementComparison (&chords)[2]) {
+    const ReinforcementComparison &a = chords[CHORD_UPPER], &b = chords[CHORD_LOWER];
+    if (!a.compared) return b;
+    if (!b.compared) return a;
+    return b.required > a.required ? b : a;
 }
 
 void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, int heading_level) {
@@ -335,8 +352,12 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
         Oli_Printf(f, "╬toben ╬tc╬\\vo╬r = %.1lf cm"_cp, r.c_vo);
         c.cover(checks.cover[FACE_TOP]);
         Oli_Printf(f, "\n");
-        Oli_Printf(f, "╬tunten (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
-                   r.c_vi, r.c_vr);
+        Oli_Printf(f, "╬tunten (zur Aussparung) c╬\\vi╬r = %.1lf cm"_cp, r.c_vi);
+        c.cover(checks.cover_inner[CHORD_UPPER]);
+        Oli_Printf(f, "\n");
+        Oli_Printf(f, "╬tseitlich c╬\\vr╬r = %.1lf cm"_cp, r.c_vr);
+        c.cover(checks.cover_side[CHORD_UPPER]);
+        Oli_Printf(f, "\n");
     }
     Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
     Oli_Printf(f, "╬toben "_cp);
@@ -353,8 +374,12 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
         Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
         if (detail > 0 && d_stirrup[CHORD_LOWER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
         Oli_Printf(f, ":\n");
-        Oli_Printf(f, "╬toben (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
-                   r.c_vi, r.c_vr);
+        Oli_Printf(f, "╬toben (zur Aussparung) c╬\\vi╬r = %.1lf cm"_cp, r.c_vi);
+        c.cover(checks.cover_inner[CHORD_LOWER]);
+        Oli_Printf(f, "\n");
+        Oli_Printf(f, "╬tseitlich c╬\\vr╬r = %.1lf cm"_cp, r.c_vr);
+        c.cover(checks.cover_side[CHORD_LOWER]);
+        Oli_Printf(f, "\n");
         Oli_Printf(f, "╬tunten ╬tc╬\\vu╬r = %.1lf cm"_cp, r.c_vu);
         c.cover(checks.cover[FACE_BOTTOM]);
         Oli_Printf(f, "\n");
