@@ -86,6 +86,45 @@ TEST_F(Cover, BondOfBarsInsideStirrups) {
     }
 }
 
+// Bars of different diameters around the bar: the chosen cover is laid to whichever lies outside
+// where it stands, so along the thinnest the bar comes nearest to the surface and its bond may take
+// off only that one; each enclosing bar's own bond asks its diameter, the thickest governing.
+// German annex, XC1: durability 20 mm, Δc_b 10 mm. All in mm.
+TEST_F(Cover, BondTakesOffTheThinnestEnclosingBar) {
+    struct Case {
+        const char *what;
+        double dia_s, thickest, thinnest, result;
+    } cases[] = {
+        // ø12 hangers 22, ø25 bars 35 - 10 = 25 (taking off the hangers' 12 left 23)
+        {"ø25 in ø10 stirrups and ø12 hangers", 2.5, 1.2, 1.0, 2.5},
+        {"ø25 in ø12 stirrups and hangers", 2.5, 1.2, 1.2, 2.3},
+        // ø16 hangers 26 govern over the bars' 22 - 8 = 14
+        {"ø12 in ø8 stirrups and ø16 hangers", 1.2, 1.6, 0.8, 2.6},
+        {"ø28 in ø6 stirrups and ø10 hangers: 38 - 6", 2.8, 1.0, 0.6, 3.2},
+        // a thinnest given thicker than the thickest is the thickest
+        {"ø25, thinnest given as ø14 beside ø10", 2.5, 1.0, 1.4, 2.5},
+        {"ø25 without enclosing bars: 35", 2.5, 0.0, 0.0, 3.5},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.thickest, c.thinnest, 0, 0, "", nullptr, 2),
+                    c.result, 1e-9)
+            << c.what;
+
+    // The derivation names the thinnest bar it takes off; the stirrup line keeps the thickest.
+    Capture out;
+    Print_Concrete_Cover(2, 0, 2.5, 1.2, 1.0, 0, 2.4, "unten", out.f, 2);
+    const std::string text = out.text();
+    const std::string lines[] = {
+             " f\x81r die B\x81gelbewehrung: c\xCE\\min,b\xCEr = \x8C\xCE\\sb\xCEr = 12 mm, \xA3" "c = 10 mm, "
+             "c\xCE\\nom,b\xCEr = c\xCE\\min,b\xCEr+\xA3" "c = 22 mm\n",
+             "   \x88 c\xCE\\nom,b\xCEr = c\xCE\\nom,l\xCEr-\x8C\xCE\\sb,min\xCEr = 25 mm (d\x81nnster "
+             "umschlie\xE1" "ender B\x81gel \x8C\xCE\\sb,min\xCEr = 10 mm)\n",
+             " Betondeckung zur B\x81gelbewehrung: c\xCE\\nom\xCEr = 25 mm > c\xCE\\v\xCEr = 24 mm  " +
+                 std::string(Oli_Mark_Not_Ok()) + "\n"};
+    for (const std::string &line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << Shown(line) << "\nin\n" << Shown(text);
+}
+
 // ø25 bars in ø10 stirrups under the German annex (XC1): the derivation line takes the stirrup
 // off the bars' cover, and a chosen cover of 20 mm falls short of the 25 mm their bond asks.
 TEST_F(Cover, ThickBarsFailAChosenCoverThatTheirBondDoesNotGet) {
