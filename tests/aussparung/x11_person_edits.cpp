@@ -6,7 +6,9 @@
 // - Tab from a bar count to the diameter's list and on to the next count, which takes the digits
 //   typed at once;
 // - a results mode ticked in the print options, then the box seen below the modes clicked where
-//   it stood: it is still there and is ticked.
+//   it stood: it is still there and is ticked;
+// - the covers toward the opening and at the side typed below what durability and bond ask: their
+//   rows of register 3 show the red "<" and the required cover in red, as the top and bottom do.
 #include <sys/wait.h>
 
 #include <csignal>
@@ -58,6 +60,22 @@ int Red_Pixels(Display *d, int x, int y, int w, int h) {
         }
     XDestroyImage(img);
     return red;
+}
+
+// Pixels of a screen rectangle in the brown of a required value that is met.
+int Brown_Pixels(Display *d, int x, int y, int w, int h) {
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return -1;
+    int brown = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const unsigned long p = XGetPixel(img, i, j);
+            const unsigned long r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (r > 0x60 && r <= 0xC0 && g < 0x80 && b < 0x50) ++brown;
+        }
+    XDestroyImage(img);
+    return brown;
 }
 
 void Type_Digits(Display *d, const char *digits) {
@@ -164,6 +182,51 @@ TEST_F(PersonInAWindow, AResultsModeTickedLeavesTheBoxesBelowWhereTheyWere) {
     EXPECT_EQ(p.status, 1) << p.out;
     // results mode 0 ("minimal"), intermediate results 1
     EXPECT_NE(p.input.find(" 0 0 1 1 0 0.000000 0 1 1 1 0 1 0 1"), std::string::npos) << p.input;
+}
+
+// UZ04 asks 35 mm of every surface (XC3). Register 3's cover rows stand at 22 px apart: "oben"
+// (c_vo) at y = 218, "unten" 240, "seitlich" 262, "innen" 284; each field at x = 194, the sign and
+// the required cover from x = 280 to 320. The person types c_vi = 2 and c_vr = 3, leaves the field
+// and presses F12 for a screenshot; the marks must come on both rows, and the input is saved with
+// the two covers.
+TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
+    int red_before = -1, red_side = -1, red_inner = -1;
+    bool shot = false;
+    const fs::path shots = fs::path(::testing::TempDir()) / "x11-person-covers" / "out";
+    const Played p = Play(xvfb_, "covers", "UZ04", [&](Display *d) {
+        auto mark = [&](int row_y) { return Red_Pixels(d, 275, row_y - 9, 50, 14); };
+        zqtest::Click(d, kRegister3X, kRegister3Y);
+        // register 3 is up when the required top cover stands in brown beside c_vo
+        if (!zqtest::Within_Seconds(20, [&] { return Brown_Pixels(d, 275, 209, 50, 14) > 20; })) return false;
+        red_before = mark(262) + mark(284);
+        zqtest::Click(d, 194, 284);  // c_vi
+        Type_Digits(d, "2");
+        zqtest::Key(d, XK_Return);
+        zqtest::Click(d, 194, 262);  // c_vr
+        Type_Digits(d, "3");
+        zqtest::Key(d, XK_Return);
+        zqtest::Click(d, 640, 1015);  // out of the field the Return moved to
+        const bool marked = zqtest::Within_Seconds(20, [&] {
+            red_side = mark(262);
+            red_inner = mark(284);
+            return red_side > 20 && red_inner > 20;
+        });
+        zqtest::Key(d, XK_F12);
+        shot = zqtest::Within_Seconds(20, [&] {
+            std::error_code ec;
+            for (const auto &e : fs::directory_iterator(shots, ec))
+                if (e.path().extension() == ".png") return true;
+            return false;
+        });
+        return marked;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_EQ(red_before, 0);
+    EXPECT_TRUE(p.steps_done) << "red pixels at the side " << red_side << ", toward the opening " << red_inner;
+    EXPECT_TRUE(shot) << "no screenshot in " << shots;
+    // stirrups of both chords and their spacings, then c_vr = 3 and c_vi = 2
+    EXPECT_NE(p.input.find(" 5 2 5 2 10.000000 7.000000 3.000000 2.000000"), std::string::npos) << p.input;
 }
 
 }  // namespace
