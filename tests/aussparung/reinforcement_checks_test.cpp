@@ -211,6 +211,26 @@ TEST_F(ReinforcementChecks, CoversTowardTheOpeningAndAtTheSides) {
     }
 }
 
+// Covers left at 0 where the exposure asks a cover are written and fail; without required covers
+// the block stays out as before.
+TEST_F(ReinforcementChecks, CoversLeftAtZeroFailWhereACoverIsAsked) {
+    OpeningModel &m = *m_;
+    All_Pass();
+    m.reinf.c_vo = m.reinf.c_vu = m.reinf.c_vi = m.reinf.c_vr = 0.0;
+    const std::string text = Checks(1);
+    const std::string line = std::string("╬toben ╬tc╬\\vo╬r = 0.0 cm  "_cp) + Oli_Sign_At_Least(0.0, 3.49) +
+                             "  c╬\\nom╬r = 3.50 cm  "_cp + Oli_Mark_Not_Ok() + "\n";
+    EXPECT_TRUE(Contains(text, line)) << Shown(line) << "\nin\n" << Shown(text);
+    EXPECT_TRUE(Contains(text, "╬tunten ╬tc╬\\vu╬r = 0.0 cm  "_cp)) << Shown(text);
+    EXPECT_EQ(m.chosen_error, 1);
+
+    Oli_Reset_Writer_For_Tests();
+    for (int i : {0, 1}) m.required_cover[i] = m.required_cover_inner[i] = m.required_cover_side[i] = 0.0;
+    const std::string without = Checks(1);
+    EXPECT_FALSE(Contains(without, "Betondeckung (Verlegemaß)"_cp)) << Shown(without);
+    EXPECT_EQ(m.chosen_error, 0);
+}
+
 // Everything passes; then one value without design (-1) fails with the not-ok mark.
 TEST_F(ReinforcementChecks, ValueWithoutDesignFails) {
     OpeningModel &m = *m_;

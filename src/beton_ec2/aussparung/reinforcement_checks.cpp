@@ -343,9 +343,16 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
     const double tabs[3] = {13.0, 18.0, 47.0};
     Oli_Set_Tabs(2, nullptr, tabs, 3);
 
+    // A chord's covers are written when one is given or one has a required cover to meet: covers
+    // left at 0 where the exposure asks a cover fail here, they are not passed over.
+    auto covers_shown = [&](int chord, int outer_face, double c_outer) {
+        return c_outer > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01 || checks.cover[outer_face].compared ||
+               checks.cover_inner[chord].compared || checks.cover_side[chord].compared;
+    };
+
     // upper chord
     Oli_Printf(f, "%s╬_Oberhalb der Aussparung\n"_cp, pre);
-    if (r.c_vo > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01) {
+    if (covers_shown(CHORD_UPPER, FACE_TOP, r.c_vo)) {
         Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
         if (detail > 0 && d_stirrup[CHORD_UPPER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
         Oli_Printf(f, ":\n");
@@ -370,7 +377,7 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
 
     // lower chord
     Oli_Printf(f, "%s╬_Unterhalb der Aussparung\n"_cp, pre);
-    if (r.c_vu > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01) {
+    if (covers_shown(CHORD_LOWER, FACE_BOTTOM, r.c_vu)) {
         Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
         if (detail > 0 && d_stirrup[CHORD_LOWER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
         Oli_Printf(f, ":\n");
