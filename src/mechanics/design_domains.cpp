@@ -321,9 +321,9 @@ int domain_design(int count, DesignResult* r, double N, double M, double f) {
             r->safety_factor = 1e100;  // no load
             return 0;
         }
-        // The factor of a pure axial load is fixed: given, or 1.75 in tension and 2.1 in
-        // compression.
-        double factor = given ? f : (N > 0.0 ? 1.75 : 2.1);
+        // The factor of a pure axial load is fixed: given, or the ductile one in tension and the
+        // brittle one in compression.
+        double factor = given ? f : (N > 0.0 ? kGlobalFactorDuctile : kGlobalFactorBrittle);
         const double eS = N > 0.0 ? c.eps_su : cl.eps_c2;
         double ss, ssl, sa, Nc, Mc, MR, A;
         double rN = Uniform_Area_Residual_N(domain_bar_laws, count, &ss, factor * N, eS, eS, &ssl,
@@ -355,7 +355,7 @@ int domain_design(int count, DesignResult* r, double N, double M, double f) {
         } else if (std::fabs(M / N) < 0.05) {
             set_order(3, 5, 4);
         } else {
-            const double gamma = given ? f : 2.1;
+            const double gamma = given ? f : kGlobalFactorBrittle;
             double ss, ssl, sa, Nc, Mc, MR, A;
             const double rN = Uniform_Area_Residual_N(domain_bar_laws, count, &ss, gamma * N,
                                                       cl.eps_c2, cl.eps_c2, &ssl, &sa, &Nc, &Mc,
@@ -463,7 +463,7 @@ int Design_Least_Steel_Scan(const SectionRecord* section, double N, double M, do
     };
 
     if (std::fabs(M) < 1e-5) {
-        const double gamma = given ? factor : 2.1;
+        const double gamma = given ? factor : kGlobalFactorBrittle;
         double Nc, Mc, At, Ab;
         Bar_Areas_From_Strains(s, gamma * M, gamma * N, cl.eps_c2, cl.eps_c2, &Nc, &Mc, &At, &Ab);
         if (At < 0.0 || Ab < 0.0)
@@ -485,7 +485,7 @@ int Design_Least_Steel_Scan(const SectionRecord* section, double N, double M, do
             const double zC = h * (1.0 - cl.eps_c2 / cl.eps_cu);
             *et = std::fmax(Plane_Strain_Through(zC, cl.eps_c2, h, e, 0.0), cl.eps_cu);
             *eb = e;
-            *gamma = given ? factor : 2.1;
+            *gamma = given ? factor : kGlobalFactorBrittle;
         }
     };
     auto sum_at = [&](int k, double e, double* Nc, double* Mc, double* At, double* Ab) {

@@ -41,9 +41,9 @@ inline void further_bars(const SectionRecord* sec, double z1, double e1, double 
 }  // namespace
 
 double Strain_Safety_Factor(double eps_s) {
-    if (eps_s >= 0.003) return 1.75;
-    if (eps_s < 0.0) return 2.1;
-    return 1.75 + (0.003 - eps_s) * 116.66666666666666;
+    if (eps_s >= kGlobalFactorDuctileStrain) return kGlobalFactorDuctile;
+    if (eps_s < 0.0) return kGlobalFactorBrittle;
+    return kGlobalFactorDuctile + (kGlobalFactorDuctileStrain - eps_s) * kGlobalFactorSlope;
 }
 
 double Design_Factor(double factor, double eps_s) {

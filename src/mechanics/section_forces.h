@@ -68,6 +68,18 @@ inline double Plane_Strain_Through(double z1, double e1, double z2, double e2, d
     return e1 + (z - z1) * (e2 - e1) / (z2 - z1);
 }
 
+// DIN 1045 (7.88) 17.2.2, the older code's global safety factor on the actions of bending with or
+// without axial force. 1.75 where the tension bars are stretched to 3 ‰ or more, so that the section
+// announces its failure by wide cracks and deflection (a tie takes it too); 2.1 where they are not
+// stretched, a failure of the concrete without warning (a section compressed all over). 2.1 is
+// therefore also the largest load factor a design state has.
+constexpr double kGlobalFactorDuctile = 1.75;
+constexpr double kGlobalFactorBrittle = 2.1;
+// The steel strain from which the ductile factor holds; below it the factor rises linearly to the
+// brittle one at the strain 0, by (2.1 - 1.75)/3 ‰ per unit of strain.
+constexpr double kGlobalFactorDuctileStrain = 0.003;
+constexpr double kGlobalFactorSlope = 116.66666666666666;
+
 // Global safety factor on the actions that depends on the strain of the tension steel: 1.75 from
 // 0.003 on, 2.1 in compression, linear in between.
 double Strain_Safety_Factor(double eps_s);

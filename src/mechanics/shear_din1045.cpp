@@ -11,6 +11,7 @@
 #include "material/concrete_grades.h"
 #include "material/material_set.h"
 #include "material/steel_grades.h"
+#include "mechanics/section_forces.h"
 #include "mechanics/section_values.h"
 
 namespace {
@@ -309,11 +310,10 @@ namespace {
 // The stress limits hold for working loads. The design forces arrive with the caller's global safety
 // factor γ (global_factor); the code's own factor for bending with axial force is 1.75, so γ/1.75
 // takes them to the level of the limits: 1 for the usual γ = 1.75, and γ = 0 designs nothing.
-constexpr double kCodeGlobalFactor = 1.75;
-constexpr double kWorkingPerFactor = 1.0 / kCodeGlobalFactor;
+constexpr double kWorkingPerFactor = 1.0 / kGlobalFactorDuctile;
 // Torsion arrives in kNm and is divided by W_t in cm³ to give MN/m²: 100 kNcm per kNm times
 // 10 MN/m² per kN/cm², on top of the step to working level.
-constexpr double kTorsionWorkingPerFactor = 1000.0 / kCodeGlobalFactor;
+constexpr double kTorsionWorkingPerFactor = 1000.0 / kGlobalFactorDuctile;
 static_assert(kWorkingPerFactor == 0.5714285714285714 && kTorsionWorkingPerFactor == 571.4285714285714);
 // A working shear force below 0.001 kN, or a working torsion term T_w below 0.001, counts as none.
 // The tests compare γ |V| and γ |T| with the thresholds scaled by 1.75 rather than scaling the force.
@@ -369,7 +369,7 @@ constexpr double kPrincipalLimitOfTau03 = 2.0;
 constexpr double kStressTolerance = 0.01;  // MN/m² a stress may pass its limit and be cut back to it
 // Links A_sw/s = 1.75 τ b/β_s: the steel reaches β_s under 1.75 times the working load; τ b/β_s is
 // in cm²/cm for τ and β_s in the same unit and b in cm, 100 of that per metre.
-constexpr double kLinkFactor = kCodeGlobalFactor * 100.0;
+constexpr double kLinkFactor = kGlobalFactorDuctile * 100.0;
 static_assert(kLinkFactor == 175.0);
 
 // Torsion design.
@@ -378,7 +378,7 @@ static_assert(kLinkFactor == 175.0);
 constexpr double kTorsionNoneOfTau02 = 0.25;
 // Bredt: links a_sw = 1.75 T/(2 A_k β_s); with T_w (10 kNcm) over β_s (0.1 kN/cm²) the tens cancel,
 // and 100 takes cm²/cm to cm²/m.
-constexpr double kTorsionLinkFactor = 100.0 * (kCodeGlobalFactor / 2.0);
+constexpr double kTorsionLinkFactor = 100.0 * (kGlobalFactorDuctile / 2.0);
 static_assert(kTorsionLinkFactor == 87.5);
 constexpr double kCmPerM = 0.01;  // longitudinal bars A_sl = u_k a_sw: cm times cm²/m over 100 cm/m
 // Shear and torsion together: the sum of their utilisations may reach 1.3; up to 1.31 is taken as 1.3.

@@ -338,12 +338,12 @@ int lever_arm(ShearWork &w) {
                 else if (R == r) w.z = 0.0;
                 else w.z = 11.780972450961724 * (R * R * R * R - r * r * r * r) / (R * R * R - r * r * r);
             } else {
-                // 2/3 h (mm), but no higher than the truss the stirrups can form: they hang the
+                // 2/3 h (mm from cm), but no higher than the truss the stirrups can form: they hang the
                 // load from one bar layer to the other, whatever the strains between them. Nor
                 // higher than the lever arm of the bending design, which the section had already
                 // while the less compressed bars were still stretched: the lever arm does not grow
                 // when they become compressed.
-                w.z = std::min(6.666666666666666 * w.h,
+                w.z = std::min(10.0 * kCompressedLeverRatio * w.h,
                                10.0 * (s->height - s->axis_dist_top - s->axis_dist_bottom));
                 if (s->compressed_lever_arm > 0.001)
                     w.z = std::min(w.z, 10.0 * s->compressed_lever_arm);

@@ -10,6 +10,11 @@
 
 struct MaterialSet;
 
+// Lever arm of the shear design in a rectangular section compressed all over, as a share of its
+// depth: with no crack pattern to take a truss from, the lever arm of the uncracked section's shear
+// stresses, z = I/S = (b h³/12)/(b h²/8) = 2/3 h (τ_max = V S/(I b) = V/(b z)).
+constexpr double kCompressedLeverRatio = 2.0 / 3.0;
+
 // One shear and torsion design. The caller fills the inputs, calls Design_Shear_Torsion once and reads
 // the results and the returned flag word. "in/out" fields are rewritten by the design.
 struct ShearSection {

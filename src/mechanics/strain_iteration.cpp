@@ -309,7 +309,7 @@ void write_plane(DesignResult* r, const SectionRecord* sec, double z0, double e0
 void closed_form_tension(const IterationContext& c) {
     const SectionRecord* ws = &Solver_State()->work_section;
     DesignResult* r = c.r;
-    const double gamma = std::fabs(c.factor) < 1e-5 ? 1.75 : c.factor;
+    const double gamma = std::fabs(c.factor) < 1e-5 ? kGlobalFactorDuctile : c.factor;
     r->safety_factor = gamma;
     const double et = ws->steel[0].eps_u_t;
     const double eb = ws->steel[1].eps_u_t;
@@ -607,7 +607,7 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
 
     // a. Pure axial load: uniform eps_c2.
     if (std::fabs(c.M) < 1e-5) {
-        const double gamma = given ? c.factor : 2.1;
+        const double gamma = given ? c.factor : kGlobalFactorBrittle;
         double Nc, Mc, At, Ab;
         areas(gamma * M, gamma * N, cl.eps_c2, cl.eps_c2, &Nc, &Mc, &At, &Ab);
         if (At >= 0.0 && Ab >= 0.0) {
@@ -921,8 +921,8 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
     c.M = M;
     c.factor = factor;
     const bool given = std::fabs(factor) >= 1e-5;
-    c.g_min = given ? factor : 1.75;
-    c.g_max = given ? factor : 2.1;
+    c.g_min = given ? factor : kGlobalFactorDuctile;
+    c.g_max = given ? factor : kGlobalFactorBrittle;
     c.ze = N != 0.0 ? ws->z_ref + M / N : (M >= 0.0 ? 1e100 : -1e100);
     c.idle_couple = false;
     const bool between = ws->z_bars_top <= c.ze && c.ze <= ws->z_bars_bottom;

@@ -12,6 +12,8 @@
 
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/chord_geometry.h"
+#include "beton_ec2/aussparung/chord_truss.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "chord_fixture.h"
 #include "mechanics/design_nm.h"
@@ -638,6 +640,19 @@ TEST(ChordDesign, ShearRecordFromTheBendingDesign) {
         // a result short of the factor 2.1 limit keeps no lever arm
         {"factor above 2.1", -3.5, 10.0, -2.0, 10.0, 2.2, 35.0, 3.5 / 13.5, 0.0, 6.0},
     };
+    // The record of the section: simplified strut angle, no tension-chord switch.
+    const ShearSectionInput section{.shape = kShapeRectangle,
+                                    .code_flag = 1,
+                                    .h = 40.0,
+                                    .b = 30.0,
+                                    .a_top = 4.0,
+                                    .a_bottom = 5.0,
+                                    .material_set = &m.set,
+                                    .steel_index = 4,
+                                    .strut_option = 1,
+                                    .z_ref = 20.0,
+                                    .A = 1200.0,
+                                    .I = 160000.0};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         DesignResult r{};
@@ -646,10 +661,10 @@ TEST(ChordDesign, ShearRecordFromTheBendingDesign) {
         r.z_compression = 0.06;
         r.As_top = 3e-4, r.As_bottom = 6e-4;
         r.safety_factor = c.safety;
+        ShearSectionInput in = section;
+        in.plane = &r;
         ShearSection s;
-        EXPECT_EQ(Fill_Shear_Section(&s, 0, 1, 40.0, 30.0, 0, 0, 0, 0, 4.0, 5.0, &m.set, 4, 0, 1, 0,
-                                     20.0, 1200.0, 160000.0, &r),
-                  1);
+        EXPECT_EQ(Fill_Shear_Section(&s, in), 1);
         EXPECT_DOUBLE_EQ(s.eff_depth, c.d);
         EXPECT_NEAR(s.xd_ratio, c.xd, 1e-12);
         EXPECT_NEAR(s.lever_ratio, c.lever, 1e-12);
@@ -661,9 +676,12 @@ TEST(ChordDesign, ShearRecordFromTheBendingDesign) {
     }
     // the tension-chord switch drops the minimum shear reinforcement; shape 5 is a rectangle
     DesignResult none{};
+    ShearSectionInput in = section;
+    in.shape = 5;
+    in.tension_chord_flag = 1;
+    in.plane = &none;
     ShearSection s;
-    Fill_Shear_Section(&s, 5, 1, 40.0, 30.0, 0, 0, 0, 0, 4.0, 5.0, &m.set, 4, 0, 0, 1, 20.0, 1200.0,
-                       160000.0, &none);
+    Fill_Shear_Section(&s, in);
     EXPECT_EQ(s.min_reinf_switch, 0);
     EXPECT_EQ(s.section_type, 0);
 }
@@ -1135,8 +1153,18 @@ TEST(ChordDesign, OlderCodeRecordKeepsItsGlobalFactor) {
     r.As_bottom = 6e-4;
     r.safety_factor = 1.75;
     ShearSection s;
-    Fill_Shear_Section(&s, 0, 0, 50.0, 30.0, 0, 0, 0, 0, 5.0, 5.0, &set, 2, 0, 0, 0, 25.0, 1500.0,
-                       312500.0, &r);
+    Fill_Shear_Section(&s, ShearSectionInput{.shape = kShapeRectangle,
+                                             .code_flag = 0,
+                                             .h = 50.0,
+                                             .b = 30.0,
+                                             .a_top = 5.0,
+                                             .a_bottom = 5.0,
+                                             .material_set = &set,
+                                             .steel_index = 2,
+                                             .z_ref = 25.0,
+                                             .A = 1500.0,
+                                             .I = 312500.0,
+                                             .plane = &r});
     EXPECT_DOUBLE_EQ(s.global_factor, 1.75);
     EXPECT_NEAR(s.long_reinf, 6.0, 1e-12);
     EXPECT_NEAR(s.lever_ratio, 0.9, 1e-12);

@@ -16,6 +16,7 @@
 
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/chord_geometry.h"
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"

@@ -22,6 +22,7 @@
 #include "chord_fixture.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/section.h"
+#include "mechanics/section_forces.h"
 #include "mechanics/shear_dispatch.h"
 
 namespace {
@@ -182,7 +183,7 @@ TEST(ChordTruss, LoadFactorBandAbove2_1) {
     ChordEndFixture f;
     const TrussCase cases[] = {
         {"x = 20, factor 2.0", Sagging(20.0, 1.0, 6.0, 2.0), 0.0, 46.0, 20.0, 37.680672, 6.0},
-        {"x = 20, factor 2.1", Sagging(20.0, 1.0, 6.0, kPlaneLoadFactor), 0.0, 46.0, 20.0,
+        {"x = 20, factor 2.1", Sagging(20.0, 1.0, 6.0, kGlobalFactorBrittle), 0.0, 46.0, 20.0,
          37.680672, 6.0},
         {"x = 20, factor 3.15", Sagging(20.0, 1.0, 6.0, 3.15), 0.0, 46.0, 20.0, 39.540336, 6.0},
         {"x = 20, factor 4.2", Sagging(20.0, 1.0, 6.0, 4.2), 0.0, 46.0, 20.0, 41.4, 6.0},

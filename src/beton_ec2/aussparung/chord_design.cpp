@@ -72,9 +72,11 @@ bool design_whole_section(int code_flag, double factor, const ChordSection *cs,
     if (Design_Section_NM(&work->section, cs->N, cs->M, factor, kDesignTwoLayers, &work->whole) != 0)
         return false;
     ShearSection *shear = &work->shear;
-    Fill_Shear_Section(shear, cs->shape, code_flag, cs->h, cs->b, cs->h_t, cs->b_t, cs->h_u,
-                       cs->b_u, cs->d_oo, cs->d_uu, mat, cs->steel_index, cs->shear_special_mode,
-                       cs->strut_angle_option, 0, p.z_s, p.A_c, p.I_c, &work->whole);
+    Fill_Shear_Section(shear, ShearSectionInput{cs->shape, code_flag, cs->h, cs->b, cs->h_t,
+                                                cs->b_t, cs->h_u, cs->b_u, cs->d_oo, cs->d_uu,
+                                                mat, cs->steel_index, cs->shear_special_mode,
+                                                cs->strut_angle_option, 0, p.z_s, p.A_c, p.I_c,
+                                                &work->whole});
     shear->N = cs->N;
     shear->M = cs->M;
     shear->V = shear->V_0 = cs->V;
@@ -362,7 +364,7 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
     const OpeningMethodRules &rules = *Opening_Method_Rules(cs->method);
     // EN 1992 rules: the partial factors are in the material laws, the section is designed for the
     // actions themselves; the older code puts its global factor on them.
-    DesignPass d{code_flag, code_flag ? 1.0 : 0.0, code_flag ? 1.0 : kOlderCodeGlobalFactor,
+    DesignPass d{code_flag, code_flag ? 1.0 : 0.0, code_flag ? 1.0 : kGlobalFactorDuctile,
                  mat->steel[0].fyd * kNmm2ToKNcm2, 0.0, 0.0, 0.0, 0.0};
     if (!design_whole_section(code_flag, d.factor, cs, p, work)) return kChordsSectionFailed;
     OpeningStatics o = opening_statics(cs, p, work);

@@ -1,9 +1,9 @@
 // Chord design of a web opening: the forces at the middle of the opening divided into the upper and
 // the lower chord by the chosen design method, both chords designed at both opening edges for
-// bending with axial force and for shear, the hanger reinforcement beside the opening, and the
-// section properties and shear records this needs. The frame and the share iteration are in
-// chord_design.cpp, the chords' geometry in chord_geometry.h, the truss and design of a chord end
-// in chord_truss.h.
+// bending with axial force and for shear, and the hanger reinforcement beside the opening. The frame
+// and the share iteration are in chord_design.cpp; the chords' geometry and section values in
+// chord_geometry.h; the truss and design of a chord end, and the shear record of a section designed
+// for bending, in chord_truss.h. Both include this header for the chord record, never the reverse.
 //
 // Units of the chord record: lengths cm, forces kN (tension positive), moments kNm (positive when
 // they compress the top edge), bar areas cm², stirrups cm²/m. A required area of -1 marks a value
@@ -121,29 +121,6 @@ inline int Design_Opening_Chords(int code_flag, ChordSection *cs) {
     return Design_Opening_Chords(code_flag, cs, &work);
 }
 
-// Area, centroid and second moment of area of the two chords and of the whole section
-// (chord_geometry.cpp). z_o is the
-// depth of the upper chord's centroid below the top edge, z_u that of the lower chord's centroid
-// below the opening's bottom edge, z_s that of the whole section below the top edge. 1 computed; 0
-// when the chords do not fit the outline (every output 0). Any output pointer may be null.
-int Chord_Section_Properties(const ChordSection *cs, double *I_o, double *I_u, double *z_o,
-                             double *z_u, double *z_s, double *A_o, double *A_u, double *A_c,
-                             double *I_c);
-
 // The hanger groups of a designed record as its method names them, with their forces, widths and
 // areas (the record's T_v,l, w_1, A_s,l for the first, T_v,r, w_2, A_s,r for the second).
 void Chord_Hanger_Groups(const ChordSection *cs, HangerGroup groups[HANGER_GROUP_COUNT]);
-
-// The shear record (chord_truss.cpp, beside the truss of the chord ends, whose record it fills in
-// part). Every field zero, then the defaults of an ordinary stirrup design (90°, one-fold factors).
-void Init_Shear_Section(ShearSection *s);
-
-// The shear record of a section designed for bending: geometry (cm), axis distances of the top and
-// bottom bars, material, switches, and the effective depth, compression zone, lever arm and
-// longitudinal reinforcement from the design result (read only); a result beyond the load factor
-// 2.1 gives no lever arm (kPlaneLoadFactor). Returns 1.
-int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, double b, double h_t,
-                       double b_t, double h_u, double b_u, double a_top, double a_bottom,
-                       MaterialSet *mat, int steel_index, int special_mode, int strut_option,
-                       int tension_chord_flag, double z_ref, double A, double I,
-                       const DesignResult *r);

@@ -16,6 +16,14 @@ struct ChordProperties {
 // conditions are written so that a value that is no number fails them.
 bool Chord_Properties(const ChordSection *cs, ChordProperties *p);
 
+// The same values one by one: z_o is the depth of the upper chord's centroid below the top edge, z_u
+// that of the lower chord's centroid below the opening's bottom edge, z_s that of the whole section
+// below the top edge. 1 computed; 0 when the chords do not fit the outline (every output 0). Any
+// output pointer may be null.
+int Chord_Section_Properties(const ChordSection *cs, double *I_o, double *I_u, double *z_o,
+                             double *z_u, double *z_s, double *A_o, double *A_u, double *A_c,
+                             double *I_c);
+
 // The geometry checks before anything is designed (a shape the chord design knows, flanges within
 // their chords, room for both bar layers in each chord), then Chord_Properties.
 bool Chord_Geometry_Fits(const ChordSection *cs, ChordProperties *p);

@@ -10,6 +10,7 @@
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
+#include "mechanics/section_forces.h"
 #include "mechanics/shear_dispatch.h"
 #include "mechanics/stress_strain.h"
 
@@ -151,9 +152,11 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // holds (0.9 d lies above the plane's lever arm in a deeply compressed chord); from there z
     // passes to 0.9 d over a band of the factor, reached at twice 2.1, where the chord carries half
     // the load it carried at 2.1.
-    const bool far_factor = r->safety_factor > kPlaneLoadFactor;
+    const bool far_factor = r->safety_factor > kGlobalFactorBrittle;
     const double far_weight =
-        far_factor ? std::min((r->safety_factor - kPlaneLoadFactor) / kPlaneLoadFactor, 1.0) : 0.0;
+        far_factor
+            ? std::min((r->safety_factor - kGlobalFactorBrittle) / kGlobalFactorBrittle, 1.0)
+            : 0.0;
     const auto beyond_factor = [&](double plane) {
         if (!far_factor) return plane;
         const double smaller = std::min(kLeverArmRatio * d_f, plane);
@@ -164,7 +167,7 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // does not make the truss higher. Nor is it higher than 2/3 h, the lever arm of a section
     // compressed all over, nor the national limit with d to the far bars.
     const double z_second = beyond_factor(lever_arm_at_second_layer(sec, top));
-    const double z_compressed = std::min({2.0 / 3.0 * h, z_second, limit(d_f, c_n)});
+    const double z_compressed = std::min({kCompressedLeverRatio * h, z_second, limit(d_f, c_n)});
     if (t.x >= d_f) {
         t.z = z_compressed;
     } else {
@@ -201,39 +204,6 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     t.z = std::min(t.z, D);
     t.designed = t.z >= 0.001 && t.z >= 0.001 * t.d;  // a lever ratio the shear design can read
     return t;
-}
-
-// The part of the shear record that does not depend on the plane: geometry, material, switches.
-void fill_shear_geometry(ShearSection *s, int shape, int code_flag, double h, double b,
-                         double h_t, double b_t, double h_u, double b_u, double a_top,
-                         double a_bottom, MaterialSet *mat, int steel_index, int special_mode,
-                         int strut_option, int tension_chord_flag, double z_ref, double A,
-                         double I) {
-    Init_Shear_Section(s);
-    s->section_type = shape == 5 ? 0 : shape;
-    s->web_width = b;
-    s->flange_width = b_t;
-    s->bottom_flange_width = b_u;
-    s->height = h;
-    s->flange_depth = h_t;
-    s->bottom_flange_depth = h_u;
-    s->area = A;
-    s->second_moment = I;
-    s->centroid_depth = z_ref;
-    s->axis_dist_top = a_top;
-    s->axis_dist_bottom = a_bottom;
-    s->cover_long_bars = 0.0;
-    s->material_set = mat;
-    s->steel_index = steel_index;
-    s->member_kind = 0;
-    s->min_reinf_switch = tension_chord_flag == 0 ? 1 : 0;
-    s->special_mode = special_mode;
-    s->vmin_switch = 1;
-    s->simplified_strut = strut_option;
-    s->strut_angle_given = 0.0;
-    s->stress_factor = 1.0;
-    // The older code designs for working loads: the design forces over its global safety factor.
-    s->global_factor = code_flag == 0 ? kOlderCodeGlobalFactor : 0.0;
 }
 
 // The shear design of one chord end in w->shear; opening_need collects the length its truss needs.
@@ -299,10 +269,12 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
     // A rectangular chord is designed with its shear width; a T chord's web is the narrower of its
     // two parts, which the shear design takes as the web.
     const double b_w = g.shape == kShapeRectangle ? g.b_v : g.b_w;
-    fill_shear_geometry(s, g.shape, code_flag, g.h, b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top,
-                        g.a_bottom, cs->material_set, cs->steel_index, cs->shear_special_mode,
-                        cs->strut_angle_option, end.N > 0.001 ? cs->tension_chord_option : 0,
-                        g.z_ref, g.A, g.I);
+    Fill_Shear_Section(s, ShearSectionInput{g.shape, code_flag, g.h, b_w, g.h_f, g.b_f, 0.0, 0.0,
+                                            g.a_top, g.a_bottom, cs->material_set,
+                                            cs->steel_index, cs->shear_special_mode,
+                                            cs->strut_angle_option,
+                                            end.N > 0.001 ? cs->tension_chord_option : 0, g.z_ref,
+                                            g.A, g.I, nullptr});
     ChordTruss t = chord_truss(g, end.section, end.plane, end.N, cs->material_set);
     if (!t.designed) return t;
     // Past the symmetric limit the bending design leaves a compression zone far shallower than the
@@ -393,13 +365,35 @@ void Init_Shear_Section(ShearSection *s) {
     s->joint_roughness = 2;
 }
 
-int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, double b, double h_t,
-                       double b_t, double h_u, double b_u, double a_top, double a_bottom,
-                       MaterialSet *mat, int steel_index, int special_mode, int strut_option,
-                       int tension_chord_flag, double z_ref, double A, double I,
-                       const DesignResult *r) {
-    fill_shear_geometry(s, shape, code_flag, h, b, h_t, b_t, h_u, b_u, a_top, a_bottom, mat,
-                        steel_index, special_mode, strut_option, tension_chord_flag, z_ref, A, I);
+int Fill_Shear_Section(ShearSection *s, const ShearSectionInput &in) {
+    Init_Shear_Section(s);
+    s->section_type = in.shape == 5 ? 0 : in.shape;
+    s->web_width = in.b;
+    s->flange_width = in.b_t;
+    s->bottom_flange_width = in.b_u;
+    s->height = in.h;
+    s->flange_depth = in.h_t;
+    s->bottom_flange_depth = in.h_u;
+    s->area = in.A;
+    s->second_moment = in.I;
+    s->centroid_depth = in.z_ref;
+    s->axis_dist_top = in.a_top;
+    s->axis_dist_bottom = in.a_bottom;
+    s->cover_long_bars = 0.0;
+    s->material_set = in.material_set;
+    s->steel_index = in.steel_index;
+    s->member_kind = 0;
+    s->min_reinf_switch = in.tension_chord_flag == 0 ? 1 : 0;
+    s->special_mode = in.special_mode;
+    s->vmin_switch = 1;
+    s->simplified_strut = in.strut_option;
+    s->strut_angle_given = 0.0;
+    s->stress_factor = 1.0;
+    // The older code designs for working loads: the design forces over its global safety factor.
+    s->global_factor = in.code_flag == 0 ? kGlobalFactorDuctile : 0.0;
+    const DesignResult *r = in.plane;
+    if (!r) return 1;
+    const double h = in.h, a_top = in.a_top, a_bottom = in.a_bottom;
     // Strains of the bending design in per mille, tension positive.
     const double e_top = 1000.0 * r->eps_top, e_bottom = 1000.0 * r->eps_bottom;
     const double s_top = 1000.0 * r->eps_bars_top, s_bottom = 1000.0 * r->eps_bars_bottom;
@@ -418,7 +412,7 @@ int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, doub
         lever = 1.0;
     } else if (s_max <= 0.0) {  // both bar layers in compression
         d = h;
-        lever = 2.0 / 3.0;
+        lever = kCompressedLeverRatio;
         s->long_reinf = 0.0;
     } else if (e_top > e_bottom) {  // the top bars are in tension, the compression zone at the bottom
         d = h - a_top;
@@ -432,7 +426,9 @@ int Fill_Shear_Section(ShearSection *s, int shape, int code_flag, double h, doub
     const double e_c = std::min(e_top, e_bottom);
     s->eff_depth = d;
     s->xd_ratio = std::fabs(e_c - s_max) <= 0.001 ? 99.0 : e_c / (e_c - s_max);
-    // A plane beyond the largest load factor of a design state gives no lever arm: z = 0.9 d.
-    s->lever_ratio = (lever < 0.0 || r->safety_factor > kPlaneLoadFactor) ? 0.0 : lever;
+    // A plane beyond the largest load factor of a design state is no design state: a section that
+    // needs no bars returns the ultimate plane along the load's eccentricity with the factor it
+    // reaches there. It gives no lever arm, and the shear design takes z = 0.9 d.
+    s->lever_ratio = (lever < 0.0 || r->safety_factor > kGlobalFactorBrittle) ? 0.0 : lever;
     return 1;
 }

@@ -1,8 +1,9 @@
 // The truss of a chord end beside a web opening: from the strain plane of the chord end's bending
 // design, the effective depth d, the lever arm z and the tension bars of ρ_l that its shear design
 // reads (EN 1992-1-1 6.2.2, 6.2.3), each passing without a step from one strain state of the chord to
-// the next; the shear record of a section designed for bending; and the design of one chord at both
-// opening edges for bending with axial force and for shear.
+// the next; the shear record of a section designed for bending (Init_Shear_Section,
+// Fill_Shear_Section); and the design of one chord at both opening edges for bending with axial
+// force and for shear.
 //
 // Units: the chord's geometry in cm, its forces in kN and kNm as the ChordSection keeps them; the
 // section solver's planes in m and m² (converted where they are read).
@@ -16,15 +17,32 @@
 
 struct MaterialSet;
 
-// DIN 1045 (7.88) 17.2.2, the older code's global safety factor of bending with axial force: 1.75
-// where the tension bars are stretched to 3 ‰ or more, rising to 2.1 where they are not stretched
-// (a failure without warning).
-constexpr double kOlderCodeGlobalFactor = 1.75;
-// The largest load factor a design state has (the older code's 2.1 above). A bending design that
-// reports more has not found its plane at the design state: a section that needs no bars returns
-// the ultimate plane along the load's eccentricity with the factor it reaches there. Its plane then
-// gives no lever arm, and the shear design takes 0.9 d (EN 1992-1-1 6.2.3 (1)).
-constexpr double kPlaneLoadFactor = 2.1;
+// The shear record: every field zero, then the defaults of an ordinary stirrup design (90°, one-fold
+// factors).
+void Init_Shear_Section(ShearSection *s);
+
+// What the shear record of a section designed for bending is filled from (cm, cm², cm⁴).
+struct ShearSectionInput {
+    int shape;               // SectionShape; 5 counts as a rectangle
+    int code_flag;           // 0 the older code (its global factor goes to the record), else EN 1992
+    double h, b;             // depth and web width
+    double h_t, b_t;         // top flange depth and width
+    double h_u, b_u;         // bottom flange depth and width
+    double a_top, a_bottom;  // axis distances of the top and bottom bars from their faces
+    MaterialSet *material_set;
+    int steel_index;         // steel of the stirrups
+    int special_mode;        // the shear design's special mode (0 ordinary)
+    int strut_option;        // 1: simplified strut angle
+    int tension_chord_flag;  // 1: no minimum shear reinforcement
+    double z_ref, A, I;      // centroid below the top face, area, second moment
+    const DesignResult *plane;  // the bending design; null: the geometry and switches only
+};
+
+// The shear record of a section designed for bending: geometry, material and switches, and from the
+// plane (read only) the effective depth, compression zone, lever arm and longitudinal
+// reinforcement; a plane beyond the brittle load factor 2.1 gives no lever arm
+// (kGlobalFactorBrittle). Returns 1.
+int Fill_Shear_Section(ShearSection *s, const ShearSectionInput &in);
 
 // The truss of a chord end as its bending design leaves it.
 struct ChordTruss {
