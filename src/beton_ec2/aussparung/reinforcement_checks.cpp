@@ -80,6 +80,17 @@ struct Checks {
         if (c.compared) Oli_Printf(f, "  %s  c╬\\nom╬r = %.2lf cm  %s"_cp, sign(c), c.required, verdict(c));
     }
 
+    // The chord's covers toward the opening (its face on the side named) and at the sides, each
+    // on its line against what the chord asks there.
+    void inner_and_side(int chord, const char *face) const {
+        Oli_Printf(f, "╬t%s (zur Aussparung) c╬\\vi╬r = %.1lf cm"_cp, face, m->reinf.c_vi);
+        cover(k->cover_inner[chord]);
+        Oli_Printf(f, "\n");
+        Oli_Printf(f, "╬tseitlich c╬\\vr╬r = %.1lf cm"_cp, m->reinf.c_vr);
+        cover(k->cover_side[chord]);
+        Oli_Printf(f, "\n");
+    }
+
     // Bars of one face, each layer on its line, then the provided area against the required one.
     void face_bars(int chord, int face) const {
         const ChosenReinforcement &r = m->reinf;
@@ -359,12 +370,7 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
         Oli_Printf(f, "╬toben ╬tc╬\\vo╬r = %.1lf cm"_cp, r.c_vo);
         c.cover(checks.cover[FACE_TOP]);
         Oli_Printf(f, "\n");
-        Oli_Printf(f, "╬tunten (zur Aussparung) c╬\\vi╬r = %.1lf cm"_cp, r.c_vi);
-        c.cover(checks.cover_inner[CHORD_UPPER]);
-        Oli_Printf(f, "\n");
-        Oli_Printf(f, "╬tseitlich c╬\\vr╬r = %.1lf cm"_cp, r.c_vr);
-        c.cover(checks.cover_side[CHORD_UPPER]);
-        Oli_Printf(f, "\n");
+        c.inner_and_side(CHORD_UPPER, "unten");
     }
     Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
     Oli_Printf(f, "╬toben "_cp);
@@ -381,12 +387,7 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
         Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
         if (detail > 0 && d_stirrup[CHORD_LOWER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
         Oli_Printf(f, ":\n");
-        Oli_Printf(f, "╬toben (zur Aussparung) c╬\\vi╬r = %.1lf cm"_cp, r.c_vi);
-        c.cover(checks.cover_inner[CHORD_LOWER]);
-        Oli_Printf(f, "\n");
-        Oli_Printf(f, "╬tseitlich c╬\\vr╬r = %.1lf cm"_cp, r.c_vr);
-        c.cover(checks.cover_side[CHORD_LOWER]);
-        Oli_Printf(f, "\n");
+        c.inner_and_side(CHORD_LOWER, "oben");
         Oli_Printf(f, "╬tunten ╬tc╬\\vu╬r = %.1lf cm"_cp, r.c_vu);
         c.cover(checks.cover[FACE_BOTTOM]);
         Oli_Printf(f, "\n");
