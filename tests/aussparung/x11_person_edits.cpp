@@ -83,6 +83,13 @@ int Brown_Pixels(Display *d, int x, int y, int w, int h) {
     });
 }
 
+// Pixels in the blue the sheet writes provided values in.
+int Blue_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r < 0x40 && g < 0x40 && b > 0xC0;
+    });
+}
+
 void Type_Digits(Display *d, const char *digits) {
     for (const char *c = digits; *c; ++c) zqtest::Key(d, XK_0 + (*c - '0'));
 }
@@ -194,8 +201,9 @@ TEST_F(PersonInAWindow, AResultsModeTickedLeavesTheBoxesBelowWhereTheyWere) {
 // the required cover from x = 280 to 320. The person clicks c_vr, types 3 and Return, which takes
 // it and moves on to c_vi, types 2 and Return, which moves on to the left hanger count (its editor
 // at x = 166 to 199, y = 327 to 346). Both rows must show the red mark (the page after c_vr alone
-// shows one); seeing the editor, the person leaves it with Escape, and once it is gone F12 makes a
-// screenshot of the page as it stands. The input is saved with the two covers.
+// shows one); seeing the editor, the person leaves it with Escape, and once it is gone and the
+// lower chord's table stands again (its provided area in blue at x = 70 to 130, y = 930 to 955)
+// F12 makes a screenshot of the whole page. The input is saved with the two covers.
 TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
     int red_before = -1, red_side = -1, red_inner = -1;
     bool shot = false;
@@ -219,6 +227,8 @@ TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
         });
         zqtest::Key(d, XK_Escape);
         const bool left = zqtest::Within_Seconds(20, [&] { return hanger_editor() == 0; });
+        // the page stands once the lower chord's table is drawn again: its provided area in blue
+        const bool stands = zqtest::Within_Seconds(20, [&] { return Blue_Pixels(d, 70, 930, 60, 25) > 20; });
         zqtest::Key(d, XK_F12);
         shot = zqtest::Within_Seconds(20, [&] {
             std::error_code ec;
@@ -226,7 +236,7 @@ TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
                 if (e.path().extension() == ".png") return true;
             return false;
         });
-        return marked && left;
+        return marked && left && stands;
     });
     ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
     EXPECT_EQ(p.status, 1) << p.out;
