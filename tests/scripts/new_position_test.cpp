@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "script_run.h"
+#include "itools/position_files.h"
 #include "zqhost/cp850.h"
 
 namespace {
@@ -107,6 +108,20 @@ TEST_F(NewPosition, MadeOpenedOnTheDefaultsSavedAndDesigned) {
         EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
 }
 
+// The folder's first description opens with a line longer than the program's reader takes in one
+// piece: the new position's print list is still headed by its number and title.
+TEST_F(NewPosition, AProjectLineLongerThanTheReaderTakesLeavesTheListsHead) {
+    ASSERT_EQ(Run("edit", {"--new", "UZ04"}), 2) << output_;  // the copy is made, nothing else
+    const fs::path first = project_ / "DT01_01.TXT";
+    const std::string description = zq_test::Read_File(first.string());
+    std::ofstream(first, std::ios::binary) << std::string(100, 'P') + description.substr(description.find('\n'));
+
+    ASSERT_EQ(Run("edit", {"--new", "NB01", "--title", "Neu"}), 0) << output_;
+    Run("example", {"NB01"});
+    const std::string list = zq_test::Read_File((project_ / "NB01_01.OLI.txt").string());
+    EXPECT_NE(list.find("POS. NB01: Neu"), std::string::npos) << output_ << list;
+}
+
 struct RefusedCase {
     const char *name;
     std::vector<std::string> args;
@@ -157,8 +172,13 @@ TEST_F(NewPosition, RefusedNamesAndTitlesChangeNothing) {
     EXPECT_EQ(description.substr(description.find('\n')), "\nNB02\nAchse 5, 120 EUR\n");
 }
 
-// The new-position tool itself on a small project folder, held where a test needs it: before it
-// makes a file, it waits while the mark of that file in hold_ exists.
+// The calls of the tool on its way to NB01, in order: at each it waits while the mark of that name
+// in the hold folder exists (ZQNEWPOS_HOLD).
+const char *const kSteps[] = {"create-.zq-newpos", "write-.zq-newpos",  "create-NB01_01.INP", "write-NB01_01.INP",
+                              "create-NB01_01.TXT", "write-NB01_01.TXT", "remove-.zq-newpos"};
+
+// The new-position tool itself on a small project folder, held where a test needs it: at each of
+// its calls on a file it waits while the mark of that call in hold_ exists.
 class NewPositionTool : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -193,21 +213,43 @@ protected:
         running_.push_back(pid);
         return pid;
     }
-    // Its status, or -1 when it has not ended within the milliseconds.
-    int Wait(pid_t pid, int ms = 30000) {
+    // Its status, or -1 when it has not ended within the milliseconds (minutes: a busy machine).
+    int Wait(pid_t pid, int ms = 180000) {
         const int status = zqtest::Wait_Script_Ms(pid, ms);
         if (status != -1) running_.erase(std::find(running_.begin(), running_.end(), pid));
         return status;
     }
-    // Waits until the held tool is at the file (its mark is there); false after 30 s.
-    bool At(const std::string &file) {
-        for (int i = 0; i < 3000; ++i) {
-            if (fs::exists(hold_ / file)) return true;
+    // Waits until the held tool is at the step (its mark is there); false when it ended first or
+    // did not get there within minutes.
+    bool At(const std::string &step, pid_t pid = 0) {
+        for (int i = 0; i < 18000; ++i) {
+            if (fs::exists(hold_ / step)) return true;
+            siginfo_t ended{};
+            if (pid != 0 && waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                ended.si_pid == pid)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
     }
-    void Release(const std::string &file) { fs::remove(hold_ / file); }
+    void Release(const std::string &step) { fs::remove(hold_ / step); }
+    // Lets the held tool pass every step before stop and waits until it is at stop.
+    bool Held_At(pid_t pid, const std::string &stop) {
+        for (const char *step : kSteps) {
+            if (!At(step, pid)) return false;
+            if (step == stop) return true;
+            Release(step);
+        }
+        return false;
+    }
+    // Lets the held tool pass every step from here on; its status.
+    int Finish(pid_t pid) {
+        for (int i = 0; i < 9000; ++i) {
+            for (const fs::directory_entry &e : fs::directory_iterator(hold_)) fs::remove(e.path());
+            if (const int status = Wait(pid, 20); status != -1) return status;
+        }
+        return -1;
+    }
     int Make(const std::string &name, const std::string &title) { return Wait(Start(name, title, false, "make.log")); }
     std::string Log(const std::string &log) { return zq_test::Read_File((root_ / log).string()); }
 
@@ -215,48 +257,43 @@ protected:
     std::vector<pid_t> running_;
 };
 
+// The whole new position NB01 beside the fixture's UZ04, with the title.
+std::map<std::string, std::string> With_NB01(const std::string &title) {
+    return {{"NB01_01.INP", "-1\n"},
+            {"NB01_01.TXT", "Projekt\nNB01\n" + title + "\n"},
+            {"UZ04_01.INP", "7\n"},
+            {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}};
+}
+
 // NB01 and nb01 made at the same time: the first is held after its check, before it makes its
 // input file; the second must not pass its own check meanwhile. One position, the other refused.
 TEST_F(NewPositionTool, TwoNamesDifferingInCaseMeetOnePositionIsMade) {
     const pid_t first = Start("NB01", "Erster", true, "first.log");
-    ASSERT_TRUE(At("NB01_01.INP"));
+    ASSERT_TRUE(Held_At(first, "create-NB01_01.INP"));
     const pid_t second = Start("nb01", "Zweiter", false, "second.log");
     EXPECT_EQ(Wait(second, 1000), -1) << Log("second.log");  // it waits for the first
-    Release("NB01_01.INP");
-    ASSERT_TRUE(At("NB01_01.TXT"));
-    Release("NB01_01.TXT");
-    EXPECT_EQ(Wait(first), 0) << Log("first.log");
+    EXPECT_EQ(Finish(first), 0) << Log("first.log");
     EXPECT_EQ(Wait(second), 2);
     EXPECT_NE(Log("second.log").find("Position nb01 gibt es schon (NB01_01.INP)"), std::string::npos) << Log("second.log");
-    EXPECT_EQ(Folder(folder_), (std::map<std::string, std::string>{{"NB01_01.INP", "-1\n"},
-                                                                    {"NB01_01.TXT", "Projekt\nNB01\nErster\n"},
-                                                                    {"UZ04_01.INP", "7\n"},
-                                                                    {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}));
+    EXPECT_EQ(Folder(folder_), With_NB01("Erster"));
 }
 
-// A tool killed before either file or between the two: the next attempt removes what it left and
-// makes the whole position; nothing half is left in between that the program would open.
-TEST_F(NewPositionTool, KilledBetweenItsFilesTheNextAttemptMakesItWhole) {
-    for (const char *killed_at : {"NB01_01.INP", "NB01_01.TXT"}) {
+// A tool killed at any of its calls (a file created but not yet written included): the next
+// attempt removes what it left and makes the whole position; nothing half is left in between that
+// the program would open, and nothing the killed tool left blocks the name.
+TEST_F(NewPositionTool, KilledAtAnyCallTheNextAttemptMakesItWhole) {
+    for (const char *killed_at : kSteps) {
         SCOPED_TRACE(killed_at);
         fs::remove(folder_ / "NB01_01.INP");
         fs::remove(folder_ / "NB01_01.TXT");
         const pid_t pid = Start("NB01", "Halb", true, "killed.log");
-        if (std::string(killed_at) == "NB01_01.TXT") {
-            ASSERT_TRUE(At("NB01_01.INP"));
-            Release("NB01_01.INP");
-        }
-        ASSERT_TRUE(At(killed_at));
+        ASSERT_TRUE(Held_At(pid, killed_at));
         kill(pid, SIGKILL);
         EXPECT_EQ(Wait(pid), 128 + SIGKILL);
         Release(killed_at);
 
         EXPECT_EQ(Make("NB01", "Ganz"), 0) << Log("make.log");
-        const auto files = Folder(folder_);
-        EXPECT_EQ(files, (std::map<std::string, std::string>{{"NB01_01.INP", "-1\n"},
-                                                             {"NB01_01.TXT", "Projekt\nNB01\nGanz\n"},
-                                                             {"UZ04_01.INP", "7\n"},
-                                                             {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}));
+        EXPECT_EQ(Folder(folder_), With_NB01("Ganz"));
     }
 
     // Killed between the files, then the half position saved by the program: it is the engineer's
@@ -264,12 +301,10 @@ TEST_F(NewPositionTool, KilledBetweenItsFilesTheNextAttemptMakesItWhole) {
     fs::remove(folder_ / "NB01_01.INP");
     fs::remove(folder_ / "NB01_01.TXT");
     const pid_t pid = Start("NB01", "Halb", true, "killed.log");
-    ASSERT_TRUE(At("NB01_01.INP"));
-    Release("NB01_01.INP");
-    ASSERT_TRUE(At("NB01_01.TXT"));
+    ASSERT_TRUE(Held_At(pid, "create-NB01_01.TXT"));
     kill(pid, SIGKILL);
     Wait(pid);
-    Release("NB01_01.TXT");
+    Release("create-NB01_01.TXT");
     std::ofstream(folder_ / "NB01_01.INP") << "7\n gespeichert\n";
     EXPECT_EQ(Make("NB01", "Ganz"), 2);
     EXPECT_NE(Log("make.log").find("Position NB01 gibt es schon"), std::string::npos) << Log("make.log");
@@ -386,10 +421,46 @@ const JournalCase kJournals[] = {
          return true;
      },
      0, "", {"UZ04X_01.INP"}},
-    // journals cut while they were written, before any file was made
+    // a tool killed between creating a file and writing it: the empty file is its own and goes
+    {"DescriptionCreatedNotWritten",
+     [](const fs::path &, const fs::path &folder) {
+         Put(folder / "UZ02_01.TXT", "");
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         return true;
+     },
+     0, "", {"UZ02_01.INP", "UZ02_01.TXT"}},
+    {"InputCreatedNotWritten",
+     [](const fs::path &, const fs::path &folder) {
+         fs::remove(folder / "UZ02_01.TXT");
+         Put(folder / "UZ02_01.INP", "");
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         return true;
+     },
+     0, "", {"UZ02_01.INP"}},
+    // ... but not beside a position in use
+    {"EmptyDescriptionOfASavedInput",
+     [](const fs::path &, const fs::path &folder) {
+         Put(folder / "UZ02_01.INP", "7\n");
+         Put(folder / "UZ02_01.TXT", "");
+         Put(folder / ".zq-newpos", "UZ02_01.INP\nUZ02_01.TXT\n");
+         return true;
+     },
+     0, "", {}},
+    // journals cut while they were written, before any file was made: signs of a plain name (not
+    // starting with "-", at most 23), then a beginning of "_01.INP"
     {"CutEmpty", Journal(""), 0, "", {}},
     {"CutInTheName", Journal("UZ02_0"), 0, "", {}},
+    {"CutAfterTheLongestName", Journal(std::string(23, 'N') + "_01.IN"), 0, "", {}},
+    {"CutBeforeTheLineEnd", Journal("UZ02_01.INP"), 0, "", {}},
     {"CutInTheSecondLine", Journal("UZ02_01.INP\nUZ0"), 0, "", {}},
+    {"CutOptionLike", Journal("-a"), 2, kRefusedJournal, {}},
+    {"CutDash", Journal("-"), 2, kRefusedJournal, {}},
+    {"CutDot", Journal("."), 2, kRefusedJournal, {}},
+    {"CutSuffixWithoutName", Journal("_01."), 2, kRefusedJournal, {}},
+    {"CutNameWithoutFileId", Journal("x.INP"), 2, kRefusedJournal, {}},
+    {"CutOtherFileId", Journal("UZ02_02.I"), 2, kRefusedJournal, {}},
+    {"CutNameTooLong", Journal("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 2, kRefusedJournal, {}},
+    {"CutNameOneTooLong", Journal(std::string(24, 'N') + "_0"), 2, kRefusedJournal, {}},
 };
 
 // The folder's entries: a regular file with its bytes, anything else (a folder, a link, a FIFO)
@@ -441,6 +512,176 @@ TEST_F(NewPositionTool, AJournalNotWrittenByTheToolIsRefusedAndLeftAlone) {
         if (c.status == 2) {
             EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / ".zq-newpos")));
         }
+    }
+}
+
+// The project folder renamed by a neighbour while the tool works in it, at each of its calls, the
+// path left empty or given to another folder: the tool works on the folder it locked, which gets
+// the whole position, its journal removed; nothing lands in the folder now at the path.
+TEST_F(NewPositionTool, TheFolderRenamedAtAnyCallGetsTheWholePosition) {
+    const fs::path moved = root_ / "umbenannt";
+    for (const bool other_folder : {false, true})
+        for (const char *renamed_at : kSteps) {
+            SCOPED_TRACE(std::string(renamed_at) + (other_folder ? ", another folder at its path" : ""));
+            fs::remove_all(folder_);
+            fs::remove_all(moved);
+            fs::create_directories(folder_);
+            Put(folder_ / "UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n");
+            Put(folder_ / "UZ04_01.INP", "7\n");
+            const pid_t pid = Start("NB01", "Neu", true, "renamed.log");
+            ASSERT_TRUE(Held_At(pid, renamed_at));
+            fs::rename(folder_, moved);
+            if (other_folder) fs::create_directory(folder_);
+            EXPECT_EQ(Finish(pid), 0) << Log("renamed.log");
+            EXPECT_EQ(Entries(moved), With_NB01("Neu"));
+            if (other_folder) {
+                EXPECT_TRUE(Entries(folder_).empty());
+            }
+        }
+}
+
+// The same as a neighbour does it without waiting for the tool: a second process renames the
+// project folder back and forth while the tool makes and the test removes NB01, 50 times. Each
+// run either makes the whole position, in the folder wherever it is then, or says that nothing
+// was made and leaves nothing; a made position is never removed by a later run.
+TEST_F(NewPositionTool, TheFolderRenamedBackAndForthWhileTheToolRuns) {
+    const fs::path away = root_ / "weg";
+    const pid_t renamer = fork();
+    if (renamer == 0) {
+        for (;;) {
+            rename(folder_.c_str(), away.c_str());
+            rename(away.c_str(), folder_.c_str());
+        }
+    }
+    running_.push_back(renamer);
+    int made = 0;
+    for (int run = 0; run < 50; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const int status = Make("NB01", "Neu");
+        kill(renamer, SIGSTOP);  // the folder at one of its two names while it is looked at
+        siginfo_t stopped{};
+        waitid(P_PID, static_cast<id_t>(renamer), &stopped, WSTOPPED);
+        const fs::path at = fs::exists(folder_) ? folder_ : away;
+        const auto entries = Entries(at);
+        if (status == 0) {
+            ++made;
+            EXPECT_EQ(entries, With_NB01("Neu")) << Log("make.log");
+        } else {
+            EXPECT_NE(Log("make.log").find("wurde nichts angelegt"), std::string::npos) << Log("make.log");
+            EXPECT_EQ(entries, (std::map<std::string, std::string>{{"UZ04_01.INP", "7\n"},
+                                                                   {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}))
+                << Log("make.log");
+        }
+        fs::remove(at / "NB01_01.INP");
+        fs::remove(at / "NB01_01.TXT");
+        kill(renamer, SIGCONT);
+        if (HasFailure()) break;
+    }
+    std::printf("%d of 50 runs made the position\n", made);
+}
+
+// A name the tool is about to create taken meanwhile by someone who does not wait for its lock:
+// the tool says so, takes back what it made, leaves the other's file and says that nothing was
+// made only when nothing of its own is left.
+struct TakenCase {
+    const char *step;     // where the name is taken
+    const char *file;     // the name taken
+    const char *message;  // in the tool's output
+};
+
+const TakenCase kTaken[] = {
+    {"create-.zq-newpos", ".zq-newpos", ".zq-newpos ist inzwischen von anderer Seite angelegt worden"},
+    {"create-NB01_01.INP", "NB01_01.INP", "Position NB01 (NB01_01.INP) ist inzwischen"},
+    {"create-NB01_01.TXT", "NB01_01.TXT", "Die Positionsbeschreibung NB01_01.TXT ist inzwischen"},
+};
+
+TEST_F(NewPositionTool, ANameTakenMeanwhileIsSaidAndNothingIsLeft) {
+    for (const TakenCase &c : kTaken) {
+        SCOPED_TRACE(c.step);
+        for (const char *f : {".zq-newpos", "NB01_01.INP", "NB01_01.TXT"}) fs::remove(folder_ / f);
+        const pid_t pid = Start("NB01", "Neu", true, "taken.log");
+        ASSERT_TRUE(Held_At(pid, c.step));
+        Put(folder_ / c.file, "fremd\n");
+        EXPECT_EQ(Finish(pid), 2) << Log("taken.log");
+        const std::string log = Log("taken.log");
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        EXPECT_NE(log.find("wurde nichts angelegt"), std::string::npos) << log;
+        EXPECT_EQ(log.find("kann nicht"), std::string::npos) << log;
+        EXPECT_EQ(Entries(folder_), (std::map<std::string, std::string>{{c.file, "fremd\n"},
+                                                                        {"UZ04_01.INP", "7\n"},
+                                                                        {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}}));
+    }
+}
+
+// A folder where the tool can create no description (write access taken away at that call, by a
+// user other than root, whom it does not stop): the input it made cannot be removed either. The
+// tool says what stays instead of "nothing made", and the next run removes it and makes the
+// position.
+TEST_F(NewPositionTool, WhatCannotBeTakenBackIsNamed) {
+    const pid_t pid = Start("NB01", "Neu", true, "stuck.log");
+    ASSERT_TRUE(Held_At(pid, "create-NB01_01.TXT"));
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(folder_.c_str(), W_OK) == 0) {
+        fs::permissions(folder_, fs::perms::owner_all);
+        EXPECT_EQ(Finish(pid), 0);
+        std::printf("[ SKIPPED  ] write access cannot be taken from this user\n");
+        return;
+    }
+    EXPECT_EQ(Finish(pid), 1) << Log("stuck.log");
+    fs::permissions(folder_, fs::perms::owner_all);
+    const std::string log = Log("stuck.log");
+    EXPECT_EQ(log.find("nichts angelegt"), std::string::npos) << log;
+    EXPECT_NE(log.find("NB01_01.INP, .zq-newpos"), std::string::npos) << log;
+    EXPECT_EQ(zq_test::Read_File((folder_ / "NB01_01.INP").string()), "-1\n");
+    EXPECT_EQ(Make("NB01", "Ganz"), 0) << Log("make.log");
+    EXPECT_EQ(Entries(folder_), With_NB01("Ganz"));
+}
+
+// The description the tool writes is read by the program as it was written: the project's line,
+// copied from the folder's first description (else the folder's name), keeps to the first line the
+// program's reader takes (at most 99 signs before its line end) and never carries a line end of
+// its own; the number and the title then stand where the reader looks for them.
+struct ProjectLineCase {
+    const char *name;
+    std::string first_description;  // the folder's first description, laid before UZ04's
+    std::string project_line;       // as the new description carries it
+};
+
+const ProjectLineCase kProjectLines[] = {
+    {"NinetyNineSigns", std::string(99, 'P') + "\nAA01\nTitel\n", std::string(99, 'P')},
+    {"AHundredSigns", std::string(100, 'P') + "\nAA01\nTitel\n", std::string(99, 'P')},
+    {"AHundredAndFiftySigns", std::string(150, 'P') + "\nAA01\nTitel\n", std::string(99, 'P')},
+    {"NoLineEndAtAll", std::string(300, 'P'), std::string(99, 'P')},
+    {"CarriageReturns", "Projekt\rAA01\rTitel\r", "Projekt"},
+    {"WindowsLineEnds", "Projekt\r\nAA01\r\nTitel\r\n", "Projekt"},
+    {"EmptyFirstLineTakesTheNext", "\nAA01\nTitel\n", "Projekt"},
+};
+
+TEST_F(NewPositionTool, TheDescriptionReadsBackAsWritten) {
+    for (const ProjectLineCase &c : kProjectLines) {
+        SCOPED_TRACE(c.name);
+        for (const char *f : {"AA01_01.TXT", "NB01_01.INP", "NB01_01.TXT"}) fs::remove(folder_ / f);
+        Put(folder_ / "AA01_01.TXT", c.first_description);
+        ASSERT_EQ(Make("NB01", "Neu"), 0) << Log("make.log");
+        const fs::path made = folder_ / "NB01_01.TXT";
+        EXPECT_EQ(zq_test::Read_File(made.string()), c.project_line + "\nNB01\nNeu\n");
+        EXPECT_EQ(Read_Position_Text(made.c_str()), 0);
+        EXPECT_STREQ(Get_Position_Title()->number, "NB01");
+        EXPECT_STREQ(Get_Position_Title()->title, "Neu");
+    }
+
+    // Without another description the folder's name is the project's line, under the same rules.
+    for (const std::string &folder_name : {std::string(120, 'Q'), std::string("Projekt\nzweite Zeile")}) {
+        const fs::path other = root_ / folder_name;
+        fs::create_directories(other);
+        ASSERT_EQ(std::system(("'" + std::string(ZQ_NEWPOS) + "' '" + other.string() + "' NB01 Neu > /dev/null").c_str()),
+                  0);
+        const fs::path made = other / "NB01_01.TXT";
+        const std::string expected_line = folder_name.size() > 99 ? folder_name.substr(0, 99) : "Projekt";
+        EXPECT_EQ(zq_test::Read_File(made.string()), expected_line + "\nNB01\nNeu\n");
+        EXPECT_EQ(Read_Position_Text(made.c_str()), 0);
+        EXPECT_STREQ(Get_Position_Title()->number, "NB01");
+        EXPECT_STREQ(Get_Position_Title()->title, "Neu");
     }
 }
 
