@@ -11,6 +11,7 @@
 
 #include "annex/nad_scan.h"
 #include "annex/nad_set.h"
+#include "itools/memory.h"
 #include "zqhost/platform.h"
 
 namespace {
@@ -25,17 +26,6 @@ constexpr std::size_t kValueLine = 299;
 constexpr int kMaxCells = 100000;
 constexpr const char *kCopiedName = "benutzerdefiniert, editierbar";
 
-char *dup_text(const char *text) {
-    const std::size_t n = std::strlen(text) + 1;
-    char *p = static_cast<char *>(std::malloc(n));
-    // A name that could not be copied would drop an annex set from the list, or the active one:
-    // the design would run with other values than the position names. Memory exhausted ends the
-    // run instead.
-    if (p == nullptr) throw std::bad_alloc();
-    std::memcpy(p, text, n);
-    return p;
-}
-
 void free_table(NadEC1Table *t) {
     if (!t) return;
     std::free(t->title);
@@ -48,7 +38,7 @@ void free_table(NadEC1Table *t) {
 
 void set_text(char **field, const char *text) {
     std::free(*field);
-    *field = text ? dup_text(text) : nullptr;
+    *field = text ? Mem_Copy_Text(text) : nullptr;
 }
 
 // "%s\NAD\<name>" below the value of an environment variable; empty when it is not set.
@@ -65,8 +55,8 @@ NadEC1Table *read_definition(FILE *f) {
     auto *t = static_cast<NadEC1Table *>(std::calloc(1, sizeof(NadEC1Table)));
     if (!t) return nullptr;
     char line[kDefLine];
-    bool ok = NAD_Read_Line(f, line, sizeof line) && (t->title = dup_text(line)) != nullptr;
-    ok = ok && NAD_Read_Line(f, line, sizeof line) && (t->subtitle = dup_text(line)) != nullptr;
+    bool ok = NAD_Read_Line(f, line, sizeof line) && (t->title = Mem_Copy_Text(line)) != nullptr;
+    ok = ok && NAD_Read_Line(f, line, sizeof line) && (t->subtitle = Mem_Copy_Text(line)) != nullptr;
     for (int i = 0; ok && i < 8; ++i) ok = NAD_Scan_Int(f, &t->layout[i]) != 0;
     ok = ok && NAD_Scan_Int(f, &t->columns) && NAD_Scan_Int(f, &t->rows);
     ok = ok && t->columns > 0 && t->rows > 0 && t->columns <= kMaxCells / t->rows;
@@ -76,7 +66,7 @@ NadEC1Table *read_definition(FILE *f) {
         NAD_Read_Line(f, line, sizeof line);
         char word[kDefLine] = "";
         std::sscanf(line, "%198s", word);
-        ok = (t->note = dup_text(word)) != nullptr;
+        ok = (t->note = Mem_Copy_Text(word)) != nullptr;
     }
     if (ok) {
         t->layout[4] -= t->layout[0];  // width

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "annex/nad_scan.h"
+#include "itools/memory.h"
 #include "itools/text_utils.h"
 #include "itools/textfile.h"
 #include "zqhost/platform.h"
@@ -35,17 +36,6 @@ struct NadDisplayFilter {
 };
 
 NadDisplayFilter state;
-
-char *dup_text(const char *text) {
-    const std::size_t n = std::strlen(text) + 1;
-    char *p = static_cast<char *>(std::malloc(n));
-    // A name that could not be copied would drop an annex set from the list, or the active one:
-    // the design would run with other values than the position names. Memory exhausted ends the
-    // run instead.
-    if (p == nullptr) throw std::bad_alloc();
-    std::memcpy(p, text, n);
-    return p;
-}
 
 void upper_case(char *text) {
     for (; *text; ++text) *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
@@ -98,14 +88,14 @@ bool read_filter_file(FILE *f, const char *directory, int number, NadApplication
             if (!NAD_Scan_Token(f, token, sizeof token)) break;
             if (std::strlen(token) > 1 || std::strcmp(token, "1") == 0) {
                 entry->mask |= 1 << part;
-                entry->rules[part] = dup_text(token);
+                entry->rules[part] = Mem_Copy_Text(token);
             }
         }
     }
     char text[QUOTED_STRING_SIZE] = "";
     if (!keyword_text(f, "#NAME", text) || !*text) std::snprintf(text, sizeof text, "%s", directory);
     upper_case(text);
-    entry->name = dup_text(text);
+    entry->name = Mem_Copy_Text(text);
     char service[QUOTED_STRING_SIZE] = "Bauteil";
     if (keyword_text(f, "#SERVICE", text)) std::memcpy(service, text, sizeof service);
     // "#GROUP" names the service of a program group and wins over "#SERVICE".
@@ -114,7 +104,7 @@ bool read_filter_file(FILE *f, const char *directory, int number, NadApplication
         Read_Quoted_String(f, text);
         std::memcpy(service, text, sizeof service);
     }
-    entry->service = dup_text(service);
+    entry->service = Mem_Copy_Text(service);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_filter.h"
 #include "annex/nad_scan.h"
+#include "itools/memory.h"
 #include "itools/textfile.h"
 #include "zqhost/host.h"
 #include "zqhost/platform.h"
@@ -48,22 +49,12 @@ void note_fallback(const std::string &asked, const std::string &reason, bool unr
                     "), verwendet: " + used;
 }
 
-char *dup_text(const char *text) {
-    const std::size_t n = std::strlen(text) + 1;
-    char *p = static_cast<char *>(std::malloc(n));
-    // A name that could not be copied would drop an annex set from the list, or the active one:
-    // the design would run with other values than the position names. Memory exhausted ends the
-    // run instead.
-    if (p == nullptr) throw std::bad_alloc();
-    std::memcpy(p, text, n);
-    return p;
-}
-
 void append_entry(const char *name, int flag_index, int user_number) {
     if (nad_list.count >= kNadListMax) return;
-    char *copy = dup_text(name);
-    if (!copy) return;
-    nad_list.names[nad_list.count] = copy;
+    // A name that could not be copied would drop an annex set from the list, or the active one:
+    // the design would run with other values than the position names. Memory refused ends the
+    // run instead (the copy throws).
+    nad_list.names[nad_list.count] = Mem_Copy_Text(name);
     nad_list.flag_indices[nad_list.count] = flag_index;
     nad_list.user_numbers[nad_list.count] = user_number;
     ++nad_list.count;
@@ -87,7 +78,7 @@ NadSet *ready_set() {
 
 void Set_Active_NAD_Name(const char *name) {
     std::free(nad_list.active_name);
-    nad_list.active_name = name ? dup_text(name) : nullptr;
+    nad_list.active_name = name ? Mem_Copy_Text(name) : nullptr;
 }
 
 const char *Build_NAD_List() {

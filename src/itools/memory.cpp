@@ -8,7 +8,6 @@
 #include <limits>
 #include <new>
 
-#include "itools/message_output.h"
 #include "itools/tracked_alloc.h"
 #include "zqhost/host.h"
 #include "zqhost/platform.h"
@@ -21,7 +20,6 @@ const char *const kTag = "null";
 struct MemoryState {
     int extra = 0;          // bytes added to every guarded request
     int block_count = 0;    // blocks handed out new and not yet released (information only)
-    bool ending = false;    // the out-of-memory end is under way
 };
 MemoryState mem;
 
@@ -44,46 +42,51 @@ void Mem_Reset_Block_Count(void) { mem.block_count = 0; }
 
 int Mem_Block_Count(void) { return mem.block_count; }
 
-[[noreturn]] void Mem_Out_Of_Memory(void) {
-    static const char kText[] = "Speicher nicht aussreichend!";
+const MemoryEndWords MEM_UTILITY_WORDS = {{"Speicher nicht aussreichend!"}, 1, "Speicher nicht aussreichend!"};
+
+[[noreturn]] void Mem_End_Run(const MemoryEndWords &words) {
+    // Set once the words are being shown: memory that runs out while they are (the box's lines,
+    // the pixels under it) comes back here and ends the run with the line instead, never a loop.
+    static bool showing = false;
     bool user = false;
-    try {
-        user = Grafik_Mode_Has_User() != 0;
-    } catch (const std::bad_alloc &) {
-        // Memory ran out before the screen's state could be made: there is no screen either.
+    if (!showing) {
+        try {
+            user = Grafik_Mode_Has_User() != 0;
+        } catch (const std::bad_alloc &) {
+            // Memory ran out before the screen's state could be made: there is no screen either.
+        }
     }
-    if (!user) {
-        // No screen (a batch run): a note would first allocate the screen, and nobody would read
-        // it. The text goes to standard error as one line; unfinished file writes are taken back.
-        Plat_Batch_Out_Of_Memory(kText);
-    }
-    // Unfinished file writes are taken back before the message, which waits for its answer, and
-    // the run lets go of what it keeps beside its files (its lock, copies to put back).
+    // No screen (a batch run), or the note itself without memory: nobody would read a box, and
+    // drawing one would first allocate the screen. One line on standard error says why the run
+    // ends; unfinished writes are taken back and the run's clean-up runs first.
+    if (!user) Plat_Batch_Out_Of_Memory(words.line);
+    showing = true;
+    std::fflush(stdout);
+    // What was half written stays as it was, and no temporary waits beside it for the note's
+    // answer; so does what the run keeps beside its position (its lock, the files it would put
+    // back on a discard): a run killed while the note is shown leaves nothing either. The screen's
+    // reserve goes back first, for the clean-up and the note.
     Plat_Safe_Abort_All();
     Grafik_Release_Memory_Reserve();
     Plat_Out_Of_Memory_Cleanup();
     try {
-        if (!mem.ending) {
-            mem.ending = true;
-            // The program ends without a word unless this message is seen: it goes out as a host
-            // note (mode 0) whatever mode a caller had chosen for collecting or dropping its
-            // messages, and with the messages switched off it switches them on. The message module
-            // formats into a block of its own; should that block be the one that cannot be had, we
-            // come back here once more and take the branch below.
-            Message_Output_On();
-            Message_Printf_Mode(MESSAGE_MODE_NOTE, "%s", kText);
-        } else {
-            // Nested: showing the message needed memory that is not there. Show the fixed text
-            // without formatting and end; never loop.
-            PrintMessage(kText);
-        }
+        Init_Message();
+        for (int i = 0; i < words.note_lines; ++i) Fill_Message(words.note[i]);
+        Draw_Message();
     } catch (const std::bad_alloc &) {
-        // Not even the box could be had (its lines, the pixels under it): the one line of a run
-        // without a screen says why the run ends.
-        Plat_Batch_Out_Of_Memory(kText);
+        Plat_Batch_Out_Of_Memory(words.line);
     }
-    Plat_Safe_Abort_All();  // and whatever a redraw during the message's wait began
+    Plat_Safe_Abort_All();  // and whatever a redraw during the note's wait began
+    std::fflush(nullptr);
     std::exit(0);
+}
+
+[[noreturn]] void Mem_Out_Of_Memory(void) { Mem_End_Run(MEM_UTILITY_WORDS); }
+
+char *Mem_Copy_Text(const char *text) {
+    char *copy = Tracked_Strdup(kSource, __LINE__, kTag, text ? text : "");
+    if (copy == nullptr) throw std::bad_alloc();
+    return copy;
 }
 
 void *Mem_Check(void *p) {

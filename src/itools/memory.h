@@ -1,6 +1,7 @@
-// Guarded allocators of the utility layer (itools/wulk) for the linked library code.
-// They never hand a failed request back: when memory is exhausted they report
-// "Speicher nicht aussreichend!" as a host note (message mode 0) and end the program with exit status 0.
+// Guarded allocators of the utility layer (itools/wulk) for the linked library code, and the one
+// end of a run whose memory has run out (Mem_End_Run).
+// The allocators never hand a failed request back: when memory is exhausted they end the run with
+// "Speicher nicht aussreichend!" (a host note, or a line without a screen) and exit status 0.
 // Every request is enlarged by a module-wide number of extra bytes (0 at start), and the blocks
 // handed out new are counted for information.
 #pragma once
@@ -25,7 +26,30 @@ void Mem_Free(void **p);
 template <class T>
 inline void Mem_Free(T **p) { Mem_Free(reinterpret_cast<void **>(p)); }
 
-// The out-of-memory end shared by every allocating routine of the utility layer: shows
-// "Speicher nicht aussreichend!" and ends the process with status 0. Never returns, and never
-// loops even when showing the message itself needs memory that is not there.
+// ---- The end of a run whose memory has run out ----------------------------------------------
+// Memory a run cannot do without, refused, ends the run in one place, Mem_End_Run, in one way:
+// the files being replaced stay as they were (Plat_Safe_Abort_All), the run's own clean-up runs
+// (Plat_Out_Of_Memory_Cleanup: its lock let go, the files it keeps put back), then its words: a
+// run with a screen shows the note (a host message of its lines), a run without one, or one where
+// not even the note can be had, writes the line on standard error; status 0. Never returns and
+// never loops, also when the note itself needs memory that is not there.
+// Who reaches it how:
+//  - code on the run's own thread calls it through its layer's words: Mem_Check and the guarded
+//    allocators here ("Speicher nicht aussreichend!"), Memory_Exhausted and Memory_Required of the
+//    screen kit (the design program's note that the session must end);
+//  - code that may run on a worker thread (a design, a list written beside others) and the host
+//    layer below, which cannot call up to here, throw std::bad_alloc; the run's main catches it
+//    and calls Memory_Exhausted. A text copy that must not fail is Mem_Copy_Text.
+struct MemoryEndWords {
+    const char *note[3];  // the note's lines
+    int note_lines;
+    const char *line;     // the line on standard error (ASCII: a log of the environment)
+};
+// The utility layer's words: "Speicher nicht aussreichend!" as note and line.
+extern const MemoryEndWords MEM_UTILITY_WORDS;
+[[noreturn]] void Mem_End_Run(const MemoryEndWords &words);
+// Mem_End_Run with the utility layer's words: the end of every allocating routine here.
 [[noreturn]] void Mem_Out_Of_Memory(void);
+// A copy of the text (malloc'd: free releases it), never null: memory refused throws
+// std::bad_alloc. A null text gives an empty copy.
+char *Mem_Copy_Text(const char *text);

@@ -32,7 +32,10 @@ void Parallel_For(int count, const std::function<void(int)> &body) {
     if (count <= 0) return;
     const int threads = std::min(Worker_Threads(), (count + kBlock - 1) / kBlock);
     if (threads <= 1) {
-        for (int i = 0; i < count; ++i) body(i);
+        for (int i = 0; i < count; ++i) {
+            if (i % kBlock == 0) Plat_Stop_Point();  // a run asked to end by a signal ends here
+            body(i);
+        }
         return;
     }
     struct Shared {
@@ -43,11 +46,14 @@ void Parallel_For(int count, const std::function<void(int)> &body) {
     } shared{{}, count, &body, {}};
     // Each thread takes the next block of iterations until none is left. Memory that runs out in
     // an iteration ends the work of every thread and reaches the caller as on one thread (an
-    // exception leaving a thread's function would end the process without a word).
+    // exception leaving a thread's function would end the process without a word). A run asked to
+    // end by a signal takes no further block: the design of ten thousand combinations would
+    // otherwise delay its end by its whole length.
     void (*const work)(void *) = [](void *arg) {
         Shared &s = *static_cast<Shared *>(arg);
         try {
             for (;;) {
+                if (Plat_Stop_Due()) return;
                 const int first = s.next.fetch_add(kBlock, std::memory_order_relaxed);
                 if (first >= s.count || s.out_of_memory.load(std::memory_order_relaxed)) return;
                 const int last = std::min(s.count, first + kBlock);
@@ -67,4 +73,11 @@ void Parallel_For(int count, const std::function<void(int)> &body) {
     work(&shared);
     for (int handle : pool) Plat_Join_Thread(handle);
     if (shared.out_of_memory) throw std::bad_alloc();
+    // Every block taken was done whole. Blocks left for a stop signal: the run ends here, on the
+    // calling thread; where it cannot end at this moment, they are done after all.
+    const int done = std::min(shared.next.load(), count);
+    if (done < count) {
+        Plat_Stop_Point();
+        for (int i = done; i < count; ++i) body(i);
+    }
 }

@@ -15,4 +15,6 @@ int Worker_Threads();
 // blocks in ascending order. The body must not touch shared state that another iteration
 // writes; state a body keeps between calls belongs to its thread (thread_local). A body that runs
 // out of memory (std::bad_alloc) on any thread stops the loop, which then throws std::bad_alloc.
+// A stop signal the run may act on (Plat_Stop_Due) stops it too: the run ends on the calling
+// thread (Plat_Stop_Point) after the blocks under way; should it not end there, the loop goes on.
 void Parallel_For(int count, const std::function<void(int)> &body);

@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "itools/memory.h"
 #include "screenkit/saved_rect.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
@@ -20,46 +21,17 @@
 
 namespace {
 
-// What a run without a screen says when its memory runs out (ASCII: a log of the environment).
-const char kBatchLine[] = "Speicher erschoepft: der Lauf ist abgebrochen";
+// The design program's words when its memory runs out: the host message that the session must
+// end, or for a run without a screen one line (ASCII: a log of the environment).
+const MemoryEndWords kSessionEnds = {{"Die Aktion erfordert eine Speicherkapazität, die"_cp,
+                                      "vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp,
+                                      "wird. Die Sitzung muß leider abgebrochen werden."_cp},
+                                     3,
+                                     "Speicher erschoepft: der Lauf ist abgebrochen"};
 
 }  // namespace
 
-void Memory_Exhausted(void) {
-    bool user = false;
-    try {
-        user = Grafik_Mode_Has_User() != 0;
-    } catch (const std::bad_alloc &) {
-        // Memory ran out before the screen's state could be made: there is no screen either.
-    }
-    if (!user) {
-        // A run without a screen (the batch run) has nobody to read a box, and drawing one would
-        // first allocate the screen: one line on standard error says why the run ends. The files
-        // it had not finished writing stay as they were, without a temporary beside them.
-        Plat_Batch_Out_Of_Memory(kBatchLine);
-    }
-    std::fflush(stdout);
-    // What was half written stays as it was, and no temporary waits beside it for the note's
-    // answer: a run killed while the note is shown leaves nothing either. So does what the run
-    // keeps beside its position (its lock, the files it would put back on a discard).
-    Plat_Safe_Abort_All();
-    Grafik_Release_Memory_Reserve();
-    Plat_Out_Of_Memory_Cleanup();
-    try {
-        Init_Message();
-        Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
-        Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
-        Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
-        Draw_Message();
-    } catch (const std::bad_alloc &) {
-        // Not even the box could be had (its lines, the pixels under it): the one line of a run
-        // without a screen says why the run ends.
-        Plat_Batch_Out_Of_Memory(kBatchLine);
-    }
-    Plat_Safe_Abort_All();  // and whatever a redraw during the note's wait began
-    std::fflush(nullptr);
-    std::exit(0);
-}
+void Memory_Exhausted(void) { Mem_End_Run(kSessionEnds); }
 
 void *Memory_Required(void *p) {
     if (p == nullptr) Memory_Exhausted();

@@ -67,8 +67,10 @@ int large_count = 0;
 
 // Room left when memory is gone: small requests are still had, a large one (a table of 10,000
 // combinations) is not, as a limit of the address space refuses the request that needs a new
-// mapping while the heap still serves small ones.
+// mapping while the heap still serves small ones. A negative room is memory gone for good: not one
+// request more is had, not even out of memory given back since.
 constexpr long kHeadroom = 64 * 1024;
+long headroom = kHeadroom;
 
 ZQ_RAW bool Refused(size_t n) {
     const long k = __atomic_fetch_add(&counted, 1, __ATOMIC_RELAXED);
@@ -79,8 +81,9 @@ ZQ_RAW bool Refused(size_t n) {
     }
     if (at < 0 || k < at) return false;
     if (__atomic_load_n(&gone, __ATOMIC_RELAXED)) {
-        if (k == at) __atomic_store_n(&cap, __atomic_load_n(&live, __ATOMIC_RELAXED) + kHeadroom, __ATOMIC_RELAXED);
-        if (__atomic_load_n(&live, __ATOMIC_RELAXED) + static_cast<long>(n) <= __atomic_load_n(&cap, __ATOMIC_RELAXED))
+        if (k == at) __atomic_store_n(&cap, __atomic_load_n(&live, __ATOMIC_RELAXED) + headroom, __ATOMIC_RELAXED);
+        if (headroom >= 0 &&
+            __atomic_load_n(&live, __ATOMIC_RELAXED) + static_cast<long>(n) <= __atomic_load_n(&cap, __ATOMIC_RELAXED))
             return false;
     } else if (k != at) {
         return false;
@@ -155,8 +158,10 @@ protected:
     void SetUp() override { setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1); }
 
     // The program with the arguments in a child, request `at` refused (memory gone from there on
-    // when for_good); the position's list and plot file start as kOldList and kOldPlot.
-    Ended Run(std::vector<std::string> args, long at, bool for_good, const char *list, const char *plot) {
+    // when for_good, with room for small requests, or none at all for a negative room); the
+    // position's list and plot file start as kOldList and kOldPlot.
+    Ended Run(std::vector<std::string> args, long at, bool for_good, const char *list, const char *plot,
+              long room = kHeadroom) {
         std::ofstream(list, std::ios::binary) << kOldList;
         std::ofstream(plot, std::ios::binary) << kOldPlot;
         fs::remove_all(root_ / "out");
@@ -178,6 +183,7 @@ protected:
             __atomic_store_n(&refusals, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&large_count, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&gone, for_good ? 1 : 0, __ATOMIC_RELAXED);
+            headroom = room;
             __atomic_store_n(&live, 0, __ATOMIC_RELAXED);
             __atomic_store_n(&fail_at, at, __ATOMIC_RELAXED);
             const int status = Aussparung_Main(static_cast<int>(argv.size()) - 1, argv.data());
@@ -319,6 +325,61 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
         EXPECT_EQ(e.plot, kOldPlot);
         EXPECT_EQ(Strangers("PB01"), std::vector<std::string>{});
     }
+}
+
+// The window run of UZ04 (the beam height edited, "Ende", "speichern und beenden") with memory gone
+// for good, not one request more had (not even out of the screen's reserve given back), from
+// points through the whole run and closely through its end dialog and its save: the run ends with
+// status 0 and its word on memory (the line: the note cannot be had), and its clean-up, which
+// needs no memory, leaves nothing beside the position but the mark of a save cut between the input
+// and its list: no kept copy of the list or the plot file, no working copy of the import log, no
+// lock, no temporary. The input and the list are those of the start or of the save.
+TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
+    const fs::path script = root_ / "script.zqs";
+    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
+                                               "click-text \"H\xc3\xb6he/Breite\" 228 -4\n"
+                                               "type \"85\"\n"
+                                               "key Enter\n"
+                                               "click W-30 27\n"
+                                               "click-text \"speichern und beenden\" -14 -4\n"
+                                               "click-element ok\n";
+    setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+    const std::string input = zq_test::Read_File("UZ04_01.INP");
+    const std::vector<std::string> window = {"UZ04", "0", "1", "1"};
+    const Ended whole = Run(window, -1, false, "UZ04_01.OLI", "UZ040001.SPF");
+    ASSERT_EQ(whole.status, 1) << whole.transcript;
+    const std::string saved_input = zq_test::Read_File("UZ04_01.INP");
+    ASSERT_NE(saved_input, input) << "the height was not edited";
+    ASSERT_NE(whole.list.find("h = 85.0 cm"), std::string::npos);
+    // The end dialog and the save stand in the last quarter of the run's requests.
+    std::vector<long> points;
+    for (int i = 1; i < 4; ++i) points.push_back(whole.requests * i / 4);
+    for (int i = 1; i < 16; ++i) points.push_back(whole.requests * 3 / 4 + whole.requests / 4 * i / 16);
+    int words = 0;
+    for (const long at : points) {
+        SCOPED_TRACE("memory gone for good from request " + std::to_string(at) + " of " +
+                     std::to_string(whole.requests));
+        std::ofstream("UZ04_01.INP", std::ios::binary) << input;
+        fs::remove("UZ04_01.SAV");
+        const Ended e = Run(window, at, true, "UZ04_01.OLI", "UZ040001.SPF", -1);
+        const std::string now = zq_test::Read_File("UZ04_01.INP");
+        // Ended for want of memory with its word, or saved whole where the run needed no memory
+        // it could not do without after the point (the clean-up of a finished save).
+        const bool word = e.err == kMemoryLine || e.err == "Speicher nicht aussreichend!\n";
+        if (e.status == 1) EXPECT_TRUE(now == saved_input && e.list == whole.list) << e.out << e.err;
+        else EXPECT_TRUE(e.status == 0 && word) << e.status << e.out << e.err;
+        words += word;
+        EXPECT_TRUE(now == input || now == saved_input) << "the input file is damaged";
+        const bool list_saved = e.list == whole.list && e.plot == whole.plot;
+        const bool list_kept = e.list == kOldList && e.plot == kOldPlot;
+        if (now == input) EXPECT_TRUE(list_kept) << "a list of input that was not saved";
+        else EXPECT_TRUE(list_saved || list_kept) << "the saved input beside a list of other input";
+        const std::vector<std::string> cut_save = {"UZ04_01.SAV"};
+        const std::vector<std::string> left = Strangers("UZ04");
+        if (now == saved_input && list_kept) EXPECT_EQ(left, cut_save);
+        else EXPECT_EQ(left, std::vector<std::string>{});
+    }
+    EXPECT_GT(words, 0) << "no point reached a request of the run";
 }
 
 // The pixels of a screenshot; empty when it was not written (its own memory refused).

@@ -1,8 +1,9 @@
 // The interactive run as the environment starts it, beside other runs of the same position and on a
 // failing machine: batch runs started while it saves a position of 10,000 combinations, a second
-// run that waits for the position, a run killed while it imports section forces, and what such a
-// run leaves behind. Each test starts the real program as a process, driven by a script, in a copy
-// of the example environment with the tool stub as the environment's tools.
+// run that waits for the position, a run killed while it imports section forces, runs of either
+// kind killed or signalled at exact moments (the program's pauses for tests), and what such runs
+// leave behind. Each test starts the real program as a process, driven by a script, in a copy of
+// the example environment with the tool stub as the environment's tools.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -36,7 +37,7 @@ using zq_test::Wait_For;
 bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
 // The scripts of a person: the beam height of UZ04 set to 85 cm and saved; the run ended without
-// saving; two imports from a component, the second one cut short.
+// saving; the height set and previewed; two imports from a component, the second one cut short.
 const char *const kHeightSaved = R"(screen 1280x1024
 click-text "Höhe/Breite" 228 -4
 type "85"
@@ -53,6 +54,15 @@ click W-30 27
 expect-sheet "BEARBEITUNG BEENDEN"
 click-text "beenden ohne zu speichern" -14 -4
 click-element ok
+expect-exit 0
+)";
+
+const char *const kHeightPreviewed = R"(screen 1280x1024
+click-text "Höhe/Breite" 228 -4
+type "85"
+key Enter
+click W-165 27
+expect-view "h = 85.0 cm"
 expect-exit 0
 )";
 
@@ -102,17 +112,44 @@ protected:
         fs::remove_all(root_, ec);
     }
 
-    // An interactive run of position id with the script; a batch run of it.
-    pid_t Start(const std::string &id, const char *script, const std::string &log) {
+    // An interactive run of position id with the script; a batch run of it. Either stops at the
+    // program's pause for tests when one is named (ZQHOST_PAUSE_AT, see Paused).
+    pid_t Start(const std::string &id, const char *script, const std::string &log, const std::string &pause_at = "") {
         const fs::path file = root_ / (log + ".zqs");
         Write(file, script);
         setenv("ZQHOST_SCRIPT", file.c_str(), 1);
-        const pid_t pid = Spawn({id, "0", "1", "1"}, root_ / (log + ".log"));
+        const pid_t pid = Spawn_Paused({id, "0", "1", "1"}, log, pause_at);
         unsetenv("ZQHOST_SCRIPT");
         return pid;
     }
-    pid_t Start_Batch(const std::string &id, const std::string &log) {
-        return Spawn({id, "0", "1", "1", "-refresh"}, root_ / (log + ".log"));
+    pid_t Start_Batch(const std::string &id, const std::string &log, const std::string &pause_at = "") {
+        return Spawn_Paused({id, "0", "1", "1", "-refresh"}, log, pause_at);
+    }
+    pid_t Spawn_Paused(const std::vector<std::string> &args, const std::string &log, const std::string &pause_at) {
+        fs::remove(Pause_File());
+        if (!pause_at.empty()) {
+            setenv("ZQHOST_PAUSE_AT", pause_at.c_str(), 1);
+            setenv("ZQHOST_PAUSE_FILE", Pause_File().c_str(), 1);
+        }
+        const pid_t pid = Spawn(args, root_ / (log + ".log"));
+        unsetenv("ZQHOST_PAUSE_AT");
+        unsetenv("ZQHOST_PAUSE_FILE");
+        return pid;
+    }
+    fs::path Pause_File() const { return root_ / "paused"; }
+    // Waits until the run stands at its pause (true) or has ended without reaching it.
+    bool Paused(pid_t pid) const {
+        while (!fs::exists(Pause_File()))
+            if (!Running(pid)) return false;
+            else usleep(1000);
+        return true;
+    }
+    // Waits until the run's log holds the text (true) or the run has ended.
+    bool Logged(pid_t pid, const std::string &log, const std::string &text) const {
+        while (Log(log).find(text) == std::string::npos)
+            if (!Running(pid)) return false;
+            else usleep(1000);
+        return true;
     }
     std::string Log(const std::string &log) const { return Read(root_ / (log + ".log")); }
     bool Exists(const std::string &name) const { return fs::exists(project_ / name); }
@@ -197,9 +234,10 @@ std::string List_Height(const std::string &list) {
     return list.find("h = 85.0 cm") != std::string::npos ? "85" : list.find("h = 80.0 cm") != std::string::npos ? "80" : "?";
 }
 
-// A save of 10,000 combinations cut by a kill or a signal at several moments (the new input being
-// written; the new list a quarter and three quarters written, the input then saved): input and list
-// may then differ, and the next run of the position knows it. A batch run writes the list of the
+// A save of 10,000 combinations cut by a kill at several moments (the new input being written; the
+// new list a quarter and three quarters written, the input then saved): input and list may then
+// differ, and the next run of the position knows it. (A signal does not cut a save: the run
+// finishes it first.) A batch run writes the list of the
 // saved input and says so on standard error; an interactive run says in a note that the list does
 // not belong to the saved input, and when it is discarded the batch run after it completes the list.
 TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
@@ -216,12 +254,11 @@ TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
     struct Case {
         const char *moment;
         std::function<bool()> reached;
-        int signal;
         bool interactive_next;  // an interactive run, discarded, before the batch run
     } cases[] = {
-        {"input being written", input_written, SIGKILL, false},
-        {"list a quarter written", [&] { return list_written(1); }, SIGTERM, true},
-        {"list three quarters written", [&] { return list_written(3); }, SIGINT, false},
+        {"input being written", input_written, false},
+        {"list a quarter written", [&] { return list_written(1); }, true},
+        {"list three quarters written", [&] { return list_written(3); }, false},
     };
     const std::string noted =
         Discarded_After("answer ok\nexpect-box \"Die letzte Sicherung dieser Position wurde unterbrochen:\"\n");
@@ -232,8 +269,8 @@ TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
         const pid_t editor = Start("UZ04", kHeightSaved, "editor");
         ASSERT_GT(editor, 0);
         while (Running(editor) && !c.reached()) usleep(500);
-        ASSERT_EQ(kill(editor, c.signal), 0);
-        ASSERT_EQ(Wait_For(editor), 128 + c.signal) << "the save ended before the moment";
+        ASSERT_EQ(kill(editor, SIGKILL), 0);
+        ASSERT_EQ(Wait_For(editor), 128 + SIGKILL) << "the save ended before the moment";
         EXPECT_TRUE(Exists("UZ04_01.SAV"));
         const std::string saved = Input_Height(Read(project_ / "UZ04_01.INP"));
         if (c.interactive_next) {
@@ -257,8 +294,10 @@ TEST_F(InteractiveRun, ASaveCutBetweenInputAndListIsMendedByTheNextRun) {
 }
 
 // A run that had previewed its unsaved edits (the list and the plot file rewritten from them) and
-// is then killed or ended by a signal: the next run puts back the list and the plot file of the
-// saved input, or removes the plot file when there was none, and a discarded run leaves them so.
+// is then killed, or ended by a signal while it waits for the section-force tool: the list and the
+// plot file of the saved input come back (the plot file removed when there was none), put back by
+// the run the signal ended (status 0, as a discarded run) or by the next run after a kill; a
+// discarded run leaves them so.
 TEST_F(InteractiveRun, AfterAKilledPreviewTheNextRunPutsBackListAndPlotFile) {
     const char *const previewed = R"(screen 1280x1024
 click-text "Höhe/Breite" 228 -4
@@ -294,7 +333,7 @@ expect-exit 0
         ASSERT_TRUE(fs::exists(argv)) << Log("killed");
         EXPECT_EQ(List_Height(Read(project_ / "UZ04_01.OLI")), "85");
         ASSERT_EQ(kill(killed, c.signal), 0);
-        EXPECT_EQ(Wait_For(killed), 128 + c.signal);
+        EXPECT_EQ(Wait_For(killed), c.signal == SIGKILL ? 128 + SIGKILL : 0) << Log("killed");
 
         EXPECT_EQ(Wait_For(Start("UZ04", kDiscarded, "next")), 0) << Log("next");
         EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), "Druckliste der gespeicherten Eingabe\n");
@@ -451,6 +490,171 @@ TEST_F(InteractiveRun, AKilledImportAndADiscardLeaveTheImportLogAsItWas) {
     for (const char *left : {"UZ04_01_TMP.EXP", "UZ04_01_TMP.OLI", "UZ04_01.LCK"}) EXPECT_FALSE(Exists(left)) << left;
     EXPECT_FALSE(Exists(dead));
     EXPECT_TRUE(Exists(living));
+}
+
+// Runs of UZ04 cut short at the program's pauses for tests: what they leave beside the position.
+// The old list and plot file are marker texts; the new ones are those of a whole batch run.
+class CutRun : public InteractiveRun {
+protected:
+    void SetUp() override {
+        InteractiveRun::SetUp();
+        input_ = Read(project_ / "UZ04_01.INP");
+        ASSERT_EQ(Wait_For(Start_Batch("UZ04", "whole")), 1) << Log("whole");
+        new_list_ = List();
+        new_plot_ = Plot();
+        ASSERT_NE(new_plot_.find("zorf-Grivel"), std::string::npos);
+    }
+    // A run of UZ04: a window run with the script, or a batch run without one.
+    pid_t Run(const char *script, const std::string &log, const std::string &pause_at = "") {
+        return script ? Start("UZ04", script, log, pause_at) : Start_Batch("UZ04", log, pause_at);
+    }
+    // A batch run of UZ04 killed between putting its new list and its new plot file in place, from
+    // the old list and plot file: the new list stands beside the old plot file.
+    void Cut_Between_List_And_Plot() {
+        Write(project_ / "UZ04_01.INP", input_);
+        Old_List_And_Plot();
+        const pid_t cut = Run(nullptr, "cut", "joint-rename:2");
+        ASSERT_TRUE(Paused(cut)) << Log("cut");
+        ASSERT_EQ(kill(cut, SIGKILL), 0);
+        ASSERT_EQ(Wait_For(cut), 128 + SIGKILL);
+        ASSERT_TRUE(List() == new_list_ && Plot() == kOldPlot) << "the kill did not cut the pair apart";
+    }
+    // Files of UZ04 beside its own (input, description, list, plot file, import log): temporaries,
+    // journals, kept copies, the lock, the mark of a save.
+    std::vector<std::string> Left() const {
+        std::vector<std::string> left;
+        for (const auto &e : fs::directory_iterator(project_)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("UZ04", 0) != 0) continue;
+            if (name == "UZ04_01.INP" || name == "UZ04_01.TXT" || name == "UZ04_01.OLI" || name == "UZ040001.SPF" ||
+                name == "UZ04_01.EXP")
+                continue;
+            left.push_back(name);
+        }
+        return left;
+    }
+    void Old_List_And_Plot() const {
+        Write(project_ / "UZ04_01.OLI", kOldList);
+        Write(project_ / "UZ040001.SPF", kOldPlot);
+    }
+    std::string List() const { return Read(project_ / "UZ04_01.OLI"); }
+    std::string Plot() const { return Read(project_ / "UZ040001.SPF"); }
+
+    static constexpr const char *kOldList = "Druckliste der gespeicherten Eingabe\n";
+    static constexpr const char *kOldPlot = "Plan der gespeicherten Eingabe\n";
+    std::string input_, new_list_, new_plot_;
+};
+
+// A batch run killed between putting its new print list and its new plot file in place leaves the
+// new list beside the old plot file. The next run of the position, of any kind, puts the list and
+// plot file of one input back together before it does anything else: a batch run, a window run
+// opened and discarded at once, and a batch run that then cannot read its input and writes nothing.
+TEST_F(CutRun, AListAndPlotFileCutApartByAKillAreMendedByTheNextRunOfAnyKind) {
+    struct Case {
+        const char *next;
+        const char *script;  // null: a batch run
+        std::string input;   // the input the next run finds
+        int status;
+    } cases[] = {
+        {"batch run", nullptr, input_, 1},
+        {"window run discarded at once", kDiscarded, input_, 0},
+        {"batch run of an input it cannot read", nullptr, " 6\n kaputt\n", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.next);
+        ASSERT_NO_FATAL_FAILURE(Cut_Between_List_And_Plot());
+        Write(project_ / "UZ04_01.INP", c.input);
+        EXPECT_EQ(Wait_For(Run(c.script, "next")), c.status) << Log("next");
+        EXPECT_TRUE(List() == new_list_) << "the list changed";
+        EXPECT_TRUE(Plot() == new_plot_) << "the list beside the plot file of another input";
+        EXPECT_EQ(Left(), std::vector<std::string>{});
+    }
+
+    // Where the plot file cannot be put in place (a folder stands there), the run names it and
+    // leaves the killed run's files for a later run, which finishes the pair once it can.
+    ASSERT_NO_FATAL_FAILURE(Cut_Between_List_And_Plot());
+    fs::remove(project_ / "UZ040001.SPF");
+    fs::create_directories(project_ / "UZ040001.SPF" / "belegt");
+    Write(project_ / "UZ04_01.INP", " 6\n kaputt\n");
+    EXPECT_EQ(Wait_For(Run(nullptr, "blocked")), 1);
+    EXPECT_NE(Log("blocked").find("Position UZ04: Druckliste und Plandatei gehoeren nicht zur selben Eingabe ("),
+              std::string::npos)
+        << Log("blocked");
+    EXPECT_NE(Log("blocked").find("UZ040001.SPF"), std::string::npos) << Log("blocked");
+    fs::remove_all(project_ / "UZ040001.SPF");
+    EXPECT_EQ(Wait_For(Run(nullptr, "later")), 1) << Log("later");
+    EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "the pair was not finished";
+    EXPECT_EQ(Left(), std::vector<std::string>{});
+}
+
+// SIGTERM, SIGINT and SIGHUP at exact moments of a batch run and of a window run. A batch run ends
+// with 128 + the signal: before its list and plot file are in place it keeps the old ones, once
+// they are it keeps the new ones, both whole; a run waiting for the position ends at once. A window
+// run finishes a save under way and ends with status 0 (the input saved, its list beside it);
+// before a save it is discarded, its edits and its preview gone. Either says how it ended in one
+// line on standard error, and nothing is left beside the position: no lock, kept copy, temporary,
+// journal or mark of a save.
+TEST_F(CutRun, StopSignalsAtEveryMomentEndTheRunCleanly) {
+    enum Files { kOld, kNew, kSaved };
+    struct Moment {
+        const char *name;
+        const char *script;      // null: a batch run
+        const char *pause_at;    // the program's pause, or "" for a wait of its own
+        bool other_holds_lock;   // the run waits for the position
+        Files files;             // what the run leaves: old input and list, the batch run's new
+                                 // list, or the saved input with its list
+        const char *line;        // the line's end on standard error
+    } moments[] = {
+        {"batch run waiting for the position", nullptr, "", true, kOld,
+         "abgebrochen; Druckliste und Plandatei bleiben unveraendert\n"},
+        {"batch run, list and plot file written, not yet in place", nullptr, "list-written", false, kOld,
+         "abgebrochen; Druckliste und Plandatei bleiben unveraendert\n"},
+        {"batch run between putting the list and the plot file in place", nullptr, "joint-rename:2", false, kNew,
+         "beendet; Druckliste und Plandatei sind geschrieben\n"},
+        {"window run waiting for the position", kDiscarded, "", true, kOld, "der Lauf endet ohne zu speichern\n"},
+        {"window run, preview of an edit being written", kHeightPreviewed, "list-written", false, kOld,
+         "der Lauf endet ohne zu speichern\n"},
+        {"window run, save begun", kHeightSaved, "save-begun", false, kSaved, "die Eingabe ist gespeichert\n"},
+        {"window run, save between putting the list and the plot file in place", kHeightSaved, "joint-rename:2",
+         false, kSaved, "die Eingabe ist gespeichert\n"},
+    };
+    for (const Moment &m : moments) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(m.name) + ", " + Plat_Signal_Name(signal));
+            Write(project_ / "UZ04_01.INP", input_);
+            Old_List_And_Plot();
+            int lock = -1;
+            if (m.other_holds_lock) lock = Plat_Lock_File((project_ / "UZ04_01.LCK").c_str(), 0);
+            const pid_t run = Run(m.script, "run", m.pause_at);
+            ASSERT_GT(run, 0);
+            if (m.other_holds_lock) ASSERT_TRUE(Logged(run, "run", "warte auf sein Ende")) << Log("run");
+            else ASSERT_TRUE(Paused(run)) << Log("run");
+            ASSERT_EQ(kill(run, signal), 0);
+            const bool batch = m.script == nullptr;
+            EXPECT_EQ(Wait_For(run), batch ? 128 + signal : 0) << Log("run");
+            if (lock >= 0) Plat_Unlock_File(lock);
+
+            const std::string err_line = batch ? std::string("Position UZ04: durch ") + Plat_Signal_Name(signal) + " "
+                                               : std::string("zqhost: durch ") + Plat_Signal_Name(signal) + " beendet; ";
+            EXPECT_NE(Log("run").find(err_line + m.line), std::string::npos) << Log("run");
+            const std::string input = Read(project_ / "UZ04_01.INP");
+            switch (m.files) {
+                case kOld:
+                    EXPECT_EQ(input, input_);
+                    EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "the old list and plot file not kept";
+                    break;
+                case kNew:
+                    EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "not the whole new pair";
+                    break;
+                case kSaved:
+                    EXPECT_NE(input.find(" 85.000000 35.000000"), std::string::npos) << "the save was cut";
+                    EXPECT_NE(List().find("h = 85.0 cm"), std::string::npos) << "the saved input beside another list";
+                    EXPECT_NE(Plot(), kOldPlot);
+                    break;
+            }
+            EXPECT_EQ(Left(), std::vector<std::string>{});
+        }
+    }
 }
 
 }  // namespace

@@ -277,6 +277,34 @@ TEST(LostWindow, DuringASaveTheLineSaysTheInputWasSaved) {
     EXPECT_FALSE(fs::exists(p.project / "UZ04_01.SAV"));
 }
 
+// SIGTERM, SIGINT and SIGHUP while the window run waits for the person (its sheet shown, the run
+// asleep in the window's wait for an event): the wait wakes for the signal and the run ends as a
+// lost window ends it, discarded, status 0, its one line naming the signal; nothing is left beside
+// the position and the files are those of the start.
+TEST(StopSignal, AWindowWaitingForThePersonEndsAsDiscarded) {
+    zqtest::Xvfb xvfb;
+    ZQ_NEED_XVFB(xvfb);
+    Position p("signal");
+    Display *d = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_NE(d, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        ProgramRun r = Start_Run(xvfb, p, "run");
+        ASSERT_GT(r.pid, 0);
+        ASSERT_TRUE(zqtest::Within_Seconds(60, [&] {
+            return Layer_Windows(d).size() == 1 && zqtest::Screen_Pixel(d, kHeightX - 16, kHeightY) == 0xFFFFFF;
+        })) << Read(r.out);
+        ASSERT_EQ(kill(r.pid, signal), 0);
+        ASSERT_TRUE(zqtest::Within_Seconds(60, [&] { return r.ended(); })) << "the wait did not wake for the signal";
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "status " << r.status << "\n" << Read(r.err);
+        const std::string name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP";
+        EXPECT_EQ(Read(r.err), "zqhost: durch " + name + " beendet; der Lauf endet ohne zu speichern\n");
+        EXPECT_TRUE(zqtest::Within_Seconds(60, [&] { return Layer_Windows(d).empty(); }));
+        Expect_Nothing_Left(p, false, name.c_str());
+    }
+    XCloseDisplay(d);
+}
+
 // A second run waits for the position in its box window; the box killed, that run ends at once and
 // touches nothing of the position the first run still holds. The first run's window killed then,
 // it ends the same way and leaves the position as it was.

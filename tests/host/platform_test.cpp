@@ -2,6 +2,7 @@
 // where Windows habits of the callers meet POSIX (backslashes, case, "*.*", clock(), shells).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -267,6 +268,55 @@ TEST(PlatSafeFile, TwoWritersAtOnceLeaveOneWholeFile) {
     EXPECT_EQ(Plat_Safe_Commit(b), 0);
     EXPECT_EQ(Slurp(path), text_b);
     EXPECT_EQ(Names_In(t.str()), std::vector<std::string>{"list.oli"});
+}
+
+// The journal of a joint commit whose writer is gone, as a kill leaves it: whole, it is finished
+// forward (the new file still under its temporary name takes its place, the kept old ones go);
+// cut while it was written, no name had changed yet, so nothing is finished and the files it began
+// to name are plain stale temporaries. Either way the pair ends as one commit's.
+TEST(PlatSafeFile, AJointCommitIsFinishedOnlyFromAWholeJournal) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string id = std::to_string(gone);
+    const std::string entries = std::string("list.oli.tmp") + id + "-1" + '\0' + "list.oli" + '\0' + "list.oli.tmp" +
+                                id + "-3" + '\0' + "plot.spf.tmp" + id + "-2" + '\0' + "plot.spf" + '\0' + "plot.spf.tmp" +
+                                id + "-4" + '\0';
+    const struct {
+        const char *what;
+        std::string journal;
+        const char *list, *plot;
+    } cases[] = {
+        {"whole journal", "zq-commit\n" + entries + "end\n", "new list", "new plot"},
+        {"journal cut while written", "zq-commit\n" + entries.substr(0, entries.size() - 20), "old list", "old plot"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        // The kill came after the list took its new name: the list is new (its old one kept), the
+        // plot file still old beside its new contents.
+        Write(t / "list.oli", "new list");
+        Write(t / ("list.oli.tmp" + id + "-3"), "old list");
+        Write(t / "plot.spf", "old plot");
+        Write(t / ("plot.spf.tmp" + id + "-4"), "old plot");
+        Write(t / ("plot.spf.tmp" + id + "-2"), "new plot");
+        Write(t / ("list.oli.commit" + id + "-1"), c.journal);
+        if (c.list == std::string("old list")) {  // cut before any name changed: the list is old too
+            Write(t / "list.oli", "old list");
+            Write(t / ("list.oli.tmp" + id + "-1"), "new list");
+        }
+        // Stale temporaries of a journal still there stay for the finishing.
+        EXPECT_EQ(Plat_Remove_Stale_Temps((t / "plot.spf").c_str()), 0);
+        char report[256] = "x";
+        EXPECT_EQ(Plat_Finish_Commits((t / "plot.spf").c_str(), report, sizeof report), c.list == std::string("new list"));
+        EXPECT_STREQ(report, "");
+        Plat_Remove_Stale_Temps((t / "list.oli").c_str());
+        Plat_Remove_Stale_Temps((t / "plot.spf").c_str());
+        EXPECT_EQ(Slurp(t / "list.oli"), c.list);
+        EXPECT_EQ(Slurp(t / "plot.spf"), c.plot);
+        EXPECT_EQ(Names_In(t.str()), (std::vector<std::string>{"list.oli", "plot.spf"}));
+    }
 }
 
 TEST(PlatTempNames, UniqueNamesInTheGivenFolder) {

@@ -220,6 +220,7 @@ int Main_Sheet_Save(OpeningModel *m) {
     int failed = 0, list_failed = 0;
     Set_Interactive_Run_State(RUN_SAVING);
     Mark_Position_Save(SAVE_BEGUN);  // a save cut from here on is known to the next run
+    Plat_Pause_Point("save-begun");
     on_model(m, [&] {
         failed = Save_Position_Input(m);
         if (failed) return;

@@ -31,6 +31,7 @@
 #include "printlist/verdict.h"
 #include "zqhost/cp850.h"
 #include "zqhost/oli.h"
+#include "zqhost/platform.h"
 
 namespace {
 
@@ -492,6 +493,7 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     if (d.any_load && !table_mode(mode)) {
         // Each combination that carries a force in turn; the first (or only) one always.
         for (int i = 0; i < m.lc_count; ++i) {
+            Plat_Stop_Point();  // ten thousand combinations take a while: a stop signal ends the run here
             if (!(i == 0 || m.lc_count == 1 || LC_Is_Nonzero(&m.lc[i]))) continue;
             combination_heading(w, m, i, false);
             combination_text(w, m, i, d, detail);

@@ -133,6 +133,7 @@ constexpr long kLockWaitMs = 300000;
 constexpr long kLockStepMs = 100;  // how soon a waiting run sees that its box window was closed
 
 int position_lock = -2;  // the lock's handle while held; -2 none
+bool batch_list_written = false;  // the batch run's new list and plot file are in place
 
 // One attempt at the position's lock, or a wait of up to wait_ms; -2 when its path does not fit.
 int try_lock(long wait_ms) {
@@ -283,14 +284,15 @@ void keep_print_list(void) {
 }
 
 // A file as its kept copy has it: the copy back in its place, or the file removed when the copy is
-// empty (the file was not there); no copy left behind either way.
+// empty (the file was not there); no copy left behind. A copy that cannot take its place stays for
+// the next run, which puts it back: it is the only one of the file as it was.
+// Allocates nothing where the names stand as given: the run whose memory is gone puts its files
+// back through here.
 void put_back(const char *path, const char *copy) {
-    if (FILE *kept_copy = Plat_Fopen(copy, "rb")) {
-        const bool absent = std::fgetc(kept_copy) == EOF;
-        std::fclose(kept_copy);
-        if (absent) Plat_Remove(path);
-        else Plat_Rename(copy, path);
-    }
+    const long long size = Plat_File_Size(copy);
+    if (size < 0) return;  // no copy
+    if (size == 0) Plat_Remove(path);
+    else if (Plat_Rename(copy, path) != 0) return;
     Plat_Remove(copy);
 }
 
@@ -299,6 +301,31 @@ const char *save_mark(void) {
     static char suffix[POSITION_SUFFIX_SIZE + 4];
     std::snprintf(suffix, sizeof suffix, "%s.SAV", Position_Suffix());
     return suffix;
+}
+
+// A joint commit of the print list and the plot file cut by a kill between the two renames left
+// a new list beside the old plot file (or the other way round): a list whose drawing is not the
+// plot file's. Finished here, first thing after the lock is taken, so that list and plot file
+// are again those of one input; what could not be finished is named (the text, else null).
+const char *mend_list_and_plot_file(void) {
+    static char problem[POSITION_PATH_SIZE + 96];
+    char list[POSITION_PATH_SIZE];
+    const char *plot = nullptr;
+    print_list_and_plot_file(list, &plot);
+    problem[0] = '\0';
+    for (const char *path : {static_cast<const char *>(list), plot}) {
+        if (path == nullptr || !*path || problem[0]) continue;
+        Plat_Finish_Commits(path, problem, sizeof problem);
+    }
+    return problem[0] ? problem : nullptr;
+}
+
+// What could not be mended, in one line on standard output (a batch run's only word; a window run
+// adds its note).
+void tell_unmended(const char *problem) {
+    std::printf("Position %s: Druckliste und Plandatei gehoeren nicht zur selben Eingabe (%s)\n",
+                Position_Context()->component_id, problem);
+    std::fflush(stdout);
 }
 
 // What a killed run of the position left behind: the working copy of the import log, the copies of
@@ -354,11 +381,13 @@ int interactive_run(void) {
     std::snprintf(frame_title, sizeof frame_title, "Position %s: %s", title->number, title->title);
     KVESetFrameTitle(frame_title);  // also the title of the wait box's window
     position_lock = lock_position_interactive(Position_Context()->component_id);
+    const char *unmended = position_lock >= 0 ? mend_list_and_plot_file() : nullptr;
     Init_Grafik_Mode();
     if (!Grafik_Mode_Has_User()) {
         // Nobody could answer the sheet: the run ends at once, the position untouched. A display
         // that DISPLAY names but that cannot be reached is named, not taken for a missing one.
         const char *why = Grafik_Mode_Window_Error();
+        if (unmended) tell_unmended(unmended);
         std::printf("Bearbeitung von Position %s braucht eine Anzeige (%s); ohne Anzeige nur mit -refresh\n",
                     Position_Context()->component_id, *why ? why : "DISPLAY nicht gesetzt");
         Exit_Grafik_Mode();
@@ -379,6 +408,15 @@ int interactive_run(void) {
         return EXIT_DISCARDED;
     }
     KVESetCloseFct(Close_Request);
+    if (unmended) {
+        tell_unmended(unmended);
+        Init_Message();
+        Set_Message_Title("Druckliste und Plandatei");
+        Fill_Message("Druckliste und Plandatei dieser Position gehören nicht"_cp);
+        Fill_Message("zur selben Eingabe:");
+        Fill_Message(unmended);
+        Draw_Message();
+    }
     if (remove_leftovers()) {
         // The list stays as it is until this run saves; a discarded run leaves the mark for the
         // next one.
@@ -566,6 +604,10 @@ int Write_Print_List(void) {
                     Position_File_Names()->plot_file_name, position_file(list_suffix));
         return 1;
     }
+    // Both written, not yet in place: a run asked to end here keeps the previous list and plot
+    // file (its end takes both back).
+    Plat_Pause_Point("list-written");
+    Plat_Stop_Point();
     // A list cut short (a full disk) must not pass for a complete one: the previous list stays.
     const bool failed = Close_Oli_File_With_Plot(stream, plot) != 0;
     if (failed) {
@@ -596,7 +638,11 @@ namespace {
 int run_state = RUN_EDITING;
 }
 
-void Set_Interactive_Run_State(int state) { run_state = state; }
+void Set_Interactive_Run_State(int state) {
+    // A stop signal waits for the end of a save: input, import log and list stay together.
+    if ((state == RUN_SAVING) != (run_state == RUN_SAVING)) Plat_Hold_Stop(state == RUN_SAVING);
+    run_state = state;
+}
 
 int Close_Request(void) {
     // A save cut between the input and its list would leave a list of other input beside it: the
@@ -622,10 +668,12 @@ int run_position(PositionContext *context) {
     if (context->BatchRefreshFlag) {
         position_lock = lock_position(context->component_id);
         if (position_lock < 0) return EXIT_BATCH_DONE;
+        if (const char *unmended = mend_list_and_plot_file()) tell_unmended(unmended);
         const bool save_cut = remove_leftovers();
         bool written = false;
         if (Load_Position_Input() != POSITION_READ_FAILED) {
             written = Write_Print_List() == 0;
+            batch_list_written = written;
             Exit_Cleanup();
             Release_Model(Opening_Model());
         }
@@ -639,6 +687,7 @@ int run_position(PositionContext *context) {
                                    "nicht zur gespeicherten Eingabe\n",
                          context->component_id);
         }
+        Plat_Stop_Point();  // a signal that came while the list was put in place ends the run now
         release_position();
         return EXIT_BATCH_DONE;
     }
@@ -673,11 +722,28 @@ void clean_up_after_memory(void) {
     release_position();
 }
 
-[[noreturn]] void out_of_memory(void) {
-    Grafik_Release_Memory_Reserve();
+// A stop signal (SIGTERM, SIGINT, SIGHUP) at a safe point of the run. A batch run takes back the
+// list and plot file it was writing (the previous ones stay) or, once both are in place, keeps
+// them; it removes what it keeps beside the position, lets go of the lock and ends with 128 + the
+// signal, one line on standard error saying which list stands. A window run ends as a lost window
+// ends it (discarded, or after the save under way, which is finished first: the signal is held
+// while it runs), with its line.
+void end_on_signal(int signal) {
+    const PositionContext *context = Position_Context();
+    if (!context->BatchRefreshFlag) {
+        Grafik_End_On_Signal(signal);
+        return;
+    }
+    std::fflush(stdout);
     Plat_Safe_Abort_All();
-    Plat_Out_Of_Memory_Cleanup();
-    Memory_Exhausted();
+    if (position_lock >= 0) Exit_Cleanup();
+    release_position();
+    std::fprintf(stderr,
+                 batch_list_written ? "Position %s: durch %s beendet; Druckliste und Plandatei sind geschrieben\n"
+                                    : "Position %s: durch %s abgebrochen; Druckliste und Plandatei bleiben unveraendert\n",
+                 context->component_id, Plat_Signal_Name(signal));
+    std::fflush(nullptr);
+    std::exit(128 + signal);
 }
 
 // The run from its arguments to its end.
@@ -738,11 +804,14 @@ int start_run(int argc, char **argv) {
 }  // namespace
 
 int Aussparung_Main(int argc, char **argv) {
+    Plat_Catch_Stop_Signals(end_on_signal);
     Plat_Set_Out_Of_Memory_Cleanup(clean_up_after_memory);
-    // Memory may run out from the first step on, the reading of the arguments included.
+    // Memory may run out from the first step on, the reading of the arguments included; what
+    // throws for it (a design on a worker thread, the host layer) ends here as everything else
+    // that runs out of memory ends.
     try {
         return start_run(argc, argv);
     } catch (const std::bad_alloc &) {
-        out_of_memory();
+        Memory_Exhausted();
     }
 }

@@ -36,6 +36,7 @@
 #include "render/oli_model.h"
 #include "zqhost/backend.h"
 #include "zqhost/glyphmap.h"
+#include "zqhost/platform.h"
 #include "zqhost/records.h"
 #include "zqhost/text_in.h"
 
@@ -285,6 +286,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> inside_{false};
     std::atomic<bool> lost_{false};  // the connection is broken: no Xlib call but XCloseDisplay
+    std::atomic<bool> stop_signal_{false};  // a stop signal came: a wait for events returns
 
     // Shared with the event thread.
     mutable std::mutex mu_;
@@ -520,7 +522,7 @@ void X11Backend::push(const Event &e) {
 
 bool X11Backend::next_event(Event &event, int timeout_ms) {
     std::unique_lock<std::mutex> g(mu_);
-    auto ready = [this] { return !queue_.empty() || lost_; };
+    auto ready = [this] { return !queue_.empty() || lost_ || stop_signal_; };
     if (timeout_ms < 0) cv_.wait(g, ready);
     else if (!cv_.wait_for(g, std::chrono::milliseconds(timeout_ms), ready)) return false;
     if (queue_.empty()) return false;  // lost: no more input
@@ -794,19 +796,29 @@ void X11Backend::run() {
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    pollfd p[2] = {{ConnectionNumber(dpy_), POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}};
+    // The third descriptor turns readable when the run gets a stop signal (and stays so): the
+    // program's wait for an event then returns, so that the run ends at that wait.
+    pollfd p[3] = {{ConnectionNumber(dpy_), POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}, {Plat_Stop_Wake_Fd(), POLLIN, 0}};
     while (!stop_.load()) {
         while (!lost_ && XPending(dpy_) > 0) {
             XEvent ev;
             XNextEvent(dpy_, &ev);
             handle(ev);
         }
-        p[0].revents = p[1].revents = 0;
+        p[0].revents = p[1].revents = p[2].revents = 0;
         // The timeout only bounds the delay of events another thread's round trip has read.
-        poll(p, wake_pipe_[0] >= 0 ? 2 : 1, 100);
+        poll(p, 3, 100);  // a negative descriptor is left out
         if (p[1].revents & POLLIN) {
             char buf[64];
             [[maybe_unused]] ssize_t n = read(wake_pipe_[0], buf, sizeof buf);
+        }
+        if (p[2].revents & POLLIN) {
+            p[2].fd = -1;  // seen once; it stays readable
+            {
+                std::lock_guard<std::mutex> g(mu_);  // a waiter between its test and its wait sees it
+                stop_signal_ = true;
+            }
+            cv_.notify_all();
         }
     }
 }

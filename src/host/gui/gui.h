@@ -177,7 +177,8 @@ void Script_Failure(const std::string &message, int line);
 // close function that refuses (a save under way) lets the run go on without a window: every later
 // wait answers as nobody is there and asks the close function again. Called again from inside the
 // close function (its question), it returns at once.
-void Window_Lost();
+// why, when given, names the cause in the line in place of the lost window (a stop signal).
+void Window_Lost(const char *why = nullptr);
 
 // ---- Wait points ----------------------------------------------------------------------------
 

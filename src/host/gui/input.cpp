@@ -351,6 +351,13 @@ void Sync_Globals(const Event *ev) {
 Got Take_Input(Event &ev, const std::string &who, int timeout_ms) {
     GuiState &g = Gui();
     g.last_message_valid = false;
+    // A stop signal ends the run at this wait. Where it cannot end yet (a save under way, which is
+    // finished first), nobody answers any more: the wait takes its default, as after a lost window.
+    if (Plat_Stop_Signal() != 0) {
+        Plat_Stop_Point();
+        g.unattended = test::Unattended::Auto;
+        return Got::Empty;
+    }
     if (g.always_on && g.always_fn) g.always_fn();
     if (g.sometimes_fn) g.sometimes_fn();
     Open_Window_If_Named();

@@ -234,8 +234,15 @@ void Grafik_Window_Lost_Outcome(const char *text) {
     Gui().lost_window_outcome = text ? text : "";
 }
 
+void Grafik_End_On_Signal(int signal) {
+    Ensure_Init();
+    const std::string why = std::string("durch ") + Plat_Signal_Name(signal) + " beendet";
+    Window_Lost(why.c_str());
+}
+
 int Grafik_Window_Lost(void) {
     Ensure_Init();
+    Plat_Stop_Point();  // a stop signal ends the run at this wait as well
     const GuiState &g = Gui();
     if (g.session || g.scripted || !Window_Gone()) return 0;
     Window_Lost();

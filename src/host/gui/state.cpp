@@ -204,13 +204,13 @@ void Close_Process(int status) {
     std::exit(status);
 }
 
-void Window_Lost() {
+void Window_Lost(const char *why) {
     GuiState &g = Gui();
     static bool noted = false;
     static bool closing = false;  // the close function's own questions come back here
     if (!noted) {
         noted = true;
-        Note("window lost");
+        Note(why ? std::string("run ended: ") + why : std::string("window lost"));
     }
     Drop_Window();
     Close_Box_Window();
@@ -229,7 +229,7 @@ void Window_Lost() {
     std::fflush(stdout);
     const std::string outcome =
         g.lost_window_outcome.empty() ? "der Lauf endet ohne zu speichern" : g.lost_window_outcome;
-    std::fprintf(stderr, "zqhost: Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet); %s\n",
+    std::fprintf(stderr, "zqhost: %s; %s\n", why ? why : "Verbindung zum Fenster verloren (geschlossen oder Anzeige beendet)",
                  outcome.c_str());
     Plat_Safe_Abort_All();  // whatever was being replaced stays as it was
     Close_Process(0);

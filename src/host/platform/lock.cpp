@@ -81,6 +81,8 @@ int Plat_Lock_File(const char *path, long wait_ms) {
             return fd;
         }
         if (fd == -2 || std::chrono::steady_clock::now() >= deadline) return fd;
+        // A run asked to end while it waits for another one ends here, not minutes later.
+        Plat_Stop_Point();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -253,6 +253,18 @@ int Plat_Path_Join(char *out, int size, const char *dir, const char *name) {
     return static_cast<int>(joined.size());
 }
 
+namespace {
+
+// A path that names a file exactly as it stands: no "\\" to turn, nothing to look up in other
+// case. The common case, handled without allocating, so that a run whose memory is gone can still
+// put back and remove the files it keeps beside the position.
+bool Stands_As_Given(const char *path) {
+    struct stat st;
+    return std::strchr(path, '\\') == nullptr && ::lstat(path, &st) == 0;
+}
+
+}  // namespace
+
 int Plat_Access(const char *path, int mode) {
     if (!path || !*path) return -1;
     int amode = F_OK;
@@ -264,21 +276,53 @@ int Plat_Access(const char *path, int mode) {
         case 6: amode = R_OK | W_OK; break;
         default: return -1;
     }
-    const std::string p = Resolve_Existing(path);
-    return ::access(p.c_str(), amode) == 0 ? 0 : -1;
+    if (Stands_As_Given(path)) return ::access(path, amode) == 0 ? 0 : -1;
+    try {
+        const std::string p = Resolve_Existing(path);
+        return ::access(p.c_str(), amode) == 0 ? 0 : -1;
+    } catch (const std::bad_alloc &) {
+        errno = ENOMEM;
+        return -1;
+    }
 }
 
 int Plat_Remove(const char *path) {
     if (!path || !*path) return -1;
-    const std::string p = Resolve_Existing(path);
-    return ::unlink(p.c_str()) == 0 ? 0 : -1;
+    if (Stands_As_Given(path)) return ::unlink(path) == 0 ? 0 : -1;
+    try {
+        const std::string p = Resolve_Existing(path);
+        return ::unlink(p.c_str()) == 0 ? 0 : -1;
+    } catch (const std::bad_alloc &) {
+        errno = ENOMEM;
+        return -1;
+    }
 }
 
 int Plat_Rename(const char *from, const char *to) {
     if (!from || !*from || !to || !*to) return -1;
-    const std::string f = Resolve_Existing(from);
-    const std::string t = Resolve_For_Write(to);
-    return std::rename(f.c_str(), t.c_str()) == 0 ? 0 : -1;
+    // Both names as they stand: the target is the file of that very name, no other case of it.
+    if (Stands_As_Given(from) && Stands_As_Given(to)) return std::rename(from, to) == 0 ? 0 : -1;
+    try {
+        const std::string f = Resolve_Existing(from);
+        const std::string t = Resolve_For_Write(to);
+        return std::rename(f.c_str(), t.c_str()) == 0 ? 0 : -1;
+    } catch (const std::bad_alloc &) {
+        errno = ENOMEM;
+        return -1;
+    }
+}
+
+long long Plat_File_Size(const char *path) {
+    if (!path || !*path) return -1;
+    struct stat st;
+    if (Stands_As_Given(path)) return ::stat(path, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+    try {
+        const std::string p = Resolve_Existing(path);
+        return ::stat(p.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+    } catch (const std::bad_alloc &) {
+        errno = ENOMEM;
+        return -1;
+    }
 }
 
 int Plat_Mkdir(const char *path) {

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,12 +59,17 @@ int Decode_Status(int status) {
     return -1;
 }
 
+// Waits for the child in short steps: a run asked to end (a stop signal) ends at the next step
+// instead of when the program it started ends.
 int Wait_Child(pid_t pid) {
     int status = 0;
     for (;;) {
-        pid_t r = ::waitpid(pid, &status, 0);
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
         if (r == pid) return Decode_Status(status);
         if (r < 0 && errno != EINTR) return -1;
+        Plat_Stop_Point();
+        const timespec step{0, 5 * 1000 * 1000};
+        ::nanosleep(&step, nullptr);
     }
 }
 

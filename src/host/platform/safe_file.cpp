@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -205,6 +206,122 @@ void Sync_Folder(const std::string &dir) {
     ::close(fd);
 }
 
+// ---- The journal of a joint commit -----------------------------------------------------------
+// A joint commit changes several names one after the other: a run killed between two of them would
+// leave a new file beside an old one that belongs to other contents (a print list beside the plot
+// file of another input), and the next run would take both halves' leftovers for plain stale
+// temporaries. So before the first name changes, a journal beside the first target names, for
+// every file, its new contents, its target and the second name of the file it replaces, and it is
+// on the disk before any name changes. Every new file named there is whole: all were flushed,
+// synced and closed before the journal was written. The next run finishes such a commit
+// (Plat_Finish_Commits): the new files that have not yet taken their names take them, and the old
+// ones go.
+//
+// Name: "<first target>.commit<pid>-<n>". Contents: "zq-commit\n", then per file three names each
+// ended by a zero byte (the new file, the target, the kept old file or an empty name), then
+// "end\n"; a journal without its end was cut while it was written, before any name changed. Names
+// in the journal's own folder are written without their folder, so that the journal holds however
+// the folder is reached.
+
+constexpr char kJournalHead[] = "zq-commit\n";
+constexpr char kJournalEnd[] = "end\n";
+constexpr char kJournalMark[] = ".commit";
+
+bool Write_All(int fd, const char *p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t done = ::write(fd, p, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        p += done;
+        n -= static_cast<std::size_t>(done);
+    }
+    return true;
+}
+
+// The name as the journal holds it: without its folder when it lies in the journal's folder.
+const char *Journal_Name(const char *path, const std::string &folder) {
+    const std::size_t n = folder.size();
+    if (folder == "." && std::strchr(path, '/') == nullptr) return path;
+    if (std::strncmp(path, folder.c_str(), n) == 0 && path[n] == '/' && std::strchr(path + n + 1, '/') == nullptr)
+        return path + n + 1;
+    return path;
+}
+
+// Writes and syncs the journal of the files (keep[i] is the kept old file where kept[i] > 0) into
+// journal; false, with no journal left, when it cannot be made whole. Allocates nothing.
+bool Write_Journal(const SafeFile *files, const char (*keep)[PATH_MAX], const int *kept, int count, char *journal,
+                   std::size_t size) {
+    static unsigned journals = 0;
+    const int length = std::snprintf(journal, size, "%s%s%ld-%u", files[0].target.c_str(), kJournalMark,
+                                     static_cast<long>(::getpid()), ++journals);
+    if (length < 0 || static_cast<std::size_t>(length) >= size) return false;
+    const int fd = ::open(journal, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = Write_All(fd, kJournalHead, sizeof kJournalHead - 1);
+    for (int i = 0; ok && i < count; ++i) {
+        const char *names[3] = {files[i].temp.c_str(), files[i].target.c_str(), kept[i] > 0 ? keep[i] : ""};
+        for (const char *name : names) {
+            const char *written = *name ? Journal_Name(name, files[0].folder) : name;
+            ok = ok && Write_All(fd, written, std::strlen(written) + 1);
+        }
+    }
+    ok = ok && Write_All(fd, kJournalEnd, sizeof kJournalEnd - 1) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        ::unlink(journal);
+        return false;
+    }
+    Sync_Folder(files[0].folder);  // the journal's name is on the disk before any other name changes
+    return true;
+}
+
+// "<name>.commit<pid>-<n>": the process id of a journal's writer, or 0 for another name.
+long Journal_Writer(const std::string &name) {
+    const std::size_t at = name.rfind(kJournalMark);
+    if (at == std::string::npos || at == 0) return 0;
+    const char *p = name.c_str() + at + sizeof kJournalMark - 1;
+    char *end = nullptr;
+    errno = 0;
+    const long pid = std::strtol(p, &end, 10);
+    if (end == p || *end != '-' || errno != 0 || pid <= 0) return 0;
+    const char *q = end + 1;
+    std::strtoul(q, &end, 10);
+    return end != q && *end == '\0' ? pid : 0;
+}
+
+bool Process_Gone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+struct JournalEntry {
+    std::string temp, target, keep;
+};
+
+// The entries of a journal; false when it is not whole (cut while it was written) or not one.
+bool Read_Journal(const std::string &path, const std::string &folder, std::vector<JournalEntry> &entries) {
+    std::string text;
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+    }
+    const std::size_t head = sizeof kJournalHead - 1, end = sizeof kJournalEnd - 1;
+    if (text.size() < head + end || text.compare(0, head, kJournalHead) != 0 ||
+        text.compare(text.size() - end, end, kJournalEnd) != 0)
+        return false;
+    std::vector<std::string> names;
+    for (std::size_t at = head; at < text.size() - end;) {
+        const std::size_t zero = text.find('\0', at);
+        if (zero == std::string::npos || zero >= text.size() - end) return false;
+        std::string name = text.substr(at, zero - at);
+        if (!name.empty() && name.find('/') == std::string::npos) name = folder + "/" + name;
+        names.push_back(std::move(name));
+        at = zero + 1;
+    }
+    if (names.empty() || names.size() % 3 != 0) return false;
+    for (std::size_t i = 0; i < names.size(); i += 3) entries.push_back({names[i], names[i + 1], names[i + 2]});
+    return true;
+}
+
 }  // namespace
 }  // namespace zqhost::detail
 
@@ -277,14 +394,21 @@ int Plat_Safe_Commit_All(FILE *const *streams, int count) {
         kept[i] = Keep_Old(files[i].target.c_str(), keep[i], sizeof keep[i]);
         if (kept[i] < 0) ok = false;
     }
+    char journal[PATH_MAX] = "";
+    if (ok && count > 1 && !Write_Journal(files, keep, kept, count, journal, sizeof journal)) ok = false;
     int renamed = 0;
     for (; ok && renamed < count; ++renamed) {
         const char *target = files[renamed].target.c_str();
         if (count == 1) Give_Back(target);
+        if (count > 1) Plat_Pause_Point("joint-rename");
         if (std::rename(files[renamed].temp.c_str(), target) != 0) ok = false;
         if (!ok) break;
     }
     if (!ok) {
+        // A name that cannot change (rare: the files share their folder) takes back the ones
+        // before it. The journal goes first, so that a run killed while the old files are put back
+        // is not finished forward by the next one.
+        if (*journal) ::unlink(journal);
         for (int i = 0; i < renamed; ++i) {
             if (kept[i] > 0) std::rename(keep[i], files[i].target.c_str());
             else ::unlink(files[i].target.c_str());
@@ -299,6 +423,7 @@ int Plat_Safe_Commit_All(FILE *const *streams, int count) {
         if (kept[i] > 0) Remove_Temp(keep[i]);
         Sync_Folder(files[i].folder);
     }
+    if (*journal) ::unlink(journal);  // every file has its new name: nothing is left to finish
     return 0;
 }
 
@@ -356,8 +481,10 @@ int Plat_Remove_Stale_Temps(const char *path) {
     DIR *d = ::opendir(dir.c_str());
     if (!d) return 0;
     std::vector<std::string> stale;
+    std::vector<long> stale_pids, journals;
     while (const dirent *e = ::readdir(d)) {
         const std::string name = e->d_name;
+        if (const long writer = Journal_Writer(name)) journals.push_back(writer);
         if (name.compare(0, prefix.size(), prefix) != 0) continue;
         // "<pid>-<n>" and nothing else: a name of that form is one of ours.
         const char *p = name.c_str() + prefix.size();
@@ -371,10 +498,72 @@ int Plat_Remove_Stale_Temps(const char *path) {
         // A process that exists (also one of another user, EPERM) may still be writing.
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         stale.push_back(dir + "/" + name);
+        stale_pids.push_back(pid);
     }
     ::closedir(d);
     int removed = 0;
-    for (const std::string &f : stale)
-        if (::unlink(f.c_str()) == 0) ++removed;
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        // A joint commit of that run whose journal is still there (not finished yet, or it could
+        // not be) needs its new files and the old ones it kept: they stay.
+        if (std::find(journals.begin(), journals.end(), stale_pids[i]) != journals.end()) continue;
+        if (::unlink(stale[i].c_str()) == 0) ++removed;
+    }
     return removed;
+}
+
+int Plat_Finish_Commits(const char *path, char *report, int size) {
+    if (report && size > 0) report[0] = '\0';
+    if (!path || !*path) return 0;
+    const std::string target = Resolve_For_Write(path);
+    const std::string dir = Folder_Of(target);
+    const std::size_t slash = target.rfind('/');
+    const std::string own = dir + "/" + (slash == std::string::npos ? target : target.substr(slash + 1));
+    std::vector<std::string> found;
+    if (DIR *d = ::opendir(dir.c_str())) {
+        while (const dirent *e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (const long writer = Journal_Writer(name); writer != 0 && Process_Gone(writer))
+                found.push_back(dir + "/" + name);
+        }
+        ::closedir(d);
+    }
+    std::sort(found.begin(), found.end());
+    int finished = 0;
+    bool failed = false;
+    for (const std::string &journal : found) {
+        std::vector<JournalEntry> entries;
+        if (!Read_Journal(journal, dir, entries)) {
+            // Cut while it was written: no name had changed yet. The files it began to name are
+            // plain stale temporaries now.
+            ::unlink(journal.c_str());
+            continue;
+        }
+        if (std::none_of(entries.begin(), entries.end(), [&](const JournalEntry &e) { return e.target == own; }))
+            continue;
+        // Forward: each new file that has not taken its name yet takes it now (one that has is no
+        // longer there under its temporary name).
+        bool ok = true;
+        for (const JournalEntry &e : entries) {
+            struct stat st;
+            if (::lstat(e.temp.c_str(), &st) != 0) continue;
+            if (std::rename(e.temp.c_str(), e.target.c_str()) != 0) {
+                if (report && size > 0)
+                    std::snprintf(report, static_cast<std::size_t>(size), "%s kann nicht ersetzt werden (%s)",
+                                  e.target.c_str(), Plat_Error_Text(errno));
+                ok = false;
+                break;
+            }
+        }
+        if (!ok) {
+            failed = true;  // the journal stays, and with it the files it names, for the next run
+            continue;
+        }
+        for (const JournalEntry &e : entries) {
+            if (!e.keep.empty()) ::unlink(e.keep.c_str());
+            Sync_Folder(Folder_Of(e.target));
+        }
+        ::unlink(journal.c_str());
+        ++finished;
+    }
+    return failed ? -1 : finished;
 }

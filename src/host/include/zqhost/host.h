@@ -46,6 +46,12 @@ int Grafik_Window_Lost(void);
 // endet ohne zu speichern" unless the run sets another text (a save finished after the loss). The
 // line is written when the run ends, so that it says what the run did.
 void Grafik_Window_Lost_Outcome(const char *text);
+// A stop signal (SIGTERM, SIGINT, SIGHUP) ends a window run as a lost window ends it: the close
+// function asked as nobody is there, one line on standard error naming the signal and how the run
+// ended, status 0. Returns when the close function refuses (a save under way). A run calls it as
+// its end for Plat_Catch_Stop_Signals; every wait of the layer is a safe point (Plat_Stop_Point),
+// and once a signal is noted no wait takes input any more: each answers as nobody is there.
+void Grafik_End_On_Signal(int signal);
 // Memory has run out: gives back the reserve the screen keeps from Init_Grafik_Mode on, so that the
 // run can still clean up and show its note.
 void Grafik_Release_Memory_Reserve(void);

@@ -108,11 +108,17 @@ const char *Plat_Error_Text(int error);
 // becomes "/"). Answers the length, or -1 with an empty out when it does not fit in size.
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name);
 // _access: mode 0 exists, 2 write, 4 read, 6 both, 1 execute. 0 when allowed, -1 otherwise.
+// Plat_Access, Plat_Remove, Plat_Rename and Plat_File_Size allocate nothing where each name
+// stands as given (no "\\", the file there under that very name), so that a run whose memory is
+// gone can still put back and remove its files; memory that runs out while another name is
+// looked up answers -1 (errno ENOMEM).
 int Plat_Access(const char *path, int mode);
 // Removes a file: 0 or -1.
 int Plat_Remove(const char *path);
 // Renames, replacing an existing target: 0 or -1.
 int Plat_Rename(const char *from, const char *to);
+// The size of the file in bytes, or -1 when there is none.
+long long Plat_File_Size(const char *path);
 // Safe replacement of a file. Plat_Safe_Open makes a new temporary file beside path (same folder,
 // a name of its own; mode "w" or "wb") and answers its stream, or null when it cannot be made.
 // Write into the stream as into any other, then end it with exactly one of:
@@ -151,8 +157,17 @@ void Plat_Set_Out_Of_Memory_Cleanup(void (*cleanup)(void));
 void Plat_Out_Of_Memory_Cleanup(void);
 // What a killed writer leaves beside path: the temporary files of Plat_Safe_Open, named after
 // path with the writer's process id. Removes those whose process no longer exists (a living one
-// may still be writing) and answers how many.
+// may still be writing) and answers how many. The files of a joint commit whose journal is still
+// there stay: Plat_Finish_Commits needs them.
 int Plat_Remove_Stale_Temps(const char *path);
+// A joint commit (Plat_Safe_Commit_All of several files) cut by a kill between two of its
+// renames leaves some files new and some old. Its journal beside the first file names them all:
+// this finishes every such commit of a process that no longer exists and that names path among
+// its files, so that the files are again those of one commit (the new ones, all of them whole).
+// Call it before Plat_Remove_Stale_Temps of those files. The number of commits finished; -1 when
+// one could not be finished (a name that cannot change), with report saying which file, in
+// words; the journal and its files then stay for a later attempt.
+int Plat_Finish_Commits(const char *path, char *report, int size);
 // Lock of a lock file among processes (made when missing, removed when let go): waits up to
 // wait_ms (0: one attempt) while another process holds it. A handle >= 0 when taken; -1 when
 // another process still holds it; -2 when the file cannot be made or locked (a folder or a link in
@@ -186,6 +201,36 @@ int Plat_Run(const char *const argv[], const char *log_path);
 // Plat_Run with dir as the program's working folder (null or empty: the caller's). The program and
 // log_path are named from the caller's folder; the arguments are passed unchanged.
 int Plat_Run_In(const char *const argv[], const char *log_path, const char *dir);
+
+// ---- Stop signals --------------------------------------------------------------------------
+
+// SIGTERM, SIGINT and SIGHUP ask a run to end. After Plat_Catch_Stop_Signals their handler only
+// notes the first of them (the run goes on: calls it interrupts are resumed) and makes the
+// descriptor Plat_Stop_Wake_Fd readable for good, so that a wait polling it wakes. The run acts on
+// the note at its next safe point, on the thread that installed the handlers: Plat_Stop_Point
+// calls end with the signal. end is the run's own ending (unfinished writes taken back, its lock
+// let go, its line) and does not return; where it returns (the run cannot end at that moment),
+// the next safe point calls it again. While a stretch that must be finished is under way
+// (Plat_Hold_Stop(1) until Plat_Hold_Stop(0), such as a save of the input and its list), safe
+// points do nothing; the end follows at the first safe point after the stretch.
+void Plat_Catch_Stop_Signals(void (*end)(int signal));
+// The signal noted, or 0.
+int Plat_Stop_Signal(void);
+// 1 when a safe point would end the run now (a signal noted, no stretch held, end not under way).
+// Any thread may ask, to stop work that the run's end would throw away.
+int Plat_Stop_Due(void);
+void Plat_Stop_Point(void);
+void Plat_Hold_Stop(int hold);
+// The read end of the wake pipe, or -1 before the handlers are installed.
+int Plat_Stop_Wake_Fd(void);
+// "SIGTERM", "SIGINT", "SIGHUP".
+const char *Plat_Signal_Name(int signal);
+// A pause for tests at a named moment of a run. When ZQHOST_PAUSE_AT names the moment ("moment",
+// or "moment:n" for its n-th passage), the run writes its process id into the file named by
+// ZQHOST_PAUSE_FILE and waits there until that file is removed or a stop signal comes; a test
+// then kills it, signals it or lets it go on at exactly that moment. Otherwise one look at the
+// environment. Allocates nothing.
+void Plat_Pause_Point(const char *moment);
 
 // Milliseconds of a steady clock since the start of the run (virtual in tests: every call adds 1).
 long Plat_Clock(void);
