@@ -157,6 +157,13 @@ class FailingAllocation : public ::testing::Test {
 protected:
     void SetUp() override { setenv("ZQHOST_OUT", (root_ / "out").c_str(), 1); }
 
+    // The window runs act as the person of this script (its lines as given).
+    void Person(const char *lines) {
+        const fs::path script = root_ / "script.zqs";
+        std::ofstream(script, std::ios::binary) << lines;
+        setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+    }
+
     // The program with the arguments in a child, request `at` refused (memory gone from there on
     // when for_good, with room for small requests, or none at all for a negative room); the
     // position's list and plot file start as kOldList and kOldPlot.
@@ -289,12 +296,10 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
     ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
     input.replace(0, 11, " 6\n 4 0 0 1");
     std::ofstream("PB01_01.INP", std::ios::binary) << input;
-    const fs::path script = root_ / "script.zqs";
-    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
-                                               "click W-30 27\n"
-                                               "click-text \"beenden ohne zu speichern\" -14 -4\n"
-                                               "click-element ok\n";
-    setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+    Person("screen 1280x1024\n"
+           "click W-30 27\n"
+           "click-text \"beenden ohne zu speichern\" -14 -4\n"
+           "click-element ok\n");
     const std::vector<std::string> window = {"PB01", "0", "1", "1"};
     const Ended whole = Run(window, -1, false, "PB01_01.OLI", "PB010001.SPF");
     ASSERT_EQ(whole.status, 0) << whole.transcript;
@@ -335,15 +340,13 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
 // and its list: no kept copy of the list or the plot file, no working copy of the import log, no
 // lock, no temporary. The input and the list are those of the start or of the save.
 TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
-    const fs::path script = root_ / "script.zqs";
-    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
-                                               "click-text \"H\xc3\xb6he/Breite\" 228 -4\n"
-                                               "type \"85\"\n"
-                                               "key Enter\n"
-                                               "click W-30 27\n"
-                                               "click-text \"speichern und beenden\" -14 -4\n"
-                                               "click-element ok\n";
-    setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+    Person("screen 1280x1024\n"
+           "click-text \"H\xc3\xb6he/Breite\" 228 -4\n"
+           "type \"85\"\n"
+           "key Enter\n"
+           "click W-30 27\n"
+           "click-text \"speichern und beenden\" -14 -4\n"
+           "click-element ok\n");
     const std::string input = zq_test::Read_File("UZ04_01.INP");
     const std::vector<std::string> window = {"UZ04", "0", "1", "1"};
     const Ended whole = Run(window, -1, false, "UZ04_01.OLI", "UZ040001.SPF");
@@ -402,13 +405,11 @@ std::vector<unsigned char> Pixels(const fs::path &png) {
 // the position. A sheet quietly without a field, a label or a result (an item that could not be had
 // was left out) fails.
 TEST_F(FailingAllocation, AWindowRunShowsTheWholeSheetOrItsNoteOnMemory) {
-    const fs::path script = root_ / "script.zqs";
-    std::ofstream(script, std::ios::binary) << "screen 1280x1024\n"
-                                               "screenshot shown\n"
-                                               "click W-30 27\n"
-                                               "click-text \"beenden ohne zu speichern\" -14 -4\n"
-                                               "click-element ok\n";
-    setenv("ZQHOST_SCRIPT", script.c_str(), 1);
+    Person("screen 1280x1024\n"
+           "screenshot shown\n"
+           "click W-30 27\n"
+           "click-text \"beenden ohne zu speichern\" -14 -4\n"
+           "click-element ok\n");
     const std::string input = zq_test::Read_File("PB01_01.INP");
     const std::vector<std::string> window = {"PB01", "0", "1", "1"};
     const fs::path shot = root_ / "out" / "shown.png";
