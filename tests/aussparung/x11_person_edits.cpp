@@ -10,7 +10,9 @@
 // - Tab from a bar count to the diameter's list and on to the next count, which takes the digits
 //   typed at once;
 // - a results mode ticked in the print options, then the box seen below the modes clicked where
-//   it stood: it is still there and is ticked.
+//   it stood: it is still there and is ticked;
+// - the covers toward the opening and at the side typed below what durability and bond ask: their
+//   rows of register 3 show the red "<" and the required cover in red, as the top and bottom do.
 #include <sys/wait.h>
 
 #include <csignal>
@@ -52,19 +54,47 @@ struct Played {
 
 std::string Read(const fs::path &path) { return zq_test::Read_File(path.string()); }
 
-// Pixels of a screen rectangle in the red the sheet says its notes in.
-int Red_Pixels(Display *d, int x, int y, int w, int h) {
+// Pixels of a screen rectangle whose colour the test picks (red, green and blue 0 to 255).
+int Pixels(Display *d, int x, int y, int w, int h, bool (*picked)(unsigned long r, unsigned long g, unsigned long b)) {
     XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
                             AllPlanes, ZPixmap);
     if (!img) return -1;
-    int red = 0;
+    int n = 0;
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             const unsigned long p = XGetPixel(img, i, j);
-            if (((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60) ++red;
+            if (picked((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) ++n;
         }
     XDestroyImage(img);
-    return red;
+    return n;
+}
+
+// Pixels in the red the sheet says its notes and unmet values in.
+int Red_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r > 0xC0 && g < 0x60 && b < 0x60;
+    });
+}
+
+// Pixels in the blue of the selected text of an open field editor.
+int Selection_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r < 0x50 && g > 0x50 && g < 0x90 && b > 0xA0;
+    });
+}
+
+// Pixels in the brown of a required value that is met.
+int Brown_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r > 0x60 && r <= 0xC0 && g < 0x80 && b < 0x50;
+    });
+}
+
+// Pixels in the blue the sheet writes provided values in.
+int Blue_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r < 0x40 && g < 0x40 && b > 0xC0;
+    });
 }
 
 // Pixels of a screen rectangle of the given colour (0xRRGGBB).
@@ -240,6 +270,57 @@ TEST_F(PersonInAWindow, AResultsModeTickedLeavesTheBoxesBelowWhereTheyWere) {
     EXPECT_EQ(p.status, 1) << p.out;
     // results mode 0 ("minimal"), intermediate results 1
     EXPECT_NE(p.input.find(" 0 0 1 1 0 0.000000 0 1 1 1 0 1 0 1"), std::string::npos) << p.input;
+}
+
+// UZ04 asks 35 mm of every surface (XC3). Register 3's cover rows stand 22 px apart: "oben" (c_vo)
+// at y = 218, "seitlich" (c_vr) at 262, "innen" (c_vi) at 284; each field at x = 194, the sign and
+// the required cover from x = 280 to 320. The person clicks c_vr, types 3 and Return, which takes
+// it and moves on to c_vi, types 2 and Return, which moves on to the left hanger count (its editor
+// at x = 166 to 199, y = 327 to 346). Both rows must show the red mark (the page after c_vr alone
+// shows one); seeing the editor, the person leaves it with Escape, and once it is gone and the
+// lower chord's table stands again (its provided area in blue at x = 70 to 130, y = 930 to 955)
+// F12 makes a screenshot of the whole page. The input is saved with the two covers.
+TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
+    int red_before = -1, red_side = -1, red_inner = -1;
+    bool shot = false;
+    const fs::path shots = fs::path(::testing::TempDir()) / "x11-person-covers" / "out";
+    const Played p = Play(xvfb_, "covers", "UZ04", [&](Display *d) {
+        auto mark = [&](int row_y) { return Red_Pixels(d, 275, row_y - 9, 50, 14); };
+        auto hanger_editor = [&] { return Selection_Pixels(d, 160, 322, 45, 30); };
+        zqtest::Click(d, kRegister3X, kRegister3Y);
+        // register 3 is up when the required top cover stands in brown beside c_vo
+        if (!zqtest::Within_Seconds(20, [&] { return Brown_Pixels(d, 275, 209, 50, 14) > 20; })) return false;
+        red_before = mark(262) + mark(284);
+        zqtest::Click(d, 194, 262);  // c_vr
+        Type_Digits(d, "3");
+        zqtest::Key(d, XK_Return);
+        Type_Digits(d, "2");         // into c_vi, where Return went on to
+        zqtest::Key(d, XK_Return);
+        const bool marked = zqtest::Within_Seconds(20, [&] {
+            red_side = mark(262);
+            red_inner = mark(284);
+            return red_side > 20 && red_inner > 20 && hanger_editor() > 20;
+        });
+        zqtest::Key(d, XK_Escape);
+        const bool left = zqtest::Within_Seconds(20, [&] { return hanger_editor() == 0; });
+        // the page stands once the lower chord's table is drawn again: its provided area in blue
+        const bool stands = zqtest::Within_Seconds(20, [&] { return Blue_Pixels(d, 70, 930, 60, 25) > 20; });
+        zqtest::Key(d, XK_F12);
+        shot = zqtest::Within_Seconds(20, [&] {
+            std::error_code ec;
+            for (const auto &e : fs::directory_iterator(shots, ec))
+                if (e.path().extension() == ".png") return true;
+            return false;
+        });
+        return marked && left && stands;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_EQ(red_before, 0);
+    EXPECT_TRUE(p.steps_done) << "red pixels at the side " << red_side << ", toward the opening " << red_inner;
+    EXPECT_TRUE(shot) << "no screenshot in " << shots;
+    // stirrups of both chords and their spacings, then c_vr = 3 and c_vi = 2
+    EXPECT_NE(p.input.find(" 5 2 5 2 10.000000 7.000000 3.000000 2.000000"), std::string::npos) << p.input;
 }
 
 }  // namespace
