@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "annex/nad_ec2.h"
 #include "annex/nad_norm.h"
@@ -21,12 +22,40 @@ namespace {
 constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kCot1Degree = 57.28996163075943;  // θ = 1°: a strut angle left free
+constexpr double kNoLeverArmLimit = std::numeric_limits<double>::infinity();
+// The national lever-arm limit keeps at least the cover and 3 cm (30 mm) off d, or twice the cover
+// where that is less.
+constexpr double kLeverArmLimitCover = 3.0;
 
 double interpolate(double x1, double y1, double x2, double y2, double x) {
     double y = 0.0;
     Interpolate_In_Range(x1, y1, x2, y2, x, &y);
     return y;
 }
+
+}  // namespace
+
+ShearFamily Shear_Family(const MaterialSet *m) {
+    ShearFamily f;
+    f.old_code = m->new_code == 0;
+    f.ec_1_1 = !f.old_code && m->en1992_1_1 != 0;
+    f.bridge = !f.old_code && m->en1992_2 != 0;
+    f.ec = f.ec_1_1 || f.bridge;
+    f.onorm = !f.old_code && !f.ec && m->oenorm != 0;  // the EC flags rule, as in the material code type
+    f.din = !f.ec && !f.onorm;
+    f.fb102 = !f.old_code && m->din_fb102 != 0;
+    f.national = f.ec && m->nad && m->nad->rules_indicator != 0;
+    f.recommended = f.ec && !f.national;
+    return f;
+}
+
+double Shear_Lever_Arm_Limit(const MaterialSet *m, double d, double c) {
+    const ShearFamily f = Shear_Family(m);
+    if (f.onorm || (f.ec && !f.national) || !(c > 0.001)) return kNoLeverArmLimit;
+    return d - c - std::min(c, kLeverArmLimitCover);
+}
+
+namespace {
 
 // Code family, materials and the annex values the shear stages use. False when the set cannot carry
 // a design (no concrete entry or annex record, a strength or factor that is not positive).
@@ -36,15 +65,16 @@ bool load_materials(ShearWork &w) {
     w.nad = m->nad;
     const NadEC2Params &n = *m->nad;
 
-    w.old_code = m->new_code == 0;
-    w.ec_1_1 = !w.old_code && m->en1992_1_1 != 0;
-    w.bridge = !w.old_code && m->en1992_2 != 0;
-    w.ec = w.ec_1_1 || w.bridge;
-    w.onorm = !w.old_code && !w.ec && m->oenorm != 0;  // the EC flags rule, as in the material code type
-    w.din = !w.ec && !w.onorm;
-    w.fb102 = !w.old_code && m->din_fb102 != 0;
-    w.national = w.ec && n.rules_indicator != 0;
-    w.recommended = w.ec && !w.national;
+    const ShearFamily f = Shear_Family(m);
+    w.old_code = f.old_code;
+    w.ec_1_1 = f.ec_1_1;
+    w.bridge = f.bridge;
+    w.ec = f.ec;
+    w.onorm = f.onorm;
+    w.din = f.din;
+    w.fb102 = f.fb102;
+    w.national = f.national;
+    w.recommended = f.recommended;
     w.edition = Get_Norm_Edition();
 
     const ConcreteMaterial &c = m->concrete[0];
@@ -315,13 +345,12 @@ int lever_arm(ShearWork &w) {
         if (std::fabs(w.x - w.h_x) < 0.001) w.x = w.h_x;
     }
 
-    // National lever-arm limit z <= max(d - c_v,l - 30 mm, d - 2 c_v,l) (mm), c_v,l the cover of the
-    // longitudinal bars in the compression zone.
-    const bool national_limit = !w.onorm && (!w.ec || w.national) && s->cover_long_bars > 0.001;
-    const auto national_lever_arm = [&](double d) {
-        const double c = 10.0 * s->cover_long_bars;
-        return d - c - std::min(c, 30.0);
+    // National lever-arm limit z <= max(d - c_v,l - 30 mm, d - 2 c_v,l), c_v,l the cover of the
+    // longitudinal bars in the compression zone (mm; +infinity where the rules take none).
+    const auto national_lever_arm = [&](double d_cm) {
+        return 10.0 * Shear_Lever_Arm_Limit(s->material_set, d_cm, s->cover_long_bars);
     };
+    const bool national_limit = std::isfinite(national_lever_arm(s->eff_depth));
     bool within = true;
     if (w.x < 0.001 || w.x > w.h_x - 0.001) {
         if (s->N > 0.001) {  // no compression zone: the section is entirely in tension
@@ -351,7 +380,7 @@ int lever_arm(ShearWork &w) {
                 // more compressed face to the bars at the other. It is not marked as a limited z:
                 // the joint would then take 0.9 d, more than this section has.
                 if (national_limit && s->compressed_lever_depth > 0.001) {
-                    const double z_n = national_lever_arm(10.0 * s->compressed_lever_depth);
+                    const double z_n = national_lever_arm(s->compressed_lever_depth);
                     if (z_n < 0.001) return w.flags | SHEAR_BAD_STEEL;
                     w.z = std::min(w.z, z_n);
                 }
@@ -362,7 +391,7 @@ int lever_arm(ShearWork &w) {
     if (within) {
         w.z = s->lever_ratio < 0.001 ? 0.9 * w.d : s->lever_ratio * w.d;
         if (national_limit) {
-            const double z_n = national_lever_arm(w.d);
+            const double z_n = national_lever_arm(s->eff_depth);
             if (z_n < 0.001) return w.flags | SHEAR_BAD_STEEL;
             if (z_n < w.z) {
                 w.z = z_n;

@@ -8,7 +8,23 @@
 
 #include "mechanics/shear_record.h"
 
+struct MaterialSet;
 struct NadEC2Params;
+
+// Code family of a material set, from its flags and the annex record's rules indicator (no record:
+// no national rules).
+struct ShearFamily {
+    bool old_code;      // the material set asks for DIN 1045 (7.88)
+    bool ec_1_1;        // EN 1992-1-1 flag
+    bool bridge;        // EN 1992-2 flag
+    bool ec;            // either of them
+    bool national;      // EC with the national rules of the annex (rules indicator not 0)
+    bool recommended;   // EC with the EN-recommended rules
+    bool onorm;         // ÖNORM B 4700 (and no EC flag)
+    bool din;           // DIN 1045-1 or DIN 1045 (7.88): every new-code set outside EC and ÖNORM
+    bool fb102;         // DIN-Fachbericht 102
+};
+ShearFamily Shear_Family(const MaterialSet *m);
 
 struct ShearWork {
     ShearSection *s;

@@ -13,7 +13,9 @@ std::vector<int> g_row_nuls;   // NUL bytes left out of each row's text in the l
 double g_columns[KEYWORD_COLUMN_VALUES];
 char g_line[KEYWORD_LINE_MAX + 1];
 
-bool Separator(char c) { return c == ' ' || c == ';'; }
+// Blanks, tabs and semicolons separate numbers alike: files typed by hand use blanks, spreadsheets
+// and frame programs export tab- or semicolon-separated columns.
+bool Separator(char c) { return c == ' ' || c == '\t' || c == ';'; }
 
 // The next line without its line end, cut to KEYWORD_LINE_MAX characters (the rest of a longer
 // line is passed over), and its length: a NUL byte stays in the line as a byte of it (a line
@@ -92,10 +94,11 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
             *end = '\0';
             for (char *q = p; q < end; ++q)
                 if (*q == ',') *q = '.';  // a decimal comma
-            // A tab is no separator: "1<tab>2" converts as 1, the rest of the token is lost.
-            // A NUL byte inside makes the token no number (the conversion would stop at it).
-            float v = 0;
-            const bool converted = !std::memchr(p, '\0', static_cast<size_t>(end - p)) && std::sscanf(p, "%f", &v) == 1;
+            // Read as double: the value is kept as the file writes it (262.40 stays 262.40, where a
+            // single-precision conversion would give 262.399994). A NUL byte inside makes the
+            // token no number (the conversion would stop at it).
+            double v = 0;
+            const bool converted = !std::memchr(p, '\0', static_cast<size_t>(end - p)) && std::sscanf(p, "%lf", &v) == 1;
             *end = saved;
             if (!converted) {
                 done = true;
@@ -110,13 +113,14 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
             if (with_texts) {
                 while (p < eol && Separator(*p)) ++p;
                 // The rest of the line is the name, NUL bytes left out (and counted for the
-                // caller's note) so that the signs after one stay.
+                // caller's note) so that the signs after one stay. A tab in it is a blank: as a
+                // separator it parts the name's words, and a name is one line of text.
                 char *text = texts + static_cast<long>(count) * text_len;
                 size_t kept = 0;
                 int nuls = 0;
                 for (; p < eol; ++p) {
                     if (*p == '\0') ++nuls;
-                    else if (kept + 1 < static_cast<size_t>(text_len)) text[kept++] = *p;
+                    else if (kept + 1 < static_cast<size_t>(text_len)) text[kept++] = *p == '\t' ? ' ' : *p;
                 }
                 text[kept] = '\0';
                 g_row_nuls.resize(static_cast<size_t>(count) + 1, 0);

@@ -1,6 +1,6 @@
 // Keyword number files: plain text tables of numbers in blocks. A line "#<key> comment" opens the
-// block of <key>; its data lines carry numbers separated by blanks or semicolons (a comma is read as
-// the decimal point), a row of a fixed number of values may run over several lines and, when the
+// block of <key>; its data lines carry numbers separated by blanks, tabs or semicolons (a comma is
+// read as the decimal point; each number is read as a double), a row of a fixed number of values may run over several lines and, when the
 // caller asks for texts, the rest of the line after a row is its name. The dialog that asks for the
 // file's name (with the host's file chooser behind a browse button), the column reader and writer,
 // and the commented template of a ring section.

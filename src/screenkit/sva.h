@@ -300,6 +300,9 @@ int Edit_SVA(int area);
 // with the fields after it as the chain would have; it answers 1 when it edited (as Edit_SVA), 0
 // when no chain waits or the field is not there any more.
 void Set_SVA_Chain_Break(int area, int on);
+// Called by a field's change callback when the edit changed what the page shows although the
+// value stayed (a value given again ends a note about it): the edit counts as a change.
+void Mark_SVA_Edit_Changed(void);
 int SVA_Chain_Pending(int area);
 int Resume_SVA_Edit_Chain(int area);
 int Choice_List_Popup(int sx, int sy, SvaItem *item);

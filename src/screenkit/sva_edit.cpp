@@ -62,9 +62,16 @@ int Field_Width(const SvaItem *it) {
     }
 }
 
+// The items an edit chain stops at: the fields, the lists and the check buttons (a switch of the
+// input is part of the form, reached by Tab as any field; the radio buttons of a group stay with
+// the mouse).
 bool Is_Field(int kind) {
-    return kind == SVA_FLOAT || kind == SVA_TEXT_FIELD || kind == SVA_CHOICE || kind == SVA_DROP_DOWN;
+    return kind == SVA_FLOAT || kind == SVA_TEXT_FIELD || kind == SVA_CHOICE || kind == SVA_DROP_DOWN ||
+           kind == SVA_CHECK;
 }
+
+// Width of a check button's label (the box stands 20 pixels left of it).
+int Check_Label_Width(const SvaItem *it) { return it->text ? Text_Width_in_Font(it->text, it->font) : 0; }
 
 void Redraw_If_Active(ScrollViewArea &s) { Redraw_SVA(SVA_Number(&s)); }
 
@@ -77,11 +84,14 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
         w += 2;
     } else if (it->kind == SVA_DROP_DOWN) {
         w = it->x2 + 20;
+    } else if (it->kind == SVA_CHECK) {
+        w = Check_Label_Width(it);
     } else {
         w = Field_Width(it);
     }
+    const int left = it->kind == SVA_CHECK ? 22 : 9;  // a check button's box stands left of it
     int nx = v.ox, ny = v.oy;
-    if (it->x1 - v.ox < 9) nx = it->x1 - 9;
+    if (it->x1 - v.ox < left) nx = it->x1 - left;
     if (it->y1 - v.oy < 13) ny = it->y1 - 13;
     if (v.X1 + it->x1 - nx + w + 5 >= v.X2) nx = v.X1 + it->x1 + w + 6 - v.X2;
     if (v.Y1 + it->y1 - ny + 4 >= v.Y2) ny = v.Y1 + it->y1 + 5 - v.Y2;
@@ -96,19 +106,20 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
     SVA_Update_Sliders(s);
 }
 
-// The keys of a list that the edit chain has reached.
+// The keys of a list or a check button that the edit chain has reached.
 enum class ListKey { MoveOn, Open, End };
 
-// A list the edit chain reaches opens only when the person asks for it: a frame marks it as the
-// field the keys are at; Tab and Enter move on to the next field with the list shut, Down, Space
-// and F4 open it, Esc ends the chain. A click, a right click or the wheel ends the chain too and
-// is the person's next act on the page (it goes back to the sheet); other keys change nothing.
-ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
-    static int frame = -1;
-    if (frame < 0) frame = Nearest_Color_Index(49, 106, 197);
+// Waits at an item the edit chain has reached, framed (frame pixels wide) as the item the keys are
+// at: Tab and Enter move on to the next field, the item's own keys (a list's Down, Space and F4; a
+// check button's Space) act on it, Esc ends the chain. A click, a right click or the wheel ends
+// the chain too and is the person's next act on the page (it goes back to the sheet); other keys
+// change nothing.
+ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
+    static int colour = -1;
+    if (colour < 0) colour = Nearest_Color_Index(49, 106, 197);
     Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(frame);
-    for (int d = 0; d < 2; ++d) {
+    pxFgc(colour);
+    for (int d = 0; d < frame; ++d) {
         pxLine(x1 + d, y1 + d, x2 - d, y1 + d);
         pxLine(x1 + d, y2 - d, x2 - d, y2 - d);
         pxLine(x1 + d, y1 + d, x1 + d, y2 - d);
@@ -130,7 +141,7 @@ ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
             answer = ListKey::MoveOn;
             break;
         }
-        if (key == KEY_DOWN || key == ' ' || key == KEY_F1 + 3) {
+        if (key == ' ' || (list && (key == KEY_DOWN || key == KEY_F1 + 3))) {
             answer = ListKey::Open;
             break;
         }
@@ -140,10 +151,32 @@ ListKey Wait_At_List(int x1, int y1, int x2, int y2) {
     return answer;
 }
 
-// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field). A list
-// reached by the edit chain (chained) waits for the person's key before it opens.
-int Edit_Field(SvaItem *it, const ClickView &v, bool chained) {
+// A list the edit chain reaches opens only when the person asks for it (Down, Space, F4).
+ListKey Wait_At_List(int x1, int y1, int x2, int y2) { return Wait_Chain_Key(x1, y1, x2, y2, 2, true); }
+
+// A check button the edit chain reaches switches with Space and keeps the keys; Tab or Enter
+// moves on.
+ListKey Wait_At_Check(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    for (;;) {
+        const ListKey key = Wait_Chain_Key(sx - 23, sy - 13, sx + Check_Label_Width(it) + 3, sy + 5, 1, false);
+        if (key != ListKey::Open) return key;
+        *it->variable = *it->variable == 0 ? 1 : 0;
+        if (it->change) it->change(*it->variable);
+        Redraw_If_Active(s);
+    }
+}
+
+// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field). A list
+// or a check button reached by the edit chain (chained) waits for the person's key.
+int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained) {
+    const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    if (it->kind == SVA_CHECK) {
+        const ListKey key = chained ? Wait_At_Check(s, it, v) : ListKey::End;
+        M_XPOS = sx;
+        M_YPOS = sy - 8;
+        return key == ListKey::MoveOn ? 1 : 0;
+    }
     if (chained && (it->kind == SVA_CHOICE || it->kind == SVA_DROP_DOWN)) {
         const bool choice = it->kind == SVA_CHOICE;
         const int w = choice ? it->aux + (it->aux & 1) : it->x2 + 20 + (it->x2 & 1);
@@ -195,20 +228,26 @@ int Edit_Field(SvaItem *it, const ClickView &v, bool chained) {
     return result;
 }
 
+bool edit_changed_page = false;  // set by a change callback through Mark_SVA_Edit_Changed
+
 // Edits one field; a changed value greys the area's results as out of date (the caller computes
-// them again when the edit chain ends). `changed` tells whether the value changed.
+// them again when the edit chain ends). `changed` tells whether the value changed, or the field's
+// callback said that the edit changed the page.
 int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool &changed, bool chained) {
+    edit_changed_page = false;
     double before = 0;
     int before_index = 0;
     char before_text[SVA_TEXT_FIELD_MAX + 1] = "";
     if (it->kind == SVA_FLOAT) before = *it->value;
     else if (it->kind == SVA_TEXT_FIELD) std::snprintf(before_text, sizeof before_text, "%s", it->text);
     else if (it->variable) before_index = *it->variable;
-    const int result = Edit_Field(it, v, chained);
+    const int result = Edit_Field(s, it, v, chained);
     changed = it->kind == SVA_FLOAT        ? !(*it->value == before)
               : it->kind == SVA_TEXT_FIELD ? std::strncmp(before_text, it->text, SVA_TEXT_FIELD_MAX) != 0
               : it->variable                ? *it->variable != before_index
                                             : false;
+    if (edit_changed_page) changed = true;
+    edit_changed_page = false;
     if (changed) s.results_stale = 1;
     return result;
 }
@@ -348,6 +387,8 @@ ClickView Click_View(const ScrollViewArea &s) {
 }
 
 }  // namespace
+
+void Mark_SVA_Edit_Changed(void) { edit_changed_page = true; }
 
 void SVA_Set_Pending_Key(int key) { pending_key = key; }
 int SVA_Pending_Key(void) { return pending_key; }

@@ -214,7 +214,10 @@ int Run_Popup(Popup &p) {
         if (!(kind & mask)) return 0;  // no more input: closed as with Esc
         if (kind == KVE_EV_KEY) {
             const int key = record[KVE_MSG_KEY];
-            if (key == KEY_ENTER) {
+            // Tab takes the entry and moves on as Enter does: in a form, Tab from an open list
+            // leaves it for the next field, and a list that shut on Tab without its entry would
+            // end the chain with no field to take the next keys.
+            if (key == KEY_ENTER || key == KEY_TAB) {
                 *p.item->variable = p.c;
                 return 1;
             }

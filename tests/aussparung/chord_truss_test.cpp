@@ -171,6 +171,64 @@ TEST(ChordTruss, NationalLeverArmLimit) {
     for (const TrussCase &c : cases) Expect_Truss(f, c);
 }
 
+// The national lever-arm limit is one rule of the shear design, which the chord's truss takes as
+// well: whatever the annex and the design code, both give the chord end the same z. The plane
+// x = 10 with the cover c = 3 cm of the top bars: the limit 46 - 3 - 3 = 40 lies below the bending
+// lever arm 41.840336. The German annex takes it under EN 1992-1-1 and EN 1992-2, also where the
+// material set carries the Austrian flag beside the EC flag (the EC flags rule); so does DIN 1045-1
+// (no EC flag), which wrote the rule first. The EN values and ÖNORM B 4700 take none: 41.840336.
+TEST(ChordTruss, NationalLeverArmLimitIsTheShearDesignsOwn) {
+    const struct {
+        const char *what;
+        int en1992_1_1, en1992_2, oenorm, rules;
+        double z;
+    } cases[] = {
+        {"EN 1992-1-1, German annex", 1, 0, 0, 1, 40.0},
+        {"EN 1992-1-1, EN values", 1, 0, 0, 0, 41.840336},
+        {"EN 1992-2, German annex", 0, 1, 0, 1, 40.0},
+        {"EN 1992-2, EN values", 0, 1, 0, 0, 41.840336},
+        {"EN 1992-1-1 with the Austrian flag, German annex", 1, 0, 1, 1, 40.0},
+        {"DIN 1045-1", 0, 0, 0, 0, 40.0},
+        {"ONORM B 4700", 0, 0, 1, 0, 41.840336},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ChordEndFixture f;
+        MaterialSet &set = f.m.set;
+        set.en1992_1_1 = c.en1992_1_1;
+        set.en1992_2 = c.en1992_2;
+        set.oenorm = c.oenorm;
+        set.nad->rules_indicator = c.rules;
+        // The chord's truss, designed by the shear design as it stands (no limit of its own there).
+        const DesignResult plane = Sagging(10.0);
+        const ChordTruss t = f.Truss(plane);
+        ASSERT_TRUE(t.designed);
+        EXPECT_NEAR(t.z, c.z, kHand);
+        Design_Shear_Torsion(1, &f.s);
+        EXPECT_NEAR(f.s.z, c.z, kHand);
+        // The shear design of the same plane with the cover of the compressed face's bars: the
+        // limit is its own.
+        ShearSection s;
+        Fill_Shear_Section(&s, ShearSectionInput{.shape = kShapeRectangle,
+                                                 .code_flag = 1,
+                                                 .h = kH,
+                                                 .b = 30.0,
+                                                 .a_top = kA,
+                                                 .a_bottom = kA,
+                                                 .material_set = &set,
+                                                 .steel_index = 4,
+                                                 .z_ref = 25.0,
+                                                 .A = 1500.0,
+                                                 .I = 312500.0,
+                                                 .plane = &plane});
+        s.cover_long_bars = kCover;
+        s.V = s.V_0 = 100.0;
+        Design_Shear_Torsion(1, &s);
+        EXPECT_NEAR(s.eff_depth, 46.0, kHand);
+        EXPECT_NEAR(s.z, c.z, kHand);
+    }
+}
+
 // Above the load factor 2.1 the plane is no design state and z passes to 0.9 d = 41.4 over the
 // band up to twice 2.1 (weight (factor - 2.1)/2.1); at 2.1 the smaller of the two holds.
 //  - x = 20, lever arm 37.680672 below 0.9 d: 2.0 and 2.1 keep it; 3.15 (weight 1/2):

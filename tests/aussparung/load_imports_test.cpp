@@ -167,7 +167,7 @@ TEST_F(LoadImport, FromATextFileAsItStands) {
     session_.click_element(zqhost::Elem::Ok);
     const std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
     ASSERT_EQ(loads.size(), 2u);
-    EXPECT_EQ(loads[0].N, static_cast<double>(12.345f));  // single precision, no rounding
+    EXPECT_EQ(loads[0].N, 12.345);  // as the file says: no rounding, no single precision
     EXPECT_EQ(loads[0].M, 3.0);
     EXPECT_EQ(loads[0].V, 4.0);
     EXPECT_EQ(std::string(loads[0].name), "Lk A" + std::string(36, ' '));
@@ -187,7 +187,7 @@ TEST_F(LoadImport, FromATextFileAsItStands) {
 }
 
 // Lines a text import must not take whole: values that are no numbers a table can hold (nan, inf,
-// a number beyond single precision or a hex float that overflows it, 3e38) leave their row out, a
+// numbers far beyond any member's forces: 1e39, a hex float 2^200, 3e38) leave their row out, a
 // name beyond 40 characters is cut; one note names the lines of both, and every row taken holds
 // finite forces. A file in N / Nm may hold a thousand times the numbers of one in kN / kNm.
 TEST_F(LoadImport, ATextFileWithValuesNoTableCanHoldKeepsTheRestAndSaysWhichLines) {
@@ -225,7 +225,7 @@ TEST_F(LoadImport, ATextFileWithValuesNoTableCanHoldKeepsTheRestAndSaysWhichLine
     session_.click_element(zqhost::Elem::Ok).answer(true);
     const std::vector<ImportedLoad> newton = Textfile_Import_Rows(LC_UNITS_N_NM);
     ASSERT_EQ(newton.size(), 1u);
-    EXPECT_EQ(newton[0].N, static_cast<double>(5e10f));
+    EXPECT_EQ(newton[0].N, 5e10);
     EXPECT_NE(Notes().back().find("Zeile 3"), std::string::npos);
     EXPECT_TRUE(session_.queue_empty());
 }

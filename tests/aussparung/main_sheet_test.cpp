@@ -503,6 +503,9 @@ TEST_F(Sheet, RegisterTwoCostsTheSameWhateverTheRowsOutOfView) {
         end.push_back(page_show());
         EXPECT_EQ(top.back().presents, 1);
         EXPECT_EQ(end.back().presents, 1);
+        // Register 2 left at its top, where it opens again with the next table.
+        Set_SVA_Scroll_Fraction(Main_Sheet_Area(), -1, 0.0);
+        Show_SVA(Main_Sheet_Area());
     }
     EXPECT_EQ(top[1].items, top[0].items);
     EXPECT_EQ(top[1].pixel_calls, top[0].pixel_calls);

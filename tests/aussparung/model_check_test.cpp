@@ -234,9 +234,21 @@ TEST_F(ModelCheck, ChosenBarsOfABeam) {
     // Hangers: legs × number × area.
     EXPECT_NEAR(m.provided_hanger[SIDE_LEFT], 2 * 5 * kPi4, 1e-9);
     EXPECT_NEAR(m.provided_hanger[SIDE_RIGHT], 2 * 3 * kPi4, 1e-9);
-    // Required cover of the bottom face under XC1 (German annex): 20 mm for durability, ø_sb + 10
-    // = 20 mm for the hangers, 25 + 10 - 10 = 25 mm for the ø25 bars inside the ø10 hangers.
-    EXPECT_NEAR(m.required_cover[FACE_BOTTOM], 2.5, 1e-12);
+    // Required covers under the German annex, XC1 at the bottom, X0 at the top (both c_min,dur 10
+    // + Δc 10 = 20 mm); an enclosing bar asks ø + 10 mm, a longitudinal bar ø_s + 10 mm less the
+    // thinnest bar that encloses it there.
+    // Lower chord, bottom face: ø25 bars in ø6 stirrups along the opening and ø10 hangers beside
+    // it: hangers 20 mm, bars 35 - 6 = 29 mm (the ø10 hangers would have let 25 mm pass).
+    EXPECT_NEAR(m.required_cover[FACE_BOTTOM], 2.9, 1e-12);
+    // Toward the opening only the chord's stirrups enclose the bars. Upper chord: ø12 bars in ø10
+    // stirrups: stirrups 20, bars 22 - 10 = 12, durability 20 mm. Lower chord: ø12 in ø6: 16, 16,
+    // durability 20 mm.
+    EXPECT_NEAR(m.required_cover_inner[CHORD_UPPER], 2.0, 1e-12);
+    EXPECT_NEAR(m.required_cover_inner[CHORD_LOWER], 2.0, 1e-12);
+    // At the sides every layer ends at the stirrup leg: upper chord ø16 at most, in ø10 stirrups
+    // and hangers: 20 and 26 - 10 = 16 -> 20 mm; lower chord ø25 in ø6 stirrups: 35 - 6 = 29 mm.
+    EXPECT_NEAR(m.required_cover_side[CHORD_UPPER], 2.0, 1e-12);
+    EXPECT_NEAR(m.required_cover_side[CHORD_LOWER], 2.9, 1e-12);
     EXPECT_EQ(m.compare_axis_distance[CHORD_LOWER][FACE_BOTTOM], 6.0);
 
     // Four bars on a width of 21 cm lie 7 cm apart.
@@ -277,6 +289,25 @@ TEST_F(ModelCheck, ChosenBarsOfASlab) {
     EXPECT_EQ(m.reinf.chord[CHORD_LOWER].stirrup_legs, 0);
     // Hangers of a slab: number × 100 × area / distribution width.
     EXPECT_NEAR(m.provided_hanger[SIDE_LEFT], 5 * 100.0 * kPi4 / 20.0, 1e-9);
+    // A slab strip has no side face; the faces toward the opening keep their cover (20 mm of XC1).
+    for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
+        EXPECT_EQ(m.required_cover_side[chord], 0.0);
+        EXPECT_NEAR(m.required_cover_inner[chord], 2.0, 1e-12);
+    }
+}
+
+// With the exposure classes switched off no surface keeps a required cover from before: the
+// checks would compare the covers with classes the engineer no longer gives.
+TEST_F(ModelCheck, NoRequiredCoverWithoutExposureClasses) {
+    OpeningModel &m = model_;
+    ASSERT_GT(m.required_cover[FACE_BOTTOM], 0.0);
+    m.durability = 0;
+    Check_Model(&m, nullptr, 0, 0);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(m.required_cover[i], 0.0);
+        EXPECT_EQ(m.required_cover_inner[i], 0.0);
+        EXPECT_EQ(m.required_cover_side[i], 0.0);
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(Cover, NominalCover) {
     };
     for (const Case &c : cases) {
         Set_Active_NAD(c.annex);
-        EXPECT_NEAR(Print_Concrete_Cover(c.row, c.attack, c.dia_s, c.dia_sb, c.fck, 0, "", nullptr, 2),
+        EXPECT_NEAR(Print_Concrete_Cover(c.row, c.attack, c.dia_s, c.dia_sb, c.dia_sb, c.fck, 0, "", nullptr, 2),
                     c.result, 1e-9)
             << c.what;
     }
@@ -80,10 +80,49 @@ TEST_F(Cover, BondOfBarsInsideStirrups) {
     for (const Case &c : cases) {
         Set_Active_NAD(c.annex);
         if (c.dc_dev > 0.0) Get_NAD_EC2_Params()->dc_dev = c.dc_dev;
-        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.dia_sb, 0, 0, "", nullptr, 2), c.result,
+        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.dia_sb, c.dia_sb, 0, 0, "", nullptr, 2), c.result,
                     1e-9)
             << c.what;
     }
+}
+
+// Bars of different diameters around the bar: the chosen cover is laid to whichever lies outside
+// where it stands, so along the thinnest the bar comes nearest to the surface and its bond may take
+// off only that one; each enclosing bar's own bond asks its diameter, the thickest governing.
+// German annex, XC1: durability 20 mm, Δc_b 10 mm. All in mm.
+TEST_F(Cover, BondTakesOffTheThinnestEnclosingBar) {
+    struct Case {
+        const char *what;
+        double dia_s, thickest, thinnest, result;
+    } cases[] = {
+        // ø12 hangers 22, ø25 bars 35 - 10 = 25 (taking off the hangers' 12 left 23)
+        {"ø25 in ø10 stirrups and ø12 hangers", 2.5, 1.2, 1.0, 2.5},
+        {"ø25 in ø12 stirrups and hangers", 2.5, 1.2, 1.2, 2.3},
+        // ø16 hangers 26 govern over the bars' 22 - 8 = 14
+        {"ø12 in ø8 stirrups and ø16 hangers", 1.2, 1.6, 0.8, 2.6},
+        {"ø28 in ø6 stirrups and ø10 hangers: 38 - 6", 2.8, 1.0, 0.6, 3.2},
+        // a thinnest given thicker than the thickest is the thickest
+        {"ø25, thinnest given as ø14 beside ø10", 2.5, 1.0, 1.4, 2.5},
+        {"ø25 without enclosing bars: 35", 2.5, 0.0, 0.0, 3.5},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.thickest, c.thinnest, 0, 0, "", nullptr, 2),
+                    c.result, 1e-9)
+            << c.what;
+
+    // The derivation names the thinnest bar it takes off; the stirrup line keeps the thickest.
+    Capture out;
+    Print_Concrete_Cover(2, 0, 2.5, 1.2, 1.0, 0, 2.4, "unten", out.f, 2);
+    const std::string text = out.text();
+    const std::string lines[] = {
+             " f\x81r die B\x81gelbewehrung: c\xCE\\min,b\xCEr = \x8C\xCE\\sb\xCEr = 12 mm, \xA3" "c = 10 mm, "
+             "c\xCE\\nom,b\xCEr = c\xCE\\min,b\xCEr+\xA3" "c = 22 mm\n",
+             "   \x88 c\xCE\\nom,b\xCEr = c\xCE\\nom,l\xCEr-\x8C\xCE\\sb,min\xCEr = 25 mm (d\x81nnster "
+             "umschlie\xE1" "ender B\x81gel \x8C\xCE\\sb,min\xCEr = 10 mm)\n",
+             " Betondeckung zur B\x81gelbewehrung: c\xCE\\nom\xCEr = 25 mm > c\xCE\\v\xCEr = 24 mm  " +
+                 std::string(Oli_Mark_Not_Ok()) + "\n"};
+    for (const std::string &line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << Shown(line) << "\nin\n" << Shown(text);
 }
 
 // ø25 bars in ø10 stirrups under the German annex (XC1): the derivation line takes the stirrup
@@ -91,7 +130,7 @@ TEST_F(Cover, BondOfBarsInsideStirrups) {
 TEST_F(Cover, ThickBarsFailAChosenCoverThatTheirBondDoesNotGet) {
     Set_Active_NAD("Deutschland");
     Capture out;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 2.5, 1.0, 0, 2.0, "unten", out.f, 2), 2.5, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 2.5, 1.0, 1.0, 0, 2.0, "unten", out.f, 2), 2.5, 1e-12);
     const std::string text = out.text();
     const std::string line =
         "c\xCE\\nom,l\xCEr = c\xCE\\min,l\xCEr+\xA3" "c = 35 mm\n"
@@ -106,17 +145,17 @@ TEST_F(Cover, DurabilityCoverIsAtLeast10mm) {
     NadEC2Params *nad = Get_NAD_EC2_Params();
     nad->c_min_dur[2] = 0.5;
     nad->dc_dur_gamma[2] = 0.2;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
     nad->dc_dur_add = 1.0;  // reductions below zero stop at 10 mm as well
     nad->c_min_dur[2] = 1.5;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
 }
 
 // The reasoning of an XC4/XF1 face with ø20 bars in ø10 stirrups and a chosen cover of 45 mm, at
 // the full detail level, line by line.
 TEST_F(Cover, PrintTextInDetail) {
     Capture out;
-    EXPECT_NEAR(Print_Concrete_Cover(5, 1, 2.0, 1.0, 30.0, 4.5, "unten", out.f, 2), 4.0, 1e-12);
+    EXPECT_NEAR(Print_Concrete_Cover(5, 1, 2.0, 1.0, 1.0, 30.0, 4.5, "unten", out.f, 2), 4.0, 1e-12);
     const std::string text = out.text();
     const std::string ok = Oli_Mark_Ok();
     const std::vector<std::string> lines = {
@@ -166,13 +205,13 @@ TEST_F(Cover, PrintTextShortAndFailing) {
     for (const Case &c : cases) {
         Oli_Reset_Writer_For_Tests();
         Capture out;
-        Print_Concrete_Cover(5, 0, c.dia_s, c.dia_sb, c.fck, c.c_v, "", out.f, c.detail);
+        Print_Concrete_Cover(5, 0, c.dia_s, c.dia_sb, c.dia_sb, c.fck, c.c_v, "", out.f, c.detail);
         EXPECT_NE(out.text().find(c.line), std::string::npos)
             << "detail " << c.detail << "\n" << Shown(c.line) << "\nin\n" << Shown(out.text());
     }
     // Neither class given: nothing at all.
     Capture none;
-    EXPECT_EQ(Print_Concrete_Cover(0, 0, 2.0, 1.0, 30.0, 4.0, "oben", none.f, 2), 0.0);
+    EXPECT_EQ(Print_Concrete_Cover(0, 0, 2.0, 1.0, 1.0, 30.0, 4.0, "oben", none.f, 2), 0.0);
     EXPECT_EQ(none.text(), "");
 }
 

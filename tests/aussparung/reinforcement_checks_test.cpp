@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "beton_ec2/aussparung/reinforcement_checks.h"
 #include "opening_fixture.h"
@@ -22,7 +23,9 @@ enum { D8 = 2, D10 = 4, D12 = 5, D16 = 7, D20 = 8 };
 // upper chord: top 3 Ø16 + 2 Ø12 (8.29 cm²), layers at the minimum distance; bottom 3 Ø16 (6.03);
 // lower chord: top 3 Ø12 (3.39); bottom 4 Ø20 + 2 Ø16 (16.59) with 5 cm between the layers;
 // stirrups Ø8, two legs, at 15 cm (6.70 cm²/m) and 20 cm (5.03); hangers Ø10, two legs, 3 on the
-// left (4.71 cm²) and 2 on the right (3.14) at 5 cm; covers 3.0 outside, 2.5 at the opening.
+// left (4.71 cm²) and 2 on the right (3.14) at 5 cm; covers 3.0 outside and at the sides, 2.5 at
+// the opening, against 2.5 at the bottom, 3.5 at the top, toward the opening 2.0 (upper chord) and
+// 2.6 (lower chord), at the sides 3.0 and 3.2.
 class ReinforcementChecks : public opening_test::OpeningTest {
 protected:
     void SetUp() override {
@@ -56,6 +59,10 @@ protected:
         r.c_vi = 2.5;
         m.required_cover[FACE_BOTTOM] = 2.5;
         m.required_cover[FACE_TOP] = 3.5;
+        m.required_cover_inner[CHORD_UPPER] = 2.0;
+        m.required_cover_inner[CHORD_LOWER] = 2.6;
+        m.required_cover_side[CHORD_UPPER] = 3.0;
+        m.required_cover_side[CHORD_LOWER] = 3.2;
         m.provided[CHORD_UPPER].bars[FACE_TOP] = 8.29;
         m.provided[CHORD_UPPER].bars[FACE_BOTTOM] = 6.03;
         m.provided[CHORD_UPPER].stirrups = 6.70;
@@ -88,6 +95,8 @@ protected:
     void All_Pass() {
         OpeningModel &m = *m_;
         m.reinf.c_vo = 3.5;
+        m.reinf.c_vi = 2.6;
+        m.reinf.c_vr = 3.2;
         m.chosen_axis_distance[CHORD_UPPER][FACE_BOTTOM] = 3.505;  // 3.505 < 3.5 + 0.01
         m.chosen_axis_distance[CHORD_LOWER][FACE_TOP] = 3.0;
         m.envelope[ENV_A_SB_U] = 5.0;
@@ -111,7 +120,8 @@ TEST_F(ReinforcementChecks, BeamMatchesTheReviewedList) {
         model_test::Read_File(std::string(ZQ_TEST_SOURCE_DIR) + "/golden/checks_beam.oli");
     EXPECT_EQ(Shown(oli), Shown(golden));
     if (oli != golden) std::ofstream("checks_beam.oli.actual", std::ios::binary) << oli;
-    // the top cover 3.0 below c_nom 3.5, the bottom axis distance of the upper chord 4.1 above the
+    // the top cover 3.0 below c_nom 3.5, the lower chord's covers toward the opening (2.5 < 2.6)
+    // and at the sides (3.0 < 3.2), the bottom axis distance of the upper chord 4.1 above the
     // design's 3.5, the stirrups of the lower chord, its top axis distance and the right hangers fail
     EXPECT_EQ(m_->chosen_error, 1);
     EXPECT_EQ(ErrorMarkFlag, 1);
@@ -143,6 +153,82 @@ TEST_F(ReinforcementChecks, Tolerance) {
                       std::string::npos,
                   true);
     }
+}
+
+// The faces toward the opening and the sides are concrete surfaces like the outer faces: each
+// chord's c_vi and c_vr against the cover that chord asks there, with the verdict in the list and
+// the flag; a surface without a required cover is not compared. The sheet shows one row for each
+// cover: the chord that asks more.
+TEST_F(ReinforcementChecks, CoversTowardTheOpeningAndAtTheSides) {
+    const std::string ok = Oli_Mark_Ok(), not_ok = Oli_Mark_Not_Ok();
+    const std::string short_of = Oli_Sign_At_Least(2.5, 2.59);  // the red "<"
+    struct Case {
+        const char *what;
+        double c_vi, c_vr, inner_lower, side_lower;
+        std::vector<std::string> lines;
+        int failed;
+    } cases[] = {
+        {"all met", 2.6, 3.2, 2.6, 3.2,
+         {"╬tunten (zur Aussparung) c╬\\vi╬r = 2.6 cm  >  c╬\\nom╬r = 2.00 cm  "_cp + ok + "\n",
+          "╬tseitlich c╬\\vr╬r = 3.2 cm  >  c╬\\nom╬r = 3.00 cm  "_cp + ok + "\n",
+          "╬toben (zur Aussparung) c╬\\vi╬r = 2.6 cm  >  c╬\\nom╬r = 2.60 cm  "_cp + ok + "\n",
+          "╬tseitlich c╬\\vr╬r = 3.2 cm  >  c╬\\nom╬r = 3.20 cm  "_cp + ok + "\n"},
+         0},
+        {"c_vi short of the lower chord's", 2.5, 3.2, 2.6, 3.2,
+         {"╬tunten (zur Aussparung) c╬\\vi╬r = 2.5 cm  >  c╬\\nom╬r = 2.00 cm  "_cp + ok + "\n",
+          "╬toben (zur Aussparung) c╬\\vi╬r = 2.5 cm  "_cp + short_of + "  c╬\\nom╬r = 2.60 cm  "_cp + not_ok + "\n"},
+         1},
+        {"c_vr short of the lower chord's", 2.6, 3.1, 2.6, 3.2,
+         {"╬tseitlich c╬\\vr╬r = 3.1 cm  >  c╬\\nom╬r = 3.00 cm  "_cp + ok + "\n",
+          "╬tseitlich c╬\\vr╬r = 3.1 cm  "_cp + short_of + "  c╬\\nom╬r = 3.20 cm  "_cp + not_ok + "\n"},
+         1},
+        // without exposure classes of the lower chord's surfaces only the upper chord's compare
+        {"no required cover in the lower chord", 2.5, 3.1, 0.0, 0.0,
+         {"╬toben (zur Aussparung) c╬\\vi╬r = 2.5 cm\n"_cp, "╬tseitlich c╬\\vr╬r = 3.1 cm\n"_cp},
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Oli_Reset_Writer_For_Tests();
+        OpeningModel &m = *m_;
+        All_Pass();
+        m.reinf.c_vi = c.c_vi;
+        m.reinf.c_vr = c.c_vr;
+        m.required_cover_inner[CHORD_LOWER] = c.inner_lower;
+        m.required_cover_side[CHORD_LOWER] = c.side_lower;
+        const std::string text = Checks(1);
+        for (const std::string &line : c.lines) EXPECT_TRUE(Contains(text, line)) << Shown(line) << "\nin\n" << Shown(text);
+        EXPECT_EQ(m.chosen_error, c.failed);
+
+        ChosenReinforcementChecks checks;
+        EXPECT_EQ(Check_Chosen_Reinforcement(&m, &checks), c.failed);
+        // the sheet's rows: the lower chord asks more wherever it asks at all
+        const ReinforcementComparison &inner = Governing_Cover(checks.cover_inner);
+        const ReinforcementComparison &side = Governing_Cover(checks.cover_side);
+        EXPECT_EQ(inner.required, c.inner_lower > 0 ? c.inner_lower : 2.0);
+        EXPECT_EQ(side.required, c.side_lower > 0 ? c.side_lower : 3.0);
+        EXPECT_EQ(inner.ok && side.ok, c.failed == 0);
+    }
+}
+
+// Covers left at 0 where the exposure asks a cover are written and fail; without required covers
+// the block stays out as before.
+TEST_F(ReinforcementChecks, CoversLeftAtZeroFailWhereACoverIsAsked) {
+    OpeningModel &m = *m_;
+    All_Pass();
+    m.reinf.c_vo = m.reinf.c_vu = m.reinf.c_vi = m.reinf.c_vr = 0.0;
+    const std::string text = Checks(1);
+    const std::string line = std::string("╬toben ╬tc╬\\vo╬r = 0.0 cm  "_cp) + Oli_Sign_At_Least(0.0, 3.49) +
+                             "  c╬\\nom╬r = 3.50 cm  "_cp + Oli_Mark_Not_Ok() + "\n";
+    EXPECT_TRUE(Contains(text, line)) << Shown(line) << "\nin\n" << Shown(text);
+    EXPECT_TRUE(Contains(text, "╬tunten ╬tc╬\\vu╬r = 0.0 cm  "_cp)) << Shown(text);
+    EXPECT_EQ(m.chosen_error, 1);
+
+    Oli_Reset_Writer_For_Tests();
+    for (int i : {0, 1}) m.required_cover[i] = m.required_cover_inner[i] = m.required_cover_side[i] = 0.0;
+    const std::string without = Checks(1);
+    EXPECT_FALSE(Contains(without, "Betondeckung (Verlegemaß)"_cp)) << Shown(without);
+    EXPECT_EQ(m.chosen_error, 0);
 }
 
 // Everything passes; then one value without design (-1) fails with the not-ok mark.

@@ -2,11 +2,17 @@
 // German keyboard; each run saves with "Ende" and Return, and the saved input file says what the
 // clicks and keys did:
 // - an upper chord typed thinner than the T beam's flange: the sheet says in red under the row
-//   what was typed and what was taken (20 cm, the flange, is saved);
+//   what was typed and what was taken (20 cm, the flange, is saved), and the rows below the note
+//   keep every pixel where they were;
+// - Tab in the section's list that a click opened takes the entry and moves on to the height,
+//   which takes the digits typed;
+// - the wheel scrolls register 3 while a field of it is being edited;
 // - Tab from a bar count to the diameter's list and on to the next count, which takes the digits
 //   typed at once;
 // - a results mode ticked in the print options, then the box seen below the modes clicked where
-//   it stood: it is still there and is ticked.
+//   it stood: it is still there and is ticked;
+// - the covers toward the opening and at the side typed below what durability and bond ask: their
+//   rows of register 3 show the red "<" and the required cover in red, as the top and bottom do.
 #include <sys/wait.h>
 
 #include <csignal>
@@ -14,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +38,12 @@ namespace fs = std::filesystem;
 
 // Screen points at 1280 x 1024 (as the headless sessions find them): the field h of register 1
 // (its white box shows once the sheet is up), the bar's "Druckeinstellung" and "Ende", the tab of
-// register 3.
+// register 3, the section's list on register 1 and the cover c_vo on register 3.
 constexpr int kHeightX = 876, kHeightY = 103;
 constexpr int kOptionsX = 1070, kEndX = 1250, kBarY = 27;
 constexpr int kRegister3X = 181, kRegister3Y = 28;
+constexpr int kSectionListX = 828, kSectionListY = 81;
+constexpr int kCoverTopX = 195, kCoverTopY = 218;
 
 struct Played {
     bool ended = false;
@@ -45,19 +54,71 @@ struct Played {
 
 std::string Read(const fs::path &path) { return zq_test::Read_File(path.string()); }
 
-// Pixels of a screen rectangle in the red the sheet says its notes in.
-int Red_Pixels(Display *d, int x, int y, int w, int h) {
+// Pixels of a screen rectangle whose colour the test picks (red, green and blue 0 to 255).
+int Pixels(Display *d, int x, int y, int w, int h, bool (*picked)(unsigned long r, unsigned long g, unsigned long b)) {
     XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
                             AllPlanes, ZPixmap);
     if (!img) return -1;
-    int red = 0;
+    int n = 0;
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             const unsigned long p = XGetPixel(img, i, j);
-            if (((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60) ++red;
+            if (picked((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) ++n;
         }
     XDestroyImage(img);
-    return red;
+    return n;
+}
+
+// Pixels in the red the sheet says its notes and unmet values in.
+int Red_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r > 0xC0 && g < 0x60 && b < 0x60;
+    });
+}
+
+// Pixels in the blue of the selected text of an open field editor.
+int Selection_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r < 0x50 && g > 0x50 && g < 0x90 && b > 0xA0;
+    });
+}
+
+// Pixels in the brown of a required value that is met.
+int Brown_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r > 0x60 && r <= 0xC0 && g < 0x80 && b < 0x50;
+    });
+}
+
+// Pixels in the blue the sheet writes provided values in.
+int Blue_Pixels(Display *d, int x, int y, int w, int h) {
+    return Pixels(d, x, y, w, h, [](unsigned long r, unsigned long g, unsigned long b) {
+        return r < 0x40 && g < 0x40 && b > 0xC0;
+    });
+}
+
+// Pixels of a screen rectangle of the given colour (0xRRGGBB).
+int Pixels_Of(Display *d, int x, int y, int w, int h, uint32_t rgb) {
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return -1;
+    int n = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) n += (XGetPixel(img, i, j) & 0xFFFFFF) == rgb ? 1 : 0;
+    XDestroyImage(img);
+    return n;
+}
+
+// What a screen rectangle shows, pixel by pixel.
+std::vector<unsigned long> Region(Display *d, int x, int y, int w, int h) {
+    std::vector<unsigned long> px;
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return px;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) px.push_back(XGetPixel(img, i, j) & 0xFFFFFF);
+    XDestroyImage(img);
+    return px;
 }
 
 void Type_Digits(Display *d, const char *digits) {
@@ -111,24 +172,69 @@ protected:
     zqtest::Xvfb xvfb_;
 };
 
-TEST_F(PersonInAWindow, AChordThinnerThanItsFlangeIsSaidOnTheSheet) {
+TEST_F(PersonInAWindow, AChordThinnerThanItsFlangeIsSaidOnTheSheetAndMovesNoRow) {
     int red_before = -1, red_after = -1;
+    bool rows_stayed = false;
     const Played p = Play(xvfb_, "chord", "PB01", [&](Display *d) {
-        // The two lines under the row of e_o and e_u, across the right column.
-        auto note = [&] { return Red_Pixels(d, 656, 198, 500, 40); };
+        // The lines under the row of e_o and e_u, across the right column; below them the rows
+        // from "Länge" to the lower chord's axis distances, left of the picture.
+        auto note = [&] { return Red_Pixels(d, 656, 212, 580, 26); };
+        auto rows_below = [&] { return Region(d, 650, 236, 450, 132); };
         red_before = note();
-        zqtest::Click(d, 876, 187);  // e_o
+        const std::vector<unsigned long> before = rows_below();
+        zqtest::Click(d, 876, 205);  // e_o
         Type_Digits(d, "15");
         zqtest::Key(d, XK_Return);
         const bool said = zqtest::Within_Seconds(20, [&] { return note() > 100; });
         red_after = note();
+        rows_stayed = !before.empty() && rows_below() == before;
         return said;
     });
     ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
     EXPECT_EQ(p.status, 1) << p.out;
     EXPECT_EQ(red_before, 0);
     EXPECT_TRUE(p.steps_done) << "no red note under the row of e_o (" << red_after << " red pixels)";
+    EXPECT_TRUE(rows_stayed) << "the rows below the note moved";
     EXPECT_NE(p.input.find(" 20.000000 25.000000 60.000000"), std::string::npos) << p.input;
+}
+
+TEST_F(PersonInAWindow, TabInAnOpenedListReachesTheNextField) {
+    const Played p = Play(xvfb_, "list-tab", "UZ04", [](Display *d) {
+        // The section's list opened by a click: its red dot stands over the field's arrow.
+        zqtest::Click(d, kSectionListX, kSectionListY);
+        if (!zqtest::Within_Seconds(20, [&] { return Red_Pixels(d, 900, 72, 26, 18) > 10; })) return false;
+        zqtest::Key(d, XK_Tab);  // takes "Rechteck" and moves on to h
+        Type_Digits(d, "85");
+        zqtest::Key(d, XK_Return);
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_TRUE(p.steps_done) << "the list did not open";
+    EXPECT_NE(p.input.find(" 85.000000 35.000000"), std::string::npos) << "the 85 did not reach h\n" << p.input;
+}
+
+TEST_F(PersonInAWindow, TheWheelScrollsRegister3WhileAFieldIsEdited) {
+    const Played p = Play(xvfb_, "wheel", "UZ04", [](Display *d) {
+        // "Bewehrung wählen" at the top of register 3, with its box.
+        auto top = [&] { return Region(d, 14, 66, 160, 26); };
+        zqtest::Click(d, kRegister3X, kRegister3Y);
+        if (!zqtest::Within_Seconds(20, [&] { return Pixels_Of(d, kCoverTopX - 5, kCoverTopY - 5, 40, 12, 0xFFFFFF) > 100; }))
+            return false;
+        const std::vector<unsigned long> before = top();
+        zqtest::Click(d, kCoverTopX, kCoverTopY);  // c_vo: its edit opens, framed in blue
+        if (!zqtest::Within_Seconds(20, [&] { return Pixels_Of(d, kCoverTopX - 30, kCoverTopY - 20, 100, 34, 0x316AC5) > 20; }))
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            XTestFakeButtonEvent(d, 5, True, 0);  // the wheel turned towards the person
+            XTestFakeButtonEvent(d, 5, False, 0);
+        }
+        XSync(d, False);
+        return zqtest::Within_Seconds(20, [&] { return top() != before; });
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_TRUE(p.steps_done) << "register 3 did not scroll";
 }
 
 TEST_F(PersonInAWindow, TabFromABarCountReachesTheNextCount) {
@@ -164,6 +270,57 @@ TEST_F(PersonInAWindow, AResultsModeTickedLeavesTheBoxesBelowWhereTheyWere) {
     EXPECT_EQ(p.status, 1) << p.out;
     // results mode 0 ("minimal"), intermediate results 1
     EXPECT_NE(p.input.find(" 0 0 1 1 0 0.000000 0 1 1 1 0 1 0 1"), std::string::npos) << p.input;
+}
+
+// UZ04 asks 35 mm of every surface (XC3). Register 3's cover rows stand 22 px apart: "oben" (c_vo)
+// at y = 218, "seitlich" (c_vr) at 262, "innen" (c_vi) at 284; each field at x = 194, the sign and
+// the required cover from x = 280 to 320. The person clicks c_vr, types 3 and Return, which takes
+// it and moves on to c_vi, types 2 and Return, which moves on to the left hanger count (its editor
+// at x = 166 to 199, y = 327 to 346). Both rows must show the red mark (the page after c_vr alone
+// shows one); seeing the editor, the person leaves it with Escape, and once it is gone and the
+// lower chord's table stands again (its provided area in blue at x = 70 to 130, y = 930 to 955)
+// F12 makes a screenshot of the whole page. The input is saved with the two covers.
+TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
+    int red_before = -1, red_side = -1, red_inner = -1;
+    bool shot = false;
+    const fs::path shots = fs::path(::testing::TempDir()) / "x11-person-covers" / "out";
+    const Played p = Play(xvfb_, "covers", "UZ04", [&](Display *d) {
+        auto mark = [&](int row_y) { return Red_Pixels(d, 275, row_y - 9, 50, 14); };
+        auto hanger_editor = [&] { return Selection_Pixels(d, 160, 322, 45, 30); };
+        zqtest::Click(d, kRegister3X, kRegister3Y);
+        // register 3 is up when the required top cover stands in brown beside c_vo
+        if (!zqtest::Within_Seconds(20, [&] { return Brown_Pixels(d, 275, 209, 50, 14) > 20; })) return false;
+        red_before = mark(262) + mark(284);
+        zqtest::Click(d, 194, 262);  // c_vr
+        Type_Digits(d, "3");
+        zqtest::Key(d, XK_Return);
+        Type_Digits(d, "2");         // into c_vi, where Return went on to
+        zqtest::Key(d, XK_Return);
+        const bool marked = zqtest::Within_Seconds(20, [&] {
+            red_side = mark(262);
+            red_inner = mark(284);
+            return red_side > 20 && red_inner > 20 && hanger_editor() > 20;
+        });
+        zqtest::Key(d, XK_Escape);
+        const bool left = zqtest::Within_Seconds(20, [&] { return hanger_editor() == 0; });
+        // the page stands once the lower chord's table is drawn again: its provided area in blue
+        const bool stands = zqtest::Within_Seconds(20, [&] { return Blue_Pixels(d, 70, 930, 60, 25) > 20; });
+        zqtest::Key(d, XK_F12);
+        shot = zqtest::Within_Seconds(20, [&] {
+            std::error_code ec;
+            for (const auto &e : fs::directory_iterator(shots, ec))
+                if (e.path().extension() == ".png") return true;
+            return false;
+        });
+        return marked && left && stands;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_EQ(red_before, 0);
+    EXPECT_TRUE(p.steps_done) << "red pixels at the side " << red_side << ", toward the opening " << red_inner;
+    EXPECT_TRUE(shot) << "no screenshot in " << shots;
+    // stirrups of both chords and their spacings, then c_vr = 3 and c_vi = 2
+    EXPECT_NE(p.input.find(" 5 2 5 2 10.000000 7.000000 3.000000 2.000000"), std::string::npos) << p.input;
 }
 
 }  // namespace

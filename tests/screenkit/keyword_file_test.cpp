@@ -54,17 +54,22 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
     } cases[] = {
         {"comma and semicolon", "#S Lasten\n100;50,5 20 Lk Nord\n", 3, 30, true, 'S', 1, 1, {100, 50.5, 20}, {"Lk Nord"}, "", false},
         {"a row over two lines", "#S\n1 2\n3 Lk A\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk A"}, "", false},
-        {"name after semicolons", "#S\n12.345;3;4;Lk A\n", 3, 30, true, 'S', 1, 1, {12.345f, 3, 4}, {"Lk A"}, "", false},
+        {"name after semicolons", "#S\n12.345;3;4;Lk A\n", 3, 30, true, 'S', 1, 1, {12.345, 3, 4}, {"Lk A"}, "", false},
         {"no name", "#S\n1 2 3\n4 5 6   \n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"", ""}, "", false},
         {"next block stops", "#S\n1 2 3\n#T\n4 5 6\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "#T\n4 5 6\n", false},
         {"other block first", "#T\n9 9 9\n#S x\n1 2 3\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "", false},
         {"bad token ends", "#S\n1 2 3\nabc 4 5 6\n7 8 9\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "7 8 9\n", false},
-        // a tab separates nothing: "1<tab>2" is read as 1
-        {"tab", "#S\n1\t2 3 4\n", 3, 30, false, 'S', 1, 1, {1, 3, 4}, {}, "", false},
+        // tabs, semicolons and blanks separate alike; a tab inside a name is a blank
+        {"tabs", "#S\n1\t2\t3\tLk\tA\n4;\t5 \t6\n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"Lk A", ""}, "", false},
+        // as a frame program exports: a title line, CRLF, tabs and decimal commas
+        {"frame program export", "Export Schnittgroessen\r\n#S N M V Bezeichnung\r\n0,00\t262,40\t408,70\tLK1 g+q\r\n"
+                                 "-350,00\t241,80\t288,20\tLK5\r\n",
+         3, 30, true, 'S', 1, 2, {0, 262.4, 408.7, -350, 241.8, 288.2}, {"LK1 g+q", "LK5"}, "", false},
         {"rows on one line", "#S\n1 2 3 4 5 6\n", 3, 30, false, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {}, "", false},
         {"before the first block", "1 2 3\n#S\n4 5 6\n", 3, 30, false, 0, 1, 1, {1, 2, 3}, {}, "#S\n4 5 6\n", false},
         {"windows line ends", "#S\r\n1 2 3 Lk\r\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk"}, "", false},
-        {"single precision", "#S\n0.1 0.2 0.3\n", 3, 30, false, 'S', 1, 1, {0.1f, 0.2f, 0.3f}, {}, "", false},
+        // read as doubles: 262.40 stays 262.4 (as a float it would be 262.399994)
+        {"double precision", "#S\n0.1 262.40 0,3\n", 3, 30, false, 'S', 1, 1, {0.1, 262.4, 0.3}, {}, "", false},
         {"no block", "#T\n1 2 3\n", 3, 30, true, 'S', 0, 0, {}, {}, "", false},
         // capacity 9 holds three rows of three; a fourth is left out and said so
         {"capacity holds every row", "#S\n1 1 1\n2 2 2\n3 3 3\n", 3, 9, true, 'S', 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "", false},

@@ -94,9 +94,10 @@ TEST_F(NewPosition, MadeOpenedOnTheDefaultsSavedAndDesigned) {
         << zq_test::Read_File((root_ / "session.log").string())
         << zq_test::Read_File((build_ / "run" / "program.log").string());
 
-    // The default bottom bars (ø25 inside ø10 stirrups) ask a cover of 35 - 10 = 25 mm for their
-    // bond, more than the default 2.0 cm: the list designs the combination and ends with the error
-    // verdict for that cover, and the script's status says so.
+    // The default bottom bars (ø25 inside the lower chord's ø6 stirrups along the opening, ø10
+    // hangers beside it) ask a cover of 35 - 6 = 29 mm for their bond, more than the default 2.0 cm:
+    // the list designs the combination and ends with the error verdict for that cover, and the
+    // script's status says so.
     ASSERT_EQ(Run("example", {"NB01"}), 3) << output_;
     const std::string list = zq_test::Read_File((project_ / "NB01_01.OLI.txt").string());
     // The title heads the list, the defaults and the typed combination are its input, and the
@@ -104,7 +105,7 @@ TEST_F(NewPosition, MadeOpenedOnTheDefaultsSavedAndDesigned) {
     EXPECT_NE(output_.find("== Ergebnis: Fehler bei der Bemessung"), std::string::npos) << output_;
     for (const char *shown : {"POS. NB01: Unterzug Achse 5 - Durchbruch Lüftung", "Beton: C30/37, Bewehrung: B500A",
                               "h = 80.0 cm, b = 30.0 cm", "NEd = -10.0 kN, My,Ed = 150.0 kNm, Vz,Ed = 60.0 kN",
-                              "Stütze B, max M", "4. Endergebnis", "unten  cvu = 2.0 cm  <  cnom = 2.50 cm  nicht ok"})
+                              "Stütze B, max M", "4. Endergebnis", "unten  cvu = 2.0 cm  <  cnom = 2.90 cm  nicht ok"})
         EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
 }
 

@@ -158,6 +158,42 @@ const InputCase kCases[] = {
      "click W-75 27\nexpect-help \"ze202_register1\"\nkey Enter\n"
      "expect-box \"Ein Gurt ist mindestens so dick wie seine Platte\"\n" ENDE_SAVE
      "expect-file PB01_01.INP contains \" 20.000000 25.000000 60.000000\"\nexpect-exit 1\n"},
+    // The note under the row of e_o moves no row: the upper chord's axis distance d_o,o is clicked
+    // where the person saw it before the note came (876, 321), and takes the 5 typed.
+    {"RowsBelowTheChordNoteStayWhereTheyWere", "PB01",
+     "click-text \"Gurtdicke oben/unten\" 228 -4\ntype \"15\"\nkey Enter\n"
+     "expect-text \": 15.0 cm eingegeben, 20.0 cm genommen\"\nkey Esc\nclick 876 321\ntype \"5\"\nkey Enter\n"
+     "key Esc\nscreenshot note-and-axis-distance\n" ENDE_SAVE
+     "expect-file PB01_01.INP contains \" 20.000000 25.000000 60.000000 0 4.000000 5.500000 5.000000 4.000000\"\n"
+     "expect-exit 1\n"},
+    // The value taken, typed again, ends the note at once (the next field's edit is open).
+    {"TheValueTakenTypedAgainEndsTheNote", "PB01",
+     "click-text \"Gurtdicke oben/unten\" 228 -4\ntype \"15\"\nkey Enter\nkey Esc\n"
+     "expect-text \": 15.0 cm eingegeben, 20.0 cm genommen\"\n"
+     "click-text \"Gurtdicke oben/unten\" 228 -4\ntype \"20\"\nkey Enter\nexpect-no-text \"eingegeben\"\n"
+     "screenshot note-ended\nkey Esc\n" ENDE_DISCARD},
+    // Tab in a list that a click opened takes its entry and moves on, as Enter does: the height
+    // field after the section's list takes the 85 typed.
+    {"TabInAnOpenedListMovesOn", "PB01",
+     "click-text \"Querschnitt\" 180 -4\nscreenshot list-open\nkey Tab\ntype \"85\"\n"
+     "key Enter\nkey Esc\n" ENDE_SAVE "expect-file PB01_01.INP contains \" 85.000000 35.000000\"\nexpect-exit 1\n"},
+    // The check boxes are in the chain: Tab from b_p reaches "runde Seitenränder", Space ticks it,
+    // Tab goes on to e_o; Tab from the design situation's list reaches "Expositionsklasse".
+    {"TabReachesTheCheckBoxes", "PB01",
+     "click-text \"Plattendicke/-breite\" 352 -4\nkey Tab\nscreenshot check-reached\nkey 32\nkey Tab\n"
+     "type \"30\"\nkey Enter\nkey Esc\n"
+     "click-text \"Bemessungssituation\" 170 -4\nkey Tab\nkey 32\nkey Tab\nexpect-text \"für Bewehrungskorrosion\"\n"
+     "screenshot exposure-ticked\nkey Esc\n" ENDE_SAVE
+     "expect-file PB01_01.INP contains \" 30.000000 25.000000 60.000000 1 \"\nexpect-exit 1\n"},
+    // The wheel scrolls the page while a field is being edited (the field's value is taken).
+    {"WheelWhileAFieldIsEditedScrolls", "UZ04",
+     "click-element register=3\nclick-text \"Betondeckung\" 176 18\nexpect-text \"Bewehrung wählen\"\n"
+     "wheel -3\nexpect-no-text \"Bewehrung wählen\"\nscreenshot wheel-while-editing\n" ENDE_DISCARD},
+    // Register 3 opens at its top on its first visit, wherever register 2 was scrolled to.
+    {"RegisterThreeOpensAtItsTop", "PB01",
+     "click-element register=2\nmove 640 500\nwheel -3\nwheel -3\nexpect-no-text \"Bemessungsparameter\"\n"
+     "click-element register=3\nexpect-text \"Bewehrung wählen\"\nscreenshot register-3-first\n" ENDE_DISCARD,
+     "1280x768"},
     // Tab from a bar count moves to the diameter's list without opening it, and a second Tab on to
     // the next field, the count of the next table, which takes the keys typed (upper chord: 6 bars
     // on top of 20 mm, 7 below of 14 mm).

@@ -42,6 +42,22 @@ double stirrup_diameter(const ChosenReinforcement *r, int chord) {
 
 }  // namespace
 
+EnclosingBars Chord_Enclosing_Bars(const ChosenReinforcement *reinf, int chord, bool with_hangers) {
+    EnclosingBars e{0.0, 0.0};
+    if (reinf == nullptr || chord < 0 || chord > 1) return e;
+    bool any = false;
+    auto take = [&](double d) {
+        if (d <= kGiven) return;
+        e.thickest = std::max(e.thickest, d);
+        e.thinnest = any ? std::min(e.thinnest, d) : d;
+        any = true;
+    };
+    take(stirrup_diameter(reinf, chord));
+    if (with_hangers)
+        for (int side : {SIDE_LEFT, SIDE_RIGHT}) take(hanger_diameter(reinf, side));
+    return e;
+}
+
 double Max_Min_Bar_Distance_of_Layer(const ChosenReinforcement *reinf, int upper, int face,
                                      const NadEC2Params *nad) {
     if (reinf == nullptr || face < 0 || face > 1) return 0.0;
@@ -68,8 +84,6 @@ double Chord_Bar_Axis_Distance(const ChosenReinforcement *reinf, int section_typ
                                int face, const NadEC2Params *nad) {
     if (reinf == nullptr || face < 0 || face > 1) return 0.0;
     const int chord = chord_of(upper);
-    const double stirrup = stirrup_diameter(reinf, chord);
-
     int n = layers_of(reinf, chord, face);
     if (section_type == SECTION_SLAB) n = std::min(n, 1);  // a slab face has one layer
 
@@ -88,9 +102,7 @@ double Chord_Bar_Axis_Distance(const ChosenReinforcement *reinf, int section_typ
 
     // The outer faces lie inside the hanger bars as well as the stirrups.
     const bool outer = (upper && face == FACE_TOP) || (!upper && face == FACE_BOTTOM);
-    const double t = outer ? std::max({hanger_diameter(reinf, SIDE_LEFT),
-                                       hanger_diameter(reinf, SIDE_RIGHT), stirrup})
-                           : stirrup;
+    const double t = Chord_Enclosing_Bars(reinf, chord, outer).thickest;
     double s = t + a + f;
     if (s > kGiven) {
         if (upper && face == FACE_TOP) s += reinf->c_vo;

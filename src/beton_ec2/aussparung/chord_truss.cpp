@@ -12,6 +12,7 @@
 #include "mechanics/design_nm.h"
 #include "mechanics/section_forces.h"
 #include "mechanics/shear_dispatch.h"
+#include "mechanics/shear_ec2.h"
 #include "mechanics/stress_strain.h"
 
 namespace {
@@ -127,13 +128,11 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // the face with the smaller national limit.
     bool top = e_top < e_bottom;
     const double c_top = g.c_top, c_bottom = g.c_bottom;
-    // The German national annex to EN 1992-1-1, 6.2.3 (1): z <= max(d - c_v,l - 3 cm, d - 2 c_v,l),
-    // c_v,l the cover of the longitudinal bars in the compression zone: the struts end at the
-    // stirrups that wrap those bars, not at the concrete's face. No limit without such a cover, nor
-    // under the EN values or the Austrian rules.
-    const bool national = mat->nad && mat->nad->rules_indicator != 0 && mat->oenorm == 0;
+    // The national lever-arm limit z <= max(d - c_v,l - 3 cm, d - 2 c_v,l) of the shear design, with
+    // c_v,l the cover of the bars at the compressed face (Shear_Lever_Arm_Limit); d where the rules
+    // take none.
     const auto limit = [&](double d, double c) {
-        return national && c > 0.001 ? d - c - std::min(c, 3.0) : d;
+        return std::min(d, Shear_Lever_Arm_Limit(mat, d, c));
     };
     if (e_top == e_bottom) top = limit(h - g.a_bottom, c_top) <= limit(h - g.a_top, c_bottom);
     const double a_n = top ? g.a_top : g.a_bottom;  // near bars, at the compressed face

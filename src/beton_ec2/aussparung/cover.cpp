@@ -40,8 +40,8 @@ std::string grade_name(int minimum) { return Concrete_Grade_Name(kFirstCGrade + 
 }  // namespace
 
 double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, double dia_sb,
-                            double fck, double c_v, const char *face_label, FILE *stream,
-                            int detail) {
+                            double dia_sb_min, double fck, double c_v, const char *face_label,
+                            FILE *stream, int detail) {
     // Rows outside the lists come only from damaged input: they count as not given.
     if (corrosion_row < 0 || corrosion_row >= 12) corrosion_row = 0;
     if (attack_class < 0 || attack_class >= 11) attack_class = 0;
@@ -52,6 +52,9 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
     const bool national = nad->rules_indicator != 0;
     const double ds = kMmPerCm * dia_s, dsb = kMmPerCm * dia_sb, cv = kMmPerCm * c_v;
     const bool bars = ds > kGivenMm, stirrups = dsb > kGivenMm;
+    // The thinnest enclosing bar, never thicker than the thickest (a caller's 0 means none).
+    const double dsb_min = std::clamp(kMmPerCm * dia_sb_min, 0.0, dsb);
+    const bool mixed = stirrups && dsb - dsb_min > kGivenMm;
 
     // 1. Minimum class.
     int minimum = r > 0 ? kCorrosionMinimum[r] : 0;
@@ -77,8 +80,13 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
             // takes its own diameter off that cover, nothing more: the bar's surface lies ø_sb
             // deeper than the stirrup's. Taking off ø_s/2 as well would leave the bar with half its
             // diameter less cover than its bond asks.
+            // Where bars of different diameters enclose the bar (the chord's stirrups along the
+            // opening, thicker hangers beside it), the chosen cover c_v is laid to whichever lies
+            // outside there: along the thinnest the bar comes nearest to the surface, so only the
+            // thinnest may be taken off. Each enclosing bar's own bond (above) asks its own
+            // diameter, which the thickest governs.
             c_l = ds + dc_b;
-            if (stirrups) c_l -= dsb;
+            if (stirrups) c_l -= dsb_min;
             c_nom = std::max(c_nom, c_l);
         }
     }
@@ -127,7 +135,12 @@ double Print_Concrete_Cover(int corrosion_row, int attack_class, double dia_s, d
                     Oli_Printf(stream, ", úc = %.0lf mm"_cp, dc_b);
                     Oli_Printf(stream, ", c╬\\nom,l╬r = c╬\\min,l╬r+úc = %.0lf mm"_cp, ds + dc_b);
                     Oli_Printf(stream, "\n");
-                    if (stirrups)
+                    if (mixed)
+                        Oli_Printf(stream,
+                                   "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb,min╬r = %.0lf mm "
+                                   "(dünnster umschließender Bügel î╬\\sb,min╬r = %.0lf mm)\n"_cp,
+                                   prefix, c_l, dsb_min);
+                    else if (stirrups)
                         Oli_Printf(stream,
                                    "%s  ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = %.0lf mm\n"_cp,
                                    prefix, c_l);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "beton_ec2/aussparung/chord_layers.h"
 #include "beton_ec2/aussparung/cover.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
@@ -221,28 +222,17 @@ void print_parameters(const OpeningModel &m, FILE *f) {
                    OliLinePrefix);
 }
 
-// Diameter [cm] of a stirrup or hanger bar that is really there: more than one leg (and for
-// hangers at least one bar) and a spacing; 0 otherwise.
-double stirrup_diameter(int size, int legs, double spacing) {
-    return legs > 1 && spacing > kGiven ? Bar_Diameter_cm(size, -1.0) : 0.0;
-}
-
 void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
     Oli_End_Text(f);
     OLI_reserveSpaceCM(f, kHeadingReserveCm);
     Oli_Heading(f, heading_level, "Dauerhaftigkeit und Betondeckung");
 
     if (!m.choose_reinforcement) {
-        Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, 0.0, 0.0, m.fck, 0.0, "", f,
+        Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, 0.0, 0.0, 0.0, m.fck, 0.0, "", f,
                              detail);
         return;
     }
     const ChosenReinforcement &r = m.reinf;
-    double hanger = 0.0;
-    for (int group = 0; group < HANGER_GROUP_COUNT; ++group)
-        if (r.hanger_count[group] > 0)
-            hanger = std::max(hanger, stirrup_diameter(r.hanger_size[group], r.hanger_legs[group],
-                                                       r.hanger_spacing[group]));
 
     // The outer face of each chord, the bottom first: its bars lie inside the chord's stirrups and
     // the hangers.
@@ -258,10 +248,9 @@ void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
         if (r.layer_count[o.chord][o.face] < 1) continue;
         const ChordBars &c = r.chord[o.chord];
         const double bars = Bar_Diameter_cm(c.bar_size[o.face][0], -1.0);
-        const double stirrups = stirrup_diameter(c.stirrup_size, c.stirrup_legs,
-                                                 r.stirrup_spacing[o.chord]);
-        if (Print_Concrete_Cover(o.corrosion, o.attack, bars, std::max(stirrups, hanger), m.fck,
-                                 o.c_v, o.label, f, detail) < -kGiven)
+        const EnclosingBars around = Chord_Enclosing_Bars(&r, o.chord, true);
+        if (Print_Concrete_Cover(o.corrosion, o.attack, bars, around.thickest, around.thinnest,
+                                 m.fck, o.c_v, o.label, f, detail) < -kGiven)
             m.durability_warning = 1;
     }
 }

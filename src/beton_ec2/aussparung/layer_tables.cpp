@@ -353,20 +353,22 @@ int Sheet_Reinforcement(OpeningModel *m, int area, int x, int y, int row, int gr
     struct Cover {
         const char *label, *index;
         double *value;
-        int face;  // -1 no required cover
+        const ReinforcementComparison &check;
     };
-    const Cover covers[4] = {{"oben", "vo", &m->reinf.c_vo, FACE_TOP},
-                             {"unten", "vu", &m->reinf.c_vu, FACE_BOTTOM},
-                             {"seitlich", "vr", &m->reinf.c_vr, -1},
-                             {"innen", "vi", &m->reinf.c_vi, -1}};
+    // The side and inner covers are one value each for both chords: the row shows the chord
+    // that asks more.
+    const Cover covers[4] = {{"oben", "vo", &m->reinf.c_vo, checks.cover[FACE_TOP]},
+                             {"unten", "vu", &m->reinf.c_vu, checks.cover[FACE_BOTTOM]},
+                             {"seitlich", "vr", &m->reinf.c_vr, Governing_Cover(checks.cover_side)},
+                             {"innen", "vi", &m->reinf.c_vi, Governing_Cover(checks.cover_inner)}};
     for (const Cover &cv : covers) {
         text(area, x, y, cv.label);
         const int lx = Add_Indexed_Label(area, x + 150, y, "c", cv.index, C().black);
         field(area, lx + 10, y, cv.value, "%6.1f", active);
         text(area, lx + 65, y, "cm");
-        if (cv.face >= 0 && checks.cover[cv.face].compared) {
-            const double req = checks.cover[cv.face].required;
-            const bool met = checks.cover[cv.face].ok != 0;
+        if (cv.check.compared) {
+            const double req = cv.check.required;
+            const bool met = cv.check.ok != 0;
             verdict_sign(area, lx + 95, y, met);
             number(area, lx + 110, y, req, "%4.1f", met ? C().brown : C().red);
             text(area, lx + 145, y, "cm");

@@ -258,12 +258,16 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
     return loads;
 }
 
+bool Load_Forces_Empty(const std::array<double, 3> &forces) {
+    return std::fabs(forces[0]) <= kZeroForce && std::fabs(forces[1]) <= kZeroForce &&
+           std::fabs(forces[2]) <= kZeroForce;
+}
+
 std::vector<int> Place_Imported_Loads(const std::vector<std::array<double, 3>> &rows, int sets) {
     std::vector<int> target;
     size_t walk = 0;
     for (int k = 0; k < sets; ++k) {
-        const bool empty = walk < rows.size() && std::fabs(rows[walk][0]) <= kZeroForce &&
-                           std::fabs(rows[walk][1]) <= kZeroForce && std::fabs(rows[walk][2]) <= kZeroForce;
+        const bool empty = walk < rows.size() && Load_Forces_Empty(rows[walk]);
         if (empty) target.push_back(static_cast<int>(walk++));
         else target.push_back(-1);  // appended; the walk stays on the row with a force
     }

@@ -26,8 +26,8 @@ struct ImportedLoad {
 
 // The largest force (kN) or moment (kNm) the load table takes, imported or typed. No member of a
 // building or a bridge comes within orders of magnitude of it; a value beyond it is a damaged file,
-// a unit mix-up or an overflow (1e39 or 0x1p200 read as a single-precision float is inf), and would
-// be saved as a number no reader of the input expects.
+// a unit mix-up or an overflow (1e39, 0x1p200, or a set of the tool whose float overflowed to inf),
+// and would be saved as a number no reader of the input expects.
 constexpr double LOAD_LARGEST_FORCE = 1e8;
 
 enum {
@@ -50,6 +50,9 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice);
 // numbers or lie beyond 10^8 kN or kNm is left out, a name beyond 40 characters cut; one note
 // names the lines of both.
 std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice);
+
+// Whether a row's forces (display units) all lie within 0.01 of zero: the row holds no load.
+bool Load_Forces_Empty(const std::array<double, 3> &forces);
 
 // Where the imported sets go in a table whose rows hold the forces rows[i][0..2] (N, M, V): walking
 // from the first row, a set replaces the current row when all its forces lie within 0.01 of zero

@@ -106,9 +106,10 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
     if (tab.online) {
         char t[32];
         std::snprintf(t, sizeof t, "%8.2f", r->utilisation);
+        // The utilisation and the governing row's button are results: the button goes to the
+        // row the design names, so it is no landmark that keeps the view of a page built anew.
         Mark_SVA_Result_Items(area, 1);
         Add_Text_to_SVA(area, x + 631, base, t, 4096, r->utilisation < -0.1 ? c.red : c.brown, 0);
-        Mark_SVA_Result_Items(area, 0);
         if (r->governing) {
             Add_Filled_Rect_to_SVA(area, x + 712, y + 2, x + 900, y + kRowHeight - 2, c.pale_yellow);
             Add_Action_Button_to_SVA(area, x + 736, base,
@@ -117,6 +118,7 @@ int Draw_Load_Row(int mode, int area, int x, int y, void *row) {
                                                            : "maßgeb. Lk anzeigen"_cp,
                                      0);
         }
+        Mark_SVA_Result_Items(area, 0);
     }
     return 1;
 }
@@ -231,8 +233,21 @@ int Draw_Load_Page(OpeningModel *m, int area, int x, int y) {
 
 namespace {
 
+// Whether the table holds nothing the user entered: every row without a force and without a name
+// (the one empty row of a new position, rows appended and left blank).
+bool table_holds_nothing() {
+    for (void *r = First_Table_Row(tab.handle); r; r = Next_Table_Row(tab.handle)) {
+        const LoadTableRow *row = static_cast<const LoadTableRow *>(r);
+        if (!Load_Forces_Empty({row->lc.N, row->lc.M, row->lc.V})) return false;
+        for (const char *c = row->lc.name; *c; ++c)
+            if (*c != ' ') return false;
+    }
+    return true;
+}
+
 // Imported rows into the table: from the component into empty rows first (Place_Imported_Loads),
-// from a text file all appended; an imported row has utilisation 0 and no governing mark.
+// from a text file appended to what the table holds; an imported row has utilisation 0 and no
+// governing mark.
 void put_rows(const std::vector<ImportedLoad> &loads, bool fill_empty_rows) {
     if (loads.empty() || tab.handle < 0) return;
     const LoadTableRow empty = empty_row();
@@ -277,8 +292,13 @@ int Import_Loads_From_Component(void) {
 int Import_Loads_From_Textfile(void) {
     tab.requests.import_textfile = 0;
     LoadImportInfo info{1, 3, LC_MAX_COMBINATIONS};
-    if (tab.handle >= 0 && Inquiry_Dialog(1, 390, 230, nullptr, &info, Draw_Textfile_Import_Info))
-        put_rows(Textfile_Import_Rows(tab.units), false);
+    if (tab.handle >= 0 && Inquiry_Dialog(1, 390, 230, nullptr, &info, Draw_Textfile_Import_Info)) {
+        // Appended to the combinations the table holds; a table that holds none (a new position
+        // shows one empty row) takes the file's rows in place of its blank ones, so that no
+        // combination without forces stays in front of them.
+        const std::vector<ImportedLoad> loads = Textfile_Import_Rows(tab.units);
+        put_rows(loads, table_holds_nothing());
+    }
     return -1;
 }
 

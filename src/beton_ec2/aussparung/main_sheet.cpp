@@ -57,9 +57,10 @@ struct SheetState {
     int hint_shown = 0;
     int area = -1;
     int page_escape = 0;
-    // Where the page stood, as fractions of its scrollable range: kept from the last page that had
-    // items, since a page dropped before a store has none and would read as scrolled to the top.
-    double scroll_fx = 0, scroll_fy = 0;
+    // Where each register's page stood, as fractions of its scrollable range: taken while the
+    // page has items (a page dropped before a store has none and would read as scrolled to the
+    // top). A register not yet shown opens at its top.
+    double scroll_fx[4] = {}, scroll_fy[4] = {};
     // The register whose page was built last, and the one whose page noted the view's landmark.
     int page_register = 0, anchor_register = 0;
 };
@@ -129,7 +130,8 @@ void remember_scroll() {
     SVA_Content_Size(st.area, &cw, &ch);
     if (cw <= 0 && ch <= 0) return;
     Remember_SVA_Scroll(st.area);
-    Get_SVA_Scroll_Fraction(st.area, &st.scroll_fx, &st.scroll_fy);
+    const int r = st.page_register >= 1 && st.page_register <= 3 ? st.page_register : 0;
+    Get_SVA_Scroll_Fraction(st.area, &st.scroll_fx[r], &st.scroll_fy[r]);
     Note_SVA_View_Anchor(st.area, M_YPOS);
     st.anchor_register = st.page_register;
 }
@@ -137,13 +139,15 @@ void remember_scroll() {
 // The rebuilt page of the same register keeps what the engineer looks at where it is on the
 // screen, whatever rows were added or removed above or below it: a view kept as a fraction of the
 // page would move every row when the page grows, and the next click would land a row off. A
-// page of another register opens at the same fraction of its range.
+// page of another register opens where the engineer left it, and at its top when it was not
+// shown before: the place of one page means nothing on another (a page scrolled to its end would
+// open the next one at its end).
 void keep_scroll() {
     if (st.anchor_register == st.current) {
         Keep_SVA_View_Anchor(st.area);  // without a landmark the scroll origin stays as it was
         return;
     }
-    Set_SVA_Scroll_Fraction(st.area, st.scroll_fx, st.scroll_fy);
+    Set_SVA_Scroll_Fraction(st.area, st.scroll_fx[st.current], st.scroll_fy[st.current]);
 }
 
 // The items of the page go before anything frees the rows they point at (a store commits and

@@ -216,6 +216,8 @@ struct OpeningModel {
     ChordProvided provided[2];        // derived: [chord]
     double provided_hanger[2];        // derived: [side]
     double required_cover[2];         // derived: c_nom [face] for the chosen bars
+    double required_cover_inner[2];   // derived: c_nom [chord] of the face toward the opening
+    double required_cover_side[2];    // derived: c_nom [chord] of the sides (0 for a slab)
     double bar_axis_width_lower;      // derived: width for the bar axes, lower chord
     double bar_axis_width_upper;      // derived: the same, upper chord
     double chosen_axis_distance[2][2];   // derived: [chord][face] as the chosen bars give them

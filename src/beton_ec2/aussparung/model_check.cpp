@@ -205,18 +205,13 @@ void chosen_bars(OpeningModel &m) {
     }
     for (int &size : r.hanger_size) clear_unlisted_size(size);
 
-    double hanger[2];
-    for (int side : {SIDE_LEFT, SIDE_RIGHT})
-        hanger[side] = r.hanger_legs[side] > 1 && r.hanger_count[side] > 0 &&
-                               r.hanger_spacing[side] > kGiven
-                           ? bar_cm(r.hanger_size[side])
-                           : 0.0;
-    double dia_sb[2];  // the stirrup diameter that narrows the chord's bar width
+    // The bars around each chord's longitudinal bars: stirrups and hangers at the outer face and
+    // the sides, the chord's stirrups alone at the face toward the opening. The thickest of the
+    // first narrows the chord's bar width.
+    EnclosingBars around[2], toward_opening[2];
     for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
-        const double stirrup = r.chord[chord].stirrup_legs > 1 && r.stirrup_spacing[chord] > kGiven
-                                   ? bar_cm(r.chord[chord].stirrup_size)
-                                   : 0.0;
-        dia_sb[chord] = std::max({stirrup, hanger[SIDE_LEFT], hanger[SIDE_RIGHT]});
+        around[chord] = Chord_Enclosing_Bars(&r, chord, true);
+        toward_opening[chord] = Chord_Enclosing_Bars(&r, chord, false);
     }
 
     // Provided stirrups.
@@ -257,13 +252,43 @@ void chosen_bars(OpeningModel &m) {
             if (j == 0) dia_1 = d;
             dia_max = std::max(dia_max, d);
         }
+        m.required_cover[outer] = 0.0;
+        m.required_cover_inner[chord] = m.required_cover_side[chord] = 0.0;
         if (m.durability) {
             const int corrosion = upper ? m.corrosion_top : m.corrosion_bottom;
             const int attack = upper ? m.attack_top : m.attack_bottom;
-            m.required_cover[outer] = Print_Concrete_Cover(corrosion, attack, dia_1, dia_sb[chord],
-                                                           0.0, 0.0, "", nullptr, 0);
+            m.required_cover[outer] =
+                Print_Concrete_Cover(corrosion, attack, dia_1, around[chord].thickest,
+                                     around[chord].thinnest, 0.0, 0.0, "", nullptr, 0);
+            // The faces toward the opening and the sides are concrete surfaces as the outer face
+            // is: durability and bond ask the same cover of them (EN 1992-1-1 4.4.1). Their
+            // exposure is not given apart; the opening and the sides take the more demanding of
+            // the two faces' classes (one class for a beam).
+            auto both_classes = [&](double dia_s, const EnclosingBars &e) {
+                return std::max(Print_Concrete_Cover(m.corrosion_top, m.attack_top, dia_s,
+                                                     e.thickest, e.thinnest, 0.0, 0.0, "",
+                                                     nullptr, 0),
+                                Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, dia_s,
+                                                     e.thickest, e.thinnest, 0.0, 0.0, "",
+                                                     nullptr, 0));
+            };
+            // Toward the opening the first layer of the inner face lies in the chord's stirrups
+            // alone: the hangers stand beside the opening, not along it.
+            const int inner = upper ? FACE_BOTTOM : FACE_TOP;
+            const double dia_inner = layers(inner) > 0 ? bar_cm(c.bar_size[inner][0]) : 0.0;
+            m.required_cover_inner[chord] = both_classes(dia_inner, toward_opening[chord]);
+            // At a side every layer of both faces ends at the stirrup leg, inside the stirrups
+            // and hangers; a slab strip has no side face.
+            if (!slab) {
+                double dia_side = 0.0;
+                for (int face : {FACE_BOTTOM, FACE_TOP})
+                    for (int j = 0; j < layers(face); ++j)
+                        if (c.bars[face][j] > 0)
+                            dia_side = std::max(dia_side, bar_cm(c.bar_size[face][j]));
+                m.required_cover_side[chord] = both_classes(dia_side, around[chord]);
+            }
         }
-        const double W = slab ? m.b : m.b - 2.0 * (dia_sb[chord] + r.c_vr) - dia_max;
+        const double W = slab ? m.b : m.b - 2.0 * (around[chord].thickest + r.c_vr) - dia_max;
         (upper ? m.bar_axis_width_upper : m.bar_axis_width_lower) = W;
 
         for (int face : {FACE_BOTTOM, FACE_TOP}) {
@@ -376,6 +401,23 @@ int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int
 
 const std::vector<GeometryCorrection> &Geometry_Corrections(void) { return corrections; }
 void Reset_Geometry_Corrections(void) { corrections.clear(); }
+
+bool Geometry_Field_Checked(const OpeningModel *model, int field) {
+    if (model == nullptr) return false;
+    const int type = model->section_type;
+    switch (field) {
+        case GEOMETRY_B_O:
+        case GEOMETRY_B_U: return geometry_shown(type, field);
+        case GEOMETRY_E_O: return type == SECTION_T_BEAM || type == SECTION_DOUBLE_T;
+        case GEOMETRY_E_U: return type == SECTION_UPSTAND || type == SECTION_DOUBLE_T;
+        case GEOMETRY_L_A: return true;
+        default: return false;
+    }
+}
+
+bool End_Geometry_Correction(int field) {
+    return std::erase_if(corrections, [&](const GeometryCorrection &c) { return c.field == field; }) > 0;
+}
 
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {
     (void)detail;

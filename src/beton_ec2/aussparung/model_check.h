@@ -49,3 +49,11 @@ struct GeometryCorrection {
 // the fields the section type shows are kept.
 const std::vector<GeometryCorrection> &Geometry_Corrections(void);
 void Reset_Geometry_Corrections(void);
+// Whether the check can take another value for the field of a section of this model's type (l_A
+// of every type: the round edges that bring its rule are a switch beside it): the sheet keeps the
+// line for the field's note under its row, so that a note coming or going moves no row.
+bool Geometry_Field_Checked(const OpeningModel *model, int field);
+// The user gave the field's value again (typed it, or confirmed it with Tab or Enter): the
+// correction said for it ends, also when the value given is the one taken; the next check says a
+// new one when the value still breaks the rule. True when a correction ended.
+bool End_Geometry_Correction(int field);

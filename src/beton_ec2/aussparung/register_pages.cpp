@@ -52,6 +52,11 @@ constexpr int kGeoSymbol2 = 300, kGeoField2 = 342, kGeoUnit2 = 398;
 // The picture box of registers 1 and 3.
 constexpr int kPictureW = 430, kPictureH = 300;
 
+// Height of the line kept under a row of register 1 for the note of one of its fields.
+constexpr int kNoteLine = 18;
+// Width of the right column of register 1, for the notes under its rows.
+int geometry_width = 0;
+
 const ScreenColors &C() { return Screen_Colors; }
 
 // ---- Choice lists, built once per run -----------------------------------------------------
@@ -296,6 +301,7 @@ int Register_Page_1(OpeningModel *m, int area, int x, int y, int right) {
     const int top = page_title(area, y, right);
     const int half = x + (right - x) / 2;
     const int left_end = Sheet_Material_Column(m, area, x + 10, top, kRow, kGroup, half - x - 20);
+    geometry_width = right - half - 30;
     const int right_end = Sheet_Geometry_Column(m, area, half + 20, top, kRow, kGroup);
     const int bottom = std::max(left_end, right_end);
     Add_Line_to_SVA(area, half, top - 14, half, bottom - 10, C().grey130);
@@ -427,47 +433,86 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
 
 namespace {
 
-// What the model check took in place of a dimension given below what the section type allows,
-// under the row of its field: the field by its symbol, the value given and the value taken, and
-// the rule on the next line. Answers the y below.
+// The note of a correction on one line from x: the field by its symbol, the value given and the
+// value taken, and the rule; in the small font where the normal one would run past the column.
+void geometry_note(int area, int x, int y, int width, const char *letter, const char *index, const char *said,
+                   const char *rule) {
+    const int red = C().red;
+    const char *gap = "; ";
+    const int whole = Text_Width_in_Font(letter, kFont) + 1 + Text_Width_in_Font(index, kSmall) +
+                      Text_Width_in_Font(said, kFont) + Text_Width_in_Font(gap, kFont) +
+                      Text_Width_in_Font(rule, kFont);
+    const int font = width > 0 && whole > width ? kSmall : kFont;
+    Add_Text_to_SVA(area, x, y, letter, font, red, 0);
+    int lx = x + Text_Width_in_Font(letter, font);
+    Add_Text_to_SVA(area, lx + 1, y + 2, index, kSmall, red, 0);
+    lx += 1 + Text_Width_in_Font(index, kSmall);
+    text(area, lx, y, said, font, red);
+    lx += Text_Width_in_Font(said, font);
+    text(area, lx, y, gap, font, red);
+    lx += Text_Width_in_Font(gap, font);
+    text(area, lx, y, rule, font, red);
+}
+
+// What the model check took in place of a dimension given below what the section type allows, on
+// the line kept under the row of its field: the field by its symbol, the value given and the value
+// taken, and the rule. The line is kept for every field of the row that the check can correct for
+// this section, whether a note stands on it or not: a note that comes or goes moves no row below
+// it, and the next click lands where the person saw its field. Answers the y below the lines.
 int geometry_corrections(const OpeningModel *m, int area, int x, int y, std::initializer_list<int> fields) {
     const int type = m->section_type;
-    for (const GeometryCorrection &c : Geometry_Corrections()) {
-        if (std::find(fields.begin(), fields.end(), c.field) == fields.end()) continue;
-        const char *letter = "l", *index = "A", *rule = nullptr;
-        char why[96];
-        switch (c.field) {
-            case GEOMETRY_B_O:
-            case GEOMETRY_B_U:
-                letter = "b";
-                index = type == SECTION_DOUBLE_T ? (c.field == GEOMETRY_B_O ? "o" : "u") : "p";
-                rule = type == SECTION_DOUBLE_T && c.field == GEOMETRY_B_U
-                           ? "ein Fuß ist mindestens 1,1-mal so breit wie der Steg"_cp
-                           : "eine Platte ist mindestens 1,1-mal so breit wie der Steg";
-                break;
-            case GEOMETRY_E_O:
-            case GEOMETRY_E_U:
-                letter = "e";
-                index = c.field == GEOMETRY_E_O ? "o" : "u";
-                rule = type == SECTION_DOUBLE_T && c.field == GEOMETRY_E_U
-                           ? "ein Gurt ist mindestens so dick wie sein Fuß"_cp
-                           : "ein Gurt ist mindestens so dick wie seine Platte";
-                break;
-            default:
-                std::snprintf(why, sizeof why, "runde Seitenränder: kürzer als %.1f cm ist die Aussparung rund"_cp,
-                              c.limit);
-                rule = why;
-                break;
+    for (int field : fields) {
+        if (!Geometry_Field_Checked(m, field)) continue;
+        for (const GeometryCorrection &c : Geometry_Corrections()) {
+            if (c.field != field) continue;
+            const char *letter = "l", *index = "A", *rule = nullptr;
+            char why[96];
+            switch (c.field) {
+                case GEOMETRY_B_O:
+                case GEOMETRY_B_U:
+                    letter = "b";
+                    index = type == SECTION_DOUBLE_T ? (c.field == GEOMETRY_B_O ? "o" : "u") : "p";
+                    rule = type == SECTION_DOUBLE_T && c.field == GEOMETRY_B_U
+                               ? "ein Fuß ist mindestens 1,1-mal so breit wie der Steg"_cp
+                               : "eine Platte ist mindestens 1,1-mal so breit wie der Steg";
+                    break;
+                case GEOMETRY_E_O:
+                case GEOMETRY_E_U:
+                    letter = "e";
+                    index = c.field == GEOMETRY_E_O ? "o" : "u";
+                    rule = type == SECTION_DOUBLE_T && c.field == GEOMETRY_E_U
+                               ? "ein Gurt ist mindestens so dick wie sein Fuß"_cp
+                               : "ein Gurt ist mindestens so dick wie seine Platte";
+                    break;
+                default:
+                    std::snprintf(why, sizeof why, "runde Seitenränder: kürzer als %.1f cm ist die Aussparung rund"_cp,
+                                  c.limit);
+                    rule = why;
+                    break;
+            }
+            char said[96];
+            std::snprintf(said, sizeof said, ": %.1f cm eingegeben, %.1f cm genommen", c.given, c.taken);
+            geometry_note(area, x + 10, y - 4, geometry_width - 10, letter, index, said, rule);
         }
-        const int lx = Add_Indexed_Label(area, x + 10, y, letter, index, C().red);
-        char said[96];
-        std::snprintf(said, sizeof said, ": %.1f cm eingegeben, %.1f cm genommen", c.given, c.taken);
-        text(area, lx, y, said, kFont, C().red);
-        y += 18;
-        text(area, x + 10, y, rule, kFont, C().red);
-        y += 22;
+        y += kNoteLine;
     }
     return y;
+}
+
+// Change callback of the right column's fields: never negative, and a value given again for a
+// field the check corrected ends its note (the next check says a new one if the value still
+// breaks the rule); the page is built anew at once, as after a change.
+void geometry_field_given(intptr_t value) {
+    Check_Not_Negative_Change(value);
+    const OpeningModel *m = Opening_Model();
+    const double *v = reinterpret_cast<const double *>(value);
+    const struct {
+        const double *value;
+        int field;
+    } fields[] = {{&m->b_o, GEOMETRY_B_O}, {&m->b_u, GEOMETRY_B_U}, {&m->e_o, GEOMETRY_E_O},
+                  {&m->e_u, GEOMETRY_E_U}, {&m->l_A, GEOMETRY_L_A}};
+    for (const auto &f : fields)
+        if (f.value == v && End_Geometry_Correction(f.field)) Mark_SVA_Edit_Changed();
 }
 
 }  // namespace
@@ -491,6 +536,7 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
             Add_Indexed_Label(area, x + symbol_x[i], y, f->symbol, shown, C().black);
             field(area, x + field_x[i], y, f->real_at(*m, 0), f->format, active, -1, name.c_str(), true,
                   MODEL_LENGTH_MAX_CM);
+            Set_Item_Callback_of_SVA(area, geometry_field_given);
             text(area, x + unit_x[i], y, f->unit);
         }
         y += row;
@@ -505,13 +551,13 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
     if (type == SECTION_T_BEAM || type == SECTION_DOUBLE_T) {
         const char *i = type == SECTION_T_BEAM ? "p" : "o";
         pair(type == SECTION_T_BEAM ? "Plattendicke/-breite" : "Plattendicke/-breite (oben)", "h_o", "b_o", i);
-        y = geometry_corrections(m, area, x, y, {GEOMETRY_B_O});
     }
     if (type == SECTION_UPSTAND || type == SECTION_DOUBLE_T) {
         const char *i = type == SECTION_UPSTAND ? "p" : "u";
         pair(type == SECTION_UPSTAND ? "Plattendicke/-breite" : "Fußdicke/-breite (unten)"_cp, "h_u", "b_u", i);
-        y = geometry_corrections(m, area, x, y, {GEOMETRY_B_U});
     }
+    // The flanges' notes under both flange rows, which stay together.
+    y = geometry_corrections(m, area, x, y, {GEOMETRY_B_O, GEOMETRY_B_U});
     y += group;
     text(area, x, y, "Aussparung:", kBold);
     Add_Check_Button_to_SVA(area, x + kGeoSymbol1, y, "runde Seitenränder"_cp, kFont, C().black,

@@ -80,6 +80,17 @@ struct Checks {
         if (c.compared) Oli_Printf(f, "  %s  c╬\\nom╬r = %.2lf cm  %s"_cp, sign(c), c.required, verdict(c));
     }
 
+    // The chord's covers toward the opening (its face on the side named) and at the sides, each
+    // on its line against what the chord asks there.
+    void inner_and_side(int chord, const char *face) const {
+        Oli_Printf(f, "╬t%s (zur Aussparung) c╬\\vi╬r = %.1lf cm"_cp, face, m->reinf.c_vi);
+        cover(k->cover_inner[chord]);
+        Oli_Printf(f, "\n");
+        Oli_Printf(f, "╬tseitlich c╬\\vr╬r = %.1lf cm"_cp, m->reinf.c_vr);
+        cover(k->cover_side[chord]);
+        Oli_Printf(f, "\n");
+    }
+
     // Bars of one face, each layer on its line, then the provided area against the required one.
     void face_bars(int chord, int face) const {
         const ChosenReinforcement &r = m->reinf;
@@ -206,10 +217,18 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
     const ChosenReinforcement &r = m.reinf;
     const double *env = m.envelope;
 
-    const double c_nom[2] = {m.required_cover[FACE_BOTTOM], m.required_cover[FACE_TOP]};
-    const double c_v[2] = {r.c_vu, r.c_vo};
-    for (int face : {FACE_BOTTOM, FACE_TOP})
-        out->cover[face] = c_nom[face] > 0.01 ? at_least(c_v[face], c_nom[face]) : not_compared(c_v[face], c_nom[face]);
+    // Every concrete surface of a chord against the cover its durability and bond ask: the outer
+    // face, the face toward the opening and the sides alike (EN 1992-1-1 4.4.1); a surface
+    // without a required cover (no exposure class given) is not compared.
+    auto cover = [](double c_v, double c_nom) {
+        return c_nom > 0.01 ? at_least(c_v, c_nom) : not_compared(c_v, c_nom);
+    };
+    out->cover[FACE_BOTTOM] = cover(r.c_vu, m.required_cover[FACE_BOTTOM]);
+    out->cover[FACE_TOP] = cover(r.c_vo, m.required_cover[FACE_TOP]);
+    for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
+        out->cover_inner[chord] = cover(r.c_vi, m.required_cover_inner[chord]);
+        out->cover_side[chord] = cover(r.c_vr, m.required_cover_side[chord]);
+    }
 
     // The base reinforcement of the beam (A_so,0 at the top, A_su,0 at the bottom) runs through
     // the opening: the chord's outer face keeps at least that much, whatever the chord needs.
@@ -259,7 +278,9 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
     }
 
     const ReinforcementComparison *all[] = {
-        &out->cover[0], &out->cover[1], &out->stirrups[0], &out->stirrups[1], &out->hanger[0], &out->hanger[1]};
+        &out->cover[0],       &out->cover[1],      &out->cover_inner[0], &out->cover_inner[1],
+        &out->cover_side[0],  &out->cover_side[1], &out->stirrups[0],    &out->stirrups[1],
+        &out->hanger[0],      &out->hanger[1]};
     int failed = 0;
     for (const ReinforcementComparison *c : all) failed |= c->compared && !c->ok;
     for (int chord : {CHORD_UPPER, CHORD_LOWER})
@@ -271,6 +292,13 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
         }
     out->failed = failed ? 1 : 0;
     return out->failed;
+}
+
+const ReinforcementComparison &Governing_Cover(const ReinforcementComparison (&chords)[2]) {
+    const ReinforcementComparison &a = chords[CHORD_UPPER], &b = chords[CHORD_LOWER];
+    if (!a.compared) return b;
+    if (!b.compared) return a;
+    return b.required > a.required ? b : a;
 }
 
 void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, int heading_level) {
@@ -326,17 +354,23 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
     const double tabs[3] = {13.0, 18.0, 47.0};
     Oli_Set_Tabs(2, nullptr, tabs, 3);
 
+    // A chord's covers are written when one is given or one has a required cover to meet: covers
+    // left at 0 where the exposure asks a cover fail here, they are not passed over.
+    auto covers_shown = [&](int chord, int outer_face, double c_outer) {
+        return c_outer > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01 || checks.cover[outer_face].compared ||
+               checks.cover_inner[chord].compared || checks.cover_side[chord].compared;
+    };
+
     // upper chord
     Oli_Printf(f, "%s╬_Oberhalb der Aussparung\n"_cp, pre);
-    if (r.c_vo > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01) {
+    if (covers_shown(CHORD_UPPER, FACE_TOP, r.c_vo)) {
         Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
         if (detail > 0 && d_stirrup[CHORD_UPPER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
         Oli_Printf(f, ":\n");
         Oli_Printf(f, "╬toben ╬tc╬\\vo╬r = %.1lf cm"_cp, r.c_vo);
         c.cover(checks.cover[FACE_TOP]);
         Oli_Printf(f, "\n");
-        Oli_Printf(f, "╬tunten (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
-                   r.c_vi, r.c_vr);
+        c.inner_and_side(CHORD_UPPER, "unten");
     }
     Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
     Oli_Printf(f, "╬toben "_cp);
@@ -349,12 +383,11 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
 
     // lower chord
     Oli_Printf(f, "%s╬_Unterhalb der Aussparung\n"_cp, pre);
-    if (r.c_vu > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01) {
+    if (covers_shown(CHORD_LOWER, FACE_BOTTOM, r.c_vu)) {
         Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
         if (detail > 0 && d_stirrup[CHORD_LOWER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
         Oli_Printf(f, ":\n");
-        Oli_Printf(f, "╬toben (zur Aussparung) c╬\\vi╬r = %.1lf cm, seitlich c╬\\vr╬r = %.1lf cm\n"_cp,
-                   r.c_vi, r.c_vr);
+        c.inner_and_side(CHORD_LOWER, "oben");
         Oli_Printf(f, "╬tunten ╬tc╬\\vu╬r = %.1lf cm"_cp, r.c_vu);
         c.cover(checks.cover[FACE_BOTTOM]);
         Oli_Printf(f, "\n");

@@ -22,6 +22,8 @@ struct ReinforcementComparison {
 // hanger group of the design method, opening_methods.h).
 struct ChosenReinforcementChecks {
     ReinforcementComparison cover[2];              // [face]: c_vo (top), c_vu (bottom) against c_nom
+    ReinforcementComparison cover_inner[2];        // [chord]: c_vi against c_nom toward the opening
+    ReinforcementComparison cover_side[2];         // [chord]: c_vr against c_nom at the sides
     ReinforcementComparison bars[2][2];            // [chord][face]: A_s against the envelope
     ReinforcementComparison anchorage[2][2];       // [chord][side]: l_b beyond the opening edge
     ReinforcementComparison stirrups[2];           // [chord]: a_sb against the envelope
@@ -36,6 +38,10 @@ struct ChosenReinforcementChecks {
 // Compares the chosen reinforcement (the model check's provided values) with the envelope of the
 // design, the required covers, anchorage lengths and minimum bar spacings. Answers out->failed.
 int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChecks *out);
+
+// Of one cover's comparisons in both chords (c_vi or c_vr, one value for the member), the one that
+// asks most: it fails whenever either does.
+const ReinforcementComparison &Governing_Cover(const ReinforcementComparison (&chords)[2]);
 
 // Writes the section after the design of all combinations (detail: the results mode 0, 1 or 2; 1 for
 // the table modes), its heading "Gewählte Bewehrung" at the print list's current heading level.

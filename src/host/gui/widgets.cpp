@@ -249,8 +249,10 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
             dragging = false;
             continue;
         }
-        if (ev.kind == EventKind::Press) {
-            // A press outside ends the edit; the press stays for the next wait point.
+        if (ev.kind == EventKind::Press || ev.kind == EventKind::Wheel) {
+            // A press outside ends the edit; the press stays for the next wait point. So does the
+            // wheel: the text is taken and the page under it scrolls, as a person scrolls a form
+            // while a field holds the caret (an edit chain keeps one open nearly all the time).
             Unread_Event(ev);
             return finish(0, 0);
         }
@@ -658,6 +660,16 @@ std::vector<std::string> Listing(const std::string &dir) {
     return out;
 }
 
+// "Ordner: <path>" within width pixels: a path too long keeps its end (the folder's own name and
+// those nearest it), led by "...".
+std::string Folder_Text(const std::string &path, int width) {
+    const std::string head = "Ordner: ";
+    std::string text = head + path;
+    for (size_t cut = 0; cut < path.size() && Text_Width(RFONT_SANS, text.c_str(), static_cast<int>(text.size())) > width; ++cut)
+        text = head + "..." + path.substr(cut + 1);
+    return text;
+}
+
 }  // namespace
 
 void InitKVEGetFileNameEx(KveWord *state, int mode, const char *title, const char *dir,
@@ -716,12 +728,30 @@ int KVEGetFileNameEx(KveWord *state) {
     const int x1 = s->x1, y1 = s->y1;
     Draw_Funny_Text_to_PS(x1 + 14, y1 + kTitleHeight + 22, buf->title.empty() ? "Dateiname" : buf->title.c_str(), RFONT_SANS, 2);
     Add_Text_to_PS(x1 + 14, y1 + kTitleHeight + 30, field, 60, sizeof field, 4);
-    const int list = Add_Stringlist_to_PS(x1 + 14, y1 + kTitleHeight + 60, s->x2 - 14, s->y2 - 46, 3, &selected);
+    // The folder the list shows, as a whole path: a name typed in the field is taken in it too.
+    Draw_Funny_Text_to_PS(x1 + 14, y1 + kTitleHeight + 72, "", RFONT_SANS, 2);
+    const size_t folder_label = s->elements.size() - 1;
+    const int list = Add_Stringlist_to_PS(x1 + 14, y1 + kTitleHeight + 80, s->x2 - 14, s->y2 - 46, 3, &selected);
     Add_Single_Button_to_PS(x1 + 14, s->y2 - 36, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(s->x2 - 42, s->y2 - 36, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
     Set_Windows_Break_Button(2);
     std::vector<std::string> names;
+    auto show_folder = [&]() {
+        Sheet &top = *Top_Sheet();
+        Element &label = top.elements[folder_label];
+        std::error_code ec;
+        std::filesystem::path shown = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, ec), ec);
+        if (ec) shown = std::filesystem::absolute(dir, ec).lexically_normal();
+        label.text = Folder_Text(shown.string(), top.x2 - 14 - label.x1);
+        label.x2 = label.x1 + Text_Width(RFONT_SANS, label.text.c_str(), static_cast<int>(label.text.size()));
+        label.int_value = label.y1 + 12;  // the baseline, where a moved sheet has put it
+        if (top.active) {
+            Fill_Rect(top.x1 + 2, label.y1, top.x2 - 2, label.y2 + 1, kSheetBg);
+            Draw_Element(top, label);
+        }
+    };
     auto fill = [&]() {
+        show_folder();
         names = Listing(dir);
         Truncate_Stringlist_of_PS(list, 0);
         for (const std::string &n : names) Fill_Stringlist_of_PS(list, n.c_str());

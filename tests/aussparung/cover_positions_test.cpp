@@ -1,0 +1,113 @@
+// Covers of whole positions: double-T beams with chosen bars under the German annex, XC1 on every
+// face, read from their input files and written as the whole print list. Each concrete surface's
+// required cover worked by hand, the protocol's and the checks' lines, and the verdict at the end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "annex/nad_position.h"
+#include "beton_ec2/aussparung/input_file.h"
+#include "beton_ec2/aussparung/print_list.h"
+#include "model_fixture.h"
+#include "printlist/redidoz.h"
+#include "printlist/verdict.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+using model_test::Shown;
+
+class CoverPositions : public model_test::ModelTest {
+protected:
+    void Load(const std::string &name) {
+        const std::string path = std::string(ZQ_TEST_SOURCE_DIR) + "/positions/" + name;
+        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
+        ASSERT_EQ(Read_Position_Input(f, &model_), INPUT_READ_OK);
+        Read_NAD_Block(f, 0);
+        std::fclose(f);
+    }
+    std::string List() {
+        model_test::Capture out;
+        Oli_Init_Headings(0, 0, 1);
+        Output_Opening_Design(&model_, out.f, 0);
+        return out.text();
+    }
+};
+
+// A chosen cover c_v against c_nom in the checks of the chosen bars ("Nachweis der Bewehrung").
+std::string Check(const char *label, double c_v, double c_nom, bool ok) {
+    char line[200];
+    std::snprintf(line, sizeof line, "%s = %.1f cm  %s  c\xCE\\nom\xCEr = %.2f cm  %s\n", label, c_v,
+                  Oli_Sign_At_Least(c_v, c_nom - 0.01), c_nom, ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+    return line;
+}
+
+// German annex, XC1: c_min,dur 10 + Δc 10 = 20 mm; bond: an enclosing bar ø + 10 mm, a longitudinal
+// bar ø_s + 10 mm less the thinnest bar that encloses it there (the chosen cover is laid to that
+// one where it stands).
+//
+// RC01: lower chord 3 ø25 + 2 ø16 at the bottom, 3 ø20 at the top, in ø10 stirrups along the
+// opening, ø12 hangers beside it; upper chord 5 ø20 at the top, 4 ø16 at the bottom, ø12 stirrups;
+// c_vu = 2.4, c_vo = c_vi = c_vr = 2.5 cm.
+//   bottom: hangers 12 + 10 = 22, ø25 bars 35 - 10 = 25 mm > 24 mm: not met (taking off the
+//           hangers' 12 instead let 23 mm pass);
+//   top:    ø12 stirrups and hangers 22, ø20 bars 30 - 12 = 18 -> 22 mm;
+//   toward the opening: upper chord ø16 in ø12 stirrups: 22, 26 - 12 = 14 -> 22 mm; lower chord
+//           ø20 in ø10 stirrups: 20, 30 - 10 = 20, durability 20 -> 20 mm;
+//   sides:  upper chord ø20 at most in ø12: 22 mm; lower chord ø25 in ø10 stirrups and ø12
+//           hangers: 35 - 10 = 25 mm.
+// RC02: the same beam with ø12 stirrups (two legs) in the lower chord too, c_vu = 2.5 and
+// c_vi = 1.0 cm: toward the opening both chords ask 12 + 10 = 22 mm (ø16 and ø20 bars: 14 and 18),
+// which 10 mm misses; the bottom's ø25 in ø12: 35 - 12 = 23 mm, met.
+// RC03: RC01 with ø10 hangers: bottom 35 - 10 = 25 mm > 24 mm as well.
+TEST_F(CoverPositions, EverySurfaceAgainstItsCover) {
+    const std::string not_ok = Oli_Mark_Not_Ok();
+    struct Case {
+        const char *file;
+        double bottom, top, inner_upper, inner_lower, side_upper, side_lower;  // c_nom, cm
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"RC01_01.INP", 2.5, 2.2, 2.2, 2.0, 2.2, 2.5,
+         {"   \x88 c\xCE\\nom,b\xCEr = c\xCE\\nom,l\xCEr-\x8C\xCE\\sb,min\xCEr = 25 mm (d\x81nnster "
+          "umschlie\xE1" "ender B\x81gel \x8C\xCE\\sb,min\xCEr = 10 mm)\n",
+          " Betondeckung zur B\x81gelbewehrung: c\xCE\\nom\xCEr = 25 mm > c\xCE\\v\xCEr = 24 mm  " +
+              not_ok + "\n",
+          "\xCEtunten \xCEt" + Check("c\xCE\\vu\xCEr", 2.4, 2.5, false),
+          "\xCEtunten (zur Aussparung) " + Check("c\xCE\\vi\xCEr", 2.5, 2.2, true),
+          "\xCEtoben (zur Aussparung) " + Check("c\xCE\\vi\xCEr", 2.5, 2.0, true),
+          "\xCEtseitlich " + Check("c\xCE\\vr\xCEr", 2.5, 2.5, true)}},
+        {"RC02_01.INP", 2.3, 2.2, 2.2, 2.2, 2.2, 2.3,
+         {"\xCEtunten (zur Aussparung) " + Check("c\xCE\\vi\xCEr", 1.0, 2.2, false),
+          "\xCEtoben (zur Aussparung) " + Check("c\xCE\\vi\xCEr", 1.0, 2.2, false),
+          "\xCEtunten \xCEt" + Check("c\xCE\\vu\xCEr", 2.5, 2.3, true)}},
+        {"RC03_01.INP", 2.5, 2.2, 2.2, 2.0, 2.2, 2.5,
+         {" Betondeckung zur B\x81gelbewehrung: c\xCE\\nom\xCEr = 25 mm > c\xCE\\v\xCEr = 24 mm  " +
+          not_ok + "\n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Release_Model(&model_);
+        model_ = OpeningModel{};
+        Oli_Reset_Writer_For_Tests();
+        Load(c.file);
+        const std::string oli = List();
+        const OpeningModel &m = model_;
+        EXPECT_NEAR(m.required_cover[FACE_BOTTOM], c.bottom, 1e-9);
+        EXPECT_NEAR(m.required_cover[FACE_TOP], c.top, 1e-9);
+        EXPECT_NEAR(m.required_cover_inner[CHORD_UPPER], c.inner_upper, 1e-9);
+        EXPECT_NEAR(m.required_cover_inner[CHORD_LOWER], c.inner_lower, 1e-9);
+        EXPECT_NEAR(m.required_cover_side[CHORD_UPPER], c.side_upper, 1e-9);
+        EXPECT_NEAR(m.required_cover_side[CHORD_LOWER], c.side_lower, 1e-9);
+        for (const std::string &line : c.lines)
+            EXPECT_NE(oli.find(line), std::string::npos) << Shown(line);
+        // A cover short of its requirement is a failed check of the chosen reinforcement: the
+        // list ends with the failure and says where to look.
+        EXPECT_EQ(m.chosen_error, 1);
+        EXPECT_EQ(oli.find("Bemessung erfolgreich"), std::string::npos);
+        EXPECT_NE(oli.find("Fehler bei der Bemessung !!"), std::string::npos);
+        EXPECT_NE(oli.find("s. gew\x84hlte Bewehrung\n"), std::string::npos);
+    }
+}
+
+}  // namespace
