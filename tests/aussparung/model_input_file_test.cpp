@@ -219,6 +219,11 @@ TEST_F(InputFile, EveryStoredFileWritesBackUnchanged) {
             SCOPED_TRACE(entry.path().string());
             ++files;
             const std::string bytes = Read_File(entry.path().string());
+            if (std::atoi(bytes.c_str()) < 0) {
+                // A position the environment has just made holds no values yet.
+                EXPECT_EQ(Read_Text(bytes, &model_), INPUT_READ_NEW);
+                continue;
+            }
             const std::string written = Values_Written_Back(bytes, &model_);
             ASSERT_EQ(bytes.substr(0, written.size()), written);
             // What follows is the annex block alone.
