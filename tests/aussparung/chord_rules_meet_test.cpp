@@ -3,7 +3,8 @@
 // tension bars, the lever arm of a chord that needs no bars as its load factor passes 2.1, the given
 // share of the compression chord as a chord force passes zero, Heft 599's lever arm of a section
 // stretched all over as its compression zone is about to open, and the share of V from the
-// effective stiffnesses where a chord's bars or force pass the limit of a class.
+// effective stiffnesses where a chord's bars or force pass the limit of a class; and a chord that no
+// stress of the whole section's plane reaches, which carries no force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,21 +40,27 @@ double Truss_Lever_Arm(double V, double a_sw, double theta) {
     return 100.0 * std::fabs(V) * std::tan(theta * M_PI / 180.0) / (a_sw * kFywd);
 }
 
-// MH01: T beam 80 cm deep (web 45, flange 140 x 15), upper chord 35 cm (area 2100 + 900 = 3000 cm²,
-// centroid (2100·7.5 + 900·25)/3000 = 12.75 cm below the top), lower chord 28 cm (centroid 80 - 14 =
-// 66 cm), opening 60 cm long with the zero point in its middle; Heft 599, German annex, C30/37,
-// N = -1671 kN, V = 151 kN, M = 453.2 and 457.32 kNm. The whole section's plane is compressed nearly
-// to its bottom bars, its concrete resultant 3.63 cm below the top; at the larger moment its bottom
-// bars just begin to carry tension. By hand:
-//  - the upper chord's flange takes nearly all of N, near its top: N_o ≈ -1671 kN with the moment of
-//    its force about the chord's centroid, 1671·(12.75 - 3.63)/100 = 152.4 kNm, on both ends; the
-//    end moments are that ± V_o l_A/2 (the zero point in the middle), so their mean is the chord
-//    moment;
-//  - the lower chord takes next to nothing, and 1 % more moment adds to it about ΔM/z = 4.12/0.5325
-//    = 7.7 kN (the lever rule about the chord centroids 53.25 cm apart): N_u goes from about -2 to
-//    +5 kN. Moving the forces from the resultants to the chord centroids where the bars lose their
-//    tension made it leap by 1671·(12.75 - 3.63)/53.25 = 286 kN (285.2 → 5.1, the bars 8.96 →
-//    2.26 cm²);
+// MH01: T beam 80 cm deep (web 45, flange 140 x 15, centroid 154687.5/5025 = 30.78 cm below the
+// top), upper chord 35 cm (area 2100 + 900 = 3000 cm², centroid (2100·7.5 + 900·25)/3000 = 12.75
+// cm below the top), lower chord 28 cm (centroid 80 - 14 = 66 cm, bottom bars 6.0 cm above the
+// bottom face: d = 74.0 cm), opening 60 cm long with the zero point in its middle; Heft 599, German
+// annex, C30/37 (f_cd = 17.0 N/mm²), N = -1671 kN, V = 151 kN, M = 453.2 and 457.32 kNm. By hand,
+// with the parabola-rectangle block over the flange and the bottom bars at ε_ud = 25 ‰:
+//  - at 453.2 kNm the concrete alone carries the loads: at -3.371 ‰ on top its block gives
+//    C = 1678.8 kN at a = 3.63 cm below the top, C·(30.78 - 3.63)/100 = 455.8 kNm, 1.0048 times
+//    the loads; the lower chord lies wholly in the plane's tension, no stress reaches it, and it
+//    carries nothing (the small misfit of the scaled block's direction stays with the chord that
+//    carries);
+//  - at 457.32 kNm the bottom bars begin to pull: at -3.366 ‰ C = 1676.06 kN at a = 3.63 cm, so
+//    T = 1676.06 - 1671 = 5.06 kN, and 1676.06·(30.78 - 3.63)/100 + 5.06·(74.0 - 30.78)/100 =
+//    457.3 kNm: N_u goes from 0 to 5.06 kN. Most of the 1 % more moment first brings the concrete
+//    to its capacity (the lever rule's ΔM/z = 4.12/0.5325 = 7.7 kN overstates it). Moving the
+//    forces from the resultants to the chord centroids where the bars lose their tension made it
+//    leap by 1671·(12.75 - 3.63)/53.25 = 286 kN (285.2 → 5.1, the bars 8.96 → 2.26 cm²);
+//  - the upper chord's flange takes nearly all of N, near its top: N_o ≈ -1671 kN with the moment
+//    of its force about the chord's centroid, 1671·(12.75 - 3.63)/100 = 152.4 kNm, on both ends;
+//    the end moments are that ± V_o l_A/2 (the zero point in the middle), so their mean is the
+//    chord moment;
 //  - chord forces and moments together are N, and about the whole section's centroid M.
 TEST_F(RulesMeet, Heft599ChordForcesAsTheLastTensionBarsAppear) {
     Design("MH01_01.INP");
@@ -68,7 +75,8 @@ TEST_F(RulesMeet, Heft599ChordForcesAsTheLastTensionBarsAppear) {
         for (double A : {o.A_su, o.A_so, u.A_su, u.A_so}) EXPECT_GE(A, 0.0);
     }
     const OpeningChordResult &a_u = a.chord[CHORD_LOWER], &b_u = b.chord[CHORD_LOWER];
-    EXPECT_NEAR(b_u.N - a_u.N, 4.12 / 0.5325, 0.3 * 4.12 / 0.5325);
+    EXPECT_NEAR(a_u.N, 0.0, 1e-6);
+    EXPECT_NEAR(b_u.N, 5.06, 0.05);
     // the lower chord's bars and stirrups do not fall as the moment grows
     EXPECT_GE(b_u.A_su + b_u.A_so, a_u.A_su + a_u.A_so);
     EXPECT_GE(b_u.a_sb, a_u.a_sb - 1e-9);
@@ -275,11 +283,59 @@ TEST_F(RulesMeet, Heft599LeverArmOfASectionStretchedAllOver) {
         const double T = 0.7 * 134.0 * k_u + 0.125 * 4700.0 * N / 6500.0 +
                          75.0 * 0.4 * 20000.0 / (z * 106.5);
         EXPECT_NEAR(r.A_s_l * f_yd, T, 0.01 * T);
-        if (N == 365.0) EXPECT_NEAR(r.A_s_l * f_yd, 384.7, 0.1 * 384.7);
+        if (N == 365.0) {
+            EXPECT_NEAR(r.A_s_l * f_yd, 384.7, 0.1 * 384.7);
+        }
         // the hanger falls with N as the lever arm grows: no growth towards the compression zone
-        if (T_previous > 0.0) EXPECT_LT(r.A_s_l * f_yd, T_previous);
+        if (T_previous > 0.0) {
+            EXPECT_LT(r.A_s_l * f_yd, T_previous);
+        }
         T_previous = r.A_s_l * f_yd;
         EXPECT_NEAR(r.chord[CHORD_LOWER].V, 93.8, 1e-6);
+    }
+}
+
+// A chord that no stress of the whole section's plane reaches carries no force (Heft 599, German
+// annex, B500: f_yk = 500 N/mm²). The whole section is designed without bars under a large
+// compression and a sagging moment: the plane's compression lies in the upper chord and the web
+// above the opening, the lower chord wholly in its tension, so N_o = N and N_u = 0. The plane's
+// stresses carry a multiple of the loads and are taken down to them; what the scaled stresses miss
+// stays with the upper chord (it gave the lower chord +1.0 and +0.6 kN by the lever rule, which
+// made it a tension member). By hand, with N_u = 0 (σ_cp = 0):
+//  - NZ01: web 40 cm, C50/60 (f_ctm = 4.0716 N/mm²), N = -1335 kN, M = 373 kNm, V = -67 kN, the
+//    option "Zuggurt ohne Mindestquerkraftbewehrung": V_Ed,u = 23.1 kN < V_Rd,c = 39.0 kN, so the
+//    lower chord takes the minimum stirrups ρ_w,min = 0.16 f_ctm/f_yk = 0.16·4.0716/500 =
+//    0.1303 %, a_sb,u = 0.001303·40·100 = 5.21 cm²/m (the option left it 0.00 as a tension chord);
+//  - NZ02: web 30 cm, C30/37 (f_cd = 17.0 N/mm², f_ctm = 2.8965 N/mm²), N = -1298 kN, M = 218
+//    kNm, V = -15 kN; the lower chord 15 cm with its bars 3.5 cm below the opening and 4.0 cm
+//    above the bottom: z = max(11 - 3.5 - 3.0, 11 - 2·3.5) = 4.5 cm under the national limit, and
+//    with V_Ed,u = 0.55 kN far below V_Rd,cc the annex's cot θ = 3.0: V_Rd,max = 30·4.5·0.75·1.70
+//    /(3 + 1/3) = 51.64 kN (a tension member's cot θ = 1 gave 93.83 kN), and the minimum stirrups
+//    0.16·2.8965/500·30·100 = 2.78 cm²/m.
+TEST_F(RulesMeet, ChordThatNoStressReachesCarriesNoForce) {
+    struct Case {
+        const char *name;
+        double N, a_sb_min, cot_theta, V_Rd_max;
+    };
+    const Case cases[] = {
+        {"NZ01_01.INP", -1335.0, 0.16 * 4.071626 / 500.0 * 40.0 * 100.0, -1.0, -1.0},
+        {"NZ02_01.INP", -1298.0, 0.16 * 2.896468 / 500.0 * 30.0 * 100.0, 3.0,
+         30.0 * 4.5 * 0.75 * 1.70 / (3.0 + 1.0 / 3.0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Design(c.name, 1);
+        const OpeningChordResult &o = model_.results[0].chord[CHORD_UPPER],
+                                 &u = model_.results[0].chord[CHORD_LOWER];
+        EXPECT_NEAR(o.N, c.N, 1e-6);
+        EXPECT_EQ(u.N, 0.0);
+        EXPECT_EQ(u.tension, 0.0);
+        EXPECT_LT(std::fabs(u.V), u.V_Rdc);
+        EXPECT_NEAR(u.a_sb, c.a_sb_min, 0.005);
+        if (c.cot_theta > 0.0) {
+            EXPECT_NEAR(1.0 / std::tan(u.theta * M_PI / 180.0), c.cot_theta, 1e-6);
+            EXPECT_NEAR(u.V_Rdmax, c.V_Rd_max, 0.01);
+        }
     }
 }
 

@@ -260,7 +260,8 @@ TEST(ChordShearSteps, ShareIterationThatCannotSettleTakesTheStateAskingMore) {
 }
 
 // Slab strip 29 cm (German annex, C40/50, Heft 599): the upper chord 11 cm deep under
-// N_Ed,o = -316.8 kN (the whole section's stresses over it); at its left end the compression zone
+// N_Ed,o = -316.5 kN (the whole section's stresses over it, -246.5 kN, and its lever-rule part of
+// the -134.4 kN across the opening); at its left end the compression zone
 // lies at the bottom face, shallower than the bars there (3.5 cm from it), and grows shallower as V
 // and the end moment grow. By hand: d to
 // the top bars 11 - 3 = 8 cm, cover of the bottom bars (none chosen) 3.5 cm, so z = 8 - 3.5 - 3.0 =
@@ -275,7 +276,7 @@ TEST(ChordShearSteps, CompressedChordKeepsTheNationalLimitAsItsZoneGrowsShallow)
         ChordSection cs = Opening(g, &m.set, 3, 0.0, -383.0, 22.0, V);
         Design_Opening_Chords(1, &cs);
         ASSERT_GE(cs.upper.a_sb, 0.0) << "V = " << V;
-        EXPECT_NEAR(cs.upper.N, -316.8, 0.1);
+        EXPECT_NEAR(cs.upper.N, -316.5, 0.1);
         EXPECT_NEAR(cs.upper.z, 1.5, 1e-6) << "V = " << V;
         EXPECT_GT(cs.upper.a_sb, last * 1.05) << "V = " << V;
         last = cs.upper.a_sb;

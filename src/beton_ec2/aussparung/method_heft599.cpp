@@ -68,7 +68,12 @@ void stresses_between(const SectionRecord &sec, const DesignResult &r, double to
 // A design that needs no bars may return a plane at the ultimate strains along the load's
 // eccentricity, whose stresses carry a multiple of the loads (not always with that factor in the
 // result): they are taken down by the factor their resultant has over the loads, measured along the
-// loads (M over the depth), to those of the loads themselves.
+// loads (M over the depth), to those of the loads themselves. That resultant does not lie exactly
+// along the loads, and what of the loads the scaled stresses miss is shared by the chords in
+// proportion to the force their own stresses carry: a chord that no stress of the plane reaches
+// takes none of it. (Left to the web across the opening, that rest went to both chords by the
+// lever rule and made a chord outside the compression zone a tension member of a few kN, with its
+// bars and the tension rules of its shear design following that force.)
 void chord_stresses(const WholeSectionDesign &whole, OpeningStatics *o) {
     const SectionRecord &sec = *whole.section;
     const DesignResult &r = *whole.result;
@@ -92,6 +97,19 @@ void chord_stresses(const WholeSectionDesign &whole, OpeningStatics *o) {
     o->plane_eps_top = r.eps_top;
     o->plane_eps_bottom = r.eps_bottom;
     o->plane_factor = lambda;
+    if (lambda > 1.0) {
+        // The loads less the scaled stresses (kN; kNcm about the section's centroid).
+        const double rest_N = whole.N - N_all / lambda;
+        const double rest_M = (whole.M - M_all / lambda) * kKNmToKNcm;
+        const double carried = std::fabs(p.N_o) + std::fabs(p.N_u);
+        if (carried > 0.0) {
+            const double s_o = std::fabs(p.N_o) / carried, s_u = std::fabs(p.N_u) / carried;
+            p.N_o += s_o * rest_N;
+            p.M_o += s_o * (rest_M + rest_N * (o->z_s - o->z_o));
+            p.N_u += s_u * rest_N;
+            p.M_u += s_u * (rest_M + rest_N * (o->z_s - z_lower));
+        }
+    }
 }
 
 // Each chord takes the stresses of the whole section's design over its own concrete and bars, at
