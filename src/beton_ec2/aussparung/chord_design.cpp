@@ -21,8 +21,10 @@
 namespace {
 
 constexpr int kMaxShareRecomputations = 10;
-// A share within this of the one its bars give holds (of V: a chord shear off by 0.001 %).
-constexpr double kShareTolerance = 1e-5;
+// A share within this of the one its bars give holds: a chord shear off by 0.01 % of V, a tenth of
+// the share's printed digit and far inside what the effective stiffnesses themselves can tell.
+// Each pass designs both chords at both ends again, so a tighter test only costs passes.
+constexpr double kShareTolerance = 1e-4;
 // An opening whose |M/V| is less than 1 m lies close to a support (cm).
 constexpr double kNearSupportArm = 99.9;
 // A lever arm below 0.01 mm is none to divide by (cm).
