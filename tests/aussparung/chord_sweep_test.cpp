@@ -251,7 +251,9 @@ TEST(ChordShearSteps, ShareIterationThatCannotSettleTakesTheStateAskingMore) {
         cs.zero_point_option = 0;
         Design_Opening_Chords(1, &cs);
         ASSERT_TRUE(Designed(cs)) << "V = " << V;
-        if (share >= 0.0) EXPECT_NEAR(cs.share, share, 1e-3) << "V = " << V;
+        if (share >= 0.0) {
+            EXPECT_NEAR(cs.share, share, 1e-3) << "V = " << V;
+        }
         share = cs.share;
         EXPECT_GT(cs.A_sl + cs.A_sr, hangers) << "V = " << V;
         EXPECT_GT(cs.A_sl, 0.0);
@@ -323,7 +325,9 @@ TEST(ChordShearSteps, TensionChordPassesToTheTieAsItsCompressionZoneCloses) {
         EXPECT_GT(cs.upper.N, 300.0);
         EXPECT_GE(cs.upper.z, 15.0 - 1e-6) << "N = " << N;
         EXPECT_LE(cs.upper.z, 18.0 + 1e-6) << "N = " << N;
-        if (last_z > 0.0) EXPECT_NEAR(cs.upper.z, last_z, 0.2) << "N = " << N;
+        if (last_z > 0.0) {
+            EXPECT_NEAR(cs.upper.z, last_z, 0.2) << "N = " << N;
+        }
         last_z = cs.upper.z;
     }
     EXPECT_NEAR(last_z, 18.0, 1e-6);  // a tie at the last step
@@ -475,12 +479,14 @@ void Expect_No_Hole(const std::vector<Step> &s, const std::string &what) {
 void Expect_Stirrups_Follow(const std::vector<Step> &s, const std::string &what) {
     for (size_t i = 1; i < s.size(); ++i) {
         if (!s[i - 1].designed || !s[i].designed) continue;
-        if (s[i].V_o > s[i - 1].V_o + 1e-9)
+        if (s[i].V_o > s[i - 1].V_o + 1e-9) {
             EXPECT_GE(s[i].a_o, 0.97 * s[i - 1].a_o - 0.01)
                 << what << ": a_sb,o at step " << i << ", V_Ed,o " << s[i - 1].V_o << " -> " << s[i].V_o;
-        if (s[i].V_u > s[i - 1].V_u + 1e-9)
+        }
+        if (s[i].V_u > s[i - 1].V_u + 1e-9) {
             EXPECT_GE(s[i].a_u, 0.97 * s[i - 1].a_u - 0.01)
                 << what << ": a_sb,u at step " << i << ", V_Ed,u " << s[i - 1].V_u << " -> " << s[i].V_u;
+        }
     }
 }
 
@@ -509,9 +515,10 @@ TEST(ChordShearSweep, RisingLoadsNeitherLowerStirrupsNorRefuseADesign) {
         Expect_Stirrups_Follow(byN, what + ", N rising");
         // As V grows with M and N fixed, the hangers beside the opening never ask less.
         for (size_t k = 1; k < byV.size(); ++k)
-            if (byV[k - 1].designed && byV[k].designed)
+            if (byV[k - 1].designed && byV[k].designed) {
                 EXPECT_GE(byV[k].hangers, byV[k - 1].hangers - 1e-6)
                     << what << ", V rising: hangers at step " << k;
+            }
     }
 }
 
@@ -664,6 +671,12 @@ struct Whole {
     }
 };
 
+// A load the sweeps step around: which of them moves (its name begins with N or M) and where.
+struct Around {
+    const char *load;
+    double N, M;
+};
+
 // The value of a load between a and b where state() changes (bisected), or NaN where it does not.
 template <class State>
 double Meeting_Point(double a, double b, State state) {
@@ -703,10 +716,6 @@ TEST(ChordForceSweep, OnePercentOfALoadMovesNoChordForceByAStep) {
         const auto tension_M = [&](double M) { return whole.Tension(p.N, M); };
         const auto tension_N = [&](double N) { return whole.Tension(N, p.M); };
         const auto compression_N = [&](double N) { return whole.Compression(N, p.M); };
-        struct Around {
-            const char *load;
-            double N, M;
-        };
         std::vector<Around> points{{"N", p.N, p.M}, {"M", p.N, p.M}};
         for (double sign : {1.0, -1.0}) {
             const double M_t = Meeting_Point(0.0, sign * M_range, tension_M);
@@ -775,10 +784,6 @@ TEST(ChordForceSweep, StirrupsOfAChordWhoseForcePassesZeroFollowTheLoad) {
             const auto sign_N = [&](double N) {
                 const ZeroStep s = Zero_Step(p, &m.set, N, p.M);
                 return s.designed ? (s.N[chord] > 0.0 ? 1 : 0) : -1;
-            };
-            struct Around {
-                const char *load;
-                double N, M;
             };
             std::vector<Around> points;
             for (double sign : {1.0, -1.0}) {

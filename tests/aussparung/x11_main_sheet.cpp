@@ -274,17 +274,7 @@ TEST(MainSheetInAWindow, ACloseRequestWhileThePointerRestsOnThePageAsks) {
     XSync(d, False);
     ASSERT_TRUE(zqtest::Screen_At_Rest(d));
     const auto centre = [&] { return zqtest::Screen_Pixel(d, 640, 512); };
-    const auto ask = [&] {
-        XEvent close{};
-        close.xclient.type = ClientMessage;
-        close.xclient.window = window;
-        close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-        close.xclient.format = 32;
-        close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-        close.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, window, False, NoEventMask, &close);
-        XSync(d, False);
-    };
+    const auto ask = [&] { zqtest::Send_Close_Request(d, window); };
     const uint64_t sheet = zqtest::Screen_Sum(d);
     const uint32_t centre_of_sheet = centre();
     ask();

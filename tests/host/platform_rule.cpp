@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "program_sources.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -123,14 +125,9 @@ std::vector<std::string> Scan(const fs::path &file, const std::string &rel) {
 int main(int argc, char **argv) {
     const fs::path src = argc > 1 ? fs::path(argv[1]) : fs::path(ZQ_TEST_SOURCE_DIR) / "../../src";
     std::vector<std::string> hits;
-    for (const auto &e : fs::recursive_directory_iterator(src)) {
-        if (!e.is_regular_file()) continue;
-        const fs::path rel = fs::relative(e.path(), src);
-        if (*rel.begin() == "host") continue;  // the layer itself
-        const std::string ext = e.path().extension().string();
-        if (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc") continue;
-        for (const std::string &h : Scan(e.path(), rel.generic_string())) hits.push_back(h);
-    }
+    source_rule::For_Each_Program_Source(src, [&](const fs::path &path, const std::string &rel) {
+        for (const std::string &h : Scan(path, rel)) hits.push_back(h);
+    });
     for (const std::string &h : hits) std::printf("%s\n", h.c_str());
     if (!hits.empty()) {
         std::printf("platform_rule: %zu raw system call(s) outside src/host; use the Plat_* functions "

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "program_sources.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -95,16 +97,11 @@ std::vector<size_t> Scan(const std::string &s) {
 int main(int argc, char **argv) {
     const fs::path src = argc > 1 ? fs::path(argv[1]) : fs::path(ZQ_TEST_SOURCE_DIR) / "../../src";
     std::vector<std::string> hits;
-    for (const auto &e : fs::recursive_directory_iterator(src)) {
-        if (!e.is_regular_file()) continue;
-        const fs::path rel = fs::relative(e.path(), src);
-        if (*rel.begin() == "host") continue;  // the layer's own texts are UTF-8
-        const std::string ext = e.path().extension().string();
-        if (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc") continue;
-        std::ifstream in(e.path(), std::ios::binary);
+    source_rule::For_Each_Program_Source(src, [&](const fs::path &path, const std::string &rel) {
+        std::ifstream in(path, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (size_t line : Scan(text)) hits.push_back(rel.generic_string() + ":" + std::to_string(line));
-    }
+        for (size_t line : Scan(text)) hits.push_back(rel + ":" + std::to_string(line));
+    });
     std::sort(hits.begin(), hits.end());
     for (const std::string &h : hits) std::printf("%s: UTF-8 text without _cp\n", h.c_str());
     if (!hits.empty()) {

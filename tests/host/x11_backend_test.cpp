@@ -269,15 +269,7 @@ TEST_F(X11Backend, MouseAndCloseRequest) {
     }
 
     // What a window manager sends when its close button is pressed.
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = win_;
-    close.xclient.message_type = XInternAtom(peer_, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(peer_, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(peer_, win_, False, NoEventMask, &close);
-    XSync(peer_, False);
+    zqtest::Send_Close_Request(peer_, win_);
     Event e;
     ASSERT_TRUE(Next_Non_Motion(e));
     EXPECT_EQ(e.kind, EventKind::Close);

@@ -73,16 +73,8 @@ TEST(DemoInAWindow, GermanKeyIntoATextFieldAndTheCloseButton) {
         XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Return), False, 0);
         XSync(d, False);
 
-        // The close button of a window manager: WM_DELETE_WINDOW.
-        XEvent close{};
-        close.xclient.type = ClientMessage;
-        close.xclient.window = win;
-        close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-        close.xclient.format = 32;
-        close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-        close.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, win, False, NoEventMask, &close);
-        XSync(d, False);
+        // The close button of a window manager.
+        zqtest::Send_Close_Request(d, win);
     }
     const bool done = zq_test::Eventually(ended);
     if (!done) {

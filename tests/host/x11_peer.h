@@ -40,6 +40,20 @@ inline Window Find_Layer_Window(Display *d) {
     return w.empty() ? 0 : w.front();
 }
 
+// What a window manager sends when the person presses a window's close button (or Alt+F4): the
+// client message WM_DELETE_WINDOW of WM_PROTOCOLS, delivered at once.
+inline void Send_Close_Request(Display *d, Window w) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = w;
+    close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &close);
+    XSync(d, False);
+}
+
 struct LayerWindow {
     Window id;
     int x, y, width, height;

@@ -92,8 +92,8 @@ struct WholeSectionDesign {
 
 // The shear force of the chords in one pass of the design (kN).
 struct ChordShears {
-    double share;     // share of V in the compression chord (the upper one when N_o < 0, else
-                      // the lower one), given or from the stiffnesses
+    double share;     // share of V in the compression chord (the one the moment compresses,
+                      // Chord_Upper_Compressed), given or from the stiffnesses
     double V_o, V_u;  // shear force of the upper and the lower chord
 };
 
