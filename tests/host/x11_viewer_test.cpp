@@ -66,10 +66,19 @@ TEST(ViewerInAWindow, PagesZoomPrintAndTheScreenGivenBack) {
         Tap(d, XK_KP_Add);
         Tap(d, XK_F12);  // a screenshot for people to look at
         Tap(d, XK_End);
+        // The last page as the person sees it before printing; the note that the list is printed
+        // is a box of the layer over it, and Enter takes its OK once the person sees it.
+        if (!zqtest::Screen_At_Rest(d)) return;
+        const uint64_t last_page = zqtest::Screen_Sum(d);
         Tap(d, XK_p);
-        // The note is a box of the layer: Enter takes its OK.
-        zq_test::Eventually([&] { return fs::exists(dir / "print"); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto printed = [&] {
+            std::error_code ec;
+            for (const auto &e : fs::directory_iterator(dir / "print", ec))
+                if (e.path().extension() == ".pdf") return true;
+            return false;
+        };
+        if (!zq_test::Eventually(printed)) return;
+        if (!zqtest::Screen_Changed_And_At_Rest(d, last_page)) return;
         Tap(d, XK_Return);
         Tap(d, XK_Escape);
     });
