@@ -542,6 +542,7 @@ using zq_test::Spawn;
 using zq_test::Wait_For;
 
 const std::vector<std::string> kBatchUZ01 = {"UZ01", "0", "1", "1", "-refresh"};
+const std::vector<std::string> kBatchUZ04 = {"UZ04", "0", "1", "1", "-refresh"};
 
 // Files in the project folder whose name holds text.
 int Files_With(const fs::path &dir, const std::string &text) {
@@ -604,6 +605,56 @@ TEST_F(BatchRun, AListAndItsPlotFileAreReplacedTogetherOnAFillingDisk) {
         if (both_old) EXPECT_NE(output_.find("bleiben unveraendert"), std::string::npos) << output_;
         if (step.bytes >= (*step.form ? l + p : std::max(l, p))) EXPECT_TRUE(both_new) << output_;
         EXPECT_EQ(Files_With(project_, ".tmp"), 0);
+    }
+}
+
+// Standard output a pipe whose reader has gone (a closed terminal, a log reader that ended), alone
+// or with standard error: with a line to say (DRAM a file, said on standard output) and without,
+// the run ends with its documented status 1, never by SIGPIPE, and its list and plot file are
+// whole, the same as a run with a terminal writes.
+TEST_F(BatchRun, AClosedStandardOutputNeverDecidesTheStatus) {
+    const fs::path dram = root_ / "DRAM";
+    struct Case {
+        const char *what;
+        bool dram_a_file;   // a line on standard output
+        bool errors_too;    // standard error the same closed pipe
+    } cases[] = {
+        {"nothing to say", false, false},
+        {"a line to say", true, false},
+        {"a line to say, standard error closed as well", true, true},
+        {"nothing to say, standard error closed as well", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dram);
+        if (c.dram_a_file) Write(dram, "keine Ablage\n");
+        else fs::create_directories(dram);
+        ASSERT_EQ(Batch("UZ04"), 1);
+        EXPECT_EQ(output_.empty(), !c.dram_a_file) << output_;
+        const std::string list = Read(project_ / "UZ04_01.OLI"), plot = Read(project_ / "UZ040001.SPF");
+        ASSERT_FALSE(list.empty() || plot.empty());
+        fs::remove(project_ / "UZ04_01.OLI");
+        fs::remove(project_ / "UZ040001.SPF");
+
+        int gone[2];
+        ASSERT_EQ(pipe(gone), 0);
+        close(gone[0]);  // the reader has gone before the run writes
+        std::vector<char *> argv{const_cast<char *>(ZQ_PROGRAM)};
+        for (const std::string &a : kBatchUZ04) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, gone[1], 1);
+        if (c.errors_too) posix_spawn_file_actions_adddup2(&actions, gone[1], 2);
+        else posix_spawn_file_actions_addopen(&actions, 2, (root_ / "errors.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, ZQ_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(gone[1]);
+        EXPECT_EQ(Wait_For(pid), 1) << (c.errors_too ? "" : Read(root_ / "errors.log"));
+        EXPECT_TRUE(Read(project_ / "UZ04_01.OLI") == list) << "the list is not whole";
+        EXPECT_TRUE(Read(project_ / "UZ040001.SPF") == plot) << "the plot file is not whole";
+        EXPECT_FALSE(Exists("UZ04_01.LCK"));
     }
 }
 

@@ -9,13 +9,19 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -491,6 +497,14 @@ TEST_F(InteractiveRun, AKilledImportAndADiscardLeaveTheImportLogAsItWas) {
     EXPECT_TRUE(Exists(living));
 }
 
+// The number of a process that has ended: the writer of what a killed run left.
+pid_t Gone_Process() {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    if (gone > 0) waitpid(gone, nullptr, 0);
+    return gone;
+}
+
 // Runs of UZ04 cut short at the program's pauses for tests: what they leave beside the position.
 // The old list and plot file are marker texts; the new ones are those of a whole batch run.
 class CutRun : public InteractiveRun {
@@ -584,6 +598,359 @@ TEST_F(CutRun, AListAndPlotFileCutApartByAKillAreMendedByTheNextRunOfAnyKind) {
     EXPECT_EQ(Wait_For(Run(nullptr, "later")), 1) << Log("later");
     EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "the pair was not finished";
     EXPECT_EQ(Left(), std::vector<std::string>{});
+}
+
+// What stands in a folder, each name with what lstat says of it (kind, size, inode: a file moved
+// in or replaced has another) and the bytes of a regular file below a megabyte.
+struct Standing {
+    unsigned mode;
+    long long size;
+    unsigned long long inode;
+    std::string bytes;
+    bool operator==(const Standing &o) const {
+        return mode == o.mode && size == o.size && inode == o.inode && bytes == o.bytes;
+    }
+};
+std::map<std::string, Standing> Folder_State(const fs::path &dir, const std::vector<std::string> &except) {
+    std::map<std::string, Standing> state;
+    for (const auto &e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (std::find(except.begin(), except.end(), name) != except.end()) continue;
+        struct stat st;
+        if (lstat(e.path().c_str(), &st) != 0) continue;
+        Standing s{static_cast<unsigned>(st.st_mode), static_cast<long long>(st.st_size),
+                   static_cast<unsigned long long>(st.st_ino), ""};
+        if (S_ISREG(st.st_mode) && st.st_size < (1 << 20)) s.bytes = Read(e.path());
+        state[name] = s;
+    }
+    return state;
+}
+
+// A journal as a joint commit writes it: per file its new contents, its target and its kept old
+// file (or ""), each name ended by a zero byte.
+std::string Journal(const std::vector<std::vector<std::string>> &files, bool whole = true) {
+    std::string text = "zq-commit\n";
+    for (const auto &f : files)
+        for (const std::string &name : f) text += name + '\0';
+    return whole ? text + "end\n" : text;
+}
+
+// Files planted beside UZ04's list under the name form of its joint commit's journal, as a stray
+// file, a careless tool or a neighbour with write access to the folder leaves them, each by a
+// writer that no longer exists, before a batch run and before a window run discarded at once.
+// None is a journal that a commit of UZ04's list and plot file wrote: each run leaves every file but
+// the list and the plot file as it was (no name changed, moved or removed, the input byte for
+// byte, nothing outside the folder touched), ends with its own new pair (batch) or the old pair
+// (discarded), and says in one line, and in its window in a note, which file it left alone and
+// why. Files of the form under other names (another position's journal, a user's notes) are not
+// its own and not looked at. A FIFO holds neither run: the batch run ends by itself and lets go of
+// its lock, the window run opens its window.
+TEST_F(CutRun, FilesUnderTheJournalsNameThatNoCommitOfThePositionWroteAreLeftAlone) {
+    const pid_t gone = Gone_Process();
+    ASSERT_GT(gone, 0);
+    const std::string g = std::to_string(gone);
+    const std::string journal = "UZ04_01.OLI.commit" + g + "-1";
+    const fs::path outside = root_ / "draussen";
+    fs::create_directories(outside);
+    Write(outside / "opfer.txt", "eine Datei ausserhalb des Projektordners\n");
+    const std::string victim = (outside / "opfer.txt").string(), up = "../draussen/opfer.txt";
+    const std::string list_new = "UZ04_01.OLI.tmp" + g + "-1", list_kept = "UZ04_01.OLI.tmp" + g + "-3";
+    const std::string plot_new = "UZ040001.SPF.tmp" + g + "-2";
+    // A list under the new file's name: a run that took the journal for its own would put it in place.
+    const auto strange_list = [&] { Write(project_ / list_new, "fremde Druckliste\n"); };
+    const auto plant = [&](const std::string &name, const std::string &bytes) {
+        return [=, this] { Write(project_ / name, bytes); };
+    };
+    const auto plant_journal = [&](const std::vector<std::vector<std::string>> &files, bool whole = true) {
+        return [=, this] {
+            strange_list();
+            Write(project_ / journal, Journal(files, whole));
+        };
+    };
+    std::mt19937 random(80);
+    std::string noise(3000, '\0'), names_noise = "zq-commit\n";
+    for (char &c : noise) c = static_cast<char>(random() & 0xFF);
+    for (int i = 0; i < 600; ++i) names_noise += static_cast<char>(random() % 5 == 0 ? 0 : 'A' + random() % 60);
+    names_noise += "end\n";
+
+    struct Case {
+        const char *what;
+        std::string name;           // the file planted
+        std::function<void()> make;
+        const char *why;            // the reason said; null: the run does not look at the file
+    } cases[] = {
+        {"the input as the new list, alone", journal,
+         plant(journal, std::string("zq-commit\nUZ04_01.INP\0UZ04_01.OLI\0\0end\n", 39)),
+         "nennt 3 Namen statt je drei fuer zwei bis vier Dateien"},
+        {"the input as the new list", journal,
+         plant_journal({{"UZ04_01.INP", "UZ04_01.OLI", ""}, {plot_new, "UZ040001.SPF", ""}}),
+         "nennt als neue Datei UZ04_01.INP, keinen neuen Stand von UZ04_01.OLI"},
+        {"a file outside as the new list", journal,
+         plant_journal({{victim, "UZ04_01.OLI", ""}, {plot_new, "UZ040001.SPF", ""}}), "keine Datei dieses Ordners"},
+        {"../ as the new list", journal, plant_journal({{up, "UZ04_01.OLI", ""}, {plot_new, "UZ040001.SPF", ""}}),
+         "nennt ../draussen/opfer.txt, keine Datei dieses Ordners"},
+        {"another position's input as the new list", journal,
+         plant_journal({{"PB01_01.INP", "UZ04_01.OLI", ""}, {plot_new, "UZ040001.SPF", ""}}),
+         "nennt als neue Datei PB01_01.INP, keinen neuen Stand von UZ04_01.OLI"},
+        {"a file outside as the target", journal,
+         plant_journal({{list_new, "UZ04_01.OLI", ""}, {plot_new, victim, ""}}), "keine Datei dieses Ordners"},
+        {"../ as the target", journal, plant_journal({{list_new, "UZ04_01.OLI", ""}, {plot_new, up, ""}}),
+         "nennt ../draussen/opfer.txt, keine Datei dieses Ordners"},
+        {"another position's input as the target", journal,
+         [&] {
+             plant_journal({{list_new, "UZ04_01.OLI", ""}, {"PB01_01.INP.tmp" + g + "-2", "PB01_01.INP", ""}})();
+             Write(project_ / ("PB01_01.INP.tmp" + g + "-2"), " 6\n kaputt\n");
+         },
+         "nennt als Ziel PB01_01.INP, keine der Dateien, die es ersetzen darf"},
+        {"a file outside as the kept file", journal,
+         plant_journal({{list_new, "UZ04_01.OLI", victim}, {plot_new, "UZ040001.SPF", ""}}),
+         "keine Datei dieses Ordners"},
+        {"../ as the kept file", journal,
+         plant_journal({{list_new, "UZ04_01.OLI", up}, {plot_new, "UZ040001.SPF", ""}}),
+         "nennt ../draussen/opfer.txt, keine Datei dieses Ordners"},
+        {"another position's input as the kept file", journal,
+         plant_journal({{list_new, "UZ04_01.OLI", "PB01_01.INP"}, {plot_new, "UZ040001.SPF", ""}}),
+         "nennt als alte Datei PB01_01.INP, keine Kopie von UZ04_01.OLI"},
+        {"names of another writer", journal,
+         plant_journal({{"UZ04_01.OLI.tmp1-1", "UZ04_01.OLI", list_kept}, {plot_new, "UZ040001.SPF", ""}}),
+         "nennt als neue Datei UZ04_01.OLI.tmp1-1, keinen neuen Stand von UZ04_01.OLI"},
+        {"control signs in a name", journal,
+         plant_journal({{list_new + "\x1b[2J", "UZ04_01.OLI", ""}, {plot_new, "UZ040001.SPF", ""}}),
+         "nennt " "UZ04_01.OLI.tmp"},
+        {"a link where the new list stands", journal,
+         [&] {
+             Write(project_ / journal, Journal({{list_new, "UZ04_01.OLI", list_kept}, {plot_new, "UZ040001.SPF", ""}}));
+             fs::create_symlink(victim, project_ / list_new);
+         },
+         "steht keine gewoehnliche Datei"},
+        {"the journal under another position's name", "PB01_01.OLI.commit" + g + "-1",
+         [&] {
+             strange_list();
+             Write(project_ / ("PB01_01.OLI.commit" + g + "-1"),
+                   Journal({{list_new, "UZ04_01.OLI", "UZ04_01.INP"}, {plot_new, "UZ040001.SPF", ""}}));
+         },
+         nullptr},
+        {"a link to a journal outside", journal,
+         [&] {
+             strange_list();
+             Write(outside / "journal", Journal({{list_new, "UZ04_01.OLI", "UZ04_01.INP"}, {plot_new, "UZ040001.SPF", ""}}));
+             fs::create_symlink(outside / "journal", project_ / journal);
+         },
+         "(ein Verweis)"},
+        {"a link to /dev/zero", journal, [&] { fs::create_symlink("/dev/zero", project_ / journal); }, "(ein Verweis)"},
+        {"a FIFO", journal, [&] { ASSERT_EQ(mkfifo((project_ / journal).c_str(), 0644), 0); },
+         "(keine gewoehnliche Datei)"},
+        {"a user's notes under the name", "UZ04_01.OLI.commit" + g + "-7",
+         plant("UZ04_01.OLI.commit" + g + "-7", "Notizen zur Position UZ04\n"), "(anderer Inhalt)"},
+        {"a user's notes under another name of the form", "Notizen.txt.commit" + g + "-7",
+         plant("Notizen.txt.commit" + g + "-7", "Notizen\n"), nullptr},
+        {"a cut journal", journal,
+         plant_journal({{list_new, "UZ04_01.OLI", list_kept}, {plot_new, "UZ040001.SPF", ""}}, false),
+         "(unvollstaendig, ohne Ende)"},
+        {"random bytes", journal, plant(journal, noise), "(anderer Inhalt)"},
+        {"random names", journal, plant(journal, names_noise), ""},
+        {"64 MB of zero bytes", journal,
+         [&] {
+             Write(project_ / journal, "");
+             fs::resize_file(project_ / journal, 64 << 20);
+         },
+         "(groesser als ein Journal)"},
+    };
+    const std::vector<std::string> pair = {"UZ04_01.OLI", "UZ040001.SPF"};
+    for (const Case &c : cases) {
+        for (const bool batch : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? ", batch run" : ", window run discarded"));
+            Write(project_ / "UZ04_01.INP", input_);
+            Old_List_And_Plot();
+            c.make();
+            const auto before = Folder_State(project_, pair), outside_before = Folder_State(outside, {});
+            const std::string file = (project_ / c.name).string();
+            const std::string line = "Position UZ04: " + file +
+                                     " bleibt unveraendert: kein Journal dieses Programms fuer Druckliste und "
+                                     "Plandatei der Position (";
+            const std::string script = c.why ? Discarded_After("answer ok\nexpect-box \"" + file + "\"\n") : kDiscarded;
+            EXPECT_EQ(Wait_For(Run(batch ? nullptr : script.c_str(), "run")), batch ? 1 : 0) << Log("run");
+
+            EXPECT_TRUE(Folder_State(project_, pair) == before) << "a file beside the list changed";
+            EXPECT_TRUE(Folder_State(outside, {}) == outside_before) << "a file outside the folder changed";
+            EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input_);
+            if (batch) {
+                EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "not the run's own pair";
+            } else {
+                EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "not the old pair";
+            }
+            const std::string log = Log("run");
+            if (c.why) {
+                const size_t at = log.find(line);
+                EXPECT_NE(at, std::string::npos) << log;
+                if (at != std::string::npos) {
+                    const std::string said = log.substr(at, log.find('\n', at) - at);
+                    EXPECT_NE(said.find(c.why), std::string::npos) << said;
+                    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "said twice";
+                }
+                EXPECT_EQ(log.find('\x1b'), std::string::npos) << "a control sign reached the terminal";
+            } else {
+                EXPECT_EQ(log.find(c.name), std::string::npos) << log;
+            }
+            EXPECT_FALSE(Exists("UZ04_01.LCK"));
+            for (const auto &e : fs::directory_iterator(project_)) {
+                const std::string name = e.path().filename().string();
+                if (name.find(".commit") != std::string::npos || name.find(".tmp") != std::string::npos)
+                    fs::remove(e.path());
+            }
+            fs::remove(outside / "journal");
+        }
+    }
+}
+
+// What the program keeps beside the position under names of its own (the copies of the list and
+// the plot file kept for a discard, the mark of a save, the import log it copies and appends to),
+// each found as something the program never writes there: a link (to a file outside the folder, to
+// /dev/zero), a FIFO, a folder, a user's file. The run neither acts on it nor removes it: no list
+// or plot file removed for a "copy" that reads as empty, no link put in the list's place, no save's
+// mark written through a link, no log copied without end or waited for. Each is said in one line
+// (a window run also in a note), and the run ends with its own pair (batch) or the old one
+// (discarded); a saved run saves beside it. A batch run never touches the import log.
+TEST_F(CutRun, KeptCopiesMarksAndLogsThatAreNoFilesOfTheProgramAreLeftAlone) {
+    const fs::path outside = root_ / "draussen";
+    fs::create_directories(outside);
+    Write(outside / "opfer.txt", "eine Datei ausserhalb des Projektordners\n");
+    const fs::path victim = outside / "opfer.txt";
+    const char *const kept = "keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat (";
+    const char *const mark = "keine Marke einer Sicherung dieses Programms (";
+    const char *const log = "kein Importprotokoll dieses Programms; die Importe dieses Laufs werden nicht protokolliert (";
+    const auto link_to = [](const fs::path &to) { return [=](const fs::path &at) { fs::create_symlink(to, at); }; };
+    const auto fifo = [](const fs::path &at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); };
+    struct Case {
+        const char *what;
+        const char *name;
+        std::function<void(const fs::path &)> make;
+        const char *said;  // the line after the name
+        const char *why;
+        bool batch_looks;  // a batch run looks at it
+    } cases[] = {
+        {"a link outside as the kept list", "UZ04_01_TMP.OLI", link_to(victim), kept, "ein Verweis)", true},
+        {"a FIFO as the kept list", "UZ04_01_TMP.OLI", fifo, kept, "keine gewoehnliche Datei)", true},
+        {"a folder as the kept list", "UZ04_01_TMP.OLI", [](const fs::path &at) { fs::create_directory(at); }, kept,
+         "ein Ordner)", true},
+        {"a link to /dev/zero as the kept plot file", "UZ040001_TMP.SPF", link_to("/dev/zero"), kept, "ein Verweis)",
+         true},
+        {"a link outside as the save's mark", "UZ04_01.SAV", link_to(victim), mark, "ein Verweis)", true},
+        {"a user's file as the save's mark", "UZ04_01.SAV", [](const fs::path &at) { Write(at, "Sicherung vom Montag\n"); },
+         mark, "anderer Inhalt)", true},
+        {"a link to /dev/zero as the import log", "UZ04_01.EXP", link_to("/dev/zero"), log, "ein Verweis)", false},
+        {"a FIFO as the import log", "UZ04_01.EXP", fifo, log, "keine gewoehnliche Datei)", false},
+        {"a link outside as the import log", "UZ04_01.EXP", link_to(victim), log, "ein Verweis)", false},
+    };
+    const std::vector<std::string> pair = {"UZ04_01.OLI", "UZ040001.SPF"};
+    for (const Case &c : cases) {
+        for (const bool batch : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? ", batch run" : ", window run discarded"));
+            Write(project_ / "UZ04_01.INP", input_);
+            Old_List_And_Plot();
+            c.make(project_ / c.name);
+            const auto before = Folder_State(project_, pair), outside_before = Folder_State(outside, {});
+            const std::string file = (project_ / c.name).string();
+            const bool says = !batch || c.batch_looks;
+            const std::string script = Discarded_After("answer ok\nexpect-box \"" + file + "\"\n");
+            EXPECT_EQ(Wait_For(Run(batch ? nullptr : script.c_str(), "run")), batch ? 1 : 0) << Log("run");
+
+            EXPECT_TRUE(Folder_State(project_, pair) == before) << "a file beside the list changed";
+            EXPECT_TRUE(Folder_State(outside, {}) == outside_before) << "a file outside the folder changed";
+            EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input_);
+            if (batch) {
+                EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "not the run's own pair";
+            } else {
+                EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "not the old pair";
+            }
+            const std::string line = "Position UZ04: " + file + " bleibt unveraendert: " + c.said + c.why + "\n";
+            EXPECT_EQ(Log("run").find(line) != std::string::npos, says) << Log("run");
+            EXPECT_EQ(Log("run").find("die letzte Sicherung war unterbrochen"), std::string::npos) << Log("run");
+            std::error_code ec;
+            fs::remove_all(project_ / c.name, ec);
+        }
+    }
+
+    // A save beside a link in the mark's place: the input and its list are saved, the mark is not
+    // written through the link, and the link stays.
+    fs::create_symlink(victim, project_ / "UZ04_01.SAV");
+    const std::string saved =
+        std::string("screen 1280x1024\nanswer ok\nexpect-box \"") + (project_ / "UZ04_01.SAV").string() + "\"\n" +
+        (std::string(kHeightSaved).substr(std::string(kHeightSaved).find('\n') + 1));
+    EXPECT_EQ(Wait_For(Run(saved.c_str(), "saved")), 1) << Log("saved");
+    EXPECT_EQ(Input_Height(Read(project_ / "UZ04_01.INP")), "85");
+    EXPECT_EQ(List_Height(List()), "85");
+    EXPECT_EQ(Read(victim), "eine Datei ausserhalb des Projektordners\n");
+    EXPECT_TRUE(fs::is_symlink(project_ / "UZ04_01.SAV"));
+}
+
+// The system's number of the call the process's main thread is blocked in, and the name it opens
+// when that is an open: from /proc (the syscall and the path in the process's memory). -1 when the
+// process runs or cannot be looked at.
+long Blocked_In(pid_t pid, std::string &opened) {
+    opened.clear();
+    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    std::string a0, a1;
+    if (!(syscall >> number >> a0 >> a1)) return -1;
+    if (number == SYS_openat) {
+        const int mem = open(("/proc/" + std::to_string(pid) + "/mem").c_str(), O_RDONLY);
+        char path[4096] = "";
+        if (mem >= 0 && pread(mem, path, sizeof path - 1, static_cast<off_t>(std::stoull(a1, nullptr, 16))) > 0)
+            opened = path;
+        if (mem >= 0) close(mem);
+    }
+    return number;
+}
+
+// A FIFO under the name of a file the run opens for reading (the position's description, read
+// before the lock; its input, read holding it) holds the run in the open until someone writes. A
+// stop signal ends it there at once: the batch run with its line and 128 + the signal, the window
+// run as discarded, each within a second, the old list and plot file kept, the lock let go, nothing
+// left beside the position.
+TEST_F(CutRun, AStopSignalEndsARunHeldInABlockingOpen) {
+    const struct {
+        const char *name;
+        bool batch;
+    } cases[] = {{"UZ04_01.TXT", true}, {"UZ04_01.INP", true}, {"UZ04_01.TXT", false}, {"UZ04_01.INP", false}};
+    const std::string description = Read(project_ / "UZ04_01.TXT");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.batch ? ", batch run" : ", window run"));
+        Write(project_ / "UZ04_01.INP", input_);
+        Write(project_ / "UZ04_01.TXT", description);
+        Old_List_And_Plot();
+        fs::remove(project_ / c.name);
+        ASSERT_EQ(mkfifo((project_ / c.name).c_str(), 0644), 0);
+        const pid_t run = Run(c.batch ? nullptr : kDiscarded, "run");
+        ASSERT_GT(run, 0);
+        std::string opened;
+        const auto held = [&] {
+            return Blocked_In(run, opened) == SYS_openat && opened.size() >= std::strlen(c.name) &&
+                   opened.compare(opened.size() - std::strlen(c.name), std::string::npos, c.name) == 0;
+        };
+        ASSERT_TRUE(zq_test::Eventually(held)) << Log("run");
+        const auto signalled = std::chrono::steady_clock::now();
+        ASSERT_EQ(kill(run, SIGTERM), 0);
+        int status = -1;
+        while (std::chrono::steady_clock::now() - signalled < std::chrono::seconds(1) * zq_test::Time_Scale())
+            if (waitpid(run, &status, WNOHANG) == run) break;
+            else usleep(1000);
+        const bool ended = WIFEXITED(status) || WIFSIGNALED(status);
+        if (!ended) kill(run, SIGKILL), waitpid(run, &status, 0);
+        ASSERT_TRUE(ended) << "the run still waits a second after the signal\n" << Log("run");
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), c.batch ? 128 + SIGTERM : 0)
+            << Log("run");
+        EXPECT_NE(Log("run").find(c.batch ? "Position UZ04: durch SIGTERM abgebrochen; Druckliste und Plandatei "
+                                            "bleiben unveraendert\n"
+                                          : "zqhost: durch SIGTERM beendet; der Lauf endet ohne zu speichern\n"),
+                  std::string::npos)
+            << Log("run");
+        EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "the old list and plot file not kept";
+        EXPECT_EQ(Left(), std::vector<std::string>{});
+        fs::remove(project_ / c.name);
+    }
+    Write(project_ / "UZ04_01.INP", input_);
+    Write(project_ / "UZ04_01.TXT", description);
 }
 
 // SIGTERM, SIGINT and SIGHUP at exact moments of a batch run and of a window run. A batch run ends

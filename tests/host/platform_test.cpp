@@ -271,9 +271,15 @@ TEST(PlatSafeFile, TwoWritersAtOnceLeaveOneWholeFile) {
 }
 
 // The journal of a joint commit whose writer is gone, as a kill leaves it: whole, it is finished
-// forward (the new file still under its temporary name takes its place, the kept old ones go);
-// cut while it was written, no name had changed yet, so nothing is finished and the files it began
-// to name are plain stale temporaries. Either way the pair ends as one commit's.
+// forward (the new file still under its temporary name takes its place, the kept old ones go, then
+// the journal). Cut while it was written, no name had changed yet; such a file is no whole journal
+// and is left as it is with every file it names, and said. Either way the pair ends as one
+// commit's.
+std::vector<std::string> left_alone;
+void Note_Left_Alone(const char *file, const char *why) {
+    left_alone.push_back(fs::path(file).filename().string() + ": " + why);
+}
+
 TEST(PlatSafeFile, AJointCommitIsFinishedOnlyFromAWholeJournal) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
@@ -283,17 +289,21 @@ TEST(PlatSafeFile, AJointCommitIsFinishedOnlyFromAWholeJournal) {
     const std::string entries = std::string("list.oli.tmp") + id + "-1" + '\0' + "list.oli" + '\0' + "list.oli.tmp" +
                                 id + "-3" + '\0' + "plot.spf.tmp" + id + "-2" + '\0' + "plot.spf" + '\0' + "plot.spf.tmp" +
                                 id + "-4" + '\0';
+    const std::string journal = "list.oli.commit" + id + "-1";
     const struct {
         const char *what;
         std::string journal;
         const char *list, *plot;
+        std::vector<std::string> left;  // what stays beside the pair
     } cases[] = {
-        {"whole journal", "zq-commit\n" + entries + "end\n", "new list", "new plot"},
-        {"journal cut while written", "zq-commit\n" + entries.substr(0, entries.size() - 20), "old list", "old plot"},
+        {"whole journal", "zq-commit\n" + entries + "end\n", "new list", "new plot", {}},
+        {"journal cut while written", "zq-commit\n" + entries.substr(0, entries.size() - 20), "old list", "old plot",
+         {journal, "list.oli.tmp" + id + "-1", "plot.spf.tmp" + id + "-2"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         TempDir t;
+        left_alone.clear();
         // The kill came after the list took its new name: the list is new (its old one kept), the
         // plot file still old beside its new contents.
         Write(t / "list.oli", "new list");
@@ -301,21 +311,31 @@ TEST(PlatSafeFile, AJointCommitIsFinishedOnlyFromAWholeJournal) {
         Write(t / "plot.spf", "old plot");
         Write(t / ("plot.spf.tmp" + id + "-4"), "old plot");
         Write(t / ("plot.spf.tmp" + id + "-2"), "new plot");
-        Write(t / ("list.oli.commit" + id + "-1"), c.journal);
+        Write(t / journal, c.journal);
         if (c.list == std::string("old list")) {  // cut before any name changed: the list is old too
             Write(t / "list.oli", "old list");
             Write(t / ("list.oli.tmp" + id + "-1"), "new list");
+            fs::remove(t / ("list.oli.tmp" + id + "-3"));
+            fs::remove(t / ("plot.spf.tmp" + id + "-4"));
         }
         // Stale temporaries of a journal still there stay for the finishing.
         EXPECT_EQ(Plat_Remove_Stale_Temps((t / "plot.spf").c_str()), 0);
         char report[256] = "x";
-        EXPECT_EQ(Plat_Finish_Commits((t / "plot.spf").c_str(), report, sizeof report), c.list == std::string("new list"));
+        const std::string list = t / "list.oli", plot = t / "plot.spf";
+        const char *const pair[] = {list.c_str(), plot.c_str()};
+        const bool whole = c.left.empty();
+        EXPECT_EQ(Plat_Finish_Commits(pair, 2, report, sizeof report, Note_Left_Alone), whole ? 1 : 0);
         EXPECT_STREQ(report, "");
-        Plat_Remove_Stale_Temps((t / "list.oli").c_str());
-        Plat_Remove_Stale_Temps((t / "plot.spf").c_str());
+        EXPECT_EQ(left_alone, whole ? std::vector<std::string>{}
+                                    : std::vector<std::string>{journal + ": unvollstaendig, ohne Ende"});
+        Plat_Remove_Stale_Temps(list.c_str());
+        Plat_Remove_Stale_Temps(plot.c_str());
         EXPECT_EQ(Slurp(t / "list.oli"), c.list);
         EXPECT_EQ(Slurp(t / "plot.spf"), c.plot);
-        EXPECT_EQ(Names_In(t.str()), (std::vector<std::string>{"list.oli", "plot.spf"}));
+        std::vector<std::string> names = {"list.oli", "plot.spf"};
+        names.insert(names.end(), c.left.begin(), c.left.end());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Names_In(t.str()), names);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "itools/position_files.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
+#include "zqhost/platform.h"
 
 namespace {
 
@@ -43,9 +44,21 @@ bool working = false;
 // The file the run's imports go to.
 const char *log_suffix() { return working ? working_suffix() : saved_suffix(); }
 
+// Why what stands under the log's name is no log the run may copy, append to or remove (a link
+// would lead the run to a file elsewhere, to /dev/zero without end; a FIFO would hold it until
+// someone writes), or null for a regular file or none.
+const char *not_a_log(const char *suffix) {
+    const char *path = Position_Path(suffix);
+    const char *why = nullptr;
+    return path != nullptr && Plat_Regular_File(path, nullptr, &why) < 0 ? why : nullptr;
+}
+
+const char *left_alone = nullptr;  // why the run leaves the log alone, or null
+
 }  // namespace
 
 FILE *Open_Import_Info_File(int remove, int read) {
+    if (not_a_log(log_suffix())) return nullptr;
     if (remove) {
         Remove_Position_File(log_suffix());
         return nullptr;
@@ -53,8 +66,12 @@ FILE *Open_Import_Info_File(int remove, int read) {
     return Open_Position_File(log_suffix(), read ? "r" : "a+");
 }
 
+const char *Import_Log_Left_Alone(void) { return left_alone; }
+
 int Import_Log_Begin(void) {
     working = false;
+    left_alone = not_a_log(saved_suffix());
+    if (left_alone) return 2;  // nothing is copied from it, appended to it or removed
     Remove_Position_File(working_suffix());
     if (Position_File_Exists(saved_suffix())) {
         if (!Copy_Position_File(saved_suffix(), working_suffix(), 0)) {

@@ -264,15 +264,21 @@ void keep_file(KeptFile &k, const char *path) {
     if (path == nullptr || !*path) return;
     std::snprintf(k.path, sizeof k.path, "%s", path);
     kept_copy_name(k.path, k.copy);
+    // Something else than a file under the copy's name was left alone at the start (and said):
+    // the run keeps no copy then, and neither removes nor writes through what stands there.
+    if (Plat_Regular_File(k.copy, nullptr, nullptr) < 0) return;
     Plat_Remove(k.copy);
-    if (Plat_Access(k.path, 0) != 0) {
+    const int list = Plat_Regular_File(k.path, nullptr, nullptr);
+    if (list == 0) {
         // An empty copy says so to the next run, should this one be killed (a print list or a
-        // plot file is never empty).
+        // plot file is never empty). Made new ("x"): never through a link put there meanwhile.
         k.state = KEPT_ABSENT;
-        if (FILE *f = Plat_Fopen(k.copy, "wb")) std::fclose(f);
-    } else {  // without a copy a discarded run cannot restore the file and leaves it as written
+        if (FILE *f = Plat_Fopen(k.copy, "wbx")) std::fclose(f);
+    } else if (list == 1) {  // without a copy a discarded run cannot restore the file and leaves it as written
         k.state = KVECopyFile(k.path, k.copy, 0) ? KEPT_COPY : KEPT_NOT;
     }
+    // A link, a folder or a FIFO in the list's place is no list to keep (a copy would read a file
+    // elsewhere, or wait for a writer): the run's list replaces it and a discard cannot undo that.
 }
 
 void keep_print_list(void) {
@@ -288,9 +294,11 @@ void keep_print_list(void) {
 // the next run, which puts it back: it is the only one of the file as it was.
 // Allocates nothing where the names stand as given: the run whose memory is gone puts its files
 // back through here.
+// Only a regular file under the copy's name is one the run kept: a link would put a file of
+// elsewhere in the list's place (or, empty, remove the list), a FIFO would stand for no file.
 void put_back(const char *path, const char *copy) {
-    const long long size = Plat_File_Size(copy);
-    if (size < 0) return;  // no copy
+    long long size = -1;
+    if (Plat_Regular_File(copy, &size, nullptr) != 1) return;  // no copy, or none of ours
     if (size == 0) Plat_Remove(path);
     else if (Plat_Rename(copy, path) != 0) return;
     Plat_Remove(copy);
@@ -303,20 +311,95 @@ const char *save_mark(void) {
     return suffix;
 }
 
+// What the mark holds: a save killed while it wrote the mark leaves a beginning of it.
+constexpr char kSaveMarkText[] = "Sicherung begonnen\n";
+
+// What stands under the save's mark: 1 a mark this program wrote (a regular file holding the mark's
+// text or a beginning of it), 0 nothing, -1 anything else, with why in words. Only its own mark
+// tells the run that a save was cut; a link in its place would have the run write through it.
+int save_mark_state(const char **why) {
+    *why = nullptr;
+    const char *path = Position_Path(save_mark());
+    if (path == nullptr) return 0;
+    char text[sizeof kSaveMarkText];  // one byte more than the mark: a longer file is none
+    const long long n = Plat_Read_Regular_File(path, text, sizeof text, why);
+    if (n == -2) return 0;
+    if (n < 0) return -1;
+    if (n >= static_cast<long long>(sizeof text) ||
+        std::memcmp(text, kSaveMarkText, static_cast<std::size_t>(n)) != 0) {
+        *why = "anderer Inhalt";
+        return -1;
+    }
+    return 1;
+}
+
+// Files under the names of the run's own files that the run did not write (a journal, a kept copy
+// of the list or the plot file, a save's mark, the import log): each is left as it is, said in one
+// line on standard output at once and, in a window run, in a note once the window is open.
+enum LeftAloneKind { LEFT_JOURNAL, LEFT_KEPT_COPY, LEFT_SAVE_MARK, LEFT_IMPORT_LOG };
+struct LeftAloneText {
+    const char *line;     // after "<file> bleibt unveraendert: ", before "(why)"
+    const char *note[2];  // after "Die Datei <file>" in the note, before "(why)."
+};
+const LeftAloneText kLeftAlone[] = {
+    {"kein Journal dieses Programms fuer Druckliste und Plandatei der Position",
+     {"ist kein Journal, das dieses Programm für Druckliste"_cp, "und Plandatei der Position geschrieben hat"}},
+    {"keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat",
+     {"ist keine Kopie, die dieses Programm von Druckliste", "oder Plandatei behalten hat"}},
+    {"keine Marke einer Sicherung dieses Programms", {"ist keine Marke einer Sicherung", "dieses Programms"}},
+    {"kein Importprotokoll dieses Programms; die Importe dieses Laufs werden nicht protokolliert",
+     {"ist kein Importprotokoll dieses Programms; die Importe", "dieses Laufs werden nicht protokolliert"}},
+};
+struct LeftAlone {
+    std::string file, why;
+    int kind;
+};
+std::vector<LeftAlone> left_alone;
+std::size_t left_alone_shown = 0;  // those the window's notes have shown
+
+void tell_left_alone(const char *file, int kind, const char *why) {
+    char full[2 * POSITION_PATH_SIZE];
+    if (Plat_Full_Path(full, file, sizeof full) != nullptr) file = full;
+    std::printf("Position %s: %s bleibt unveraendert: %s (%s)\n", Position_Context()->component_id, file,
+                kLeftAlone[kind].line, why ? why : "");
+    std::fflush(stdout);
+    left_alone.push_back({file, why ? why : "", kind});
+}
+
+// The notes of a window run for the files left alone since the last ones.
+void show_left_alone(void) {
+    for (; left_alone_shown < left_alone.size(); ++left_alone_shown) {
+        const LeftAlone &l = left_alone[left_alone_shown];
+        Init_Message();
+        Set_Message_Title("Datei bleibt unverändert"_cp);
+        Fill_Message("Die Datei");
+        Fill_Message(l.file.c_str());
+        Fill_Message(kLeftAlone[l.kind].note[0]);
+        Fill_Message(kLeftAlone[l.kind].note[1]);
+        Fill_Message(("(" + l.why + ").").c_str());
+        Fill_Message("Sie bleibt, wie sie ist."_cp);
+        Draw_Message();
+    }
+}
+
+// A file of the journal's name form that is not a journal of this position's joint commit.
+void journal_left_alone(const char *file, const char *why) { tell_left_alone(file, LEFT_JOURNAL, why); }
+
 // A joint commit of the print list and the plot file cut by a kill between the two renames left
 // a new list beside the old plot file (or the other way round): a list whose drawing is not the
 // plot file's. Finished here, first thing after the lock is taken, so that list and plot file
-// are again those of one input; what could not be finished is named (the text, else null).
+// are again those of one input; what could not be finished is named (the text, else null). Only
+// the journals named after this position's list are read, and only those that are what its commit
+// writes are finished and removed; any other file under such a name is said and left alone.
 const char *mend_list_and_plot_file(void) {
     static char problem[POSITION_PATH_SIZE + 96];
     char list[POSITION_PATH_SIZE];
     const char *plot = nullptr;
     print_list_and_plot_file(list, &plot);
     problem[0] = '\0';
-    for (const char *path : {static_cast<const char *>(list), plot}) {
-        if (path == nullptr || !*path || problem[0]) continue;
-        Plat_Finish_Commits(path, problem, sizeof problem);
-    }
+    if (!list[0] || plot == nullptr || !*plot) return nullptr;
+    const char *const pair[2] = {list, plot};
+    Plat_Finish_Commits(pair, 2, problem, sizeof problem, journal_left_alone);
     return problem[0] ? problem : nullptr;
 }
 
@@ -337,10 +420,14 @@ void tell_unmended(const char *problem) {
 // kept copies are put back, as a discard would have done (an empty copy stands for a file that
 // was not there). A killed save is the exception: its mark says that the list may already be that
 // of the saved input, so the copies are dropped. Answers whether a save was cut (its mark stays
-// until a list of the saved input is written).
+// until a list of the saved input is written). A kept copy or a mark that is not a regular file
+// of the program's (a link, a folder, a FIFO, a mark of other contents) is said and left alone.
 bool remove_leftovers(void) {
     const Suffixes s = suffixes();
-    const bool save_cut = Position_File_Exists(save_mark()) != 0;
+    const char *why = nullptr;
+    const int mark = save_mark_state(&why);
+    if (mark < 0) tell_left_alone(position_file(save_mark()), LEFT_SAVE_MARK, why);
+    const bool save_cut = mark > 0;
     Remove_Position_File(s.backup);
     char list[POSITION_PATH_SIZE];
     const char *plot = nullptr;
@@ -353,8 +440,13 @@ bool remove_leftovers(void) {
         if (path == nullptr || !*path) continue;
         char copy[POSITION_PATH_SIZE + 8];
         kept_copy_name(path, copy);
-        if (save_cut) Plat_Remove(copy);
-        else put_back(path, copy);
+        if (Plat_Regular_File(copy, nullptr, &why) < 0) {
+            tell_left_alone(copy, LEFT_KEPT_COPY, why);
+        } else if (save_cut) {
+            Plat_Remove(copy);
+        } else {
+            put_back(path, copy);
+        }
         written.emplace_back(path);
         written.emplace_back(copy);
     }
@@ -369,9 +461,17 @@ void restore_kept_files(void) {
     }
 }
 
+// Allocates nothing where the names stand as given (the end of a run whose memory is gone).
 void remove_kept_copies(void) {
     for (KeptFile &k : kept)
-        if (k.copy[0]) Plat_Remove(k.copy);
+        if (k.copy[0] && Plat_Regular_File(k.copy, nullptr, nullptr) == 1) Plat_Remove(k.copy);
+}
+
+// The working copy of the import log of a window run; a log that is no file is said and left.
+void begin_import_log(void) {
+    if (Import_Log_Begin() != 2) return;
+    tell_left_alone(position_file(suffixes().log), LEFT_IMPORT_LOG, Import_Log_Left_Alone());
+    show_left_alone();
 }
 
 // Sets up the host's screen and runs the main property sheet: 1 saved, 0 discarded.
@@ -417,7 +517,10 @@ int interactive_run(void) {
         Fill_Message(unmended);
         Draw_Message();
     }
-    if (remove_leftovers()) {
+    show_left_alone();  // journals found by the mending
+    const bool save_cut = remove_leftovers();
+    show_left_alone();  // a kept copy or a mark that is not the program's
+    if (save_cut) {
         // The list stays as it is until this run saves; a discarded run leaves the mark for the
         // next one.
         Init_Message();
@@ -490,18 +593,23 @@ bool annex_readable(bool batch) {
 void Mark_Position_Save(int step) {
     // A mark left by an earlier cut save says that input and list on disk differ: a save of this
     // run that writes nothing leaves that as it was, so only a mark this save made goes with it.
+    // Something else under the mark's name (said at the start) is neither written through nor
+    // removed: the save then goes on without its mark.
     static bool mark_was_there = false;
+    const char *why = nullptr;
+    const int mark = save_mark_state(&why);
     if (step == SAVE_BEGUN) {
-        mark_was_there = Position_File_Exists(save_mark()) != 0;
-        if (FILE *f = Open_Position_File(save_mark(), "w")) {
-            std::fputs("Sicherung begonnen\n", f);
-            std::fclose(f);
-        }
+        mark_was_there = mark > 0;
+        if (mark >= 0)
+            if (FILE *f = Open_Position_File(save_mark(), "w")) {
+                std::fputs(kSaveMarkText, f);
+                std::fclose(f);
+            }
         return;
     }
     if (step == SAVE_UNDONE && mark_was_there) return;
     if (step == SAVE_DONE) remove_kept_copies();  // else the next run would put the old list back
-    Remove_Position_File(save_mark());
+    if (mark > 0) Remove_Position_File(save_mark());
 }
 
 const char *Position_Suffix(void) {
@@ -522,6 +630,9 @@ int Load_Position_Input(void) {
         // engineer's input: taken for a new position, the run would write the list of an empty
         // model over the position's list, and a save would write the defaults over the input.
         const int open_error = errno;
+        // An open that waited (a FIFO under the input's name) and was cut by a stop signal: the
+        // run ends here, as at every wait.
+        if (open_error == EINTR) Plat_Stop_Point();
         const std::string file = position_file(input_suffix);
         const int error = Plat_Open_Error(file.c_str(), open_error);
         if (error != 0) {
@@ -533,7 +644,7 @@ int Load_Position_Input(void) {
         Clear_Model(model);
         if (!annex_readable(batch)) return POSITION_READ_FAILED;
         if (!batch) {
-            Import_Log_Begin();
+            begin_import_log();
             Load_Edit_Variables(model);
         }
         tell_annex_fallback(batch);
@@ -543,7 +654,7 @@ int Load_Position_Input(void) {
     const int read = Read_Position_Input(stream, model);
     // An interactive run keeps its imports in a copy of the log until the input is saved; a batch
     // run never changes the log.
-    if (!batch) Import_Log_Begin();
+    if (!batch) begin_import_log();
     if (read == INPUT_READ_ERROR) {
         if (batch) {
             // The environment relies on status 1 and an untouched print list; the reason goes to
@@ -787,6 +898,7 @@ int start_run(int argc, char **argv) {
     std::snprintf(names->plot_file_name, sizeof names->plot_file_name, "%s%04d.SPF",
                   context->component_id, context->position_id);
     Read_Position_Description(context->component_id);
+    Plat_Stop_Point();  // a stop signal that cut the reading short (a FIFO in the description's place)
 
     if (!environment_complete()) return EXIT_NO_ENVIRONMENT;
     const char *datapath = CurOb_Privat_Datapath();

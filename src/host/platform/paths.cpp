@@ -325,6 +325,85 @@ long long Plat_File_Size(const char *path) {
     }
 }
 
+namespace {
+
+// Why what stands under a name is no regular file, in words.
+const char *Not_Regular(mode_t mode) {
+    if (S_ISLNK(mode)) return "ein Verweis";
+    if (S_ISDIR(mode)) return "ein Ordner";
+    return "keine gewoehnliche Datei";
+}
+
+}  // namespace
+
+int Plat_Regular_File(const char *path, long long *size, const char **why) {
+    if (why) *why = nullptr;
+    if (size) *size = -1;
+    if (!path || !*path) return 0;
+    struct stat st;
+    int rc;
+    if (Stands_As_Given(path)) {
+        rc = ::lstat(path, &st);
+    } else {
+        try {
+            rc = ::lstat(Resolve_Existing(path).c_str(), &st);
+        } catch (const std::bad_alloc &) {
+            errno = ENOMEM;
+            rc = -1;
+        }
+    }
+    if (rc != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return 0;
+        if (why) *why = Plat_Error_Text(errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (why) *why = Not_Regular(st.st_mode);
+        return -1;
+    }
+    if (size) *size = static_cast<long long>(st.st_size);
+    return 1;
+}
+
+long long Plat_Read_Regular_File(const char *path, char *text, long long text_size, const char **why) {
+    if (why) *why = nullptr;
+    if (!path || !*path || !text || text_size < 0) return -2;
+    int fd;
+    try {
+        const std::string p = Resolve_Existing(path);
+        fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } catch (const std::bad_alloc &) {
+        errno = ENOMEM;
+        fd = -1;
+    }
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return -2;
+        if (why) *why = errno == ELOOP ? "ein Verweis" : Plat_Error_Text(errno);
+        return -1;
+    }
+    struct stat st;
+    long long got = 0;
+    if (::fstat(fd, &st) != 0) {
+        if (why) *why = Plat_Error_Text(errno);
+        got = -1;
+    } else if (!S_ISREG(st.st_mode)) {
+        if (why) *why = Not_Regular(st.st_mode);
+        got = -1;
+    }
+    while (got >= 0 && got < text_size) {
+        const ssize_t n = ::read(fd, text + got, static_cast<std::size_t>(text_size - got));
+        if (n < 0 && errno == EINTR) break;  // a stop signal: the run is ending
+        if (n < 0) {
+            if (why) *why = Plat_Error_Text(errno);
+            got = -1;
+        }
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    return got;
+}
+
 int Plat_Mkdir(const char *path) {
     if (!path || !*path) return -1;
     return ::mkdir(Resolve_For_Write(path).c_str(), 0777) == 0 ? 0 : -1;

@@ -112,9 +112,24 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // The run ignores SIGPIPE (its terminal may go); the program it starts gets the default, as it
+    // would from a shell, and no signal the run holds back for a moment.
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return -1;
+    }
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::fflush(nullptr);  // no buffered output of ours is written twice
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, started.c_str(), &actions, nullptr, args.data(), envp.data());
+    const int rc = ::posix_spawn(&pid, started.c_str(), &actions, &attributes, args.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }

@@ -1,7 +1,8 @@
 // Stop signals: SIGTERM, SIGINT and SIGHUP ask a run to end. The handler only notes the signal and
-// wakes the waits; the run ends at its next safe point, on its own thread, with the same clean-up
-// as every other end (its temporaries taken back, its lock let go, its line). Also the pauses of
-// the tests at named moments of a run.
+// wakes the waits (a call blocked in the system among them); the run ends at its next safe point,
+// on its own thread, with the same clean-up as every other end (its temporaries taken back, its
+// lock let go, its line). SIGPIPE is ignored. Also the pauses of the tests at named moments of a
+// run.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -62,10 +63,16 @@ void Plat_Catch_Stop_Signals(void (*end)(int signal)) {
     std::memset(&action, 0, sizeof action);
     action.sa_handler = Note_Signal;
     sigemptyset(&action.sa_mask);
-    // Calls interrupted by the handler go on (a write of the list must not fail for it); the waits
-    // that must wake poll the pipe or sleep in short steps.
-    action.sa_flags = SA_RESTART;
+    // No SA_RESTART: a call that waits for someone else (the open of a FIFO until a writer comes,
+    // a read of a pipe or a terminal) is cut short with EINTR, so that the run reaches its next
+    // safe point instead of waiting there for ever. Writes and reads of files on the disk are not
+    // cut (the system finishes them); the run's own waits poll the pipe or sleep in short steps.
+    action.sa_flags = 0;
     for (int s : kStopSignals) ::sigaction(s, &action, nullptr);
+    // A standard output or error whose reader is gone (a closed terminal, a pipe whose reader
+    // ended) is a lost terminal, not the run's end: its writes fail with EPIPE and the run goes on
+    // to its own status. The programs the run starts get the default back (Plat_Run, KVESpawnv).
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 int Plat_Stop_Signal(void) { return noted.load(); }

@@ -119,6 +119,17 @@ int Plat_Remove(const char *path);
 int Plat_Rename(const char *from, const char *to);
 // The size of the file in bytes, or -1 when there is none.
 long long Plat_File_Size(const char *path);
+// What stands at path, looked at without following a link: 1 a regular file (its size into *size
+// when size is given), 0 nothing, -1 something else (a link, a folder, a FIFO, a device) or
+// nothing that can be looked at, with *why (when why is given) saying which, in words ("ein
+// Verweis", "ein Ordner", "keine gewoehnliche Datei", the error). For files that the run renames or
+// removes by what it finds there: a link would lead it to a file elsewhere, a FIFO would hold it.
+// Allocates nothing where the name stands as given.
+int Plat_Regular_File(const char *path, long long *size, const char **why);
+// The first bytes of the regular file at path, at most text_size of them, into text (no link is
+// followed, no FIFO waited for): their count; -2 when there is no file; -1, with *why in words,
+// when something else stands there or it cannot be read.
+long long Plat_Read_Regular_File(const char *path, char *text, long long text_size, const char **why);
 // Safe replacement of a file. Plat_Safe_Open makes a new temporary file beside path (same folder,
 // a name of its own; mode "w" or "wb") and answers its stream, or null when it cannot be made.
 // Write into the stream as into any other, then end it with exactly one of:
@@ -135,11 +146,12 @@ long long Plat_File_Size(const char *path);
 // give their bytes back). A stream whose buffer cannot be had throws std::bad_alloc.
 FILE *Plat_Safe_Open(const char *path, const char *mode);
 int Plat_Safe_Commit(FILE *stream);
-// Commit of files that belong together (at most 4, such as a print list and its plot file): all
-// of them replace their paths, or none does. Every stream is flushed, synced and closed first;
-// then the names change one after the other, the files replaced kept under a second name until
-// the last is in place, so that a rename that fails puts back the ones before it. 0 when all were
-// replaced; -1 otherwise, with every path as it was and no temporary left. Allocates nothing.
+// Commit of files that belong together (at most 4 of one folder, such as a print list and its
+// plot file): all of them replace their paths, or none does. Every stream is flushed, synced and
+// closed first; then the names change one after the other, the files replaced kept under a second
+// name until the last is in place, so that a rename that fails puts back the ones before it. 0 when
+// all were replaced; -1 otherwise (also for files of different folders), with every path as it was
+// and no temporary left. Allocates nothing.
 int Plat_Safe_Commit_All(FILE *const *streams, int count);
 void Plat_Safe_Abort(FILE *stream);
 // Plat_Safe_Abort of every safe stream still open: a run that ends in the middle of its writing
@@ -161,13 +173,22 @@ void Plat_Out_Of_Memory_Cleanup(void);
 // there stay: Plat_Finish_Commits needs them.
 int Plat_Remove_Stale_Temps(const char *path);
 // A joint commit (Plat_Safe_Commit_All of several files) cut by a kill between two of its
-// renames leaves some files new and some old. Its journal beside the first file names them all:
-// this finishes every such commit of a process that no longer exists and that names path among
-// its files, so that the files are again those of one commit (the new ones, all of them whole).
-// Call it before Plat_Remove_Stale_Temps of those files. The number of commits finished; -1 when
-// one could not be finished (a name that cannot change), with report saying which file, in
-// words; the journal and its files then stay for a later attempt.
-int Plat_Finish_Commits(const char *path, char *report, int size);
+// renames leaves some files new and some old. Its journal beside the first file
+// ("<first>.commit<pid>-<n>") names them all: this finishes every journal named after paths[0] of a
+// process that no longer exists, so that the files are again those of one commit (the new ones,
+// all of them whole); paths are the files of the commit (count, at most 4, in the folder of the
+// first). A journal is finished, and only then removed, when it is what a commit of these files
+// writes: a regular file (a link is not followed, a FIFO not waited for) no larger than the
+// largest journal, whole, each of whose names is a plain file name of the folder, each target one
+// of paths (the first paths[0]), each new file and each kept old file one that target's commit
+// names by the writer's process id. Anything else under such a name is neither acted on nor
+// removed: left_alone (when given) is called with its path and why it is not a journal, in words.
+// Journals named after other files are not looked at. Call it before Plat_Remove_Stale_Temps of
+// those files. The number of commits finished; -1 when one could not be finished (a name that
+// cannot change), with report saying which file, in words; the journal and its files then stay
+// for a later attempt.
+int Plat_Finish_Commits(const char *const *paths, int count, char *report, int size,
+                        void (*left_alone)(const char *file, const char *why));
 // Lock of a lock file among processes (made when missing, removed when let go): waits up to
 // wait_ms (0: one attempt) while another process holds it. A handle >= 0 when taken; -1 when
 // another process still holds it; -2 when the file cannot be made or locked (a folder or a link in
@@ -208,8 +229,11 @@ int Plat_Run_In(const char *const argv[], const char *log_path, const char *dir)
 // ---- Stop signals --------------------------------------------------------------------------
 
 // SIGTERM, SIGINT and SIGHUP ask a run to end. After Plat_Catch_Stop_Signals their handler only
-// notes the first of them (the run goes on: calls it interrupts are resumed) and makes the
-// descriptor Plat_Stop_Wake_Fd readable for good, so that a wait polling it wakes. The run acts on
+// notes the first of them and makes the descriptor Plat_Stop_Wake_Fd readable for good, so that a
+// wait polling it wakes; a call blocked in the system (an open of a FIFO, a read of a pipe) is not
+// resumed but fails with EINTR, so that no such wait holds the run. SIGPIPE is ignored from then
+// on: a standard output or error whose reader is gone fails its writes with EPIPE and never ends
+// the run nor decides its status. The run acts on
 // the note at its next safe point, on the thread that installed the handlers: Plat_Stop_Point
 // calls end with the signal. end is the run's own ending (unfinished writes taken back, its lock
 // let go, its line) and does not return; where it returns (the run cannot end at that moment),
