@@ -269,6 +269,30 @@ std::map<std::string, std::string> With_NB01(const std::string &title) {
             {"UZ04_01.TXT", "Projekt\nUZ04\nUnterzug\n"}};
 }
 
+// Standard output a pipe whose reader has gone: the tool's status still says what it did, with a
+// message (a name refused: 2, nothing made) and without (NB01 made: 0), never SIGPIPE.
+TEST_F(NewPositionTool, AClosedStandardOutputNeverDecidesTheStatus) {
+    const struct {
+        const char *name;
+        int status;
+    } cases[] = {{"../NB01", 2}, {"NB01", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            int gone[2];
+            if (pipe(gone) != 0) _exit(126);
+            close(gone[0]);
+            dup2(gone[1], 1);
+            execl(ZQ_NEWPOS, ZQ_NEWPOS, folder_.c_str(), c.name, "Titel", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        running_.push_back(pid);
+        EXPECT_EQ(Wait(pid), c.status);
+    }
+    EXPECT_EQ(Folder(folder_), With_NB01("Titel"));
+}
+
 // NB01 and nb01 made at the same time: the first is held after its check, before it makes its
 // input file; the second must not pass its own check meanwhile. One position, the other refused.
 TEST_F(NewPositionTool, TwoNamesDifferingInCaseMeetOnePositionIsMade) {

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -399,6 +400,9 @@ int Give_Up(const std::string &why, int status) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    // A standard output whose reader is gone (a closed terminal) fails its writes with EPIPE: the
+    // status still says what was made, never SIGPIPE at the first message.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc < 3 || argc > 4) {
         std::printf("usage: zq-newpos FOLDER NAME [TITLE]\n");
         return 2;
