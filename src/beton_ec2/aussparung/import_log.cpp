@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "beton_ec2/aussparung/startup.h"
 #include "itools/position_context.h"
@@ -49,8 +50,11 @@ const char *log_suffix() { return working ? working_suffix() : saved_suffix(); }
 // someone writes), or null for a regular file or none.
 const char *not_a_log(const char *suffix) {
     const char *path = Position_Path(suffix);
+    if (path == nullptr) return nullptr;
     const char *why = nullptr;
-    return path != nullptr && Plat_Regular_File(path, nullptr, &why) < 0 ? why : nullptr;
+    const int state = Plat_Regular_File(path, nullptr, &why);
+    if (state == -2) throw std::bad_alloc();  // the name could not be looked up: memory is gone
+    return state < 0 ? why : nullptr;
 }
 
 const char *left_alone = nullptr;  // why the run leaves the log alone, or null

@@ -259,6 +259,15 @@ void print_list_and_plot_file(char (&list)[POSITION_PATH_SIZE], const char **plo
     *plot = Position_File_Names()->plot_file_name;
 }
 
+// What stands at path (Plat_Regular_File): 1 a regular file, 0 nothing, -1 something else, with
+// why. Memory that runs out while the name is looked up ends the run as everywhere at its start:
+// a name that could not be looked at is never taken for a file left alone, nor for no file.
+int regular_file(const char *path, const char **why = nullptr) {
+    const int state = Plat_Regular_File(path, nullptr, why);
+    if (state == -2) throw std::bad_alloc();
+    return state;
+}
+
 void keep_file(KeptFile &k, const char *path) {
     k = KeptFile{};
     if (path == nullptr || !*path) return;
@@ -266,9 +275,9 @@ void keep_file(KeptFile &k, const char *path) {
     kept_copy_name(k.path, k.copy);
     // Something else than a file under the copy's name was left alone at the start (and said):
     // the run keeps no copy then, and neither removes nor writes through what stands there.
-    if (Plat_Regular_File(k.copy, nullptr, nullptr) < 0) return;
+    if (regular_file(k.copy) < 0) return;
     Plat_Remove(k.copy);
-    const int list = Plat_Regular_File(k.path, nullptr, nullptr);
+    const int list = regular_file(k.path);
     if (list == 0) {
         // An empty copy says so to the next run, should this one be killed (a print list or a
         // plot file is never empty). Made new ("x"): never through a link put there meanwhile.
@@ -440,7 +449,7 @@ bool remove_leftovers(void) {
         if (path == nullptr || !*path) continue;
         char copy[POSITION_PATH_SIZE + 8];
         kept_copy_name(path, copy);
-        if (Plat_Regular_File(copy, nullptr, &why) < 0) {
+        if (regular_file(copy, &why) < 0) {
             tell_left_alone(copy, LEFT_KEPT_COPY, why);
         } else if (save_cut) {
             Plat_Remove(copy);

@@ -349,7 +349,8 @@ int Plat_Regular_File(const char *path, long long *size, const char **why) {
             rc = ::lstat(Resolve_Existing(path).c_str(), &st);
         } catch (const std::bad_alloc &) {
             errno = ENOMEM;
-            rc = -1;
+            if (why) *why = Plat_Error_Text(ENOMEM);
+            return -2;
         }
     }
     if (rc != 0) {
@@ -368,14 +369,8 @@ int Plat_Regular_File(const char *path, long long *size, const char **why) {
 long long Plat_Read_Regular_File(const char *path, char *text, long long text_size, const char **why) {
     if (why) *why = nullptr;
     if (!path || !*path || !text || text_size < 0) return -2;
-    int fd;
-    try {
-        const std::string p = Resolve_Existing(path);
-        fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    } catch (const std::bad_alloc &) {
-        errno = ENOMEM;
-        fd = -1;
-    }
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = Stands_As_Given(path) ? ::open(path, kFlags) : ::open(Resolve_Existing(path).c_str(), kFlags);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return -2;
         if (why) *why = errno == ELOOP ? "ein Verweis" : Plat_Error_Text(errno);

@@ -122,13 +122,15 @@ long long Plat_File_Size(const char *path);
 // What stands at path, looked at without following a link: 1 a regular file (its size into *size
 // when size is given), 0 nothing, -1 something else (a link, a folder, a FIFO, a device) or
 // nothing that can be looked at, with *why (when why is given) saying which, in words ("ein
-// Verweis", "ein Ordner", "keine gewoehnliche Datei", the error). For files that the run renames or
-// removes by what it finds there: a link would lead it to a file elsewhere, a FIFO would hold it.
+// Verweis", "ein Ordner", "keine gewoehnliche Datei", the error); -2 when memory ran out while
+// another case of the name was looked up (errno ENOMEM). For files that the run renames or removes
+// by what it finds there: a link would lead it to a file elsewhere, a FIFO would hold it.
 // Allocates nothing where the name stands as given.
 int Plat_Regular_File(const char *path, long long *size, const char **why);
 // The first bytes of the regular file at path, at most text_size of them, into text (no link is
 // followed, no FIFO waited for): their count; -2 when there is no file; -1, with *why in words,
-// when something else stands there or it cannot be read.
+// when something else stands there or it cannot be read. Memory that runs out while another case
+// of the name is looked up throws std::bad_alloc.
 long long Plat_Read_Regular_File(const char *path, char *text, long long text_size, const char **why);
 // Safe replacement of a file. Plat_Safe_Open makes a new temporary file beside path (same folder,
 // a name of its own; mode "w" or "wb") and answers its stream, or null when it cannot be made.
