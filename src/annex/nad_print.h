@@ -5,6 +5,10 @@
 #include <cstdio>
 
 void Print_NAD_EC2_Params(FILE *stream);
+// The parameters a design to EN 1992-2 (concrete bridges) takes from the active set: the bridge
+// list under the name of EN 1992-2 and the set's name, then the rows of the building list that the
+// bridge list does not replace, under the name of EN 1992-1-1.
+void Print_NAD_EC2_Bridge_Design_Params(FILE *stream);
 void Print_NAD_EC2_Fire_Params(FILE *stream);
 void Print_NAD_EC2_Bridge_Params(FILE *stream);
 void Print_NAD_EC2(FILE *stream);

@@ -1,6 +1,7 @@
 // EN 1992 parameter lists of the active annex set in the print list: the clause table of
 // EN 1992-1-1 (buildings), the fire list of EN 1992-1-2 and the bridge list of EN 1992-2, each row
-// with its clause, value or formula and meaning, shown as the display flags of the program allow.
+// with its clause, value or formula and meaning, shown as the display flags of the program allow;
+// and the parameters of a bridge design (the bridge list and the building rows it keeps).
 #include <cstdio>
 
 #include "annex/nad_filter.h"
@@ -18,6 +19,13 @@ bool constant(int form) { return form == 1; }
 
 const int *shown = NAD_EC2_Shown;
 bool flag(int p) { return shown[p] != 0; }
+
+// The flags of a design to EN 1992-2: the bridge rows (position 31), none of the rows that only
+// buildings take (position 30).
+void shown_for_bridges() {
+    NAD_EC2_Shown[30] = 0;
+    NAD_EC2_Shown[31] = 1;
+}
 
 // The head of a list: the standard's name and the used set, then the table start.
 void list_head(FILE *f, const char *standard_name, bool with_set) {
@@ -82,16 +90,9 @@ void column_rows(FILE *f, int form, double value, double lower) {
     std::fputs("        Mindestbewehrung für Stützen [cm²]\n"_cp, f);
 }
 
-}  // namespace
-
-void Print_NAD_EC2_Params(FILE *f) {
-    if (!f) return;
-    const NadEC2Params &r = *Get_NAD_EC2_Params();
+// The rows of the building list (EN 1992-1-1) that the display flags let through.
+void building_rows(FILE *f, const NadEC2Params &r) {
     const bool national = r.rules_indicator != 0;
-    Set_NAD_EC2_ShownRules();
-    list_head(f, Get_Norm_Name(4, 0, 0), true);
-    table_start(f);
-
     if (flag(30) && flag(0)) {
         partial_factor_rows(f, r.gamma_c, r.gamma_s);
         std::fprintf(f, " 2.4.2.4(2)   \xC0\xCE\\c\xCEr = %-5.2lf  \xC0\xCE\\s\xCEr = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
@@ -317,6 +318,90 @@ void Print_NAD_EC2_Params(FILE *f) {
                          r.k_p);
         std::fputs("                                                         bei der Querkraftbemessung\n", f);
     }
+}
+
+// The rows of the bridge list (EN 1992-2) that the display flags let through.
+void bridge_rows(FILE *f, const NadEC2Params &r) {
+    if (flag(0)) {
+        partial_factor_rows(f, r.gamma_c_bridge, r.gamma_s_bridge);
+        std::fputs(" 5.10.9(1)P                                 Streuung der Vorspannkraft\n", f);
+        std::fprintf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Sofortiger oder ohne Verbund\n", r.r_sup_pre,
+                     r.r_inf_pre);
+        std::fprintf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Nachträglicher Verbund\n"_cp, r.r_sup_post,
+                     r.r_inf_post);
+    }
+    if (flag(2))
+        std::fprintf(f, " 3.1.6(101)P  \xE0\xCE\\cc\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
+                     r.alpha_cc_bridge);
+    if (flag(3))
+        std::fprintf(f, " 3.1.6(102)P  \xE0\xCE\\ct\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
+                     r.alpha_ct_bridge);
+    if (flag(10)) {
+        std::fprintf(f, " 6.2.2(101)   C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+                     r.c_rd_c_bridge);
+        v_min_row(f, r.form_v_min_bridge, r.v_min_coeff_bridge);
+        std::fprintf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear_bridge);
+        cot_theta_rows(f, r.cot_theta_min_bridge, r.cot_theta_max_bridge);
+        std::fprintf(f, " 6.2.3(103)   \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,
+                     r.alpha_cw_bridge);
+        nu_1_row(f, r.form_nu_1_bridge, r.nu_1_bridge);
+    }
+    if (flag(17)) {
+        std::fprintf(f, " 6.8.7(101)   k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n"_cp,
+                     r.k1_fatigue_bridge);
+        std::fputs("                                                      Betons\n", f);
+    }
+    if (flag(2)) {
+        const double *k = r.k_stress_bridge;
+        std::fprintf(f, " 7.2(102)     k\xCE\\1\xCEr = %-5.2lf                    Beiwert zur Ermittlung der zul. Betondruckspannung\n", k[0]);
+        std::fprintf(f, " 7.2(3)       k\xCE\\2\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Betondruckspannung für\n"_cp, k[1]);
+        std::fputs("                                                        lineares Kriechen\n", f);
+        std::fprintf(f, " 7.2(3)       k\xCE\\3\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung\n", k[2]);
+        std::fprintf(f, " 7.2(3)       k\xCE\\4\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung für\n"_cp, k[3]);
+        std::fputs("                                                        indirekte Einwirkungen\n", f);
+        std::fprintf(f, " 7.2(3)       k\xCE\\5\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n", k[4]);
+    }
+    if (flag(25)) column_rows(f, r.form_as_min_column_bridge, r.as_min_column_bridge, r.as_min_column_lower_bridge);
+}
+
+// Whether the building list has a row to show without the rows that only buildings take
+// (position 30), which the bridge list replaces.
+bool common_building_rows() {
+    for (int p : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 23, 24, 26, 32})
+        if (flag(p)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Print_NAD_EC2_Params(FILE *f) {
+    if (!f) return;
+    const NadEC2Params &r = *Get_NAD_EC2_Params();
+    Set_NAD_EC2_ShownRules();
+    list_head(f, Get_Norm_Name(4, 0, 0), true);
+    table_start(f);
+    building_rows(f, r);
+    Oli_Table_End(f);
+}
+
+void Print_NAD_EC2_Bridge_Design_Params(FILE *f) {
+    if (!f) return;
+    const NadEC2Params &r = *Get_NAD_EC2_Params();
+    // A bridge takes the values of EN 1992-2 where that part sets its own (partial factors, α_cc
+    // and α_ct, the shear rules with the limits of cot θ): the bridge rows, whatever the program's
+    // display filter shows for buildings, and of the building rows only those the bridge list
+    // does not replace (covers, minimum reinforcement, bar spacing, ...).
+    Set_NAD_EC2_ShownRules();
+    shown_for_bridges();
+    list_head(f, Get_Norm_Name(21, 0, 0), true);
+    table_start(f);
+    bridge_rows(f, r);
+    Oli_Table_End(f);
+    if (!common_building_rows()) return;
+    OLI_reserveSpaceCM(f, 4.0f);
+    list_head(f, Get_Norm_Name(4, 0, 0), true);
+    table_start(f);
+    building_rows(f, r);
     Oli_Table_End(f);
 }
 
@@ -361,46 +446,7 @@ void Print_NAD_EC2_Bridge_Params(FILE *f) {
     list_head(f, Get_Norm_Name(21, 0, 0), false);
     OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
     table_start(f);
-    if (flag(0)) {
-        partial_factor_rows(f, r.gamma_c_bridge, r.gamma_s_bridge);
-        std::fputs(" 5.10.9(1)P                                 Streuung der Vorspannkraft\n", f);
-        std::fprintf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Sofortiger oder ohne Verbund\n", r.r_sup_pre,
-                     r.r_inf_pre);
-        std::fprintf(f, "              P\xCE\\sup\xCEr = %-5.2lf  P\xCE\\inf\xCEr = %-5.2lf    Nachträglicher Verbund\n"_cp, r.r_sup_post,
-                     r.r_inf_post);
-    }
-    if (flag(2))
-        std::fprintf(f, " 3.1.6(101)P  \xE0\xCE\\cc\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
-                     r.alpha_cc_bridge);
-    if (flag(3))
-        std::fprintf(f, " 3.1.6(102)P  \xE0\xCE\\ct\xCEr = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n"_cp,
-                     r.alpha_ct_bridge);
-    if (flag(10)) {
-        std::fprintf(f, " 6.2.2(101)   C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
-                     r.c_rd_c_bridge);
-        v_min_row(f, r.form_v_min_bridge, r.v_min_coeff_bridge);
-        std::fprintf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear_bridge);
-        cot_theta_rows(f, r.cot_theta_min_bridge, r.cot_theta_max_bridge);
-        std::fprintf(f, " 6.2.3(103)   \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,
-                     r.alpha_cw_bridge);
-        nu_1_row(f, r.form_nu_1_bridge, r.nu_1_bridge);
-    }
-    if (flag(17)) {
-        std::fprintf(f, " 6.8.7(101)   k\xCE\\1\xCEr = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n"_cp,
-                     r.k1_fatigue_bridge);
-        std::fputs("                                                      Betons\n", f);
-    }
-    if (flag(2)) {
-        const double *k = r.k_stress_bridge;
-        std::fprintf(f, " 7.2(102)     k\xCE\\1\xCEr = %-5.2lf                    Beiwert zur Ermittlung der zul. Betondruckspannung\n", k[0]);
-        std::fprintf(f, " 7.2(3)       k\xCE\\2\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Betondruckspannung für\n"_cp, k[1]);
-        std::fputs("                                                        lineares Kriechen\n", f);
-        std::fprintf(f, " 7.2(3)       k\xCE\\3\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung\n", k[2]);
-        std::fprintf(f, " 7.2(3)       k\xCE\\4\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung für\n"_cp, k[3]);
-        std::fputs("                                                        indirekte Einwirkungen\n", f);
-        std::fprintf(f, " 7.2(3)       k\xCE\\5\xCEr = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n", k[4]);
-    }
-    if (flag(25)) column_rows(f, r.form_as_min_column_bridge, r.as_min_column_bridge, r.as_min_column_lower_bridge);
+    bridge_rows(f, r);
     Oli_Table_End(f);
 }
 

@@ -146,7 +146,10 @@ FILE *Open_File_Dialog(int write) {
 int Read_Values_From_Chosen_File(double values[], int *rows, int per_row, int stride, int max_rows,
                                  char texts[], int text_len, char key) {
     FILE *f = Open_File_Dialog(0);
-    if (!f) return 1;
+    if (!f) {
+        Keyword_Block_End_Reset();  // nothing was read: no line to name
+        return 1;
+    }
     const long capacity = static_cast<long>(per_row) * (max_rows > 0 ? max_rows : 0);
     const int result = Read_Keyword_Value_Block(f, values, per_row, stride, static_cast<int>(capacity), texts,
                                                 text_len, key, rows);

@@ -10,6 +10,7 @@ namespace {
 bool g_truncated = false;
 std::vector<int> g_row_lines;  // line of each row's first value in the last read
 std::vector<int> g_row_nuls;   // NUL bytes left out of each row's text in the last read
+KeywordBlockEnd g_end;         // where and why the last read ended
 double g_columns[KEYWORD_COLUMN_VALUES];
 char g_line[KEYWORD_LINE_MAX + 1];
 
@@ -32,6 +33,43 @@ bool Read_Line(FILE *f, char (&line)[KEYWORD_LINE_MAX + 2], size_t &n) {
     return true;
 }
 
+// A line as the end record keeps it: NUL bytes left out (they would end the text early).
+void Keep_Text(char (&to)[KEYWORD_LINE_MAX + 1], const char *from, size_t n) {
+    size_t k = 0;
+    for (size_t i = 0; i < n && k < KEYWORD_LINE_MAX; ++i)
+        if (from[i] != '\0') to[k++] = from[i];
+    to[k] = '\0';
+}
+
+// The token from p to the next separator, as a number: a comma is the decimal point, and a NUL
+// byte inside makes it no number (the conversion would stop at it). Read as double, the value is
+// kept as the file writes it (262.40 stays 262.40, where a single-precision conversion would give
+// 262.399994).
+bool Number(const char *p, const char *end, double &v) {
+    if (end - p > 64 || std::memchr(p, '\0', static_cast<size_t>(end - p))) return false;
+    char token[66];
+    size_t n = 0;
+    for (const char *q = p; q < end; ++q) token[n++] = *q == ',' ? '.' : *q;
+    token[n] = '\0';
+    return std::sscanf(token, "%lf", &v) == 1;
+}
+
+// Tokens after `p` on the line that are numbers: a name written before its row's numbers shows
+// itself by the numbers that follow it.
+int Numbers_After(const char *p, const char *eol) {
+    int n = 0;
+    for (;;) {
+        while (p < eol && Separator(*p)) ++p;
+        if (p == eol) return n;
+        const char *end = p;
+        while (end < eol && !Separator(*end)) ++end;
+        double v = 0;
+        if (!Number(p, end, v)) return n;
+        ++n;
+        p = end;
+    }
+}
+
 }  // namespace
 
 int Keyword_Block_Truncated(void) { return g_truncated ? 1 : 0; }
@@ -44,39 +82,73 @@ int Keyword_Row_Text_Nuls(int row) {
     return row >= 0 && row < static_cast<int>(g_row_nuls.size()) ? g_row_nuls[static_cast<size_t>(row)] : 0;
 }
 
+const KeywordBlockEnd *Keyword_Block_End(void) { return &g_end; }
+
+void Keyword_Block_End_Reset(void) { g_end = KeywordBlockEnd{}; }
+
 int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
                              char texts[], int text_len, char key, int *rows) {
     g_truncated = false;
     g_row_lines.clear();
     g_row_nuls.clear();
+    Keyword_Block_End_Reset();
     if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
     if (per_row > capacity || stride < per_row || !values) {
         if (rows) *rows = 0;
         return 0;
     }
+    KeywordBlockEnd &e = g_end;
     const bool with_texts = texts && text_len > 0;
     char line[KEYWORD_LINE_MAX + 2];
     char current = 0;        // lines before the first "#" line belong to key 0
-    bool in_block = false;
-    bool done = false;
+    bool in_block = false;   // a line of the wanted block was read (the next "#" line ends it)
+    bool found = key == 0;   // the block's "#" line was met
+    int block_line = 0, first_line = 0, last_value_line = 0;
+    char block_text[KEYWORD_LINE_MAX + 1] = "", first_text[KEYWORD_LINE_MAX + 1] = "";
+    char value_text[KEYWORD_LINE_MAX + 1] = "";  // the line of the last value read
     int count = 0, filled = 0, line_number = 0;
-    while (!done) {
+    e.reason = KEYWORD_END_FILE;
+    for (bool done = false; !done;) {
         const long line_start = std::ftell(stream);
         size_t length = 0;
         if (!Read_Line(stream, line, length)) break;
-        const char *const eol = line + length;
         ++line_number;
+        if (line_start == 0) {
+            // A spreadsheet's "CSV UTF-8" begins with the byte-order mark EF BB BF: passed over,
+            // it tells the caller that the texts are UTF-8. A UTF-16 file (FF FE or FE FF) holds
+            // every sign in two bytes: nothing of it reads, and the caller can say why.
+            if (length >= 3 && std::memcmp(line, "\xEF\xBB\xBF", 3) == 0) {
+                std::memmove(line, line + 3, length - 2);
+                length -= 3;
+                e.utf8_mark = 1;
+            } else if (length >= 2 && (std::memcmp(line, "\xFF\xFE", 2) == 0 || std::memcmp(line, "\xFE\xFF", 2) == 0)) {
+                e.utf16_mark = 1;
+            }
+        }
+        char *const eol = line + length;
+        if (first_line == 0 && std::any_of(line, eol, [](char c) { return c != ' ' && c != '\t'; })) {
+            first_line = line_number;
+            Keep_Text(first_text, line, length);
+        }
         if (line[0] == '#') {
             if (in_block) {  // the next block begins: leave the stream at its line
                 std::fseek(stream, line_start, SEEK_SET);
+                e.reason = KEYWORD_END_NEXT_BLOCK;
+                e.line = line_number;
+                Keep_Text(e.text, line, length);
                 break;
             }
             current = line[1];
+            if (current == key && !found) {
+                found = true;
+                block_line = line_number;
+                Keep_Text(block_text, line, length);
+            }
             continue;
         }
         if (current != key) continue;
         in_block = true;
-        char *p = line;
+        const char *p = line;
         bool stored_from_line = false;
         for (;;) {
             while (p < eol && Separator(*p)) ++p;
@@ -85,28 +157,28 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 // Data beyond the capacity: stop before it and let the caller say so.
                 g_truncated = true;
                 if (!stored_from_line) std::fseek(stream, line_start, SEEK_SET);
+                e.reason = KEYWORD_END_CAPACITY;
+                e.line = line_number;
+                Keep_Text(e.text, line, length);
                 done = true;
                 break;
             }
-            char *end = p;
+            const char *end = p;
             while (end < eol && !Separator(*end)) ++end;
-            const char saved = *end;
-            *end = '\0';
-            for (char *q = p; q < end; ++q)
-                if (*q == ',') *q = '.';  // a decimal comma
-            // Read as double: the value is kept as the file writes it (262.40 stays 262.40, where a
-            // single-precision conversion would give 262.399994). A NUL byte inside makes the
-            // token no number (the conversion would stop at it).
             double v = 0;
-            const bool converted = !std::memchr(p, '\0', static_cast<size_t>(end - p)) && std::sscanf(p, "%lf", &v) == 1;
-            *end = saved;
-            if (!converted) {
+            if (!Number(p, end, v)) {
+                e.reason = KEYWORD_END_NOT_A_NUMBER;
+                e.line = line_number;
+                Keep_Text(e.text, line, length);
+                Keep_Text(e.token, p, static_cast<size_t>(end - p));
+                e.numbers_after = Numbers_After(end, eol);
                 done = true;
                 break;
             }
             if (filled == 0) g_row_lines.push_back(line_number);
             values[static_cast<long>(count) * stride + filled] = v;
             stored_from_line = true;
+            last_value_line = line_number;
             p = end;
             if (++filled < per_row) continue;
             filled = 0;
@@ -130,6 +202,26 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
             }
             ++count;
         }
+        if (stored_from_line) Keep_Text(value_text, line, length);
+    }
+    e.filled = filled;
+    if (filled > 0) {
+        // A row that was begun and not finished: its line is the one to name (where the reading
+        // found no further number for it).
+        e.row_line = g_row_lines.empty() ? 0 : g_row_lines.back();
+        if (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK) {
+            e.line = last_value_line;
+            std::memcpy(e.text, value_text, sizeof e.text);
+        }
+    }
+    if (!found) {
+        e.reason = KEYWORD_END_NO_BLOCK;
+        e.line = first_line;
+        std::memcpy(e.text, first_text, sizeof e.text);
+    } else if (count == 0 && filled == 0 && (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK)) {
+        e.reason = KEYWORD_END_EMPTY_BLOCK;
+        e.line = block_line;
+        std::memcpy(e.text, block_text, sizeof e.text);
     }
     if (rows) *rows = count;
     return count > 0 ? 1 : 0;

@@ -19,8 +19,10 @@ enum {
 // texts (and text_len > 0) the row's name into texts[r * text_len], cut to text_len - 1 characters.
 // A row r is stored while r * stride + per_row <= capacity, so capacity values hold every row that
 // fits. Reading ends at the next block (the stream is set back to its "#" line), at the end of the
-// file, at a token that does not convert, or when the next row would not fit. 1 when at least one
-// row was read, else 0; *rows = rows read (untouched for per_row outside 1 to 20 or a null stream).
+// file, at a token that does not convert, or when the next row would not fit (Keyword_Block_End
+// says which, and where). A UTF-8 byte-order mark at the start of the file is passed over. 1 when
+// at least one row was read, else 0; *rows = rows read (untouched for per_row outside 1 to 20 or a
+// null stream).
 int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
                              char texts[], int text_len, char key, int *rows);
 // 1 when the last Read_Keyword_Value_Block stopped because the next row would not fit while its
@@ -32,6 +34,36 @@ int Keyword_Row_Line(int row);
 // The NUL bytes the last Read_Keyword_Value_Block left out of the text of row (0 for a row it did
 // not read): the rest of the text is kept, and the caller says that signs were left out.
 int Keyword_Row_Text_Nuls(int row);
+
+// Why the last Read_Keyword_Value_Block ended, so that the caller can tell the user where the
+// reading stopped and what of the file it did not take.
+enum {
+    KEYWORD_END_NOT_READ = 0,    // no stream (a cancelled dialog, a file that did not open)
+    KEYWORD_END_FILE,            // the end of the file
+    KEYWORD_END_NEXT_BLOCK,      // a "#" line after the block's rows (the stream stands at it)
+    KEYWORD_END_NOT_A_NUMBER,    // a token of the block that does not convert
+    KEYWORD_END_CAPACITY,        // a further row would not fit
+    KEYWORD_END_NO_BLOCK,        // the file has no "#" line of the key
+    KEYWORD_END_EMPTY_BLOCK      // the block's "#" line is followed by no value
+};
+struct KeywordBlockEnd {
+    int reason;
+    // The line the reading ended at (from 1, counted from where the read began), or the line
+    // that says why nothing was read: the token's line, the "#" line, the line of the row that
+    // would not fit, the last line of an unfinished row, the block's own "#" line when no value
+    // follows it, the first line with a sign when there is no block (0: the file has none).
+    int line;
+    char text[KEYWORD_LINE_MAX + 1];   // that line, NUL bytes left out
+    char token[KEYWORD_LINE_MAX + 1];  // the token that does not convert
+    int numbers_after;   // tokens after it on its line that convert
+    int filled;          // values of a row that was not finished (0: none)
+    int row_line;        // the line of that row's first value
+    int utf8_mark;       // the file began with a UTF-8 byte-order mark (passed over)
+    int utf16_mark;      // the file begins with a UTF-16 byte-order mark (none of it reads)
+};
+const KeywordBlockEnd *Keyword_Block_End(void);
+// Forgets the last read's end (reason KEYWORD_END_NOT_READ): a read that never began.
+void Keyword_Block_End_Reset(void);
 
 // The file dialog (reading), then the block: 1 when the dialog was cancelled (or the file did not
 // open), otherwise Read_Keyword_Value_Block with capacity per_row x max_rows.

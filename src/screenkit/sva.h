@@ -109,6 +109,7 @@ struct ScrollViewArea {
     int chain_break;
     int chain_pending;
     int chain_kind, chain_x, chain_view_y;
+    int chain_back;        // the chain goes on backwards (Shift+Tab), to the fields before it
     // The landmark of the view (Note_SVA_View_Anchor): a text of the page and where it stood.
     int anchor_set;
     char anchor_text[64];
@@ -293,18 +294,21 @@ int Keep_SVA_View_Anchor(int area);
 // ---- Events, popups, hover --------------------------------------------------------------------
 
 int Edit_SVA(int area);
-// While on, an edit chain (Enter or Tab moving on to the next field) stops at a field whose value
+// An edit chain: Enter or Tab leaves a field for the next field of the page, Shift+Tab for the
+// one before it, through the same stops in reverse. While on, a chain stops at a field whose value
 // the edit changed, so that the caller can act on the new value (design again, build the page
 // anew) before the next field opens: Edit_SVA answers 1 as at the chain's end. Once the page is
 // shown again, Resume_SVA_Edit_Chain finds the changed field at its place in the view and goes on
-// with the fields after it as the chain would have; it answers 1 when it edited (as Edit_SVA), 0
-// when no chain waits or the field is not there any more.
+// with the fields after it (or before it, for Shift+Tab) as the chain would have; it answers 1
+// when it edited (as Edit_SVA), 0 when no chain waits or the field is not there any more.
 void Set_SVA_Chain_Break(int area, int on);
 // Called by a field's change callback when the edit changed what the page shows although the
 // value stayed (a value given again ends a note about it): the edit counts as a change.
 void Mark_SVA_Edit_Changed(void);
 int SVA_Chain_Pending(int area);
 int Resume_SVA_Edit_Chain(int area);
+// The popups of a choice list and an image drop-down: 1 when closed with Enter or Tab, -1 with
+// Shift+Tab (the entry is stored either way), 0 otherwise (nothing stored, or a click stored it).
 int Choice_List_Popup(int sx, int sy, SvaItem *item);
 int Drop_Down_Popup(int view_y1, int view_y2, int sx, int sy, SvaItem *item);
 void Track_SVA_Hover(int area);

@@ -244,6 +244,26 @@ void SVA_Bands_Before_Step(ScrollViewArea &s, const SvaItem *it) {
     }
 }
 
+void SVA_Bands_Before_Back_Step(ScrollViewArea &s, const SvaItem *it) {
+    if (!it) return;
+    for (SvaRowBand *b = s.bands; b; b = b->next) {
+        if (b->whole || b->rows <= 0) continue;
+        const SvaItem *end = Band_End(*b);
+        const SvaItem *after = end ? end->next : s.first;
+        const SvaItem *before = Band_Before(*b);
+        const SvaItem *first_built = Built(*b) && b->last_item ? (before ? before->next : s.first) : nullptr;
+        if (after == it) {
+            // The chain enters the band from below: at its last row. Only rows before `it` go.
+            if (!Built(*b) || b->last < b->rows - 1) {
+                Drop_Rows(s, *b);
+                Append_Rows(s, *b, b->rows - 1, b->rows - 1);
+            }
+        } else if (first_built == it && b->first > 0) {
+            Prepend(s, *b, b->first - 1, b->first - 1);  // back to the row before
+        }
+    }
+}
+
 void SVA_Free_Bands(ScrollViewArea &s) {
     for (SvaRowBand *b = s.bands; b;) {
         SvaRowBand *next = b->next;

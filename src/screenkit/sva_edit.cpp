@@ -1,7 +1,7 @@
 // Event handling of scrollable view areas: the one entry through which a sheet loop hands a click
 // or a key to an area. Buttons and hot areas store their values, fields are edited in place (one
-// after the other while the user moves on with Enter), lists open their popups, and a click into a
-// text editor runs its editing loop.
+// after the other while the user moves on with Enter or Tab, or back with Shift+Tab), lists open
+// their popups, and a click into a text editor runs its editing loop.
 #include <cstdio>
 #include <cstring>
 
@@ -107,13 +107,13 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
 }
 
 // The keys of a list or a check button that the edit chain has reached.
-enum class ListKey { MoveOn, Open, End };
+enum class ListKey { MoveOn, MoveBack, Open, End };
 
 // Waits at an item the edit chain has reached, framed (frame pixels wide) as the item the keys are
-// at: Tab and Enter move on to the next field, the item's own keys (a list's Down, Space and F4; a
-// check button's Space) act on it, Esc ends the chain. A click, a right click or the wheel ends
-// the chain too and is the person's next act on the page (it goes back to the sheet); other keys
-// change nothing.
+// at: Tab and Enter move on to the next field, Shift+Tab back to the one before, the item's own
+// keys (a list's Down, Space and F4; a check button's Space) act on it, Esc ends the chain. A
+// click, a right click or the wheel ends the chain too and is the person's next act on the page
+// (it goes back to the sheet); other keys change nothing.
 ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
     static int colour = -1;
     if (colour < 0) colour = Nearest_Color_Index(49, 106, 197);
@@ -141,6 +141,10 @@ ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
             answer = ListKey::MoveOn;
             break;
         }
+        if (key == KEY_SHIFT_TAB) {
+            answer = ListKey::MoveBack;
+            break;
+        }
         if (key == ' ' || (list && (key == KEY_DOWN || key == KEY_F1 + 3))) {
             answer = ListKey::Open;
             break;
@@ -155,7 +159,7 @@ ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
 ListKey Wait_At_List(int x1, int y1, int x2, int y2) { return Wait_Chain_Key(x1, y1, x2, y2, 2, true); }
 
 // A check button the edit chain reaches switches with Space and keeps the keys; Tab or Enter
-// moves on.
+// moves on, Shift+Tab back.
 ListKey Wait_At_Check(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
     for (;;) {
@@ -167,15 +171,28 @@ ListKey Wait_At_Check(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
     }
 }
 
-// Step 7: edits one field; answers the edit's result (non-zero: move on to the next field). A list
-// or a check button reached by the edit chain (chained) waits for the person's key.
+// Where the edit chain goes from a field: on to the next field (Tab, Enter), back to the one
+// before (Shift+Tab), or nowhere (the chain ends).
+constexpr int kStepOn = 1, kStepBack = -1, kStepEnd = 0;
+
+int Step_Of(ListKey key) { return key == ListKey::MoveOn ? kStepOn : key == ListKey::MoveBack ? kStepBack : kStepEnd; }
+
+// An in-place edit's result as a step: Shift+Tab ends the edit as the keys that leave the chain
+// do, and goes back.
+int Step_Of_Edit(int result) {
+    if (result) return kStepOn;
+    return LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB ? kStepBack : kStepEnd;
+}
+
+// Step 7: edits one field; answers the step the chain takes from it. A list or a check button
+// reached by the edit chain (chained) waits for the person's key.
 int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained) {
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
     if (it->kind == SVA_CHECK) {
         const ListKey key = chained ? Wait_At_Check(s, it, v) : ListKey::End;
         M_XPOS = sx;
         M_YPOS = sy - 8;
-        return key == ListKey::MoveOn ? 1 : 0;
+        return Step_Of(key);
     }
     if (chained && (it->kind == SVA_CHOICE || it->kind == SVA_DROP_DOWN)) {
         const bool choice = it->kind == SVA_CHOICE;
@@ -184,13 +201,14 @@ int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained)
                                    : Wait_At_List(sx - 2, sy - 2, sx + w + 2, sy + it->y2 + 7);
         M_XPOS = sx;
         M_YPOS = sy - 8;
-        if (key != ListKey::Open) return key == ListKey::MoveOn ? 1 : 0;
+        if (key != ListKey::Open) return Step_Of(key);
     }
     int result = 0;
+    LAST_SHEET_EDIT_KEY = 0;  // the key of this edit, not of one before
     switch (it->kind) {
         case SVA_FLOAT:
             if (it->limits) Set_Short_Edit_Float_Limits(it->limit_min, it->limit_max, it->limit_flags, it->limit_name);
-            result = Short_Edit_Float(sx - 8, sy - 14, it->text, it->value);
+            result = Step_Of_Edit(Short_Edit_Float(sx - 8, sy - 14, it->text, it->value));
             if (it->change) it->change(reinterpret_cast<intptr_t>(it->value));
             break;
         case SVA_TEXT_FIELD: {
@@ -199,7 +217,7 @@ int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained)
             std::memcpy(scratch, it->text, static_cast<size_t>(cap));
             scratch[cap] = 0;
             if (it->y2 < cap) Set_Short_Edit_Text_Scrollmode(cap);
-            result = Short_Edit_Text(sx - 8, sy - 14, scratch, it->y2, 0);
+            result = Step_Of_Edit(Short_Edit_Text(sx - 8, sy - 14, scratch, it->y2, 0));
             scratch[cap] = 0;
             // Back into the caller's buffer. A buffer longer than the scratch keeps the part
             // beyond the edited characters behind the edited text.
@@ -230,9 +248,9 @@ int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained)
 
 bool edit_changed_page = false;  // set by a change callback through Mark_SVA_Edit_Changed
 
-// Edits one field; a changed value greys the area's results as out of date (the caller computes
-// them again when the edit chain ends). `changed` tells whether the value changed, or the field's
-// callback said that the edit changed the page.
+// Edits one field and answers the chain's step from it; a changed value greys the area's results
+// as out of date (the caller computes them again when the edit chain ends). `changed` tells
+// whether the value changed, or the field's callback said that the edit changed the page.
 int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool &changed, bool chained) {
     edit_changed_page = false;
     double before = 0;
@@ -252,31 +270,56 @@ int Edit_Field_Marking_Stale(ScrollViewArea &s, SvaItem *it, const ClickView &v,
     return result;
 }
 
-// A chain that moves on from a changed field stops there when the area asks for it; the field is
-// noted by its kind, x and place in the view, to be found again on the page built anew.
-bool Stop_Chain(ScrollViewArea &s, const SvaItem *it, const ClickView &v, bool changed) {
+// A chain that moves on (or back) from a changed field stops there when the area asks for it; the
+// field is noted by its kind, x and place in the view, to be found again on the page built anew,
+// with the way the chain goes.
+bool Stop_Chain(ScrollViewArea &s, const SvaItem *it, const ClickView &v, bool changed, int step) {
     if (!s.chain_break || !changed) return false;
     s.chain_pending = 1;
     s.chain_kind = it->kind;
     s.chain_x = it->x1;
     s.chain_view_y = it->y1 - v.oy;
+    s.chain_back = step == kStepBack ? 1 : 0;
     return true;
 }
 
-// The edit chain after `from`: each active field in turn is scrolled into view and edited while
-// the edits move on (Enter, Tab), unless a changed value stops it.
-void Walk_Chain(ScrollViewArea &s, SvaItem *from, ClickView &v) {
-    int result = 1;
-    for (SvaItem *it = from; result;) {
+bool Chain_Stop(const SvaItem *it) { return Is_Field(it->kind) && SVA_Item_On(it); }
+
+// The next stop of the chain after `at`, null at the end of the page.
+SvaItem *Next_Stop(ScrollViewArea &s, SvaItem *at) {
+    for (SvaItem *it = at;;) {
         SVA_Bands_Before_Step(s, it);  // the chain goes on into rows not built yet
         it = it->next;
+        if (!it || Chain_Stop(it)) return it;
+    }
+}
+
+// The stop of the chain before `at`, null at the top of the page: the stop that Next_Stop would
+// reach `at` from. The list is linked forward only: the item before is found from the head (a
+// page holds a few hundred items, rows of long tables only where they are in view).
+SvaItem *Previous_Stop(ScrollViewArea &s, SvaItem *at) {
+    for (SvaItem *it = at;;) {
+        SVA_Bands_Before_Back_Step(s, it);  // the chain goes back into rows not built yet
+        SvaItem *before = nullptr;
+        for (SvaItem *p = s.first; p && p != it; p = p->next) before = p;
+        if (!before || Chain_Stop(before)) return before;
+        it = before;
+    }
+}
+
+// The edit chain from `from`, the first step given: each stop in turn is scrolled into view and
+// edited while the edits move on (Enter, Tab) or back (Shift+Tab), unless a changed value stops
+// it.
+void Walk_Chain(ScrollViewArea &s, SvaItem *from, ClickView &v, int step) {
+    for (SvaItem *at = from; step != kStepEnd;) {
+        SvaItem *it = step == kStepOn ? Next_Stop(s, at) : Previous_Stop(s, at);
         if (!it) break;
-        if (!Is_Field(it->kind) || !SVA_Item_On(it)) continue;
         Scroll_Field_Into_View(s, it, v);
         Redraw_If_Active(s);
         bool changed = false;
-        result = Edit_Field_Marking_Stale(s, it, v, changed, true);
-        if (result && Stop_Chain(s, it, v, changed)) break;
+        step = Edit_Field_Marking_Stale(s, it, v, changed, true);
+        if (step != kStepEnd && Stop_Chain(s, it, v, changed, step)) break;
+        at = it;
     }
     Redraw_If_Active(s);
 }
@@ -335,10 +378,10 @@ int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
     dropkeys();
     SVA_Wait_Release();
     bool changed = false;
-    const int result = Edit_Field_Marking_Stale(s, hit, v, changed, false);
+    const int step = Edit_Field_Marking_Stale(s, hit, v, changed, false);
     Redraw_If_Active(s);
-    if (!result || Stop_Chain(s, hit, v, changed)) return 1;
-    Walk_Chain(s, hit, v);
+    if (step == kStepEnd || Stop_Chain(s, hit, v, changed, step)) return 1;
+    Walk_Chain(s, hit, v, step);
     return 1;
 }
 
@@ -447,6 +490,6 @@ int Resume_SVA_Edit_Chain(int area) {
         if (it->kind == s->chain_kind && it->x1 == s->chain_x && it->y1 - v.oy == s->chain_view_y) from = it;
     if (!from) return 0;
     // Keys typed after the one that moved on belong to the fields that open now: none is dropped.
-    Walk_Chain(*s, from, v);
+    Walk_Chain(*s, from, v, s->chain_back ? kStepBack : kStepOn);
     return 1;
 }

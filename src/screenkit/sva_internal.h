@@ -56,6 +56,10 @@ void SVA_Sync_Bands(ScrollViewArea &s, int oy, int vh);
 // An edit chain moves on from `it`: the band rows that follow it in the list are built first (the
 // first row of a band it enters, the next row of a band whose last row built it leaves).
 void SVA_Bands_Before_Step(ScrollViewArea &s, const SvaItem *it);
+// An edit chain goes back from `it`: the band rows that precede it in the list are built first (the
+// last row of a band it enters from below, the row before the first row built when it leaves that
+// row upwards).
+void SVA_Bands_Before_Back_Step(ScrollViewArea &s, const SvaItem *it);
 // The bands go with the items (Free_SVA_Items), or those behind a cut (Cut_SVA_at_Marker).
 void SVA_Free_Bands(ScrollViewArea &s);
 void SVA_Forget_Cut_Bands(ScrollViewArea &s);

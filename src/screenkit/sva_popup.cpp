@@ -216,10 +216,10 @@ int Run_Popup(Popup &p) {
             const int key = record[KVE_MSG_KEY];
             // Tab takes the entry and moves on as Enter does: in a form, Tab from an open list
             // leaves it for the next field, and a list that shut on Tab without its entry would
-            // end the chain with no field to take the next keys.
-            if (key == KEY_ENTER || key == KEY_TAB) {
+            // end the chain with no field to take the next keys. Shift+Tab takes it and goes back.
+            if (key == KEY_ENTER || key == KEY_TAB || key == KEY_SHIFT_TAB) {
                 *p.item->variable = p.c;
-                return 1;
+                return key == KEY_SHIFT_TAB ? -1 : 1;
             }
             if (key != KEY_UP && key != KEY_DOWN) return 0;
             p.c = std::clamp(p.c + (key == KEY_UP ? -1 : 1), 0, p.n - 1);

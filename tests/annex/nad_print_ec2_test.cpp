@@ -103,3 +103,42 @@ TEST_F(NadPrintEC2, FramedListWithFireAndBridgeParts) {
     EXPECT_TRUE(Has_Line(printed, " 6.2.2(101)   C\xCE\\Rd,c\xCEr =  0.18 / \xC0\xCE\\c\xCEr"));
     EXPECT_FALSE(Has_Line(printed, "EN 1992-1-2"));  // flag 27 not set for 114
 }
+
+// The list of a bridge design: the bridge rows under the name of EN 1992-2 and the set's name,
+// whatever the program's filter shows for buildings, then the building rows the bridge list does
+// not replace; none of the building rows it replaces. Without such rows no building block.
+TEST_F(NadPrintEC2, ABridgeDesignListsTheBridgeRowsThenTheRowsItKeeps) {
+    const auto before = [](const std::string &text, const std::string &part) {
+        return text.substr(0, text.find(part));
+    };
+    std::string printed = Write_To_String([](FILE *f) { Print_NAD_EC2_Bridge_Design_Params(f); });
+    EXPECT_EQ(printed.find("#SHOWTABLE\n0 0 1\n EN 1992-2 (EC 2, Betonbr\x81" "cken), NA EC-Standardparameter\n"), 0u);
+    const std::string bridge = before(printed, " EN 1992-1-1 (EC 2, Hochbau), NA EC-Standardparameter\n");
+    const std::string building = printed.substr(bridge.size());
+    EXPECT_TRUE(Has_Line(bridge, " 6.2.2(101)   C\xCE\\Rd,c\xCEr =  0.18 / \xC0\xCE\\c\xCEr"));
+    EXPECT_TRUE(Has_Line(bridge, "              max cot \xB0 = 2.50 "));
+    EXPECT_TRUE(Has_Line(bridge, " 3.1.6(101)P  \xE0\xCE\\cc\xCEr = 0.85 "));
+    ASSERT_FALSE(building.empty());
+    EXPECT_TRUE(Has_Line(building, " 4.4.1.2(5)   Exp.Kl."));
+    EXPECT_TRUE(Has_Line(building, " 9.2.2(5)     "));
+    for (const char *clause : {" 2.4.2.4(", " 3.1.6(1)P ", " 6.2.2(1) ", " 6.2.3(", " 6.8.7(1) ", " 9.5.2(2) "})
+        EXPECT_FALSE(Has_Line(building, clause)) << clause;
+    // The framed list and the building list are as they were: the bridge design's flags do not stay.
+    EXPECT_TRUE(Has_Line(Write_To_String([](FILE *f) { Print_NAD_EC2_Params(f); }), " 6.2.3(2)     min cot"));
+
+    // A program whose rules show the partial factors and α_cc of buildings only: the bridge's
+    // partial factors, α_cc and stress limits, no building block.
+    NAD_Filter_Reset_For_Tests();
+    env.Use("EXEC", "EXEC");
+    std::string rules(33, '0');
+    rules[0] = rules[2] = rules[30] = '1';
+    env.Write("EXEC/HOCHBAU/APP58.DEF", "#NADS -1\n0 0 " + rules + "\n");
+    setenv("ZQHOST_APPNO", "58", 1);
+    Scan_NAD_Applications();
+    printed = Write_To_String([](FILE *f) { Print_NAD_EC2_Bridge_Design_Params(f); });
+    EXPECT_TRUE(Has_Line(printed, " 2.4.2.4(1)   "));
+    EXPECT_TRUE(Has_Line(printed, " 5.10.9(1)P   "));
+    EXPECT_TRUE(Has_Line(printed, " 3.1.6(101)P  "));
+    EXPECT_FALSE(Has_Line(printed, " 6.2.2(101) "));
+    EXPECT_FALSE(Has_Line(printed, "EN 1992-1-1"));
+}

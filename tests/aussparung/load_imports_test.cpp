@@ -182,7 +182,8 @@ TEST_F(LoadImport, FromATextFileAsItStands) {
     EXPECT_TRUE(Textfile_Import_Rows(LC_UNITS_KN_KNM).empty());
     ASSERT_EQ(Notes().size(), 1u);
     EXPECT_EQ(Notes()[0], std::string("Es wurden keine Schnittgr") + "öß"_cp + "enkombinationen eingelesen.\nBitte " + "ü"_cp +
-                              "berpr" + "ü"_cp + "fen Sie das Dateiformat.");
+                              "berpr" + "ü"_cp + "fen Sie das Dateiformat.\nZeile 1: die Datei hat keine Zeile '#S', mit der die Schnittgr" +
+                              "öß"_cp + "en beginnen.\nZeile 1 lautet: #T");
     EXPECT_TRUE(session_.queue_empty());
 }
 
@@ -271,6 +272,81 @@ TEST_F(LoadImport, SetsNoTableCanHoldAndTextsLongerThanTheirFields) {
     std::string box;
     for (const std::string &l : session_.boxes().back().lines) box += l + "\n";
     EXPECT_NE(box.find("255 Zeichen"), std::string::npos) << box;
+}
+
+// Where the reading of a file ended before its end, the note says how many combinations were
+// read, the line, why, and what the line holds; the rows before it are taken. When nothing is
+// read, the note names the first line that could not be read and why, beside the sentence of old.
+// A UTF-8 file that begins with its byte-order mark reads, its names as UTF-8 whatever they hold.
+TEST_F(LoadImport, WhereTheReadingEndedIsSaid) {
+    const std::string none = "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.\n"_cp;
+    const std::string long_name = "Stütze Süd, größte Querkraft aus Verkehr und Temperatur (Lastfall 12)"_cp;
+    struct Case {
+        const char *what;
+        std::string file;
+        std::vector<std::string> names;  // of the rows taken, trimmed, in code page 850
+        std::string note;                // empty: no note
+    } cases[] = {
+        {"a placeholder in the V column", "#S\n1 2 3 a\n4 5 n.b. b\n7 8 9 c\n", {"a"},
+         "Zeile 3: 'n.b.' ist keine Zahl (nur 2 von 3 Zahlen); 1 Kombination eingelesen, das Lesen endete dort.\n"
+         "Zeile 3 lautet: 4 5 n.b. b"},
+        {"a subtotal between the rows", "#S\r\n1;2;3;a\r\n4;5;6;b\r\nZwischensumme Stuetze B;;;\r\n7;8;9;c\r\n", {"a", "b"},
+         "Zeile 4: 'Zwischensumme' ist keine Zahl; 2 Kombinationen eingelesen, das Lesen endete dort.\n"
+         "Zeile 4 lautet: Zwischensumme Stuetze B;;;"},
+        {"a second block of the key", "#S\n1 2 3 a\n#S weiter\n4 5 6 b\n", {"a"},
+         "Zeile 3: ein zweiter Block '#S' beginnt, gelesen wird nur der erste; 1 Kombination eingelesen, das Lesen "
+         "endete dort.\nZeile 3 lautet: #S weiter"},
+        {"another block", "#S\n1 2 3 a\n#T\n4 5 6\n", {"a"},
+         "Zeile 3: eine Zeile mit '#' beginnt einen anderen Block; 1 Kombination eingelesen, das Lesen endete dort.\n"
+         "Zeile 3 lautet: #T"},
+        {"the last row unfinished", "#S\n1 2 3 a\n4 5\n", {"a"},
+         "Zeile 3: nur 2 von 3 Zahlen; 1 Kombination eingelesen, das Lesen endete dort.\nZeile 3 lautet: 4 5"},
+        {"to the end", "#S\n1 2 3 a\n\n4 5 6 b\n\n", {"a", "b"}, ""},
+        // nothing read: the first line that could not be read, and why
+        {"no block", "Lasten Achse 3\n1 2 3 a\n", {}, none + "Zeile 1: die Datei hat keine Zeile '#S', mit der die "
+                                                             "Schnittgrößen beginnen.\nZeile 1 lautet: Lasten Achse 3"_cp},
+        {"a name before the numbers", "#S\nLK1;10;20;30\n", {},
+         none + "Zeile 2: 'LK1' steht vor den Zahlen; erwartet werden N, M, V und danach die Bezeichnung.\n"
+                "Zeile 2 lautet: LK1;10;20;30"},
+        {"fewer than three numbers", "#S\n10;20;Lk A\n", {},
+         none + "Zeile 2: 'Lk' ist keine Zahl (nur 2 von 3 Zahlen).\nZeile 2 lautet: 10;20;Lk A"},
+        {"a row begun on the line before", "#S\n10 20\nLk A\n", {},
+         none + "Zeile 3: 'Lk' ist keine Zahl (nur 2 von 3 Zahlen, die Kombination beginnt in Zeile 2).\n"
+                "Zeile 3 lautet: Lk A"},
+        {"no number after the block's line", "Kopf\n#S Lasten\n#T\n1 2 3\n", {},
+         none + "Zeile 2: dem Block '#S' folgt keine Zahl.\nZeile 2 lautet: #S Lasten"},
+        {"an empty file", " \n\n", {}, none + "Die Datei ist leer."},
+        {"UTF-16", std::string("\xFF\xFE#\0S\0\n\0" "1\0 \0" "2\0 \0" "3\0\n\0", 20), {},
+         none + "Zeile 1: die Datei ist in UTF-16 geschrieben; gelesen wird Text in UTF-8 oder ANSI."},
+        // the line's text in the program's characters, tabs as blanks, cut
+        {"a UTF-8 line cut", "#S\n1\t2\tn.b.\t" + std::string("Stütze Süd, größte Querkraft aus Verkehr und Temperatur (Lastfall 12)") + "\n", {},
+         none + "Zeile 2: 'n.b.' ist keine Zahl (nur 2 von 3 Zahlen).\nZeile 2 lautet: 1 2 n.b. " + long_name.substr(0, 60) + "..."},
+        // a spreadsheet's CSV UTF-8: the mark passed over, the names read as UTF-8 (a byte that
+        // is no UTF-8 taken as it stands); the same bytes without the mark read as code page 850
+        {"byte-order mark", "\xEF\xBB\xBF#S;;;\r\n1;2;3;Größe\r\n4;5;6;X\xE9\r\n", {"Größe"_cp, "X\xE9"}, ""},
+        {"no byte-order mark", "#S;;;\r\n1;2;3;Größe\r\n4;5;6;X\xE9\r\n", {"Größe", "X\xE9"}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("ende.txt", c.file);
+        const size_t notes = Notes().size();
+        session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("ende.txt"));
+        session_.click_element(zqhost::Elem::Ok);
+        if (!c.note.empty()) session_.answer(true);
+        const std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
+        std::vector<std::string> names;
+        for (const ImportedLoad &l : loads) {
+            std::string n = l.name;
+            n.erase(n.find_last_not_of(' ') + 1);
+            names.push_back(n);
+        }
+        EXPECT_EQ(names, c.names);
+        ASSERT_EQ(Notes().size(), notes + (c.note.empty() ? 0 : 1));
+        if (!c.note.empty()) {
+            EXPECT_EQ(Notes().back(), c.note);
+        }
+        EXPECT_TRUE(session_.queue_empty());
+    }
 }
 
 // The dialog promises 10000 combinations: all 10000 are read; a file with more says so.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "annex/nad_position.h"
+#include "annex/nad_print.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
@@ -479,6 +480,52 @@ std::string Utf8_In_Cp850(const std::string &text) {
         }
     }
     return {};
+}
+
+// A bridge (EN 1992-2) under the German annex is designed with the set's bridge values: its list
+// shows them under the name of EN 1992-2 (the limit of cot θ 1.75 where a building may take 3.00;
+// the reviewed golden block), then the rows of EN 1992-1-1 that the bridge list does not replace,
+// and names EN 1992-2 among the regulations. The upper chord's strut, flatter than 1.75 in the
+// building, is held at the bridge's 1.75. A building's list keeps its building block.
+TEST_F(PrintList, ABridgeListsTheBridgeValuesItsDesignUsed) {
+    // cot θ of the first chord's strut in the detailed design
+    const auto first_cot = [](const std::string &oli) {
+        const std::string mark = "(cot \xB0 = ";
+        const size_t at = oli.find(mark);
+        return at == std::string::npos ? 0.0 : std::atof(oli.c_str() + at + mark.size());
+    };
+    m_->print.annex_parameters = m_->print.regulations = 1;
+    m_->print.results_mode = PRINT_RESULTS_DETAILED;
+    m_->print.intermediate_results = 1;
+    const std::string heading = " \xCE@5. Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n";
+    const std::string literature = " EN 1992-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und "
+                                   "Spannbetontragwerken -\n   Teil 2: Betonbr\x81" "cken - Bemessungs- und "
+                                   "Konstruktionsregeln;\n   Deutsche Fassung EN 1992-2:2005 + AC:2008, Ausgabe "
+                                   "Dezember 2010\n EN 1992-2/NA, Nationaler Anhang zur EN 1992-2, Ausgabe April 2013\n";
+
+    m_->design_code = DESIGN_CODE_BUILDINGS;
+    const std::string building = List();
+    Capture block;
+    Print_NAD_EC2_Params(block.f);
+    const std::string building_block = block.text();
+    ASSERT_TRUE(Has(building, heading));
+    // the building block right after the heading, as the annex prints it, and nothing of bridges
+    const std::string after = building.substr(building.find(heading));
+    EXPECT_TRUE(Has(after, "#OLI setYPositionCM 1 -0.190\n" + building_block + "\n#OLI reserveSpaceCM 3.000\n"));
+    EXPECT_TRUE(Has(building_block, "              max cot \xB0 = 3.00              obere Grenze"));
+    EXPECT_FALSE(Has(building, "EN 1992-2"));
+    EXPECT_GT(first_cot(building), 1.755) << model_test::Shown(building);
+
+    m_->design_code = DESIGN_CODE_BRIDGES;
+    const std::string bridge = List();
+    const std::string golden = zq_test::Golden("annex_bridge.oli");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_TRUE(Has(bridge, heading + "#END_OF_TEXT\n0x1000\n2 0.1\n-1\n\n#OLI setYPositionCM 1 0.100\n\n"
+                                      "#OLI setYPositionCM 1 -0.190\n" + golden + "\n#OLI reserveSpaceCM 3.000\n"))
+        << model_test::Shown(bridge);
+    EXPECT_FALSE(Has(bridge, "max cot \xB0 = 3.00"));
+    EXPECT_EQ(first_cot(bridge), 1.75);
+    EXPECT_TRUE(Has(bridge, literature));
 }
 
 // No list of the examples holds a text in UTF-8 where its code page 850 signs belong: every

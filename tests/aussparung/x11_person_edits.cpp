@@ -12,9 +12,11 @@
 // - a results mode ticked in the print options, then the box seen below the modes clicked where
 //   it stood: it is still there and is ticked;
 // - the covers toward the opening and at the side typed below what durability and bond ask: their
-//   rows of register 3 show the red "<" and the required cover in red, as the top and bottom do.
+//   rows of register 3 show the red "<" and the required cover in red, as the top and bottom do;
+// - Shift+Tab from the last field of registers 1 and 3 visits the stops of Tab in reverse.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -324,6 +326,125 @@ TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
     EXPECT_TRUE(shot) << "no screenshot in " << shots;
     // stirrups of both chords and their spacings, then c_vr = 3 and c_vi = 2
     EXPECT_NE(p.input.find(" 5 2 5 2 10.000000 7.000000 3.000000 2.000000"), std::string::npos) << p.input;
+}
+
+// The stop the edit chain is at: the frame the sheet draws around it (in the colour of the frame
+// of an edited field, which the page shows nowhere else) and what the frame holds, which tells the
+// stops apart wherever the page is scrolled. Not framed when the chain has ended.
+struct Stop {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // the frame on the screen
+    std::vector<uint32_t> inside;
+    bool framed() const { return x2 >= x1; }
+};
+
+Stop Framed_Stop(Display *d) {
+    constexpr int kPageX = 9, kPageY = 55, kPageW = 1258, kPageH = 956;  // the page of the sheet
+    const std::vector<uint32_t> page = zqtest::Screen_Pixels(d, kPageX, kPageY, kPageW, kPageH);
+    Stop s;
+    s.x1 = kPageW;
+    s.y1 = kPageH;
+    for (int j = 0; j < kPageH && !page.empty(); ++j)
+        for (int i = 0; i < kPageW; ++i)
+            if (page[static_cast<size_t>(j) * kPageW + i] == 0x316AC5) {
+                s.x1 = std::min(s.x1, i), s.y1 = std::min(s.y1, j);
+                s.x2 = std::max(s.x2, i), s.y2 = std::max(s.y2, j);
+            }
+    if (!s.framed()) return Stop{};
+    for (int j = s.y1 + 2; j <= s.y2 - 2; ++j)
+        for (int i = s.x1 + 2; i <= s.x2 - 2; ++i) s.inside.push_back(page[static_cast<size_t>(j) * kPageW + i]);
+    s.x1 += kPageX, s.x2 += kPageX, s.y1 += kPageY, s.y2 += kPageY;
+    return s;
+}
+
+// Tab or Shift+Tab, then the screen at rest with what the key did.
+bool Tab(Display *d, bool back) {
+    const uint64_t before = zqtest::Screen_Sum(d);
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    if (back) XTestFakeKeyEvent(d, shift, True, 0);
+    zqtest::Key(d, XK_Tab);
+    if (back) XTestFakeKeyEvent(d, shift, False, 0);
+    XSync(d, False);
+    return zqtest::Screen_Changed_And_At_Rest(d, before);
+}
+
+// The stops from the one framed now on, one key after the other, until the chain ends.
+std::vector<Stop> Walk(Display *d, bool back) {
+    std::vector<Stop> stops;
+    for (Stop s = Framed_Stop(d); s.framed() && stops.size() < 200; s = Framed_Stop(d)) {
+        stops.push_back(s);
+        if (!Tab(d, back)) break;
+    }
+    return stops;
+}
+
+// The person starts the chain at its first stop of the register (a list opened by a click is left
+// with Tab, which takes its entry and goes to the next stop) and tabs to the end; then clicks the
+// last field, where the chain ended, and goes back with Shift+Tab until the chain ends at the top.
+// Going back it meets every stop it met going on, in reverse, and the stop before the first it
+// was started at (the first stop of the page when a list was clicked).
+struct TabWalks {
+    std::vector<Stop> on, back;
+    bool started = false;
+};
+
+TabWalks Walk_There_And_Back(Display *d, int x, int y, bool list) {
+    TabWalks w;
+    const uint64_t page = zqtest::Screen_Sum(d);
+    zqtest::Click(d, x, y);
+    if (!zqtest::Screen_Changed_And_At_Rest(d, page)) return w;
+    if (list && !Tab(d, false)) return w;
+    w.started = Framed_Stop(d).framed();
+    w.on = Walk(d, false);
+    if (w.on.empty()) return w;
+    const Stop &last = w.on.back();
+    const uint64_t ended = zqtest::Screen_Sum(d);
+    zqtest::Click(d, (last.x1 + last.x2) / 2, (last.y1 + last.y2) / 2);
+    if (!zqtest::Screen_Changed_And_At_Rest(d, ended)) return w;
+    w.back = Walk(d, true);
+    return w;
+}
+
+void Expect_The_Same_Stops_In_Reverse(const TabWalks &w, int first_y) {
+    ASSERT_TRUE(w.started) << "no stop framed after the first click";
+    ASSERT_GE(w.on.size(), 5u);
+    ASSERT_EQ(w.back.size(), w.on.size() + 1) << "stops on " << w.on.size() << ", back " << w.back.size();
+    for (size_t i = 0; i < w.on.size(); ++i) {
+        const Stop &on = w.on[i], &back = w.back[w.on.size() - 1 - i];
+        EXPECT_EQ(on.x2 - on.x1, back.x2 - back.x1) << "stop " << i;
+        EXPECT_EQ(on.y2 - on.y1, back.y2 - back.y1) << "stop " << i;
+        EXPECT_TRUE(on.inside == back.inside) << "stop " << i << " at " << on.x1 << "," << on.y1 << " going on, "
+                                              << back.x1 << "," << back.y1 << " going back";
+    }
+    // the stop before: the first of the page, at its top
+    EXPECT_LT(w.back.back().y2, first_y + 20);
+}
+
+TEST_F(PersonInAWindow, ShiftTabFromTheLastFieldOfRegister1VisitsTheStopsOfTabInReverse) {
+    TabWalks walks;
+    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-shift-tab-1"), "UZ04", [&](Display *d) {
+        walks = Walk_There_And_Back(d, 313, 80, true);  // from the list of the standard, the first stop
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    Expect_The_Same_Stops_In_Reverse(walks, 80);
+}
+
+TEST_F(PersonInAWindow, ShiftTabFromTheLastFieldOfRegister3VisitsTheStopsOfTabInReverse) {
+    TabWalks walks;
+    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-shift-tab-3"), "UZ04", [&](Display *d) {
+        zqtest::Click(d, kRegister3X, kRegister3Y);
+        // register 3 is up when the required top cover stands in brown beside c_vo
+        if (!zq_test::Eventually([&] { return Brown_Pixels(d, 275, 209, 50, 14) > 20; })) return false;
+        // From the cover c_vo: a click on the box of "Bewehrung wählen" above it, the first stop,
+        // would switch it.
+        walks = Walk_There_And_Back(d, kCoverTopX, kCoverTopY, false);
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    ASSERT_TRUE(p.steps_done) << "register 3 did not come up";
+    Expect_The_Same_Stops_In_Reverse(walks, 80);  // "Bewehrung wählen"
 }
 
 }  // namespace

@@ -78,16 +78,34 @@ inline uint32_t Screen_Pixel(Display *d, int x, int y) {
     return p;
 }
 
+// What a rectangle of the screen shows, row by row, each pixel 0xRRGGBB; empty when unreadable. A
+// 32-bit image is read from its rows directly (XGetPixel for each pixel of the whole screen takes
+// most of a wait's look at it).
+inline std::vector<uint32_t> Screen_Pixels(Display *d, int x, int y, int w, int h) {
+    std::vector<uint32_t> px;
+    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return px;
+    px.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const uint32_t probe = 1;
+    const bool native = img->bits_per_pixel == 32 &&
+                        (img->byte_order == LSBFirst) == (*reinterpret_cast<const unsigned char *>(&probe) == 1);
+    for (int j = 0; j < h; ++j) {
+        const auto *row = reinterpret_cast<const uint32_t *>(img->data + static_cast<size_t>(j) * img->bytes_per_line);
+        for (int i = 0; i < w; ++i)
+            px.push_back((native ? row[i] : static_cast<uint32_t>(XGetPixel(img, i, j))) & 0xFFFFFF);
+    }
+    XDestroyImage(img);
+    return px;
+}
+
 // What the whole screen shows, folded into one number.
 inline uint64_t Screen_Sum(Display *d) {
     const int w = DisplayWidth(d, DefaultScreen(d)), h = DisplayHeight(d, DefaultScreen(d));
-    XImage *img = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
-                            AllPlanes, ZPixmap);
-    if (!img) return 0;
+    const std::vector<uint32_t> px = Screen_Pixels(d, 0, 0, w, h);
+    if (px.empty()) return 0;
     uint64_t sum = 1469598103934665603ull;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) sum = (sum ^ (XGetPixel(img, x, y) & 0xFFFFFF)) * 1099511628211ull;
-    XDestroyImage(img);
+    for (uint32_t p : px) sum = (sum ^ p) * 1099511628211ull;
     return sum;
 }
 

@@ -102,6 +102,58 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
     }
 }
 
+// Where and why a read ended, as the caller tells the user: the line (from 1), its text, the
+// token that is no number and the numbers after it, a row left unfinished. A UTF-8 byte-order
+// mark before the block's line is passed over; a UTF-16 one is said.
+TEST(KeywordReader, WhereAndWhyTheReadEnded) {
+    struct Case {
+        const char *what;
+        std::string file;
+        int rows, reason, line;
+        std::string text, token;
+        int numbers_after = 0, filled = 0, row_line = 0, utf8 = 0, utf16 = 0;
+    } cases[] = {
+        {"end of the file", "#S\n1 2 3 a\n\n", 1, KEYWORD_END_FILE, 0, "", ""},
+        {"not a number", "#S\n1 2 3 a\n4;5;n.b.;b c\n", 1, KEYWORD_END_NOT_A_NUMBER, 3, "4;5;n.b.;b c", "n.b.", 0, 2, 3},
+        {"a name before the numbers", "#S\nLk 1 10 20 30\n", 0, KEYWORD_END_NOT_A_NUMBER, 2, "Lk 1 10 20 30", "Lk", 4},
+        {"a row over two lines", "#S\n1 2\nx\n", 0, KEYWORD_END_NOT_A_NUMBER, 3, "x", "x", 0, 2, 2},
+        {"the next block", "#S\n1 2 3\n#T Temperatur\n", 1, KEYWORD_END_NEXT_BLOCK, 3, "#T Temperatur", ""},
+        {"unfinished at the end", "#S\n1 2 3\n4\n5\n", 1, KEYWORD_END_FILE, 4, "5", "", 0, 2, 3},
+        {"unfinished before the next block", "#S\n1 2\n#T\n", 0, KEYWORD_END_NEXT_BLOCK, 2, "1 2", "", 0, 2, 2},
+        {"beyond the capacity", "#S\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n", 3, KEYWORD_END_CAPACITY, 5, "4 4 4", ""},
+        {"no block: the first line with a sign", "\n  \nKopf\n1 2 3\n", 0, KEYWORD_END_NO_BLOCK, 3, "Kopf", ""},
+        {"an empty file", "", 0, KEYWORD_END_NO_BLOCK, 0, "", ""},
+        {"a block without values", "Kopf\n#S Lasten\n\n#T\n1 2 3\n", 0, KEYWORD_END_EMPTY_BLOCK, 2, "#S Lasten", ""},
+        {"UTF-8 mark", "\xEF\xBB\xBF#S\n1 2 3 a\n", 1, KEYWORD_END_FILE, 0, "", "", 0, 0, 0, 1},
+        {"UTF-8 mark, no block", "\xEF\xBB\xBFKopf\n", 0, KEYWORD_END_NO_BLOCK, 1, "Kopf", "", 0, 0, 0, 1},
+        {"UTF-16 mark", std::string("\xFF\xFE#\0S\0\n\0", 8), 0, KEYWORD_END_NO_BLOCK, 1, "\xFF\xFE#S", "", 0, 0, 0, 0, 1},
+        {"a NUL in the token's line", std::string("#S\nx\0y 1 2 3\n", 13), 0, KEYWORD_END_NOT_A_NUMBER, 2, "xy 1 2 3", "xy", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE *f = Stream(c.file);
+        double values[9];
+        char texts[3 * 41];
+        int rows = -1;
+        Read_Keyword_Value_Block(f, values, 3, 3, 9, texts, 41, 'S', &rows);
+        const KeywordBlockEnd &e = *Keyword_Block_End();
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(e.reason, c.reason);
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(std::string(e.text), c.text);
+        EXPECT_EQ(std::string(e.token), c.token);
+        EXPECT_EQ(e.numbers_after, c.numbers_after);
+        EXPECT_EQ(e.filled, c.filled);
+        EXPECT_EQ(e.row_line, c.row_line);
+        EXPECT_EQ(e.utf8_mark, c.utf8);
+        EXPECT_EQ(e.utf16_mark, c.utf16);
+        std::fclose(f);
+    }
+    // A read that never began (a cancelled dialog) names nothing.
+    Keyword_Block_End_Reset();
+    EXPECT_EQ(Keyword_Block_End()->reason, KEYWORD_END_NOT_READ);
+}
+
 TEST(KeywordReader, ArgumentsThatReadNothing) {
     FILE *f = Stream("#S\n1 2 3\n");
     double v[60];

@@ -5,6 +5,7 @@
 
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -243,6 +244,96 @@ TEST_F(Page, TheEditChainWalksThroughTheActiveFieldsAndScrollsThemIntoView) {
     EXPECT_EQ(oy, kY1 + 600 + 5 - kViewY2);
 }
 
+// Shift+Tab walks back through the stops Tab walks through, in reverse: fields, a check button, a
+// list left shut, and the rows of a long table that the area holds only where they are in view
+// (entered from below at its last row, built row by row upwards), each scrolled into view. The
+// person clicks the first stop and tabs to the last, then clicks the last and goes back to the
+// first; the edits the transcript notes come in reverse order.
+TEST_F(Page, ShiftTabVisitsTheStopsOfTabInReverse) {
+    static constexpr int kRows = 30, kRowH = 22, kBandY = 200, kFarY = kBandY + kRows * kRowH + 600;
+    static double row_values[kRows];
+    double a = 1, skipped = 3, far = 9;
+    char name[] = "alt       ";
+    int check = 0, grade = 0;
+    static const SvaChoiceEntry grades[] = {{0, "C20/25"}, {0, "C25/30"}};
+    static int row_on = 1;
+    const auto build_page = [&] {
+        Clear_SVA(area);
+        for (int r = 0; r < kRows; ++r) row_values[r] = 100 + r;
+        Add_Float_to_SVA(area, 60, 40, &a, "%8.3f", 0x1000, 0, &on);
+        Add_Text_Field_to_SVA(area, 60, 70, name, 0x1000, 0, &on);
+        Add_Float_to_SVA(area, 60, 100, &skipped, "%8.3f", 0x1000, 0, &off);
+        Add_Check_Button_to_SVA(area, 80, 130, "Schalter", 0x1000, 0, &check, &on);
+        Add_Choice_to_SVA(area, 60, 160, grades, 4096, 60, 2, &grade, &on);
+        Add_Row_Band_to_SVA(area, kBandY, kRowH, kRows, [](int ar, void *, int row) {
+            Add_Float_to_SVA(ar, 60, kBandY + row * kRowH + 15, &row_values[row], "%8.3f", 0x1000, 0, &row_on);
+        }, nullptr, 1);
+        Add_Float_to_SVA(area, 60, kFarY, &far, "%8.3f", 0x1000, 0, &on);
+    };
+    constexpr int kStops = 4 + kRows + 1;  // a, the text field, the check button, the list, the rows, far
+    // The texts of the in-place edits the transcript notes from line `from` on.
+    const auto edits = [&](size_t from) {
+        std::vector<std::string> texts;
+        const auto &t = s.transcript();
+        for (size_t i = from; i < t.size(); ++i) {
+            const size_t at = t[i].find(" edit -> \"");
+            if (t[i].rfind("in-place ", 0) != 0 || at == std::string::npos) continue;
+            const size_t open = at + 10, close = t[i].find('"', open);
+            texts.push_back(t[i].substr(open, close - open));
+        }
+        return texts;
+    };
+    const auto run = [&](int scroll_y) {
+        Activate_Prop_Sheet();
+        Show_SVA(area);
+        int dx = 0, dy = scroll_y;
+        Scroll_SVA_By(area, &dx, &dy);
+        Show_SVA(area);
+        for (;;) {
+            const int code = Edit_Prop_Sheet();
+            if (code != kCodeArea) break;
+            results.push_back(Edit_SVA(area));
+        }
+    };
+
+    build_page();
+    size_t mark = s.transcript().size();
+    s.click(SX(70), SY(40) - 4);
+    for (int i = 1; i < kStops; ++i) s.key(KEY_TAB);
+    s.key(KEY_ESC);
+    s.click_element(zqhost::Elem::Ok);
+    run(0);
+    const std::vector<std::string> forward = edits(mark);
+    ASSERT_EQ(forward.size(), static_cast<size_t>(2 + kRows + 1));  // the check and the list note no edit
+    EXPECT_EQ(forward.front(), "1.000");
+    EXPECT_EQ(forward[1], "alt");
+    EXPECT_EQ(forward[2], "100.000");
+    EXPECT_EQ(forward.back(), "9.000");
+
+    // Back from the last field, with the page scrolled to it: the table's rows are out of view.
+    build_page();
+    int cw = 0, ch = 0, vw = 0, vh = 0;
+    SVA_Content_Size(area, &cw, &ch);
+    SVA_View_Size(area, &vw, &vh);
+    const int oy = ch - vh;
+    ASSERT_GT(oy, kBandY + kRows * kRowH + kRowH);
+    mark = s.transcript().size();
+    s.click(SX(70), SY(kFarY - oy) - 4);
+    for (int i = 1; i < kStops; ++i) s.key(KEY_SHIFT_TAB);
+    s.key(KEY_ESC);
+    s.click_element(zqhost::Elem::Ok);
+    run(oy);
+    std::vector<std::string> back = edits(mark);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, forward);
+    int ox = 0, y = 0;
+    Inquire_SVA_Scroll(area, &ox, &y);
+    EXPECT_EQ(y, 40 - 13);  // a, the first stop, brought into view: its baseline 13 pixels below the top
+    EXPECT_EQ(check, 0);
+    EXPECT_EQ(grade, 0);
+    EXPECT_TRUE(s.queue_empty());
+}
+
 TEST_F(Page, AFieldCutByTheViewsTopEdgeDoesNotReact) {
     struct Case {
         int y;        // baseline of the field in the content
@@ -307,6 +398,8 @@ TEST_F(Popups, KeysChooseAndCloseTheList) {
         {"an index outside the list stays until the user chooses", 3, 7, {KEY_ESC}, 7},
         {"an index outside the list: Enter chooses the first entry", 3, 7, {KEY_ENTER}, 0},
         {"long list: down past the visible rows", 200, 190, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 192},
+        {"Tab takes the entry", 3, 0, {KEY_DOWN, KEY_TAB}, 1},
+        {"Shift+Tab takes the entry", 3, 0, {KEY_DOWN, KEY_SHIFT_TAB}, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -693,6 +786,32 @@ TEST_F(Keep, AChainStoppedAtAChangedValueGoesOnOnThePageBuiltAnew) {
     Show_SVA(area);
     EXPECT_EQ(Resume_SVA_Edit_Chain(area), 0);
     EXPECT_EQ(SVA_Chain_Pending(area), 0);
+
+    // Shift+Tab from a changed field stops the chain as well; on the page built anew it goes on
+    // backwards, to the field before.
+    a = 1, b = 2, c = 3;
+    Set_SVA_Chain_Break(area, 1);
+    build(0);
+    Scroll_To(0);
+    s.click(kX1 + 70, ay + 2 * kRow - 4).type("7").key(KEY_SHIFT_TAB);  // c changed: the chain stops
+    s.type("4").key(KEY_SHIFT_TAB);                                      // b, then a
+    s.key(KEY_ESC);
+    s.click_element(zqhost::Elem::Ok);
+    int resumed = 0;
+    while (Edit_Prop_Sheet() == kCodeArea) {
+        Edit_SVA(area);
+        while (SVA_Chain_Pending(area)) {
+            Note_SVA_View_Anchor(area, M_YPOS);
+            build(1);
+            Keep_SVA_View_Anchor(area);
+            Show_SVA(area);
+            resumed += Resume_SVA_Edit_Chain(area);
+        }
+    }
+    EXPECT_EQ(resumed, 2);
+    EXPECT_EQ(c, 7.0);
+    EXPECT_EQ(b, 4.0);
+    EXPECT_EQ(a, 1.0);
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ std::string Numbers(const char *word, const std::vector<int> &numbers) {
     return text;
 }
 
-// The note about what an import left out or cut; nothing when all went in whole. Signs of names
-// that the program's character set has no form for are named with the lines that held them.
-void Tell_Refused_And_Cut(const char *word, const std::vector<int> &refused, const std::vector<int> &cut,
-                          const std::vector<int> &signs_left_out = {}, const std::u32string &signs = {}) {
+// What an import left out or cut, for its note; empty when all went in whole. Signs of names that
+// the program's character set has no form for are named with the lines that held them.
+std::string Refused_And_Cut(const char *word, const std::vector<int> &refused, const std::vector<int> &cut,
+                            const std::vector<int> &signs_left_out = {}, const std::u32string &signs = {}) {
     std::string text;
     if (!refused.empty())
         text += "Nicht übernommen (Wert keine Zahl oder größer als 10^8 kN bzw. kNm):\n"_cp + Numbers(word, refused);
@@ -80,6 +80,95 @@ void Tell_Refused_And_Cut(const char *word, const std::vector<int> &refused, con
         if (!text.empty()) text += "\n";
         text += "Zeichen ohne Form im Zeichensatz ("_cp + zqhost::Refused_Sign_Names(signs) +
                 ") in der Bezeichnung weggelassen:\n"_cp + Numbers(word, signs_left_out);
+    }
+    return text;
+}
+
+// How the texts of a file are written: UTF-8 (a byte-order mark says so, or every name of it is
+// valid UTF-8), code page 850 (a name is not), or not known (the file gave no name).
+enum class Coding { Utf8, Cp850, Unknown };
+
+// Characters of a line of the file that a note shows; the rest is cut with "...".
+constexpr size_t kShownLineChars = 72;
+
+// A text of the file as a note shows it: in the program's characters (a UTF-8 text converted, so
+// that an umlaut stays one sign and no byte of a cut sequence shows as a stray sign), tabs as
+// blanks, control signs by their code, cut to `limit` characters.
+std::string Shown(const char *text, Coding coding, size_t limit) {
+    std::string s = coding == Coding::Utf8    ? zqhost::Cp850_From_Utf8(text, nullptr)
+                    : coding == Coding::Cp850 ? std::string(text)
+                                              : zqhost::Cp850_From_Outside(text, nullptr);
+    std::replace(s.begin(), s.end(), '\t', ' ');
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    s = zqhost::Control_Signs_Shown(s);
+    if (s.size() > limit) s = s.substr(0, limit - 3) + "...";
+    return s;
+}
+
+// Why the reading ended where it did, in words, for the line the end record names.
+std::string Why_Reading_Ended(const KeywordBlockEnd &e, Coding coding) {
+    const std::string token = "'" + Shown(e.token, coding, 24) + "'";
+    char text[200];
+    // A row begun and not finished: fewer numbers than a combination has.
+    std::string unfinished;
+    if (e.filled > 0) {
+        std::snprintf(text, sizeof text, "nur %d von %d Zahlen", e.filled, kValuesPerRow);
+        unfinished = text;
+        if (e.row_line > 0 && e.row_line != e.line) {
+            std::snprintf(text, sizeof text, ", die Kombination beginnt in Zeile %d", e.row_line);
+            unfinished += text;
+        }
+    }
+    switch (e.reason) {
+        case KEYWORD_END_NOT_A_NUMBER:
+            // A name before the numbers: the numbers of a whole row follow it on its line.
+            if (e.filled == 0 && e.numbers_after >= kValuesPerRow)
+                return token + " steht vor den Zahlen; erwartet werden N, M, V und danach die Bezeichnung";
+            return token + " ist keine Zahl" + (unfinished.empty() ? "" : " (" + unfinished + ")");
+        case KEYWORD_END_FILE:
+        case KEYWORD_END_NEXT_BLOCK:
+            if (!unfinished.empty()) return unfinished;
+            return e.text[1] == 'S' ? "ein zweiter Block '#S' beginnt, gelesen wird nur der erste"
+                                    : "eine Zeile mit '#' beginnt einen anderen Block";
+        case KEYWORD_END_NO_BLOCK:
+            if (e.utf16_mark) return "die Datei ist in UTF-16 geschrieben; gelesen wird Text in UTF-8 oder ANSI";
+            return "die Datei hat keine Zeile '#S', mit der die Schnittgrößen beginnen"_cp;
+        case KEYWORD_END_EMPTY_BLOCK: return "dem Block '#S' folgt keine Zahl";
+        default: return "";
+    }
+}
+
+// The lines of a note that say where the reading of the file ended and why, and what the line
+// holds; empty when it read the whole block to the end of the file. `read` is the number of
+// combinations read.
+std::string Reading_End_Note(const KeywordBlockEnd &e, int read, Coding coding) {
+    if (e.reason == KEYWORD_END_NOT_READ || e.reason == KEYWORD_END_CAPACITY) return "";
+    if (e.reason == KEYWORD_END_FILE && e.filled == 0) return "";
+    if (e.line <= 0) return e.reason == KEYWORD_END_NO_BLOCK ? "Die Datei ist leer." : "";
+    char text[160];
+    std::snprintf(text, sizeof text, "Zeile %d: ", e.line);
+    std::string note = text + Why_Reading_Ended(e, coding);
+    if (read > 0) {
+        std::snprintf(text, sizeof text, "; %d Kombination%s eingelesen, das Lesen endete dort.", read,
+                      read == 1 ? "" : "en");
+        note += text;
+    } else {
+        note += ".";
+    }
+    if (!e.utf16_mark) {
+        std::snprintf(text, sizeof text, "\nZeile %d lautet: ", e.line);
+        note += text + Shown(e.text, coding, kShownLineChars);
+    }
+    return note;
+}
+
+// The parts of a note, one after the other; nothing shown when all are empty.
+void Tell(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string &p : parts) {
+        if (p.empty()) continue;
+        if (!text.empty()) text += "\n";
+        text += p;
     }
     if (!text.empty()) PrintMessage(text.c_str());
 }
@@ -192,7 +281,7 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice) {
         std::fclose(log);
     }
     Free_BeamCut_Results();
-    Tell_Refused_And_Cut("Satz", refused, {});
+    Tell({Refused_And_Cut("Satz", refused, {})});
     return loads;
 }
 
@@ -210,21 +299,28 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
         int count = 0;
         Read_Values_From_Chosen_File(values, &count, kValuesPerRow, kValuesPerRow, LC_MAX_COMBINATIONS, names,
                                      kTextLineSize, 'S');
+        const KeywordBlockEnd &end = *Keyword_Block_End();
         if (count < 1) {
-            PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
+            // The note names the first line that could not be read and why, beside the sentence
+            // of old (a cancelled choice names no line).
+            Tell({"Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp,
+                  Reading_End_Note(end, 0, Coding::Unknown)});
         } else {
+            std::string truncated;
             if (Keyword_Block_Truncated()) {
                 // The dialog promises this many; the file held more, and the user should know.
                 char text[160];
                 std::snprintf(text, sizeof text, "Die Datei enthält mehr als %d Schnittgrößenkombinationen;\nnur die ersten %d wurden eingelesen."_cp,
                               LC_MAX_COMBINATIONS, count);
-                PrintMessage(text);
+                truncated = text;
             }
-            // The names come as their file was written: as UTF-8 when every name of it is valid
-            // UTF-8 (a file made on Linux), else as the code page 850 bytes of an older file.
+            // The names come as their file was written: as UTF-8 when the file begins with the
+            // byte-order mark of UTF-8 or every name of it is valid UTF-8 (a file made on Linux),
+            // else as the code page 850 bytes of an older file.
             bool utf8 = true;
             for (int r = 0; r < count && utf8; ++r)
                 utf8 = zqhost::Valid_Utf8(names + static_cast<size_t>(r) * kTextLineSize);
+            utf8 = utf8 || end.utf8_mark;
             std::vector<int> refused, cut, signs_left_out;
             std::u32string signs;
             loads.reserve(static_cast<size_t>(count));
@@ -250,7 +346,10 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
                 Fill_Name(load, name.c_str());
                 loads.push_back(load);
             }
-            Tell_Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs);
+            // One note: where the reading ended (the rows before it are taken; the user decides
+            // what to do with the rest of the file), then what of the rows read was left out.
+            Tell({Reading_End_Note(end, count, utf8 ? Coding::Utf8 : Coding::Cp850), truncated,
+                  Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs)});
         }
     }
     Tracked_Free(__FILE__, __LINE__, "null", values);

@@ -71,6 +71,7 @@ constexpr double kRuleAfterRatio = kRuleAfterAreas + 8.0;
 // and EN 1992-1-1, which is cited for concrete bridges as well.
 constexpr int kStandardEN1990 = 11;
 constexpr int kStandardEN1992_1_1 = DESIGN_CODE_BUILDINGS;
+constexpr int kStandardEN1992_2 = DESIGN_CODE_BRIDGES;
 
 // Ratio and area values below this are errors (-1 marks no design).
 constexpr double kErrorBelow = -0.1;
@@ -352,15 +353,21 @@ void literature_group(FILE *f, int code) {
 
 void closing_parts(const OpeningModel &m, List &w) {
     FILE *const f = w.f;
+    // A bridge is designed with the values EN 1992-2 sets for bridges (partial factors, α_cc, the
+    // shear rules and the limits of cot θ) and with EN 1992-1-1 where that part refers to it: its
+    // list names both parts and shows the bridge values it used, not those of buildings.
+    const bool bridge = m.design_code == DESIGN_CODE_BRIDGES;
     if (m.print.annex_parameters) {
         heading(w, OLI_BOOKMARK_PLAIN, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
-        Print_NAD_EC2_Params(f);
+        if (bridge) Print_NAD_EC2_Bridge_Design_Params(f);
+        else Print_NAD_EC2_Params(f);
     }
     if (m.print.regulations) {
         heading(w, OLI_BOOKMARK_PLAIN, "Vorschriften");
         space(f);
         literature_group(f, kStandardEN1990);
         literature_group(f, kStandardEN1992_1_1);
+        if (bridge) literature_group(f, kStandardEN1992_2);
         const MethodLiterature &lit = Opening_Method_Rules(m.method)->literature;
         Oli_Printf(f, "%s%s\n", OliLinePrefix, lit.title);
         Oli_Printf(f, "%s  %s\n", OliLinePrefix, lit.source);

@@ -1,0 +1,129 @@
+// Section forces read from text files as spreadsheets and frame programs write them, into a new
+// position, by a person through the dialogs of register 2: where the reading ends before the end
+// of the file, the note says how many combinations were read, the line and why; a UTF-8 file
+// that begins with its byte-order mark reads with its names whole; a file that reads nothing
+// names its first line and why. The saved input holds exactly the combinations the note counts.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "session_run.h"
+#include "zqhost/cp850.h"
+
+namespace {
+
+struct ImportCase {
+    const char *name;
+    const char *script;              // after "screen 1280x1024"
+    std::vector<std::string> saved;  // the names of the saved combinations ("~" for blanks, code page 850)
+};
+
+// A text file chosen in the import of register 2.
+#define IMPORT(file)                                                      \
+    "click-element register=2\n"                                          \
+    "click-text \"Schnittgrößen aus Text-Datei einlesen\" -35 -6\n"       \
+    "expect-sheet \"Nachfrage\"\n"                                        \
+    "click-element ok\n"                                                  \
+    "expect-sheet \"DATEI ÖFFNEN ZUM LESEN\"\n"                           \
+    "click-element code=17\n"                                             \
+    "choose-file " file "\n"                                              \
+    "click-element ok\n"
+
+std::vector<std::string> Names(const char *prefix, int first, int last) {
+    std::vector<std::string> names;
+    const char *kinds[8] = {"Feld~max~M", "Feld~min~M", "Stuetze~min~M", "Stuetze~max~V",
+                            "Druck", "Zug", "reiner~Zug", "Druckzone~gross"};
+    for (int i = first; i <= last; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%02d~%s", prefix, i, kinds[(i - 1) % 8]);
+        names.push_back(name);
+    }
+    return names;
+}
+
+const ImportCase kCases[] = {
+    // "n.b." in the V column of row 20 of 42 (line 21): rows 1 to 19 are taken, and the note says
+    // so with the line and its text.
+    {"APlaceholderInRow20Of42",
+     IMPORT("lasten_nb.txt")
+     "expect-text \"Zeile 21: 'n.b.' ist keine Zahl (nur 2 von 3 Zahlen); 19 Kombinationen eingelesen, das Lesen endete dort.\"\n"
+     "expect-text \"Zeile 21 lautet: 0,00;1130,20;n.b.;LK20 Stuetze max V\"\n"
+     "screenshot note-placeholder\n"
+     "key Enter\n"
+     "expect-text \"LK19 Stuetze min M\"\n"
+     "expect-no-text \"LK20\"\n" ENDE_SAVE "expect-exit 1\n",
+     Names("LK", 1, 19)},
+    // A subtotal line between rows 6 and 7, as a spreadsheet writes it.
+    {"ASubtotalBetweenTheRows",
+     IMPORT("lasten_zwischensumme.txt")
+     "expect-text \"Zeile 8: 'Zwischensumme' ist keine Zahl; 6 Kombinationen eingelesen, das Lesen endete dort.\"\n"
+     "screenshot note-subtotal\n"
+     "key Enter\n"
+     "expect-text \"LK06 Zug\"\n"
+     "expect-no-text \"LK07\"\n" ENDE_SAVE "expect-exit 1\n",
+     Names("LK", 1, 6)},
+    // A spreadsheet's "CSV UTF-8": the byte-order mark before "#S" is passed over, the names come
+    // whole in the program's characters (the last one 40 signs, 46 bytes in UTF-8); no note.
+    {"AByteOrderMarkAndUmlauts",
+     IMPORT("lasten_bom.txt")
+     "expect-text \"Lk 2 Stütze Süd, größte Querkraft\"\n"
+     "expect-text \"Öffnung Süd\"\n"
+     "screenshot names-utf8\n" ENDE_SAVE "expect-exit 1\n",
+     {"Lk~1~Größtmoment~Feld"_cp, "Lk~2~Stütze~Süd,~größte~Querkraft"_cp, "Lk~3~Zugkraft~über~Öffnung"_cp,
+      "Lk~4~Überbau~äußerer~Träger,~Öffnung~Süd"_cp}},
+    // No "#S": nothing read; the note names line 1 and why, the table keeps its empty row.
+    {"NoBlockLine",
+     IMPORT("lasten_ohne_s.txt")
+     "expect-text \"Es wurden keine Schnittgrößenkombinationen eingelesen.\"\n"
+     "expect-text \"Zeile 1: die Datei hat keine Zeile '#S', mit der die Schnittgrößen beginnen.\"\n"
+     "expect-text \"Zeile 1 lautet: Schnittgrößen Überbau, Achse 3\"\n"
+     "screenshot note-no-block\n"
+     "key Enter\n" ENDE_SAVE "expect-exit 1\n",
+     {""}},
+};
+
+void PrintTo(const ImportCase &c, std::ostream *os) { *os << c.name; }
+
+// The names of the combinations of a saved input: each a token of 40 signs ("~" for a blank) on
+// a line of its own after the line with the unit choice and the count; trailing "~" cut.
+std::vector<std::string> Saved_Names(const std::string &input, int &count) {
+    std::vector<std::string> lines;
+    std::istringstream in(input);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::vector<std::string> names;
+    count = -1;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string &l = lines[i];
+        if (l.size() != 41 || l[0] != ' ' || l.find(' ', 1) != std::string::npos || l.find('~') == std::string::npos)
+            continue;
+        if (names.empty()) {
+            int units = 0;
+            if (std::sscanf(lines[i - 1].c_str(), "%d %d", &units, &count) != 2) count = -1;
+        }
+        std::string name = l.substr(1);
+        name.erase(name.find_last_not_of('~') + 1);
+        names.push_back(name);
+        ++i;  // N, V, M
+    }
+    return names;
+}
+
+class ImportEnds : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(ImportEnds, TheSavedInputHoldsWhatTheNoteSays) {
+    const ImportCase &c = GetParam();
+    const auto base = zq_test::Own_Temp_Dir(std::string("import-ends-") + c.name);
+    const auto [status, log] = zqtest::Run_Input_Case(base, "NB01", c.script, ZQ_IMPORT_ENDS, ZQ_IMPORT_EXEC);
+    ASSERT_EQ(status, 0) << log;
+    int count = -1;
+    const std::vector<std::string> names = Saved_Names(zqtest::Slurp(base / "run" / "projekt" / "NB01_01.INP"), count);
+    EXPECT_EQ(names, c.saved) << log;
+    EXPECT_EQ(count, static_cast<int>(c.saved.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImportEnds, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ImportCase> &i) { return std::string(i.param.name); });
+
+}  // namespace
