@@ -374,9 +374,13 @@ const PositionField *Position_Field(const char *name) {
 }
 
 int Write_Position_Fields(FILE *f, OpeningModel &m, int version) {
+    // Whether the line being written holds a value. A value the format of that version does not
+    // carry is left out; the line it ends still ends where it holds other values (the older format
+    // ended it there too), not where the value stood on a line of its own. A record ends its own
+    // lines.
+    bool line_open = false;
     const bool written = for_each_value([&](const PositionField &row, int k) {
         int printed = 0;
-        // A value the format of that version does not carry is left out; its line still ends.
         const bool carried = version >= row.since;
         switch (row.kind) {
         case FIELD_INT: {
@@ -397,7 +401,11 @@ int Write_Position_Fields(FILE *f, OpeningModel &m, int version) {
         default: break;
         }
         if (printed < 0) return false;
-        return !row.line_end || std::fputc('\n', f) != EOF;
+        if (printed > 0) line_open = true;
+        if (row.kind == FIELD_BLOCK) line_open = false;
+        if (!row.line_end || !line_open) return true;
+        line_open = false;
+        return std::fputc('\n', f) != EOF;
     });
     return written ? 0 : 1;
 }

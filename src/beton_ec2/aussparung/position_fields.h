@@ -81,9 +81,9 @@ const PositionField *Position_Field(const char *name);
 void Position_Field_Name(const PositionField &field, int k, char *buffer, int size);
 
 // Writes the rows of format version version as that version's reader takes them: a value the
-// version does not carry yet is left out, a retired value it still carries is written as 0. A
-// stored file read and written back at its own version gives its bytes again. 0 when written, 1
-// when a write failed.
+// version does not carry yet is left out (with its line end when it stood on a line of its own), a
+// retired value it still carries is written as 0. A stored file read and written back at its own
+// version gives its bytes again. 0 when written, 1 when a write failed.
 int Write_Position_Fields(FILE *stream, OpeningModel &model, int version);
 // Reads every row of a file of format version version into a cleared model: a value of an older
 // version's file takes its default. 0 when read; 1 at a token that cannot be read, an index or
