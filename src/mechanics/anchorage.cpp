@@ -53,111 +53,135 @@ void print_bond(FILE *stream, double h, const double pos[2], bool good) {
 
 }  // namespace
 
+AnchorageDesign Anchorage_Length_Design(int code, int steel, double fyk, double gamma_s, int grade, double fck,
+                                        double density, double fctm, double gamma_c, const double pos[2],
+                                        double dia, double As_req, double As_prov, double alpha, double u,
+                                        int mode, const NadEC2Params *nad) {
+    AnchorageDesign a{};
+    a.lb = -1.0;
+    a.mode = mode;
+    a.dia = dia;
+    a.alpha = alpha;
+    a.u = u;
+    a.As_req = As_req;
+    a.As_prov = As_prov;
+    if (!pos || As_prov < 0.001 || gamma_s < 0.001 || gamma_c < 0.001 || steel < 0 || grade < 0) return a;
+    if (code >= 1 && !nad) return a;
+    const double h = a.h = pos[0] + pos[1];
+    a.pos[0] = pos[0];
+    a.pos[1] = pos[1];
+
+    if (code < 1) {
+        // DIN 1045 (7.88) 18.5.2.1: l0 = ø·βS/(7·τ1), here ø·fyk/(4·γs·τ1) with the caller's γs
+        // (1.75 gives the 7); poor bond halves τ1.
+        if (steel > 2 || grade > 4) return a;
+        a.old_rules = 1;
+        const double bond = (h <= 25.0 || (pos[0] <= 25.0 && pos[1] >= 30.0)) ? 1.0 : 0.5;
+        const double l0 = dia * fyk / (4.0 * gamma_s * kTau1[steel == 0 ? 0 : 1][grade] * bond);
+        a.lb_rqd = l0;
+        a.lb = 0.0;
+        if (mode == Anchorage_Mode_Length) {
+            a.lb_min = u * dia;
+            a.lb = std::max(alpha * l0 * As_req / As_prov, a.lb_min);
+        } else if (mode == Anchorage_Mode_Min20) {
+            a.lb_min = std::max(u * dia, 20.0);
+            a.lb = std::max(alpha * l0, a.lb_min);
+        }
+        a.computed = 1;
+        return a;
+    }
+
+    const double fyd = a.fyd = fyk / gamma_s;
+    const bool national_annex = nad->rules_indicator != 0;
+    double alpha_ct = code == 21 ? nad->alpha_ct_bridge : nad->alpha_ct;
+    double zone = 25.0;  // good-bond zone of sections up to 60 cm (EN 1992-1-1 Figure 8.2)
+    if (national_annex) {
+        alpha_ct = 1.0;
+        zone = 30.0;
+    }
+    const double f = a.f = std::min(fck, kFckBondMax);
+
+    const bool good = good_bond(code, h, pos, zone);
+    a.bond_checked = 1;
+    a.good_bond = good ? 1 : 0;
+    // EN 1992-1-1 (8.2): fbd = 2.25·η1·η2·fctd with fctd = αct·0.7·fctm/γc; η2 for ø > 32 mm.
+    double fbd = Bond_Strength_Basis(code, grade, f, density, fctm) * (good ? kEta1Good : kEta1Poor) *
+                 alpha_ct / gamma_c;
+    if (dia > 3.2) fbd *= (132.0 - 10.0 * dia) / 100.0;
+    a.fbd = fbd;
+    // No bond strength (no fctm, αct 0, or a bar too thick for η2): no anchorage length follows.
+    if (!(fbd > 0.0)) return a;
+    const double rqd = a.lb_rqd_fyd = dia / 4.0 * fyd / fbd;  // EN 1992-1-1 (8.3) for σsd = fyd
+
+    const double L = alpha * rqd;
+    const double r = As_req / As_prov;
+    const bool national = code == 1 || ((code == 4 || code == 21) && national_annex);
+    a.national = national ? 1 : 0;
+    a.lb = 0.0;
+    if (mode == Anchorage_Mode_Length || mode == Anchorage_Mode_Min20) {
+        if (national) {
+            a.lb_min = std::max(u * dia, 0.3 * L);
+            if (mode == Anchorage_Mode_Min20) a.lb_min = std::max(a.lb_min, 20.0);
+            a.before_min = r * L;
+            a.lb_rqd = rqd;
+        } else {
+            a.lb_min = std::max({10.0 * dia, 10.0, 0.3 * rqd});  // EN 1992-1-1 (8.6)
+            a.before_min = alpha * r * rqd;
+            a.lb_rqd = r * rqd;  // the basic length for σsd = fyd·As,req/As,prov
+        }
+        a.lb = std::max(a.before_min, a.lb_min);
+    } else {
+        a.lb_rqd = rqd;
+    }
+    a.computed = 1;
+    return a;
+}
+
+void Print_Anchorage_Length(FILE *stream, const AnchorageDesign &a) {
+    if (!stream || !a.computed || a.old_rules) return;
+    const bool lengths = a.mode == Anchorage_Mode_Length || a.mode == Anchorage_Mode_Min20;
+    print_bond(stream, a.h, a.pos, a.good_bond != 0);
+    Oli_Printf(stream,
+               "Bemessungswert der Verbundfestigkeit für f╬\\ck╬r = %.1lf N/mm², î╬\\s╬r = %.1lf mm: "
+               "f╬\\bd╬r = %.2lf N/mm²\n"_cp,
+               a.f, 10.0 * a.dia, a.fbd);
+    Oli_Printf(stream,
+               "Grundwert der Verankerungslänge für f╬\\yd╬r = %.1lf N/mm²: "
+               "l╬\\b,rqd╬r = 0.25%sî╬\\s╬r%sf╬\\yd╬r/f╬\\bd╬r = %.2lf cm\n"_cp,
+               a.fyd, kDot, kDot, a.lb_rqd_fyd);
+    // The minimum length is the larger of its terms; the label says max although the national
+    // text of this line has always read "min(".
+    if (a.national && a.mode == Anchorage_Mode_Length)
+        Oli_Printf(stream,
+                   "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = "
+                   "max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r, %.0lf%sî╬\\s╬r) = %.2lf cm\n"_cp,
+                   a.alpha, kDot, kDot, a.u, kDot, a.lb_min);
+    else if (a.national && a.mode == Anchorage_Mode_Min20)
+        Oli_Printf(stream,
+                   "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = "
+                   "max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r, %.0lf%sî╬\\s╬r, 20 cm) = %.2lf cm\n"_cp,
+                   a.alpha, kDot, kDot, a.u, kDot, a.lb_min);
+    if (!lengths) return;
+    Oli_Printf(stream, "Bemessungswert der Verankerungslänge für ║╬\\i╬r = %.2lf"_cp, a.alpha);
+    if (a.national && std::fabs(a.As_req - a.As_prov) > 0.01) {
+        Oli_Printf(stream, ", A╬\\s,erf╬r = %.2lf cm², A╬\\s,vorh╬r = %.2lf cm²:\n"_cp, a.As_req, a.As_prov);
+        Oli_Printf(stream, "  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r%s"_cp, kDot);
+    } else {
+        Oli_Printf(stream, ": l╬\\b╬r = "_cp);
+    }
+    Oli_Printf(stream, "║╬\\i╬r%sl╬\\b,rqd╬r = %.2lf cm\n"_cp, kDot, a.before_min);
+}
+
 double Anchorage_Length(int code, int steel, double fyk, double gamma_s, int grade, double fck,
                         double density, double fctm, double gamma_c, const double pos[2],
                         double dia, double As_req, double As_prov, double alpha, double u,
                         double *lb_rqd, double *lb_min, int mode, const NadEC2Params *nad,
                         int *flags, FILE *stream) {
-    if (lb_rqd) *lb_rqd = 0.0;
-    if (lb_min) *lb_min = 0.0;
-    if (!pos || As_prov < 0.001 || gamma_s < 0.001 || gamma_c < 0.001 || steel < 0 || grade < 0) return -1.0;
-    if (code >= 1 && !nad) return -1.0;
-    const double h = pos[0] + pos[1];
-    double lb = 0.0, lmin = 0.0, rqd_out = 0.0;
-
-    if (code < 1) {
-        // DIN 1045 (7.88) 18.5.2.1: l0 = ø·βS/(7·τ1), here ø·fyk/(4·γs·τ1) with the caller's γs
-        // (1.75 gives the 7); poor bond halves τ1.
-        if (steel > 2 || grade > 4) return -1.0;
-        const double bond = (h <= 25.0 || (pos[0] <= 25.0 && pos[1] >= 30.0)) ? 1.0 : 0.5;
-        const double l0 = dia * fyk / (4.0 * gamma_s * kTau1[steel == 0 ? 0 : 1][grade] * bond);
-        rqd_out = l0;
-        if (mode == Anchorage_Mode_Length) {
-            lmin = u * dia;
-            lb = std::max(alpha * l0 * As_req / As_prov, lmin);
-        } else if (mode == Anchorage_Mode_Min20) {
-            lmin = std::max(u * dia, 20.0);
-            lb = std::max(alpha * l0, lmin);
-        }
-        if (lb_rqd) *lb_rqd = rqd_out;
-        if (lb_min) *lb_min = lmin;
-        return lb;
-    }
-
-    const double fyd = fyk / gamma_s;
-    const bool national_annex = nad->rules_indicator != 0;
-    double alpha_ct = code == 21 ? nad->alpha_ct_bridge : nad->alpha_ct;
-    double a = 25.0;  // good-bond zone of sections up to 60 cm (EN 1992-1-1 Figure 8.2)
-    if (national_annex) {
-        alpha_ct = 1.0;
-        a = 30.0;
-    }
-    const double f = std::min(fck, kFckBondMax);
-
-    const bool good = good_bond(code, h, pos, a);
-    if (!good && flags) *flags |= Anchorage_Flag_Poor_Bond;
-    // EN 1992-1-1 (8.2): fbd = 2.25·η1·η2·fctd with fctd = αct·0.7·fctm/γc; η2 for ø > 32 mm.
-    double fbd = Bond_Strength_Basis(code, grade, f, density, fctm) * (good ? kEta1Good : kEta1Poor) *
-                 alpha_ct / gamma_c;
-    if (dia > 3.2) fbd *= (132.0 - 10.0 * dia) / 100.0;
-    // No bond strength (no fctm, αct 0, or a bar too thick for η2): no anchorage length follows.
-    if (!(fbd > 0.0)) return -1.0;
-    const double rqd = dia / 4.0 * fyd / fbd;  // EN 1992-1-1 (8.3) for σsd = fyd
-
-    const double L = alpha * rqd;
-    const double r = As_req / As_prov;
-    const bool national = code == 1 || ((code == 4 || code == 21) && national_annex);
-    double before_min = 0.0;  // the design length before the minimum, as printed
-    if (mode == Anchorage_Mode_Length || mode == Anchorage_Mode_Min20) {
-        if (national) {
-            lmin = std::max(u * dia, 0.3 * L);
-            if (mode == Anchorage_Mode_Min20) lmin = std::max(lmin, 20.0);
-            before_min = r * L;
-            rqd_out = rqd;
-        } else {
-            lmin = std::max({10.0 * dia, 10.0, 0.3 * rqd});  // EN 1992-1-1 (8.6)
-            before_min = alpha * r * rqd;
-            rqd_out = r * rqd;  // the basic length for σsd = fyd·As,req/As,prov
-        }
-        lb = std::max(before_min, lmin);
-    } else {
-        rqd_out = rqd;
-    }
-
-    if (stream) {
-        print_bond(stream, h, pos, good);
-        Oli_Printf(stream,
-                   "Bemessungswert der Verbundfestigkeit für f╬\\ck╬r = %.1lf N/mm², î╬\\s╬r = %.1lf mm: "
-                   "f╬\\bd╬r = %.2lf N/mm²\n"_cp,
-                   f, 10.0 * dia, fbd);
-        Oli_Printf(stream,
-                   "Grundwert der Verankerungslänge für f╬\\yd╬r = %.1lf N/mm²: "
-                   "l╬\\b,rqd╬r = 0.25%sî╬\\s╬r%sf╬\\yd╬r/f╬\\bd╬r = %.2lf cm\n"_cp,
-                   fyd, kDot, kDot, rqd);
-        // The minimum length is the larger of its terms; the label says max although the national
-        // text of this line has always read "min(".
-        if (national && mode == Anchorage_Mode_Length)
-            Oli_Printf(stream,
-                       "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = "
-                       "max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r, %.0lf%sî╬\\s╬r) = %.2lf cm\n"_cp,
-                       alpha, kDot, kDot, u, kDot, lmin);
-        else if (national && mode == Anchorage_Mode_Min20)
-            Oli_Printf(stream,
-                       "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = "
-                       "max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r, %.0lf%sî╬\\s╬r, 20 cm) = %.2lf cm\n"_cp,
-                       alpha, kDot, kDot, u, kDot, lmin);
-        if (mode == Anchorage_Mode_Length || mode == Anchorage_Mode_Min20) {
-            Oli_Printf(stream, "Bemessungswert der Verankerungslänge für ║╬\\i╬r = %.2lf"_cp, alpha);
-            if (national && std::fabs(As_req - As_prov) > 0.01) {
-                Oli_Printf(stream, ", A╬\\s,erf╬r = %.2lf cm², A╬\\s,vorh╬r = %.2lf cm²:\n"_cp, As_req, As_prov);
-                Oli_Printf(stream, "  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r%s"_cp, kDot);
-            } else {
-                Oli_Printf(stream, ": l╬\\b╬r = "_cp);
-            }
-            Oli_Printf(stream, "║╬\\i╬r%sl╬\\b,rqd╬r = %.2lf cm\n"_cp, kDot, before_min);
-        }
-    }
-    if (lb_rqd) *lb_rqd = rqd_out;
-    if (lb_min) *lb_min = lmin;
-    return lb;
+    const AnchorageDesign a = Anchorage_Length_Design(code, steel, fyk, gamma_s, grade, fck, density, fctm,
+                                                      gamma_c, pos, dia, As_req, As_prov, alpha, u, mode, nad);
+    if (a.bond_checked && !a.good_bond && flags) *flags |= Anchorage_Flag_Poor_Bond;
+    Print_Anchorage_Length(stream, a);
+    if (lb_rqd) *lb_rqd = a.computed ? a.lb_rqd : 0.0;
+    if (lb_min) *lb_min = a.computed ? a.lb_min : 0.0;
+    return a.lb;
 }

@@ -467,15 +467,21 @@ struct ScanStep {
 constexpr int kScanBlock = 8;
 constexpr int kScanMaxSteps = 1024;
 
+// The scans step a strain by 0.1 per mille (the strains of the scan are plain, not per mille): the
+// lower layer's strain in scan b, the bottom edge's in scan c and the zero-force search. The best
+// plane found is then refined by a tenth of that step.
+constexpr double kScanStrainStep = 0.0001;
+constexpr double kRefineStrainStep = 0.1 * kScanStrainStep;
+
 // Index of the first scan step whose bottom-edge strain is no longer positive (at most 999999).
 int last_tension_step(double eps_cu, double zb, double h, double es0) {
-    auto tension = [&](int i) { return through(0.0, eps_cu, zb, es0 - i * 0.0001, h) > 0.0; };
+    auto tension = [&](int i) { return through(0.0, eps_cu, zb, es0 - i * kScanStrainStep, h) > 0.0; };
     if (!(zb > 0.0 && h > 0.0)) {
         int i = 0;
         while (i < 999999 && tension(i)) ++i;
         return i;
     }
-    const double guess = (es0 - eps_cu * (1.0 - zb / h)) / 0.0001;
+    const double guess = (es0 - eps_cu * (1.0 - zb / h)) / kScanStrainStep;
     int i = guess > 0.0 ? (guess < 999999.0 ? static_cast<int>(guess) : 999999) : 0;
     while (i > 0 && !tension(i - 1)) --i;
     while (i < 999999 && tension(i)) ++i;
@@ -704,9 +710,16 @@ bool concrete_check(const ScanFrame& f, bool* done, StageOutcome* outcome) {
     return true;
 }
 
+// The family of planes the least-steel plane belongs to: the scan that found it.
+enum BestPlaneKind {
+    kNoBestPlane = 0,     // none found yet
+    kBestAtEcu = 4,       // scan b: the top edge at eps_cu, the lower layer below its limit
+    kBestThroughPivot = 5,  // scan c: the whole section compressed, eps_c2 at the pivot depth zC
+};
+
 // The least-steel plane the scans b and c have found so far.
 struct BestPlane {
-    int kind = 0;        // 0: none; 4: top at eps_cu; 5: through the pivot at zC
+    BestPlaneKind kind = kNoBestPlane;
     double total = 1e10;  // its total area
     double e = 0.0;       // its bottom-edge strain
 };
@@ -737,12 +750,11 @@ bool scan_axial(const ScanFrame& f, ScanState* state, StageOutcome* outcome) {
     return concrete_check(f, &state->concrete_checked, outcome);
 }
 
-// The plane of step i of scan b: concrete at eps_cu, lower layer 0.1 per mille per step below
-// its limit.
+// The plane of step i of scan b: concrete at eps_cu, lower layer i scan steps below its limit.
 ScanStep scan_step_at(const ScanFrame& f, int i) {
     ScanStep p;
     p.index = i;
-    const double es = f.es0 - i * 0.0001;
+    const double es = f.es0 - i * kScanStrainStep;
     p.es = es;
     p.eb = through(0.0, f.cl->eps_cu, f.zb, es, f.h);
     p.gamma = Design_Factor(f.c->factor, es);
@@ -758,7 +770,7 @@ bool scan_take(const ScanFrame& f, const ScanStep& p, ScanState* state, StageOut
         // domain with eps_cu at the top: it serves the concrete check only.
         if (p.At + p.Ab < state->best.total && p.eb >= 0.0) {
             state->best.total = p.At + p.Ab;
-            state->best.kind = 4;
+            state->best.kind = kBestAtEcu;
             state->best.e = p.eb;
         }
     } else if (!state->concrete_checked && f.inside && p.gamma * f.N >= p.Nc &&
@@ -768,7 +780,7 @@ bool scan_take(const ScanFrame& f, const ScanStep& p, ScanState* state, StageOut
     return false;
 }
 
-// b. Concrete at eps_cu, lower layer from its limit downwards in steps of 0.1 per mille. True
+// b. Concrete at eps_cu, lower layer from its limit downwards in scan steps. True
 // when the scan ends with *outcome.
 bool scan_concrete_at_ecu(const ScanFrame& f, ScanState* state, StageOutcome* outcome) {
     const ConcreteLaw& cl = *f.cl;
@@ -824,8 +836,8 @@ bool scan_pivot(const ScanFrame& f, ScanState* state, StageOutcome* outcome) {
     const ConcreteLaw& cl = *f.cl;
     const double gmax = f.c->g_max;
     for (int i = 0;; ++i) {
-        const double t = -i * 0.0001;
-        if (!(t > cl.eps_c2 - 0.00005) || i > 1000000) break;
+        const double t = -i * kScanStrainStep;
+        if (!(t > cl.eps_c2 - 0.5 * kScanStrainStep) || i > 1000000) break;
         const double et = pivot_top(f, t);
         double Nc, Mc, At, Ab;
         frame_areas(f, gmax * f.M, gmax * f.N, Plane_Strain_At(et, t, f.h, f.zt),
@@ -833,7 +845,7 @@ bool scan_pivot(const ScanFrame& f, ScanState* state, StageOutcome* outcome) {
         if (At > -1e-6 && Ab > -1e-6) {
             if (At + Ab < state->best.total) {
                 state->best.total = At + Ab;
-                state->best.kind = 5;
+                state->best.kind = kBestThroughPivot;
                 state->best.e = t;
             }
         } else if (!state->concrete_checked && f.inside && gmax * f.N >= Nc && gmax * f.M <= Mc) {
@@ -880,7 +892,7 @@ ZeroLayerPlane zero_force_search(const ScanFrame& f) {
     double Ft0, Fb0;
     zero_search_forces(f, es0, &Ft0, &Fb0);
     for (int i = 1; i <= last; ++i) {
-        const double hi = es0 - (i - 1) * 0.0001, lo = es0 - i * 0.0001;
+        const double hi = es0 - (i - 1) * kScanStrainStep, lo = es0 - i * kScanStrainStep;
         double Ft1, Fb1;
         zero_search_forces(f, lo, &Ft1, &Fb1);
         for (int layer = 0; layer < 2; ++layer) {
@@ -911,8 +923,8 @@ ZeroLayerPlane zero_force_search(const ScanFrame& f) {
 
 // The plane of the best plane's family with the bottom-edge strain e: its top-edge strain and
 // design factor.
-void best_family_plane(const ScanFrame& f, int kind, double e, double* et, double* gamma) {
-    if (kind == 4) {
+void best_family_plane(const ScanFrame& f, BestPlaneKind kind, double e, double* et, double* gamma) {
+    if (kind == kBestAtEcu) {
         *et = f.cl->eps_cu;
         *gamma = Design_Factor(f.c->factor, Plane_Strain_At(*et, e, f.h, f.zb));
     } else {
@@ -921,16 +933,16 @@ void best_family_plane(const ScanFrame& f, int kind, double e, double* et, doubl
     }
 }
 
-// The refinement stays inside the domain of its kind: kind 4 keeps the bottom edge in tension
-// and the lower layer within its limit, kind 5 does not turn past uniform eps_c2.
-bool best_family_admits(const ScanFrame& f, int kind, double e) {
-    if (kind == 4) return e >= 0.0 && Plane_Strain_At(f.cl->eps_cu, e, f.h, f.zb) <= f.es0;
+// The refinement stays inside the domain of its kind: a plane of scan b keeps the bottom edge in
+// tension and the lower layer within its limit, one of scan c does not turn past uniform eps_c2.
+bool best_family_admits(const ScanFrame& f, BestPlaneKind kind, double e) {
+    if (kind == kBestAtEcu) return e >= 0.0 && Plane_Strain_At(f.cl->eps_cu, e, f.h, f.zb) <= f.es0;
     return e <= 0.0 && e >= f.cl->eps_c2;
 }
 
 // Total area of the family's plane e; best_total + 999 (never better) outside the domain or
 // where a layer would push.
-double best_family_total(const ScanFrame& f, int kind, double best_total, double e) {
+double best_family_total(const ScanFrame& f, BestPlaneKind kind, double best_total, double e) {
     if (!best_family_admits(f, kind, e)) return best_total + 999.0;
     double et, gamma, Nc, Mc, At, Ab;
     best_family_plane(f, kind, e, &et, &gamma);
@@ -940,12 +952,12 @@ double best_family_total(const ScanFrame& f, int kind, double best_total, double
     return At + Ab;
 }
 
-// e. Refine the best plane by its bottom-edge strain in steps of 0.01 per mille.
+// e. Refine the best plane by its bottom-edge strain in refinement steps.
 void refine_best(const ScanFrame& f, BestPlane* best) {
-    if (best->kind == 0) return;
-    const double lower = best_family_total(f, best->kind, best->total, best->e - 0.00001);
-    const double upper = best_family_total(f, best->kind, best->total, best->e + 0.00001);
-    const double dir = lower < upper ? -0.00001 : 0.00001;
+    if (best->kind == kNoBestPlane) return;
+    const double lower = best_family_total(f, best->kind, best->total, best->e - kRefineStrainStep);
+    const double upper = best_family_total(f, best->kind, best->total, best->e + kRefineStrainStep);
+    const double dir = lower < upper ? -kRefineStrainStep : kRefineStrainStep;
     const double better = lower < upper ? lower : upper;
     if (!(better < best->total)) return;
     best->total = better;
@@ -968,7 +980,7 @@ struct BoundaryPlane {
 // Forces and areas of the two layers on the plane e of the best plane's family.
 struct FamilyForces {
     const ScanFrame* f;
-    int kind;
+    BestPlaneKind kind;
     void at(double e, double* Ft, double* Fb, double* At, double* Ab) const {
         double et, gamma, Nc, Mc;
         best_family_plane(*f, kind, e, &et, &gamma);
@@ -1000,12 +1012,12 @@ struct LayerForce {
 // is found by root finding, and taken with that layer empty where it needs less steel.
 BoundaryPlane boundary_plane(const ScanFrame& f, const BestPlane& best) {
     BoundaryPlane bp;
-    if (best.kind == 0) return bp;
+    if (best.kind == kNoBestPlane) return bp;
     const FamilyForces forces{&f, best.kind};
     double Ft0, Fb0, At0, Ab0;
     forces.at(best.e, &Ft0, &Fb0, &At0, &Ab0);
     const double kept = std::fmax(At0, 0.0) + std::fmax(Ab0, 0.0);
-    for (const double d : {-0.00001, 0.00001}) {
+    for (const double d : {-kRefineStrainStep, kRefineStrainStep}) {
         const double e1 = best.e + d;
         if (!best_family_admits(f, best.kind, e1)) continue;
         double Ft1, Fb1, At1, Ab1;
@@ -1040,7 +1052,7 @@ StageOutcome write_scan_result(const ScanFrame& f, const BestPlane& best, ZeroLa
                                const BoundaryPlane& boundary) {
     const ConcreteLaw& cl = *f.cl;
     DesignResult* r = f.r;
-    if (!zero_force_planes && best.kind == 4) {
+    if (!zero_force_planes && best.kind == kBestAtEcu) {
         double et, gamma, Nc, Mc, At, Ab;
         best_family_plane(f, best.kind, best.e, &et, &gamma);
         const double e_t = Plane_Strain_At(et, best.e, f.h, f.zt);
@@ -1052,7 +1064,7 @@ StageOutcome write_scan_result(const ScanFrame& f, const BestPlane& best, ZeroLa
         };
         if (idle(At, f.s->steel[0], e_t) || idle(Ab, f.s->steel[1], e_b)) zero = zero_force_search(f);
     }
-    if (zero.found && (best.kind == 0 || zero.total < best.total)) {
+    if (zero.found && (best.kind == kNoBestPlane || zero.total < best.total)) {
         frame_write(f, cl.eps_cu, through(0.0, cl.eps_cu, f.zb, zero.es, f.h), zero.At, zero.Ab);
         r->safety_factor = zero.gamma;
         return kStageDesigned;
@@ -1084,7 +1096,7 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
     if (scan_concrete_at_ecu(f, &state, &o)) return o;
     if (scan_pivot(f, &state, &o)) return o;
     const ZeroLayerPlane zero = zero_force_planes ? zero_force_search(f) : ZeroLayerPlane{};
-    if (state.best.kind == 0 && !zero.found)
+    if (state.best.kind == kNoBestPlane && !zero.found)
         return after_failed_permille ? kStageGiveUp : kStageTryNext;
     refine_best(f, &state.best);
     const BoundaryPlane boundary = boundary_plane(f, state.best);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/aussparung/input_file.h"
 #include "program_process.h"
 #include "support/test_support.h"
 #include "zqhost/platform.h"
@@ -304,7 +305,7 @@ TEST_F(BatchRun, AnUnreadableInputWritesNoPrintListAndSaysWhy) {
     } cases[] = {
         {" 6\n 4 1 0\n", "(Lesefehler)"},
         {"", "(Lesefehler)"},
-        {" 7\n", "neueres Format als das Programm"},
+        {" " + std::to_string(INPUT_FILE_VERSION + 1) + "\n", "neueres Format als das Programm"},
         {too_many, "(10001 Lastkombinationen, das Programm fasst bis zu 10000)"},
     };
     for (const Case &c : cases) {

@@ -110,12 +110,55 @@ TEST_F(ChordAnchorage, RequiredLengths) {
         Beam(*m_);
         Choose();
         c.change(*m_);
-        Print_Anchorage_Lengths(m_, nullptr, 0);
-        EXPECT_DOUBLE_EQ(L(CHORD_UPPER, SIDE_LEFT), c.upper_left);
-        EXPECT_DOUBLE_EQ(L(CHORD_UPPER, SIDE_RIGHT), c.upper_right);
-        EXPECT_DOUBLE_EQ(L(CHORD_LOWER, SIDE_LEFT), c.lower_left);
-        EXPECT_DOUBLE_EQ(L(CHORD_LOWER, SIDE_RIGHT), c.lower_right);
+        const AnchorageLengths a = Chord_Anchorage_Lengths(m_);
+        EXPECT_DOUBLE_EQ(a.chord[CHORD_UPPER].length[SIDE_LEFT], c.upper_left);
+        EXPECT_DOUBLE_EQ(a.chord[CHORD_UPPER].length[SIDE_RIGHT], c.upper_right);
+        EXPECT_DOUBLE_EQ(a.chord[CHORD_LOWER].length[SIDE_LEFT], c.lower_left);
+        EXPECT_DOUBLE_EQ(a.chord[CHORD_LOWER].length[SIDE_RIGHT], c.lower_right);
+        // the model keeps what the rule found, where the checks and the sheet read it
+        Set_Anchorage_Lengths(m_);
+        for (int chord : {CHORD_UPPER, CHORD_LOWER})
+            for (int side : {SIDE_LEFT, SIDE_RIGHT}) EXPECT_EQ(L(chord, side), a.chord[chord].length[side]);
     }
+}
+
+// What the rule took for each chord, as worked out above: the bond condition, f_bd, l_b,rqd and l_b
+// of the bars, Δd and the hanger terms.
+TEST_F(ChordAnchorage, RuleKeepsWhatItTook) {
+    const AnchorageLengths a = Chord_Anchorage_Lengths(m_);
+    ASSERT_EQ(a.computed, 1);
+    EXPECT_EQ(a.strut_angle, 0);
+    EXPECT_NEAR(a.d_b[SIDE_LEFT], 8.5, 1e-12);
+    EXPECT_NEAR(a.d_b[SIDE_RIGHT], 6.0, 1e-12);
+    const struct {
+        int chord, good_bond;
+        double h_above, fbd, lb_rqd, l_b, delta_d;
+    } chords[] = {
+        {CHORD_UPPER, 0, 20.9, 2.1289, 81.691, 40.643, 15.9},
+        {CHORD_LOWER, 1, 48.9, 3.0413, 42.888, 25.303, 25.1},
+    };
+    for (const auto &c : chords) {
+        SCOPED_TRACE(c.chord);
+        const ::ChordAnchorage &k = a.chord[c.chord];
+        EXPECT_EQ(k.bars.computed, 1);
+        EXPECT_EQ(k.bars.national, 1);
+        EXPECT_EQ(k.bars.good_bond, c.good_bond);
+        EXPECT_NEAR(k.bars.pos[1], c.h_above, 1e-9);
+        EXPECT_NEAR(k.bars.fbd, c.fbd, 1e-4);
+        EXPECT_NEAR(k.bars.lb_rqd_fyd, c.lb_rqd, 1e-3);
+        EXPECT_NEAR(k.l_b, c.l_b, 1e-3);
+        EXPECT_EQ(k.l_b, k.bars.lb);
+        EXPECT_NEAR(k.delta_d, c.delta_d, 1e-9);
+    }
+
+    // The derivation writes the lengths the rule found, not lengths of its own.
+    AnchorageLengths shown = a;
+    shown.chord[CHORD_UPPER].length[SIDE_LEFT] = 77.7;
+    m_->print.intermediate_results = 1;
+    Capture out;
+    Print_Anchorage_Lengths(m_, shown, out.f, 1);
+    EXPECT_NE(out.text().find("+d╬\\bl╬r = 77.7 cm, úd = 15.9 cm"_cp), std::string::npos)
+        << Shown(out.text());
 }
 
 TEST_F(ChordAnchorage, NothingWithoutChosenReinforcement) {
@@ -123,23 +166,25 @@ TEST_F(ChordAnchorage, NothingWithoutChosenReinforcement) {
     m_->anchorage_required[CHORD_UPPER][SIDE_LEFT] = 7.0;
     Capture out;
     m_->print.intermediate_results = 1;
-    Print_Anchorage_Lengths(m_, out.f, 2);
+    const AnchorageLengths a = Set_Anchorage_Lengths(m_);
+    EXPECT_EQ(a.computed, 0);
+    Print_Anchorage_Lengths(m_, a, out.f, 2);
     EXPECT_EQ(L(CHORD_UPPER, SIDE_LEFT), 7.0);
     EXPECT_EQ(out.text(), "");
 }
 
 // The derivation is written only with detail 1 or more and the option "Zwischenergebnisse".
 TEST_F(ChordAnchorage, DerivationText) {
+    const AnchorageLengths lengths = Chord_Anchorage_Lengths(m_);
     Capture quiet;
     m_->print.intermediate_results = 0;
-    Print_Anchorage_Lengths(m_, quiet.f, 2);
+    Print_Anchorage_Lengths(m_, lengths, quiet.f, 2);
     m_->print.intermediate_results = 1;
-    Print_Anchorage_Lengths(m_, quiet.f, 0);
+    Print_Anchorage_Lengths(m_, lengths, quiet.f, 0);
     EXPECT_EQ(quiet.text(), "");
-    EXPECT_EQ(L(CHORD_LOWER, SIDE_RIGHT), 68.9);
 
     Capture out;
-    Print_Anchorage_Lengths(m_, out.f, 1);
+    Print_Anchorage_Lengths(m_, lengths, out.f, 1);
     const std::string text = out.text();
     const char *lines[] = {
         " ╬HMinimale Verankerungslängen\n Annahme: Druckstrebenwinkel cot(░) = 2\n"
@@ -166,7 +211,7 @@ TEST_F(ChordAnchorage, DerivationText) {
     // the simplified strut angle: cot θ = 1 and l_b + Δd
     m_->strut_angle = 1;
     Capture simple;
-    Print_Anchorage_Lengths(m_, simple.f, 1);
+    Print_Anchorage_Lengths(m_, Chord_Anchorage_Lengths(m_), simple.f, 1);
     EXPECT_NE(simple.text().find(" Annahme: Druckstrebenwinkel cot(░) = 1\n"_cp), std::string::npos);
     EXPECT_NE(simple.text().find("l╬\\b,l╬r = l╬\\b╬r+úd+d╬\\bl╬r = 65.0 cm"_cp), std::string::npos)
         << Shown(simple.text());
@@ -174,7 +219,7 @@ TEST_F(ChordAnchorage, DerivationText) {
     // a chord without an anchorage length says so instead of a length
     m_->provided[CHORD_UPPER].bars[FACE_BOTTOM] = 0.0;
     Capture failed;
-    Print_Anchorage_Lengths(m_, failed.f, 1);
+    Print_Anchorage_Lengths(m_, Chord_Anchorage_Lengths(m_), failed.f, 1);
     EXPECT_NE(failed.text().find("Verankerungslänge nicht ermittelbar"_cp), std::string::npos);
     EXPECT_EQ(failed.text().find("-1.0 cm"), std::string::npos) << Shown(failed.text());
 }

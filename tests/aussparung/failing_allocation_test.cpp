@@ -293,8 +293,7 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
     std::string input = zq_test::Read_File("PB01_01.INP");
     ASSERT_TRUE(zq_test::Put_Long_Load_Table(input, " 0\n 0 24\n", "-30000.0"));
     // Without the online calculation: the sheet designs nothing while it is shown.
-    ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
-    input.replace(0, 11, " 6\n 4 0 0 1");
+    ASSERT_TRUE(zq_test::Without_Online_Calculation(input));
     std::ofstream("PB01_01.INP", std::ios::binary) << input;
     Person("screen 1280x1024\n"
            "click W-30 27\n"

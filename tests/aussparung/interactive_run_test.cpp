@@ -172,8 +172,7 @@ protected:
     void Write_Long_UZ04() {
         std::string input = Read(project_ / "UZ04_01.INP");
         ASSERT_TRUE(zq_test::Put_Long_Load_Table(input, " 0\n 0 ", "1000.0"));
-        ASSERT_EQ(input.compare(0, 11, " 6\n 4 1 0 1"), 0);
-        input.replace(0, 11, " 6\n 4 0 0 1");
+        ASSERT_TRUE(zq_test::Without_Online_Calculation(input));
         Write(project_ / "UZ04_01.INP", input);
     }
 

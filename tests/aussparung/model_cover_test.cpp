@@ -1,5 +1,6 @@
 // Durability and concrete cover of a face: minimum strength classes, c_nom from durability and
-// bond under the German and the EN values, the minimum class check, and the print text.
+// bond under the German and the EN values with the case that governs, the minimum class check, and
+// the print text, which writes what the rule found.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,35 +18,39 @@ namespace {
 class Cover : public ModelTest {};
 
 // c_nom in cm. German annex (Table 4.4DE): XC1 c_min,dur 10 mm with Δc_dev 10 mm; XC4 25 mm with
-// Δc_dev 15 mm. EN values (structural class S4): XC3 25 mm, Δc_dev 10 mm.
+// Δc_dev 15 mm. EN values (structural class S4): XC3 25 mm, Δc_dev 10 mm. A requirement that only
+// equals the one before it does not take its place.
 TEST_F(Cover, NominalCover) {
     struct Case {
         const char *what, *annex;
         int row, attack;
         double dia_s, dia_sb, fck, result;
+        CoverCase governs;
     } cases[] = {
-        {"XC1", "Deutschland", 2, 0, 0, 0, 0, 2.0},
-        {"XC4", "Deutschland", 5, 0, 0, 0, 0, 4.0},
-        {"XC4, C30/37", "Deutschland", 5, 0, 0, 0, 30.0, 4.0},
-        {"XC4, C20/25 below C25/30", "Deutschland", 5, 0, 0, 0, 20.0, -1.0},
-        {"XC1, bond of a ø32 bar governs", "Deutschland", 2, 0, 3.2, 0, 0, 4.2},
-        // ø_s 20, ø_sb 10, Δc_b 10: stirrups 20 mm, bars 20 + 10 - 10 = 20 mm.
-        {"XC1, bond of bars inside stirrups", "Deutschland", 2, 0, 2.0, 1.0, 0, 2.0},
-        {"XC1, a ø16 stirrup governs", "Deutschland", 2, 0, 2.0, 1.6, 0, 2.6},
-        {"XC3 under the EN values", "EC-Standardparameter", 4, 0, 0, 0, 0, 3.5},
+        {"XC1", "Deutschland", 2, 0, 0, 0, 0, 2.0, COVER_DURABILITY},
+        {"XC4", "Deutschland", 5, 0, 0, 0, 0, 4.0, COVER_DURABILITY},
+        {"XC4, C30/37", "Deutschland", 5, 0, 0, 0, 30.0, 4.0, COVER_DURABILITY},
+        {"XC4, C20/25 below C25/30", "Deutschland", 5, 0, 0, 0, 20.0, -1.0, COVER_DURABILITY},
+        {"XC1, bond of a ø32 bar governs", "Deutschland", 2, 0, 3.2, 0, 0, 4.2, COVER_BOND_BARS},
+        // ø_s 20, ø_sb 10, Δc_b 10: stirrups 20 mm, bars 20 + 10 - 10 = 20 mm, durability 20 mm.
+        {"XC1, bond of bars inside stirrups", "Deutschland", 2, 0, 2.0, 1.0, 0, 2.0, COVER_DURABILITY},
+        {"XC1, a ø16 stirrup governs", "Deutschland", 2, 0, 2.0, 1.6, 0, 2.6, COVER_BOND_ENCLOSING},
+        {"XC3 under the EN values", "EC-Standardparameter", 4, 0, 0, 0, 0, 3.5, COVER_DURABILITY},
         {"XC1 under the EN values: Δc_dev of the record", "EC-Standardparameter", 2, 0, 0, 0, 0,
-         2.5},
-        {"no class", "Deutschland", 0, 0, 2.0, 1.0, 20.0, 0.0},
-        {"XF1 alone", "Deutschland", 0, 1, 0, 0, 30.0, 0.0},
-        {"XF1 alone, C20/25 below C25/30", "Deutschland", 0, 1, 0, 0, 20.0, -1.0},
-        {"XC1 raised by XF2 to C35/45", "Deutschland", 2, 2, 0, 0, 30.0, -1.0},
-        {"row outside the list", "Deutschland", 12, 0, 0, 0, 0, 0.0},
+         2.5, COVER_DURABILITY},
+        {"no class", "Deutschland", 0, 0, 2.0, 1.0, 20.0, 0.0, COVER_NONE},
+        {"XF1 alone", "Deutschland", 0, 1, 0, 0, 30.0, 0.0, COVER_NONE},
+        {"XF1 alone, C20/25 below C25/30", "Deutschland", 0, 1, 0, 0, 20.0, -1.0, COVER_NONE},
+        {"XC1 raised by XF2 to C35/45", "Deutschland", 2, 2, 0, 0, 30.0, -1.0, COVER_DURABILITY},
+        {"row outside the list", "Deutschland", 12, 0, 0, 0, 0, 0.0, COVER_NONE},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         Set_Active_NAD(c.annex);
-        EXPECT_NEAR(Print_Concrete_Cover(c.row, c.attack, c.dia_s, c.dia_sb, c.dia_sb, c.fck, 0, "", nullptr, 2),
-                    c.result, 1e-9)
-            << c.what;
+        const ConcreteCover cover = Concrete_Cover(c.row, c.attack, c.dia_s, c.dia_sb, c.dia_sb, c.fck, 0);
+        EXPECT_NEAR(cover.result, c.result, 1e-9);
+        EXPECT_EQ(cover.governs, c.governs);
+        EXPECT_EQ(cover.fck_given && !cover.fck_ok, c.result < 0.0);
     }
 }
 
@@ -80,9 +85,7 @@ TEST_F(Cover, BondOfBarsInsideStirrups) {
     for (const Case &c : cases) {
         Set_Active_NAD(c.annex);
         if (c.dc_dev > 0.0) Get_NAD_EC2_Params()->dc_dev = c.dc_dev;
-        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.dia_sb, c.dia_sb, 0, 0, "", nullptr, 2), c.result,
-                    1e-9)
-            << c.what;
+        EXPECT_NEAR(Concrete_Cover(2, 0, c.dia_s, c.dia_sb, c.dia_sb, 0, 0).result, c.result, 1e-9) << c.what;
     }
 }
 
@@ -106,13 +109,12 @@ TEST_F(Cover, BondTakesOffTheThinnestEnclosingBar) {
         {"ø25 without enclosing bars: 35", 2.5, 0.0, 0.0, 3.5},
     };
     for (const Case &c : cases)
-        EXPECT_NEAR(Print_Concrete_Cover(2, 0, c.dia_s, c.thickest, c.thinnest, 0, 0, "", nullptr, 2),
-                    c.result, 1e-9)
+        EXPECT_NEAR(Concrete_Cover(2, 0, c.dia_s, c.thickest, c.thinnest, 0, 0).result, c.result, 1e-9)
             << c.what;
 
     // The derivation names the thinnest bar it takes off; the stirrup line keeps the thickest.
     Capture out;
-    Print_Concrete_Cover(2, 0, 2.5, 1.2, 1.0, 0, 2.4, "unten", out.f, 2);
+    Print_Concrete_Cover(Concrete_Cover(2, 0, 2.5, 1.2, 1.0, 0, 2.4), "unten", out.f, 2);
     const std::string text = out.text();
     const std::string lines[] = {
              " f\x81r die B\x81gelbewehrung: c\xCE\\min,b\xCEr = \x8C\xCE\\sb\xCEr = 12 mm, \xA3" "c = 10 mm, "
@@ -130,7 +132,11 @@ TEST_F(Cover, BondTakesOffTheThinnestEnclosingBar) {
 TEST_F(Cover, ThickBarsFailAChosenCoverThatTheirBondDoesNotGet) {
     Set_Active_NAD("Deutschland");
     Capture out;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 2.5, 1.0, 1.0, 0, 2.0, "unten", out.f, 2), 2.5, 1e-12);
+    const ConcreteCover cover = Concrete_Cover(2, 0, 2.5, 1.0, 1.0, 0, 2.0);
+    EXPECT_NEAR(cover.result, 2.5, 1e-12);
+    EXPECT_EQ(cover.governs, COVER_BOND_BARS);
+    EXPECT_FALSE(cover.cover_ok);
+    Print_Concrete_Cover(cover, "unten", out.f, 2);
     const std::string text = out.text();
     const std::string line =
         "c\xCE\\nom,l\xCEr = c\xCE\\min,l\xCEr+\xA3" "c = 35 mm\n"
@@ -145,17 +151,19 @@ TEST_F(Cover, DurabilityCoverIsAtLeast10mm) {
     NadEC2Params *nad = Get_NAD_EC2_Params();
     nad->c_min_dur[2] = 0.5;
     nad->dc_dur_gamma[2] = 0.2;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+    EXPECT_NEAR(Concrete_Cover(2, 0, 0, 0, 0, 0, 0).result, 1.0 + nad->dc_dev, 1e-12);
     nad->dc_dur_add = 1.0;  // reductions below zero stop at 10 mm as well
     nad->c_min_dur[2] = 1.5;
-    EXPECT_NEAR(Print_Concrete_Cover(2, 0, 0, 0, 0, 0, 0, "", nullptr, 0), 1.0 + nad->dc_dev, 1e-12);
+    EXPECT_NEAR(Concrete_Cover(2, 0, 0, 0, 0, 0, 0).result, 1.0 + nad->dc_dev, 1e-12);
 }
 
 // The reasoning of an XC4/XF1 face with ø20 bars in ø10 stirrups and a chosen cover of 45 mm, at
 // the full detail level, line by line.
 TEST_F(Cover, PrintTextInDetail) {
     Capture out;
-    EXPECT_NEAR(Print_Concrete_Cover(5, 1, 2.0, 1.0, 1.0, 30.0, 4.5, "unten", out.f, 2), 4.0, 1e-12);
+    const ConcreteCover cover = Concrete_Cover(5, 1, 2.0, 1.0, 1.0, 30.0, 4.5);
+    EXPECT_NEAR(cover.result, 4.0, 1e-12);
+    Print_Concrete_Cover(cover, "unten", out.f, 2);
     const std::string text = out.text();
     const std::string ok = Oli_Mark_Ok();
     const std::vector<std::string> lines = {
@@ -205,14 +213,40 @@ TEST_F(Cover, PrintTextShortAndFailing) {
     for (const Case &c : cases) {
         Oli_Reset_Writer_For_Tests();
         Capture out;
-        Print_Concrete_Cover(5, 0, c.dia_s, c.dia_sb, c.dia_sb, c.fck, c.c_v, "", out.f, c.detail);
+        const ConcreteCover cover = Concrete_Cover(5, 0, c.dia_s, c.dia_sb, c.dia_sb, c.fck, c.c_v);
+        Print_Concrete_Cover(cover, "", out.f, c.detail);
         EXPECT_NE(out.text().find(c.line), std::string::npos)
             << "detail " << c.detail << "\n" << Shown(c.line) << "\nin\n" << Shown(out.text());
     }
     // Neither class given: nothing at all.
     Capture none;
-    EXPECT_EQ(Print_Concrete_Cover(0, 0, 2.0, 1.0, 1.0, 30.0, 4.0, "oben", none.f, 2), 0.0);
+    const ConcreteCover nothing = Concrete_Cover(0, 0, 2.0, 1.0, 1.0, 30.0, 4.0);
+    EXPECT_EQ(nothing.result, 0.0);
+    Print_Concrete_Cover(nothing, "oben", none.f, 2);
     EXPECT_EQ(none.text(), "");
+}
+
+// The text writes the values the rule took, never sums of its own: a record whose requirements
+// differ from what its diameters and Δc would give again is printed as it stands.
+TEST_F(Cover, TextWritesWhatTheRuleTook) {
+    ConcreteCover cover = Concrete_Cover(2, 0, 2.5, 1.0, 1.0, 0, 3.0);
+    ASSERT_EQ(cover.c_nom_b, 20.0);  // ø10 + 10 mm
+    cover.c_nom_b = 27.0;
+    cover.c_nom_l = 36.0;
+    cover.c_l = 33.0;
+    cover.c_nom_dur = 21.0;
+    cover.c_nom = 33.0;
+    cover.cover_ok = false;
+    Capture out;
+    Print_Concrete_Cover(cover, "unten", out.f, 2);
+    const std::string text = out.text();
+    for (const std::string &part :
+         {std::string("c\xCE\\nom\xCEr = c\xCE\\min\xCEr+\xA3" "c = 21 mm\n"),
+          std::string("c\xCE\\nom,b\xCEr = c\xCE\\min,b\xCEr+\xA3" "c = 27 mm\n"),
+          std::string("c\xCE\\nom,l\xCEr = c\xCE\\min,l\xCEr+\xA3" "c = 36 mm\n"),
+          std::string("c\xCE\\nom,l\xCEr-\x8C\xCE\\sb\xCEr = 33 mm\n"),
+          std::string("c\xCE\\nom\xCEr = 33 mm > c\xCE\\v\xCEr = 30 mm  ") + Oli_Mark_Not_Ok()})
+        EXPECT_NE(text.find(part), std::string::npos) << Shown(part) << "\nin\n" << Shown(text);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(InputFile, EveryFormatVersion) {
     EXPECT_TRUE(Notes().empty());
 
     // A newer program's file is refused with its note; a negative version is a new position.
-    EXPECT_EQ(Read_Text(Sample(7), &model_), INPUT_READ_ERROR);
+    EXPECT_EQ(Read_Text(Sample(INPUT_FILE_VERSION + 1), &model_), INPUT_READ_ERROR);
     ASSERT_EQ(Notes().size(), 1u);
     EXPECT_EQ(Notes()[0], "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
                           "Bitte aktualisieren Sie das Programm."_cp);
@@ -157,7 +157,7 @@ TEST_F(InputFile, EveryFormatVersion) {
 
     // In batch mode the newer file is refused silently.
     Position_Context()->BatchRefreshFlag = 1;
-    EXPECT_EQ(Read_Text(Sample(8), &model_), INPUT_READ_ERROR);
+    EXPECT_EQ(Read_Text(Sample(INPUT_FILE_VERSION + 2), &model_), INPUT_READ_ERROR);
     EXPECT_EQ(Notes().size(), 1u);
 }
 
@@ -189,9 +189,10 @@ TEST_F(InputFile, RoundTrip) {
     Release_Model(&back);
 }
 
-// A file's values read and written again by the table of the position's values alone, without
-// the model check, which derives material values and spacings anew: the version, the values and
-// the load combinations, as the reader and the writer of the input file handle them.
+// A file's values read and written again by the table of the position's values alone, at the
+// file's own version, without the model check, which derives material values and spacings anew:
+// the version, the values and the load combinations, as the reader and the writer of the input
+// file handle them.
 std::string Values_Written_Back(const std::string &bytes, OpeningModel *model) {
     FILE *f = Stream_Of(bytes);
     Clear_Model(model);
@@ -203,13 +204,14 @@ std::string Values_Written_Back(const std::string &bytes, OpeningModel *model) {
     if (!read) return {};
     Capture out;
     EXPECT_GE(std::fprintf(out.f, " %d\n", version), 0);
-    EXPECT_EQ(Write_Position_Fields(out.f, *model), 0);
+    EXPECT_EQ(Write_Position_Fields(out.f, *model, version), 0);
     EXPECT_EQ(Write_Load_Combinations(out.f, model), 0);
     return out.text();
 }
 
-// Every position file the examples and the tests keep writes back to the same bytes up to its
-// annex block: a value read at another place than it is written would move every later token.
+// Every position file the examples and the tests keep writes back at its own version to the same
+// bytes up to its annex block: a value read at another place than it is written would move every
+// later token, and a value of a newer format written into an older file would add one.
 TEST_F(InputFile, EveryStoredFileWritesBackUnchanged) {
     namespace fs = std::filesystem;
     int files = 0;
@@ -236,28 +238,43 @@ TEST_F(InputFile, EveryStoredFileWritesBackUnchanged) {
     EXPECT_GE(files, 16);
 }
 
-// The hand-written file of the newest version, read and written again by the table, gives its
-// tokens in their order: the table's order of the values against a description of the format
-// made without it.
+// The whitespace-separated tokens of a file.
+std::vector<std::string> Tokens(const std::string &bytes) {
+    std::istringstream in(bytes);
+    std::vector<std::string> tokens;
+    for (std::string t; in >> t;) tokens.push_back(t);
+    return tokens;
+}
+
+// The hand-written file of every version, read and written again by the table at that version,
+// gives its tokens in their order: the table's order of the values and its version gates against
+// a description of the format made without it.
 TEST_F(InputFile, WriterKeepsTheTokensOfTheFormat) {
-    const std::string sample = Sample(INPUT_FILE_VERSION, " 13 zwei~Zeilen\nx\n");
-    std::istringstream expected(sample), got(Values_Written_Back(sample, &model_));
-    std::string e, g;
-    int token = 0;
-    while (expected >> e) {
-        ++token;
-        ASSERT_TRUE(got >> g) << "the writer stops before token " << token << " (" << e << ")";
-        char *end_e = nullptr, *end_g = nullptr;
-        const double ve = std::strtod(e.c_str(), &end_e), vg = std::strtod(g.c_str(), &end_g);
-        if (*end_e == '\0' && *end_g == '\0') {
-            EXPECT_EQ(ve, vg) << "token " << token;
-        } else {
-            // A combination's name is padded to its 40 characters.
-            EXPECT_EQ(e.erase(e.find_last_not_of('~') + 1), g.erase(g.find_last_not_of('~') + 1)) << "token " << token;
+    std::vector<int> versions;
+    for (int v = 0; v <= INPUT_FILE_VERSION; ++v) versions.push_back(v);
+    versions.push_back(9999);  // read and written as the newest format
+    for (int v : versions) {
+        SCOPED_TRACE("version " + std::to_string(v));
+        std::string sample = Sample(v, " 13 zwei~Zeilen\nx\n");
+        const std::vector<std::string> got = Tokens(Values_Written_Back(sample, &model_));
+        // The real the first formats carried is read and dropped: its place is written as 0.
+        if (v < 2) sample.replace(sample.find(" 99.5"), 5, " 0");
+        const std::vector<std::string> expected = Tokens(sample);
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_LT(i, got.size()) << "the writer stops before token " << i + 1 << " (" << expected[i] << ")";
+            std::string e = expected[i], g = got[i];
+            char *end_e = nullptr, *end_g = nullptr;
+            const double ve = std::strtod(e.c_str(), &end_e), vg = std::strtod(g.c_str(), &end_g);
+            if (*end_e == '\0' && *end_g == '\0') {
+                EXPECT_EQ(ve, vg) << "token " << i + 1;
+            } else {
+                // A combination's name is padded to its 40 characters.
+                EXPECT_EQ(e.erase(e.find_last_not_of('~') + 1), g.erase(g.find_last_not_of('~') + 1))
+                    << "token " << i + 1;
+            }
         }
+        EXPECT_EQ(got.size(), expected.size()) << "the writer adds " << got.back();
     }
-    EXPECT_FALSE(got >> g) << "the writer adds " << g;
-    EXPECT_EQ(token, 150);
 }
 
 // A sample file cut after each of its tokens reads without a crash and reports a read error; only
@@ -341,7 +358,7 @@ TEST_F(InputFile, SafeSave) {
     const std::string input = Path("POS1_03.INP");
     ASSERT_EQ(Save_Position_Input(&model_), 0);
     const std::string saved = Read_File(input);
-    EXPECT_EQ(saved.rfind(" 6\n", 0), 0u);
+    EXPECT_EQ(saved.rfind(" " + std::to_string(INPUT_FILE_VERSION) + "\n", 0), 0u);  // the newest format
     EXPECT_NE(saved.find("\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n"), std::string::npos);
     EXPECT_EQ(Temporary_Files(), 0);
 
@@ -411,7 +428,7 @@ TEST_F(InputFile, ExportAndImport) {
 
     // A damaged exchange file: the read error box, the defaults, and the note of an import file
     // when it is newer than the program.
-    Write("ZQ-KELDO#export.dat", Sample(7));
+    Write("ZQ-KELDO#export.dat", Sample(INPUT_FILE_VERSION + 1));
     EXPECT_EQ(Import_Position_Input(&other), 1);
     EXPECT_EQ(Notes().back(), "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
                               "Bitte fordern Sie eine neue Programmversion an."_cp);

@@ -4,9 +4,11 @@
 // combinations that have nothing to be designed with, and a chord too small for its forces.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
+#include "beton_ec2/aussparung/combination_text.h"
 #include "beton_ec2/aussparung/opening_design.h"
 #include "opening_fixture.h"
 #include "zqhost/cp850.h"
@@ -231,6 +233,53 @@ TEST_F(OpeningDesign, ZeroPointLineFromTheLeftOpeningEdge) {
             EXPECT_NE(text.find(line), std::string::npos) << chord << "\n" << Shown(text);
         }
         EXPECT_EQ(text.find("Momentennulldurchgang"), std::string::npos);
+    }
+}
+
+// The chord text's shear case, found once for every detail level: |V_Ed| within 0.001 kN of V_Rd,c
+// needs no truss, within 0.001 kN of V_Rd,max the truss carries it, beyond that the strut fails.
+// The short and the detailed text of a record (the lower chord of a designed combination, its
+// shear values set) say the same: the load exceeded exactly in the case beyond V_Rd,max.
+TEST_F(OpeningDesign, ShortAndDetailedTextTakeTheSameShearCase) {
+    Set_Loads({{-100.0, 200.0, 100.0}});
+    PreparedOpening design{};
+    Prepare_Opening_Design(m_, &design);
+    CombinationDesign lc;
+    ASSERT_EQ(Design_Prepared_LC(&design, m_, 0, &lc), OPENING_LC_DESIGNED);
+    Free_Opening_Design(&design);
+    struct Case {
+        double V, a_sb;
+        ChordShearCase shear;
+    } cases[] = {
+        {-100.0009, 5.0, CHORD_SHEAR_WITHOUT},  // |V| at V_Rd,c = 100 kN
+        {100.0011, 5.0, CHORD_SHEAR_STRUTS},
+        {-150.0009, 5.0, CHORD_SHEAR_STRUTS},  // at V_Rd,max = 150 kN
+        {150.0011, 5.0, CHORD_SHEAR_BEYOND},
+        {150.0011, 0.005, CHORD_SHEAR_NONE},      // no stirrups needed
+        {150.0011, -1.0, CHORD_SHEAR_NOT_DESIGNED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.V << " " << c.a_sb);
+        ChordResults &lower = lc.chord.lower;
+        lower.V = c.V;
+        lower.V_Rdc = 100.0;
+        lower.V_Rdmax = 150.0;
+        lower.a_sb = c.a_sb;
+        for (int detail : {0, 1, 2}) {
+            const CombinationFindings k = Combination_Findings(m_, 0, &lc, detail);
+            EXPECT_EQ(k.chord[CHORD_LOWER].shear, c.shear);
+            EXPECT_DOUBLE_EQ(k.chord[CHORD_LOWER].V_abs, std::fabs(c.V));
+            Oli_Reset_Writer_For_Tests();
+            Capture out;
+            Print_Prepared_LC(m_, &lc, k, out.f, detail);
+            const std::string text = out.text();
+            const std::string lower_text = text.substr(text.find("Unterhalb"));
+            EXPECT_EQ(Contains(lower_text, "Traglast überschritten"_cp), c.shear == CHORD_SHEAR_BEYOND)
+                << detail << "\n" << Shown(lower_text);
+            EXPECT_EQ(Contains(lower_text, "a╬\\sb,u╬r = 5.00 cm²/m"_cp),
+                      c.shear == CHORD_SHEAR_WITHOUT || c.shear == CHORD_SHEAR_STRUTS)
+                << detail << "\n" << Shown(lower_text);
+        }
     }
 }
 

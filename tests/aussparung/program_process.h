@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,6 +53,18 @@ inline bool Put_Long_Load_Table(std::string &input, const std::string &table_sta
         table += " Lk~" + std::to_string(i + 1) + "\n " + N + " " + std::to_string(50000 + 7 * i) + ".0 " +
                  std::to_string(90000000 + 3000 * i) + ".0\n";
     input.replace(loads, annex - loads, table);
+    return true;
+}
+
+// An input file with the online calculation switched off, the value after the design code that
+// follows the format version (whatever version the file is of): the sheet then designs nothing
+// while it is shown. False when the head is not a format version, a design code and the switch on.
+inline bool Without_Online_Calculation(std::string &input) {
+    int version = -1, code = 0, online = 0, at = 0, end = 0;
+    if (std::sscanf(input.c_str(), " %d %d %n%d%n", &version, &code, &at, &online, &end) != 3 || version < 0 ||
+        online != 1)
+        return false;
+    input.replace(static_cast<size_t>(at), static_cast<size_t>(end - at), "0");
     return true;
 }
 

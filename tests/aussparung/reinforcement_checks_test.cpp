@@ -105,7 +105,9 @@ protected:
     std::string Checks(int detail) {
         Capture out;
         Oli_Init_Headings(0, 0, 1);
-        Print_Reinforcement_Checks(m_, out.f, detail, 1);
+        // the section's rule first (anchorage lengths, comparisons, the error flag), then its text
+        const ChosenReinforcementSection section = Check_Chosen_Reinforcement_Section(m_);
+        Print_Reinforcement_Checks(m_, section, out.f, detail, 1);
         return out.text();
     }
 };

@@ -40,15 +40,9 @@ double hanger_term(const ChosenReinforcement &r, int group, double d_h) {
     return r.c_vr + (r.hanger_count[group] - 1) * r.hanger_spacing[group] / 2.0 + d_h / 2.0;
 }
 
-struct ChordAnchorage {
-    double l_b;      // anchorage length of the bars, -1 when it cannot be computed
-    double delta_d;  // distance of the chord's bar layers, cm
-    double length[2];  // [side] required beyond that opening edge, cm
-};
-
 // One chord: upper (the bottom bars of the upper chord) or lower (the top bars of the lower chord),
 // with the hanger terms d_b of both sides.
-ChordAnchorage chord_anchorage(const OpeningModel *m, int chord, const double d_b[2], FILE *stream) {
+ChordAnchorage chord_anchorage(const OpeningModel *m, int chord, const double d_b[2]) {
     const ChosenReinforcement &r = m->reinf;
     const bool upper = chord == CHORD_UPPER;
     const int face = upper ? FACE_BOTTOM : FACE_TOP;
@@ -74,13 +68,12 @@ ChordAnchorage chord_anchorage(const OpeningModel *m, int chord, const double d_
     const double fyk = upper ? m->fyk_top : m->fyk_bottom;
     const double A_req = upper ? m->envelope[ENV_A_SU_O] : m->envelope[ENV_A_SO_U];
     const double A_prov = m->provided[chord].bars[face];
-    int flags = 0;
-    double lb_rqd = 0.0, lb_min = 0.0;
     ChordAnchorage c;
-    c.l_b = Anchorage_Length(m->design_code, Steel_Class_Table_Index(steel_type), fyk, m->gamma_s,
-                             Concrete_Class_Table_Index(m->concrete_class, nullptr, m->density),
-                             m->fck, m->density, m->fctm, m->gamma_c, pos, d, A_req, A_prov, 1.0,
-                             10.0, &lb_rqd, &lb_min, 0, Get_NAD_EC2_Params(), &flags, stream);
+    c.bars = Anchorage_Length_Design(m->design_code, Steel_Class_Table_Index(steel_type), fyk, m->gamma_s,
+                                     Concrete_Class_Table_Index(m->concrete_class, nullptr, m->density),
+                                     m->fck, m->density, m->fctm, m->gamma_c, pos, d, A_req, A_prov, 1.0,
+                                     10.0, Anchorage_Mode_Length, Get_NAD_EC2_Params());
+    c.l_b = c.bars.lb;
     c.delta_d = std::max(
         0.0, e - (m->chosen_axis_distance[chord][FACE_BOTTOM] + m->chosen_axis_distance[chord][FACE_TOP]));
     if (c.l_b < 0.0) {  // no length: never a sum that would look like a small requirement
@@ -133,33 +126,47 @@ void print_chord(FILE *f, int strut_angle, const ChordAnchorage &c, const double
 
 }  // namespace
 
-void Print_Anchorage_Lengths(OpeningModel *model, FILE *stream, int detail) {
-    if (!model || !model->choose_reinforcement) return;
-    FILE *f = (stream && detail >= 1 && model->print.intermediate_results) ? stream : nullptr;
+AnchorageLengths Chord_Anchorage_Lengths(const OpeningModel *model) {
+    AnchorageLengths lengths{};
+    if (!model || !model->choose_reinforcement) return lengths;
     const ChosenReinforcement &r = model->reinf;
+    lengths.computed = 1;
+    lengths.strut_angle = model->strut_angle;
 
     // The anchorage begins behind the hanger group next to each edge: the method's first group
     // that stands beside it (a group beside both edges serves both).
     const HangerGroupKind *groups = Opening_Method_Rules(model->method)->hanger_groups;
-    double d_b[2] = {0.0, 0.0};
     for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
         for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
             if (!Hanger_Group_At(groups[g], side)) continue;
-            d_b[side] = hanger_term(r, g, hanger_diameter(r, g));
+            lengths.d_b[side] = hanger_term(r, g, hanger_diameter(r, g));
             break;
         }
     }
+    for (int chord : {CHORD_UPPER, CHORD_LOWER})
+        lengths.chord[chord] = chord_anchorage(model, chord, lengths.d_b);
+    return lengths;
+}
 
-    if (f) {
-        Oli_Printf(f, "╬HMinimale Verankerungslängen\n"_cp);
-        Oli_Printf(f, model->strut_angle == 0 ? "Annahme: Druckstrebenwinkel cot(░) = 2\n"_cp
-                                              : "Annahme: Druckstrebenwinkel cot(░) = 1\n"_cp);
-    }
+AnchorageLengths Set_Anchorage_Lengths(OpeningModel *model) {
+    const AnchorageLengths lengths = Chord_Anchorage_Lengths(model);
+    if (lengths.computed)
+        for (int chord : {CHORD_UPPER, CHORD_LOWER})
+            for (int side : {SIDE_LEFT, SIDE_RIGHT})
+                model->anchorage_required[chord][side] = lengths.chord[chord].length[side];
+    return lengths;
+}
+
+void Print_Anchorage_Lengths(const OpeningModel *model, const AnchorageLengths &lengths, FILE *stream,
+                             int detail) {
+    if (!model || !lengths.computed || !stream || detail < 1 || !model->print.intermediate_results) return;
+    FILE *f = stream;
+    Oli_Printf(f, "╬HMinimale Verankerungslängen\n"_cp);
+    Oli_Printf(f, lengths.strut_angle == 0 ? "Annahme: Druckstrebenwinkel cot(░) = 2\n"_cp
+                                           : "Annahme: Druckstrebenwinkel cot(░) = 1\n"_cp);
     for (int chord : {CHORD_UPPER, CHORD_LOWER}) {
-        if (f) Oli_Printf(f, "%s", kChordTexts[chord].heading);
-        const ChordAnchorage c = chord_anchorage(model, chord, d_b, f);
-        if (f) print_chord(f, model->strut_angle, c, d_b, kChordTexts[chord]);
-        for (int side : {SIDE_LEFT, SIDE_RIGHT})
-            model->anchorage_required[chord][side] = c.length[side];
+        Oli_Printf(f, "%s", kChordTexts[chord].heading);
+        Print_Anchorage_Length(f, lengths.chord[chord].bars);
+        print_chord(f, lengths.strut_angle, lengths.chord[chord], lengths.d_b, kChordTexts[chord]);
     }
 }

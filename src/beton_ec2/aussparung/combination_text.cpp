@@ -99,109 +99,172 @@ const ChordTexts kLowerTexts = {
 const char *const kDot = "╬/.╬r"_cp;  // raised multiplication dot
 const char *const kArrow = " ê "_cp;
 
-// Steps of the text of one chord: zero point, forces, bars and shear.
-void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m,
-                 const ChordSection *cs, const ChordResults *c, double A_top, double A_bottom,
-                 int detail) {
-    const char *pre = OliLinePrefix;
-    const bool slab = m->section_type == SECTION_SLAB;
-    const char *u = slab ? "/m" : "";
-    const char *q = slab ? "²"_cp : "";
-    Oli_Printf(f, t.heading, pre);
+// Tolerances of the text's cases: a zero point within 0.001 cm of an edge lies inside the opening,
+// a shear force within 0.001 kN of a resistance counts as reaching it, and end moments whose sum is
+// within 0.01 kNm are one moment ±M.
+constexpr double kEdgeTolerance = 0.001;
+constexpr double kShearTolerance = 0.001;
+constexpr double kMomentPair = 0.01;
+// A required value below -0.1 has no design (-1); an area or stirrups from 0.01 on are needed.
+constexpr double kNoDesign = -0.1;
+constexpr double kNeeded = 0.01;
 
+ZeroPointCase zero_point_case(const ChordSection *cs, double *ratio, double *x) {
+    const double x0 = cs->zero_point, l_A = cs->l_A;
+    if (x0 < -kEdgeTolerance) {
+        *x = -x0;
+        return ZERO_POINT_BEFORE_LEFT;
+    }
+    if (x0 > l_A + kEdgeTolerance) {
+        *x = x0 - l_A;
+        return ZERO_POINT_BEYOND_RIGHT;
+    }
+    *ratio = l_A > 0.0 ? x0 / l_A : 0.5;
+    *x = x0;
+    return ZERO_POINT_INSIDE;
+}
+
+ChordShearCase shear_case(const ChordResults *c) {
+    const double V = std::fabs(c->V);
+    if (c->a_sb < kNoDesign) return CHORD_SHEAR_NOT_DESIGNED;
+    if (c->a_sb < kNeeded) return CHORD_SHEAR_NONE;
+    if (V < c->V_Rdc + kShearTolerance) return CHORD_SHEAR_WITHOUT;
+    if (V <= c->V_Rdmax + kShearTolerance) return CHORD_SHEAR_STRUTS;
+    return CHORD_SHEAR_BEYOND;
+}
+
+const char *shear_clause(ChordShearCase shear) {
+    switch (shear) {
+        case CHORD_SHEAR_WITHOUT: return "EN 1992-1-1 6.2.2 (1)";
+        case CHORD_SHEAR_STRUTS: return "EN 1992-1-1 6.2.3 (3)";
+        case CHORD_SHEAR_BEYOND: return "EN 1992-1-1 6.2.3 (3), (6.9)";
+        default: return "";
+    }
+}
+
+ChordFindings chord_findings(const OpeningModel *m, const ChordSection *cs, bool upper,
+                             const OpeningChordResult &result, int detail) {
+    const ChordResults *c = upper ? &cs->upper : &cs->lower;
+    ChordFindings k{};
+    k.zero_point = ZERO_POINT_NOT_SHOWN;
     if (detail >= 1 && Opening_Method_Rules(cs->method)->zero_point == ZERO_POINT_CHOSEN &&
-        cs->zero_point_option && std::fabs(cs->V) > 0.001) {
-        // The design's zero point, measured from the left opening edge; one outside the opening
-        // is said to lie there.
-        const double x0 = cs->zero_point, l_A = cs->l_A;
-        const char *index = upper ? "o" : "u";
-        if (cs->stresses_read) {
-            if (x0 < -0.001)
-                Oli_Printf(f, kShearZeroBeforeLeft, pre, index, -x0);
-            else if (x0 > l_A + 0.001)
-                Oli_Printf(f, kShearZeroBeyondRight, pre, index, x0 - l_A);
-            else
-                Oli_Printf(f, kShearZeroInside, pre, index, l_A > 0.0 ? x0 / l_A : 0.5, kDot, x0);
-        } else if (x0 < -0.001) {
-            Oli_Printf(f, kZeroPointBeforeLeft, pre, -x0);
-        } else if (x0 > l_A + 0.001) {
-            Oli_Printf(f, kZeroPointBeyondRight, pre, x0 - l_A);
-        } else {
-            Oli_Printf(f, kZeroPointInside, pre, l_A > 0.0 ? x0 / l_A : 0.5, kDot, x0);
-        }
+        cs->zero_point_option && std::fabs(cs->V) > kEdgeTolerance) {
+        // The design's zero point, measured from the left opening edge; one outside the opening is
+        // said to lie there.
+        k.zero_point = zero_point_case(cs, &k.zero_ratio, &k.zero_x0);
+        k.zero_of_shear = cs->stresses_read != 0;
     }
-    if (detail >= 1) {
-        Oli_Printf(f, t.forces, pre, c->N, c->V);
-        if (std::fabs(c->M_l + c->M_r) <= 0.01)
-            Oli_Printf(f, t.moment_one, std::fabs(c->M_l));
-        else
-            Oli_Printf(f, t.moment_pair, c->M_l, c->M_r);
-        Oli_Printf(f, "\n");
-        if (m->print.intermediate_results && cs->stresses_read)
-            Oli_Printf(f, "%sAus den Spannungen im %sgurt: N = %.1lf kN, Gurtmoment um den Gurtschwerpunkt %.1lf kNm\n",
-                       pre, t.name, upper ? cs->stresses.N_o : cs->stresses.N_u,
-                       upper ? cs->stresses.M_o : cs->stresses.M_u);
-    }
+    k.N = c->N;
+    k.V = c->V;
+    k.M_l = c->M_l;
+    k.M_r = c->M_r;
+    k.one_moment = std::fabs(c->M_l + c->M_r) <= kMomentPair;
+    k.stresses_shown = m->print.intermediate_results && cs->stresses_read;
+    k.N_stresses = upper ? cs->stresses.N_o : cs->stresses.N_u;
+    k.M_stresses = upper ? cs->stresses.M_o : cs->stresses.M_u;
+    k.A_top = result.A_so;
+    k.A_bottom = result.A_su;
+    k.bars_designed = !(k.A_top < kNoDesign || k.A_bottom < kNoDesign);
+    k.bars_needed = k.A_top >= kNeeded || k.A_bottom >= kNeeded;
+    k.shear = shear_case(c);
+    k.shear_clause = shear_clause(k.shear);
+    k.a_sb = c->a_sb;
+    k.V_abs = std::fabs(c->V);
+    k.V_Rdc = c->V_Rdc;
+    k.V_Rdmax = c->V_Rdmax;
+    k.minimum_governs = c->shear_mode == 2;
+    k.tension = c->tension != 0;
+    k.rho_l = c->rho_l;
+    k.theta = c->theta;
+    k.cot_theta = c->theta > 0.0 ? 1.0 / std::tan(c->theta * std::numbers::pi / 180.0) : 0.0;
+    k.z = c->z;
+    return k;
+}
 
-    if (A_top < -0.1 || A_bottom < -0.1) {
-        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
-        return;  // no shear text without bars
+// The plane of the whole section's design whose stresses give the chord forces: its strains at the
+// top and the bottom face and its compression zone, and what of its stresses lies in the web across
+// the opening, which the chords take by the lever rule.
+PlaneFindings plane_findings(const ChordSection *cs) {
+    PlaneFindings p{};
+    const double e_t = p.eps_top = cs->eps_top, e_b = p.eps_bottom = cs->eps_bottom;
+    if (!(std::min(e_t, e_b) < 0.0)) {
+        p.zone = ZONE_NONE;
+    } else if (!(std::max(e_t, e_b) > 0.0)) {
+        p.zone = ZONE_WHOLE;
+    } else if (e_t < 0.0) {
+        p.zone = ZONE_FROM_TOP;
+        p.x = cs->h * e_t / (e_t - e_b);
+    } else {
+        p.zone = ZONE_FROM_BOTTOM;
+        p.x = cs->h * e_b / (e_b - e_t);
     }
-    if (A_top >= 0.01 || A_bottom >= 0.01)
-        Oli_Printf(f, t.bars, pre, A_top, u, A_bottom, u);
+    p.plane_factor = cs->plane_factor;
+    p.N_web = cs->N - cs->stresses.N_o - cs->stresses.N_u;
+    return p;
+}
+
+// Steps of the text of one chord: zero point, forces, bars and shear.
+void print_zero_point(FILE *f, bool upper, const ChordFindings &k) {
+    const char *pre = OliLinePrefix;
+    const char *index = upper ? "o" : "u";
+    switch (k.zero_point) {
+        case ZERO_POINT_BEFORE_LEFT:
+            if (k.zero_of_shear) Oli_Printf(f, kShearZeroBeforeLeft, pre, index, k.zero_x0);
+            else Oli_Printf(f, kZeroPointBeforeLeft, pre, k.zero_x0);
+            break;
+        case ZERO_POINT_BEYOND_RIGHT:
+            if (k.zero_of_shear) Oli_Printf(f, kShearZeroBeyondRight, pre, index, k.zero_x0);
+            else Oli_Printf(f, kZeroPointBeyondRight, pre, k.zero_x0);
+            break;
+        case ZERO_POINT_INSIDE:
+            if (k.zero_of_shear) Oli_Printf(f, kShearZeroInside, pre, index, k.zero_ratio, kDot, k.zero_x0);
+            else Oli_Printf(f, kZeroPointInside, pre, k.zero_ratio, kDot, k.zero_x0);
+            break;
+        default: break;
+    }
+}
+
+void print_forces(FILE *f, const ChordTexts &t, const ChordFindings &k) {
+    const char *pre = OliLinePrefix;
+    Oli_Printf(f, t.forces, pre, k.N, k.V);
+    if (k.one_moment)
+        Oli_Printf(f, t.moment_one, std::fabs(k.M_l));
     else
-        Oli_Printf(f, t.bars_none, pre);
+        Oli_Printf(f, t.moment_pair, k.M_l, k.M_r);
     Oli_Printf(f, "\n");
+    if (k.stresses_shown)
+        Oli_Printf(f, "%sAus den Spannungen im %sgurt: N = %.1lf kN, Gurtmoment um den Gurtschwerpunkt %.1lf kNm\n",
+                   pre, t.name, k.N_stresses, k.M_stresses);
+}
 
-    Oli_Printf(f, "%s", pre);
-    if (detail >= 1) Oli_Printf(f, "Schubbemessung: ");
-    const double a = c->a_sb, V = std::fabs(c->V), V_Rdc = c->V_Rdc, V_Rdmax = c->V_Rdmax;
-    if (a < -0.1) {
-        Oli_Error_Line(f, "Schubbewehrung nicht ermittelbar");
-        return;
-    }
-    if (a < 0.01) {
-        Oli_Printf(f, t.shear_none);
-        return;
-    }
-    if (detail <= 0) {
-        if (V >= V_Rdc + 0.001 && V > V_Rdmax + 0.001) {
-            Oli_Printf(f, "Schubbemessung: ");
-            Oli_Error_Line(f, "Traglast überschritten"_cp);
-            return;
-        }
-        // the upper chord introduces stirrups for a load above V_Rdc without a colon
-        Oli_Printf(f, (upper && V >= V_Rdc + 0.001) ? t.shear_intro : t.shear_colon);
-        Oli_Printf(f, t.stirrups, a, q);
-        return;
-    }
+// The shear design at the detail levels 1 and 2, after the stirrups are known to be needed (q: the
+// unit's square of a slab).
+void print_shear_detailed(FILE *f, const ChordTexts &t, bool upper, const ChordFindings &k, int detail,
+                          const char *q) {
+    const char *pre = OliLinePrefix;
     Oli_Printf(f, "\n");
-    Oli_Printf(f, "%sTragfähigkeit ohne Schubbewehrung V╬\\Rdc╬r = %.2lf kN, "_cp, pre, V_Rdc);
-    Oli_Printf(f, "max. Tragfähigkeit der Druckstrebe V╬\\Rd,mx╬r = %.2lf kN\n"_cp, V_Rdmax);
-    if (V < V_Rdc + 0.001) {
-        Oli_Printf(f, t.V_below, pre, Oli_Sign_Le(float(V), float(V_Rdc)));
+    Oli_Printf(f, "%sTragfähigkeit ohne Schubbewehrung V╬\\Rdc╬r = %.2lf kN, "_cp, pre, k.V_Rdc);
+    Oli_Printf(f, "max. Tragfähigkeit der Druckstrebe V╬\\Rd,mx╬r = %.2lf kN\n"_cp, k.V_Rdmax);
+    if (k.shear == CHORD_SHEAR_WITHOUT) {
+        Oli_Printf(f, t.V_below, pre, Oli_Sign_Le(float(k.V_abs), float(k.V_Rdc)));
         Oli_Printf(f, kArrow);
-        if (c->shear_mode == 2)
-            Oli_Printf(f, "Mindestbewehrung: ");
-        else
-            Oli_Printf(f, t.shear_intro);
-    } else if (V <= V_Rdmax + 0.001) {
-        Oli_Printf(f, t.V_between, pre, Oli_Sign_Ge(float(V), float(V_Rdmax)));
+        Oli_Printf(f, k.minimum_governs ? "Mindestbewehrung: " : t.shear_intro);
+    } else if (k.shear == CHORD_SHEAR_STRUTS) {
+        Oli_Printf(f, t.V_between, pre, Oli_Sign_Ge(float(k.V_abs), float(k.V_Rdmax)));
         if (detail == 1) {
             Oli_Printf(f, upper ? t.to_colon : t.to_stirrups);
         } else {
             Oli_Printf(f, ", ");
-            if (c->tension == 0)
-                Oli_Printf(f, "Längsbewehrungsgrad ╦╬\\l╬r = %.3lf %%: "_cp, c->rho_l);
+            if (!k.tension)
+                Oli_Printf(f, "Längsbewehrungsgrad ╦╬\\l╬r = %.3lf %%: "_cp, k.rho_l);
             else
                 Oli_Printf(f, "Querschnitt überzogen: "_cp);
-            Oli_Printf(f, "Druckstrebenwinkel ░ = %.2lf°"_cp, c->theta);
-            if (c->shear_mode == 2) {
+            Oli_Printf(f, "Druckstrebenwinkel ░ = %.2lf°"_cp, k.theta);
+            if (k.minimum_governs) {
                 Oli_Printf(f, " (nicht maßgebend)\n%sMindestbewehrung: "_cp, pre);
             } else {
-                const double cot = c->theta > 0.0 ? 1.0 / std::tan(c->theta * std::numbers::pi / 180.0) : 0.0;
-                Oli_Printf(f, " (cot ░ = %.2lf)"_cp, cot);
-                Oli_Printf(f, ",\n%s  innerer Hebelarm z = %.1lf cm", pre, c->z);
+                Oli_Printf(f, " (cot ░ = %.2lf)"_cp, k.cot_theta);
+                Oli_Printf(f, ",\n%s  innerer Hebelarm z = %.1lf cm", pre, k.z);
                 Oli_Printf(f, t.to_stirrups);
             }
         }
@@ -211,7 +274,48 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
         Oli_Error_Line(f, "Traglast überschritten"_cp);
         return;
     }
-    Oli_Printf(f, t.stirrups, a, q);
+    Oli_Printf(f, t.stirrups, k.a_sb, q);
+}
+
+void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m, const ChordFindings &k,
+                 int detail) {
+    const char *pre = OliLinePrefix;
+    const bool slab = m->section_type == SECTION_SLAB;
+    const char *u = slab ? "/m" : "";
+    const char *q = slab ? "²"_cp : "";
+    Oli_Printf(f, t.heading, pre);
+    print_zero_point(f, upper, k);
+    if (detail >= 1) print_forces(f, t, k);
+
+    if (!k.bars_designed) {
+        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+        return;  // no shear text without bars
+    }
+    if (k.bars_needed)
+        Oli_Printf(f, t.bars, pre, k.A_top, u, k.A_bottom, u);
+    else
+        Oli_Printf(f, t.bars_none, pre);
+    Oli_Printf(f, "\n");
+
+    Oli_Printf(f, "%s", pre);
+    if (detail >= 1) Oli_Printf(f, "Schubbemessung: ");
+    switch (k.shear) {
+        case CHORD_SHEAR_NOT_DESIGNED: Oli_Error_Line(f, "Schubbewehrung nicht ermittelbar"); return;
+        case CHORD_SHEAR_NONE: Oli_Printf(f, t.shear_none); return;
+        default: break;
+    }
+    if (detail <= 0) {
+        if (k.shear == CHORD_SHEAR_BEYOND) {
+            Oli_Printf(f, "Schubbemessung: ");
+            Oli_Error_Line(f, "Traglast überschritten"_cp);
+            return;
+        }
+        // the upper chord introduces stirrups for a load above V_Rdc without a colon
+        Oli_Printf(f, (upper && k.shear == CHORD_SHEAR_STRUTS) ? t.shear_intro : t.shear_colon);
+        Oli_Printf(f, t.stirrups, k.a_sb, q);
+        return;
+    }
+    print_shear_detailed(f, t, upper, k, detail, q);
 }
 
 bool prints_alike(const char *format, double a, double b) {
@@ -231,16 +335,16 @@ std::string hanger_symbols(const HangerGroup groups[HANGER_GROUP_COUNT], const c
 
 // Groups that all stand beside both edges of the opening: each edge carries their sum, A_s,l = A_s,r
 // = A_s1 + A_s2, and each group has a line of its own with what it carries.
-void print_groups_beside_both_edges(FILE *f, const HangerGroup groups[HANGER_GROUP_COUNT], int detail) {
+void print_groups_beside_both_edges(FILE *f, const CombinationFindings &k, int detail) {
     const char *pre = OliLinePrefix;
-    const double sum = groups[0].A + groups[1].A;
+    const HangerGroup *groups = k.hangers;
     Oli_Printf(f, "A╬\\s,l╬r = A╬\\s,r╬r"_cp);
     if (detail < 1) {
-        Oli_Printf(f, " = %.2f cm²"_cp, sum);
+        Oli_Printf(f, " = %.2f cm²"_cp, k.hangers_sum);
         return;
     }
     Oli_Printf(f, " = %s", hanger_symbols(groups, "+").c_str());
-    Oli_Printf(f, " = %.2f cm²"_cp, sum);
+    Oli_Printf(f, " = %.2f cm²"_cp, k.hangers_sum);
     for (int g = 0; g < HANGER_GROUP_COUNT; ++g) {
         const HangerGroup &h = groups[g];
         Oli_Printf(f, "\n");
@@ -274,79 +378,88 @@ void print_groups_by_side(FILE *f, const HangerGroup groups[HANGER_GROUP_COUNT],
     if (groups[0].w > 0.001) Oli_Printf(f, ", Verteilbreite %.1lf cm", groups[0].w);
 }
 
-void print_hangers(FILE *f, const ChordSection *cs, int detail) {
-    HangerGroup groups[HANGER_GROUP_COUNT];
-    Chord_Hanger_Groups(cs, groups);
+void print_hangers(FILE *f, const CombinationFindings &k, int detail) {
     Oli_Printf(f, "%s╬_Aufhängebewehrung:╬r "_cp, OliLinePrefix);
-    for (const HangerGroup &h : groups) {
-        if (h.A < -0.1) {  // no design: never a sum of marks as an area
-            Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
-            return;
-        }
+    if (!k.hangers_designed) {  // no design: never a sum of marks as an area
+        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+        return;
     }
-    if (Hanger_Groups_Beside_Both_Edges(Opening_Method_Rules(cs->method)->hanger_groups))
-        print_groups_beside_both_edges(f, groups, detail);
+    if (k.hangers_beside_both_edges)
+        print_groups_beside_both_edges(f, k, detail);
     else
-        print_groups_by_side(f, groups, detail);
+        print_groups_by_side(f, k.hangers, detail);
     Oli_Printf(f, "\n");
 }
 
-// The plane of the whole section's design whose stresses give the chord forces: its strains at the
-// top and the bottom face and its compression zone, and what of its stresses lies in the web across
-// the opening, which the chords take by the lever rule.
-void print_plane(FILE *f, const ChordSection *cs) {
+void print_plane(FILE *f, const PlaneFindings &p) {
     const char *pre = OliLinePrefix;
-    const double e_t = cs->eps_top, e_b = cs->eps_bottom;
     Oli_Printf(f, "%sDehnungsebene im Mittelschnitt: %s╬\\o╬r = %.2lf %s, %s╬\\u╬r = %.2lf %s"_cp, pre, kEps,
-               e_t, kPerMille, kEps, e_b, kPerMille);
-    if (!(std::min(e_t, e_b) < 0.0))
-        Oli_Printf(f, ", keine Druckzone");
-    else if (!(std::max(e_t, e_b) > 0.0))
-        Oli_Printf(f, ", Querschnitt vollständig überdrückt"_cp);
-    else if (e_t < 0.0)
-        Oli_Printf(f, ", Druckzone x = %.1lf cm vom oberen Rand", cs->h * e_t / (e_t - e_b));
-    else
-        Oli_Printf(f, ", Druckzone x = %.1lf cm vom unteren Rand", cs->h * e_b / (e_b - e_t));
-    if (cs->plane_factor > 1.0005)
-        Oli_Printf(f, ", Spannungen durch %.3lf geteilt", cs->plane_factor);
+               p.eps_top, kPerMille, kEps, p.eps_bottom, kPerMille);
+    switch (p.zone) {
+        case ZONE_NONE: Oli_Printf(f, ", keine Druckzone"); break;
+        case ZONE_WHOLE: Oli_Printf(f, ", Querschnitt vollständig überdrückt"_cp); break;
+        case ZONE_FROM_TOP: Oli_Printf(f, ", Druckzone x = %.1lf cm vom oberen Rand", p.x); break;
+        case ZONE_FROM_BOTTOM: Oli_Printf(f, ", Druckzone x = %.1lf cm vom unteren Rand", p.x); break;
+    }
+    if (p.plane_factor > 1.0005)
+        Oli_Printf(f, ", Spannungen durch %.3lf geteilt", p.plane_factor);
     Oli_Printf(f, "\n");
-    const double N_web = cs->N - cs->stresses.N_o - cs->stresses.N_u;
-    if (std::fabs(N_web) >= 0.05)
+    if (std::fabs(p.N_web) >= 0.05)
         Oli_Printf(f, "%sSpannungen im Bereich der Öffnung: N = %.1lf kN, nach dem Hebelgesetz auf die Gurtschwerpunkte verteilt\n"_cp,
-                   pre, N_web);
+                   pre, p.N_web);
 }
 
-void print_combination(FILE *f, const OpeningModel *m, const ChordSection *cs,
-                       const OpeningResult *r, double N, double M, double V, int detail) {
+void print_combination(FILE *f, const OpeningModel *m, const CombinationFindings &k, double N, double M,
+                       double V, int detail) {
     const char *pre = OliLinePrefix;
     const double tab = 2.0;
     Oli_Set_Tabs(2, nullptr, &tab, 1);
     Oli_Printf(f,
                "%sBemessungsgrößen im Mittelschnitt: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm, V╬\\Ed╬r = %.2lf kN\n"_cp,
                pre, N, M, V);
-    if (detail >= 1 && cs->share > 0.0001) {
-        // the share is the compression chord's, given or from the stiffnesses
-        const bool upper_compressed = Chord_Upper_Compressed(cs);
-        const double percent = 100.0 * cs->share;
-        const char *chord = upper_compressed ? "Ober" : "Unter";
-        if ((upper_compressed ? cs->upper.N : cs->lower.N) < 0.0)
+    if (k.share_shown) {
+        const char *chord = k.share_upper ? "Ober" : "Unter";
+        if (k.share_chord_compressed)
             Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im Druckgurt (= %sgurt)\n",
-                       pre, percent, chord);
+                       pre, k.share_percent, chord);
         else  // the chord the moment compresses is stretched: not called the compression chord
             Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im %sgurt\n", pre,
-                       percent, chord);
+                       k.share_percent, chord);
     }
-    if (detail >= 1 && m->print.intermediate_results && cs->stresses_read) print_plane(f, cs);
-    const OpeningChordResult &o = r->chord[CHORD_UPPER], &u = r->chord[CHORD_LOWER];
-    print_chord(f, kUpperTexts, true, m, cs, &cs->upper, o.A_so, o.A_su, detail);
-    print_chord(f, kLowerTexts, false, m, cs, &cs->lower, u.A_so, u.A_su, detail);
-    print_hangers(f, cs, detail);
+    if (k.plane.shown) print_plane(f, k.plane);
+    print_chord(f, kUpperTexts, true, m, k.chord[CHORD_UPPER], detail);
+    print_chord(f, kLowerTexts, false, m, k.chord[CHORD_LOWER], detail);
+    print_hangers(f, k, detail);
 }
 
 }  // namespace
 
-void Print_Prepared_LC(const OpeningModel *model, int index, const CombinationDesign *lc, FILE *stream,
-                       int detail) {
+CombinationFindings Combination_Findings(const OpeningModel *model, int index, const CombinationDesign *lc,
+                                         int detail) {
+    CombinationFindings k{};
+    if (model == nullptr || lc == nullptr || lc->status != OPENING_LC_DESIGNED) return k;
+    const ChordSection *cs = &lc->chord;
+    // the share is the compression chord's, given or from the stiffnesses
+    k.share_shown = detail >= 1 && cs->share > 0.0001;
+    k.share_upper = Chord_Upper_Compressed(cs);
+    k.share_percent = 100.0 * cs->share;
+    k.share_chord_compressed = (k.share_upper ? cs->upper.N : cs->lower.N) < 0.0;
+    k.plane = plane_findings(cs);
+    k.plane.shown = detail >= 1 && model->print.intermediate_results && cs->stresses_read;
+    const OpeningResult &r = model->results[index];
+    k.chord[CHORD_UPPER] = chord_findings(model, cs, true, r.chord[CHORD_UPPER], detail);
+    k.chord[CHORD_LOWER] = chord_findings(model, cs, false, r.chord[CHORD_LOWER], detail);
+    Chord_Hanger_Groups(cs, k.hangers);
+    k.hangers_designed = true;
+    for (const HangerGroup &h : k.hangers) k.hangers_designed = k.hangers_designed && !(h.A < kNoDesign);
+    const HangerGroupKind *kinds = Opening_Method_Rules(cs->method)->hanger_groups;
+    k.hangers_beside_both_edges = Hanger_Groups_Beside_Both_Edges(kinds);
+    k.hangers_sum = k.hangers[0].A + k.hangers[1].A;
+    return k;
+}
+
+void Print_Prepared_LC(const OpeningModel *model, const CombinationDesign *lc,
+                       const CombinationFindings &findings, FILE *stream, int detail) {
     if (stream == nullptr) return;
     if (lc->status == OPENING_LC_MATERIAL_ERROR) Oli_Error_Line(stream, "Fehler bei den Materialdaten");
     if (lc->status != OPENING_LC_DESIGNED) return;
@@ -356,5 +469,5 @@ void Print_Prepared_LC(const OpeningModel *model, int index, const CombinationDe
         Oli_Hint_Line(stream, "Aussparung auflagernah (|M/V| < 1 m): Verfahren ggf. nicht geeignet");
     if (cs->warnings & kChordWarnSmallOpening)
         Oli_Error_Line(stream, "kleine Öffnung: Verfahren ggf. nicht anwendbar"_cp);
-    print_combination(stream, model, cs, &model->results[index], lc->N, lc->M, lc->V, detail);
+    print_combination(stream, model, findings, lc->N, lc->M, lc->V, detail);
 }

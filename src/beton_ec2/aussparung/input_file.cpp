@@ -78,7 +78,7 @@ void read_annex_block(FILE *f) {
 int Write_Position_Input(FILE *f, OpeningModel *model) {
     if (f == nullptr || model == nullptr) return 1;
     if (std::fprintf(f, " %d\n", INPUT_FILE_VERSION) < 0) return 1;
-    if (Write_Position_Fields(f, *model) != 0) return 1;
+    if (Write_Position_Fields(f, *model, INPUT_FILE_VERSION) != 0) return 1;
     if (Write_Load_Combinations(f, model) != 0) return 1;
     return 0;
 }

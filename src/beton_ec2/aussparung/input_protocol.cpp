@@ -228,8 +228,8 @@ void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
     Oli_Heading(f, heading_level, "Dauerhaftigkeit und Betondeckung");
 
     if (!m.choose_reinforcement) {
-        Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, 0.0, 0.0, 0.0, m.fck, 0.0, "", f,
-                             detail);
+        Print_Concrete_Cover(Concrete_Cover(m.corrosion_bottom, m.attack_bottom, 0.0, 0.0, 0.0, m.fck, 0.0),
+                             "", f, detail);
         return;
     }
     const ChosenReinforcement &r = m.reinf;
@@ -249,9 +249,10 @@ void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
         const ChordBars &c = r.chord[o.chord];
         const double bars = Bar_Diameter_cm(c.bar_size[o.face][0], -1.0);
         const EnclosingBars around = Chord_Enclosing_Bars(&r, o.chord, true);
-        if (Print_Concrete_Cover(o.corrosion, o.attack, bars, around.thickest, around.thinnest,
-                                 m.fck, o.c_v, o.label, f, detail) < -kGiven)
-            m.durability_warning = 1;
+        const ConcreteCover cover =
+            Concrete_Cover(o.corrosion, o.attack, bars, around.thickest, around.thinnest, m.fck, o.c_v);
+        Print_Concrete_Cover(cover, o.label, f, detail);
+        if (cover.fck_given && !cover.fck_ok) m.durability_warning = 1;  // below the minimum class
     }
 }
 

@@ -193,11 +193,136 @@ void clear_unlisted_size(int &size) {
     if (size < 0 || size >= Bar_Diameter_Count) size = 0;
 }
 
+// Layers of a face that count: at most the arrays hold, one for a slab strip.
+int counted_layers(const OpeningModel &m, int chord, int face) {
+    const int n = std::clamp(m.reinf.layer_count[chord][face], 0, int(CHORD_LAYERS_MAX));
+    return m.section_type == SECTION_SLAB ? std::min(n, 1) : n;
+}
+
+// Provided stirrups of each chord (cm²/m, a slab's cm²/m²); a slab strip's legs follow its spacing
+// across.
+void provided_stirrups(OpeningModel &m) {
+    ChosenReinforcement &r = m.reinf;
+    for (int chord : {CHORD_LOWER, CHORD_UPPER}) {
+        ChordBars &c = r.chord[chord];
+        const double A = Circle_Area(bar_cm(c.stirrup_size));
+        const double s = r.stirrup_spacing[chord];
+        double a = 0.0;
+        if (m.section_type == SECTION_SLAB) {
+            const double s2 = r.slab_stirrup_spacing[chord];
+            if (s > kGiven && s2 > kGiven) a = A * 10000.0 / (s * s2);  // cm²/m²
+            if (c.stirrup_legs == 0 && s2 > kGiven) c.stirrup_legs = 2;
+            if (s2 < kGiven) c.stirrup_legs = 0;
+        } else if (s > kGiven) {
+            a = c.stirrup_legs * 100.0 * A / s;  // cm²/m
+        }
+        m.provided[chord].stirrups = a;
+    }
+}
+
+// The nominal covers (cm) a chord's concrete surfaces ask for its chosen bars.
+struct ChordCovers {
+    double outer, inner, side;
+};
+
+ChordCovers chord_covers(const OpeningModel &m, int chord, const EnclosingBars &around,
+                         const EnclosingBars &toward_opening) {
+    const ChordBars &c = m.reinf.chord[chord];
+    const bool upper = chord == CHORD_UPPER;
+    ChordCovers covers{0.0, 0.0, 0.0};
+    // The outer face: its first layer inside the stirrups and hangers.
+    const int outer = upper ? FACE_TOP : FACE_BOTTOM;
+    const double dia_1 = counted_layers(m, chord, outer) > 0 ? bar_cm(c.bar_size[outer][0]) : 0.0;
+    const int corrosion = upper ? m.corrosion_top : m.corrosion_bottom;
+    const int attack = upper ? m.attack_top : m.attack_bottom;
+    covers.outer =
+        Concrete_Cover(corrosion, attack, dia_1, around.thickest, around.thinnest, 0.0, 0.0).result;
+    // The faces toward the opening and the sides are concrete surfaces as the outer face is:
+    // durability and bond ask the same cover of them (EN 1992-1-1 4.4.1). Their exposure is not
+    // given apart; the opening and the sides take the more demanding of the two faces' classes (one
+    // class for a beam).
+    auto both_classes = [&](double dia_s, const EnclosingBars &e) {
+        return std::max(
+            Concrete_Cover(m.corrosion_top, m.attack_top, dia_s, e.thickest, e.thinnest, 0.0, 0.0).result,
+            Concrete_Cover(m.corrosion_bottom, m.attack_bottom, dia_s, e.thickest, e.thinnest, 0.0, 0.0)
+                .result);
+    };
+    // Toward the opening the first layer of the inner face lies in the chord's stirrups alone: the
+    // hangers stand beside the opening, not along it.
+    const int inner = upper ? FACE_BOTTOM : FACE_TOP;
+    const double dia_inner = counted_layers(m, chord, inner) > 0 ? bar_cm(c.bar_size[inner][0]) : 0.0;
+    covers.inner = both_classes(dia_inner, toward_opening);
+    // At a side every layer of both faces ends at the stirrup leg, inside the stirrups and hangers;
+    // a slab strip has no side face.
+    if (m.section_type != SECTION_SLAB) {
+        double dia_side = 0.0;
+        for (int face : {FACE_BOTTOM, FACE_TOP})
+            for (int j = 0; j < counted_layers(m, chord, face); ++j)
+                if (c.bars[face][j] > 0) dia_side = std::max(dia_side, bar_cm(c.bar_size[face][j]));
+        covers.side = both_classes(dia_side, around);
+    }
+    return covers;
+}
+
+// A chord's bars: the width for the bar axes, each layer's bar count (slab) or spacing (beam), the
+// provided area and the axis distance of each face.
+void chord_bars(OpeningModel &m, int chord, const EnclosingBars &around) {
+    ChosenReinforcement &r = m.reinf;
+    ChordBars &c = r.chord[chord];
+    const bool upper = chord == CHORD_UPPER, slab = m.section_type == SECTION_SLAB;
+    const int outer = upper ? FACE_TOP : FACE_BOTTOM;
+    double dia_max = 0.0;
+    for (int j = 0; j < counted_layers(m, chord, outer); ++j)
+        dia_max = std::max(dia_max, bar_cm(c.bar_size[outer][j]));
+    const double W = slab ? m.b : m.b - 2.0 * (around.thickest + r.c_vr) - dia_max;
+    (upper ? m.bar_axis_width_upper : m.bar_axis_width_lower) = W;
+
+    const NadEC2Params *nad = Get_NAD_EC2_Params();
+    for (int face : {FACE_BOTTOM, FACE_TOP}) {
+        double area = 0.0;
+        for (int j = 0; j < counted_layers(m, chord, face); ++j) {
+            const double A = Circle_Area(bar_cm(c.bar_size[face][j]));
+            int &bars = c.bars[face][j];
+            double &spacing = r.layer_spacing[chord][face][j];
+            if (slab) {
+                if (spacing > kGiven) {
+                    bars = static_cast<int>(W / spacing - 0.01);
+                    area += A * W / spacing;  // per metre of slab
+                } else {
+                    bars = 0;
+                }
+            } else {
+                spacing = bars >= 2 ? W / (bars - 1) : bars == 1 ? W : 0.0;
+                area += A * bars;
+            }
+        }
+        m.provided[chord].bars[face] = area;
+        m.chosen_axis_distance[chord][face] =
+            std::max(m.chosen_axis_distance[chord][face],
+                     Chord_Bar_Axis_Distance(&r, m.section_type, upper, face, nad));
+    }
+}
+
+// Hanger reinforcement provided beside the opening, each side.
+void provided_hangers(OpeningModel &m) {
+    const ChosenReinforcement &r = m.reinf;
+    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
+        const double A = Circle_Area(bar_cm(r.hanger_size[side]));
+        double a = 0.0;
+        if (m.section_type == SECTION_SLAB) {
+            if (r.hanger_spacing[side] > kGiven && r.hanger_width[side] > kGiven)
+                a = r.hanger_count[side] * 100.0 * A / r.hanger_width[side];
+        } else if (r.hanger_spacing[side] > kGiven) {
+            a = r.hanger_legs[side] * r.hanger_count[side] * A;
+        }
+        m.provided_hanger[side] = a;
+    }
+}
+
+// What the chosen bars give: provided areas, bar counts or spacings, the covers they ask and the
+// axis distances they have.
 void chosen_bars(OpeningModel &m) {
     ChosenReinforcement &r = m.reinf;
-    const bool slab = m.section_type == SECTION_SLAB;
-    const NadEC2Params *nad = Get_NAD_EC2_Params();
-
     for (ChordBars &c : r.chord) {
         for (auto &face : c.bar_size)
             for (int &size : face) clear_unlisted_size(size);
@@ -214,120 +339,22 @@ void chosen_bars(OpeningModel &m) {
         toward_opening[chord] = Chord_Enclosing_Bars(&r, chord, false);
     }
 
-    // Provided stirrups.
-    for (int chord : {CHORD_LOWER, CHORD_UPPER}) {
-        ChordBars &c = r.chord[chord];
-        const double A = Circle_Area(bar_cm(c.stirrup_size));
-        const double s = r.stirrup_spacing[chord];
-        double a = 0.0;
-        if (slab) {
-            const double s2 = r.slab_stirrup_spacing[chord];
-            if (s > kGiven && s2 > kGiven) a = A * 10000.0 / (s * s2);  // cm²/m²
-            if (c.stirrup_legs == 0 && s2 > kGiven) c.stirrup_legs = 2;
-            if (s2 < kGiven) c.stirrup_legs = 0;
-        } else if (s > kGiven) {
-            a = c.stirrup_legs * 100.0 * A / s;  // cm²/m
-        }
-        m.provided[chord].stirrups = a;
-    }
-
-    // Longitudinal bars, cover and axis distances, lower chord first.
-    for (int chord : {CHORD_LOWER, CHORD_UPPER}) {
-        ChordBars &c = r.chord[chord];
-        const bool upper = chord == CHORD_UPPER;
+    provided_stirrups(m);
+    for (int chord : {CHORD_LOWER, CHORD_UPPER}) {  // the lower chord first
+        const int outer = chord == CHORD_UPPER ? FACE_TOP : FACE_BOTTOM;
         m.provided[chord].bars[FACE_BOTTOM] = m.provided[chord].bars[FACE_TOP] = 0.0;
         m.chosen_axis_distance[chord][FACE_BOTTOM] = m.chosen_axis_distance[chord][FACE_TOP] = 0.0;
         for (int chord2 : {CHORD_UPPER, CHORD_LOWER})
             for (int face : {FACE_BOTTOM, FACE_TOP})
                 m.compare_axis_distance[chord2][face] = m.axis_distance[chord2][face];
-
-        auto layers = [&](int face) {
-            const int n = std::clamp(r.layer_count[chord][face], 0, int(CHORD_LAYERS_MAX));
-            return slab ? std::min(n, 1) : n;
-        };
-        const int outer = upper ? FACE_TOP : FACE_BOTTOM;
-        double dia_1 = 0.0, dia_max = 0.0;
-        for (int j = 0; j < layers(outer); ++j) {
-            const double d = bar_cm(c.bar_size[outer][j]);
-            if (j == 0) dia_1 = d;
-            dia_max = std::max(dia_max, d);
-        }
-        m.required_cover[outer] = 0.0;
-        m.required_cover_inner[chord] = m.required_cover_side[chord] = 0.0;
-        if (m.durability) {
-            const int corrosion = upper ? m.corrosion_top : m.corrosion_bottom;
-            const int attack = upper ? m.attack_top : m.attack_bottom;
-            m.required_cover[outer] =
-                Print_Concrete_Cover(corrosion, attack, dia_1, around[chord].thickest,
-                                     around[chord].thinnest, 0.0, 0.0, "", nullptr, 0);
-            // The faces toward the opening and the sides are concrete surfaces as the outer face
-            // is: durability and bond ask the same cover of them (EN 1992-1-1 4.4.1). Their
-            // exposure is not given apart; the opening and the sides take the more demanding of
-            // the two faces' classes (one class for a beam).
-            auto both_classes = [&](double dia_s, const EnclosingBars &e) {
-                return std::max(Print_Concrete_Cover(m.corrosion_top, m.attack_top, dia_s,
-                                                     e.thickest, e.thinnest, 0.0, 0.0, "",
-                                                     nullptr, 0),
-                                Print_Concrete_Cover(m.corrosion_bottom, m.attack_bottom, dia_s,
-                                                     e.thickest, e.thinnest, 0.0, 0.0, "",
-                                                     nullptr, 0));
-            };
-            // Toward the opening the first layer of the inner face lies in the chord's stirrups
-            // alone: the hangers stand beside the opening, not along it.
-            const int inner = upper ? FACE_BOTTOM : FACE_TOP;
-            const double dia_inner = layers(inner) > 0 ? bar_cm(c.bar_size[inner][0]) : 0.0;
-            m.required_cover_inner[chord] = both_classes(dia_inner, toward_opening[chord]);
-            // At a side every layer of both faces ends at the stirrup leg, inside the stirrups
-            // and hangers; a slab strip has no side face.
-            if (!slab) {
-                double dia_side = 0.0;
-                for (int face : {FACE_BOTTOM, FACE_TOP})
-                    for (int j = 0; j < layers(face); ++j)
-                        if (c.bars[face][j] > 0)
-                            dia_side = std::max(dia_side, bar_cm(c.bar_size[face][j]));
-                m.required_cover_side[chord] = both_classes(dia_side, around[chord]);
-            }
-        }
-        const double W = slab ? m.b : m.b - 2.0 * (around[chord].thickest + r.c_vr) - dia_max;
-        (upper ? m.bar_axis_width_upper : m.bar_axis_width_lower) = W;
-
-        for (int face : {FACE_BOTTOM, FACE_TOP}) {
-            double area = 0.0;
-            for (int j = 0; j < layers(face); ++j) {
-                const double A = Circle_Area(bar_cm(c.bar_size[face][j]));
-                int &bars = c.bars[face][j];
-                double &spacing = r.layer_spacing[chord][face][j];
-                if (slab) {
-                    if (spacing > kGiven) {
-                        bars = static_cast<int>(W / spacing - 0.01);
-                        area += A * W / spacing;  // per metre of slab
-                    } else {
-                        bars = 0;
-                    }
-                } else {
-                    spacing = bars >= 2 ? W / (bars - 1) : bars == 1 ? W : 0.0;
-                    area += A * bars;
-                }
-            }
-            m.provided[chord].bars[face] = area;
-            m.chosen_axis_distance[chord][face] =
-                std::max(m.chosen_axis_distance[chord][face],
-                         Chord_Bar_Axis_Distance(&r, m.section_type, upper, face, nad));
-        }
+        const ChordCovers covers = m.durability ? chord_covers(m, chord, around[chord], toward_opening[chord])
+                                                : ChordCovers{0.0, 0.0, 0.0};
+        m.required_cover[outer] = covers.outer;
+        m.required_cover_inner[chord] = covers.inner;
+        m.required_cover_side[chord] = covers.side;
+        chord_bars(m, chord, around[chord]);
     }
-
-    // Hanger reinforcement beside the opening.
-    for (int side : {SIDE_LEFT, SIDE_RIGHT}) {
-        const double A = Circle_Area(bar_cm(r.hanger_size[side]));
-        double a = 0.0;
-        if (slab) {
-            if (r.hanger_spacing[side] > kGiven && r.hanger_width[side] > kGiven)
-                a = r.hanger_count[side] * 100.0 * A / r.hanger_width[side];
-        } else if (r.hanger_spacing[side] > kGiven) {
-            a = r.hanger_legs[side] * r.hanger_count[side] * A;
-        }
-        m.provided_hanger[side] = a;
-    }
+    provided_hangers(m);
 }
 
 // The check itself; its error lines go to the stream, into kept, or both.

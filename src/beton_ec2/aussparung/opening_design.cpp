@@ -280,7 +280,8 @@ int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) 
     Prepare_Opening_Design(model, &design);
     CombinationDesign lc;
     const int status = Design_Prepared_LC(&design, model, index, &lc);
-    Print_Prepared_LC(model, index, &lc, stream, detail);
+    if (stream != nullptr)
+        Print_Prepared_LC(model, &lc, Combination_Findings(model, index, &lc, detail), stream, detail);
     Free_Opening_Design(&design);
     return Opening_LC_Failed(status) ? 1 : 0;
 }

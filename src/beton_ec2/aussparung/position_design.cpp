@@ -95,5 +95,5 @@ void Design_Position(OpeningModel *model, int messages) {
         Design_Position_LC(model, &design, KEEP_NO_RECORD);
     }
     Free_Position_Design(&design);
-    if (checked && model->choose_reinforcement) Print_Anchorage_Lengths(model, nullptr, 0);
+    if (checked) Set_Anchorage_Lengths(model);  // with chosen reinforcement
 }

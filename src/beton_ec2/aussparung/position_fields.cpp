@@ -373,22 +373,39 @@ const PositionField *Position_Field(const char *name) {
     return nullptr;
 }
 
-int Write_Position_Fields(FILE *f, OpeningModel &m) {
+int Write_Position_Fields(FILE *f, OpeningModel &m, int version) {
+    // Whether the line being written holds a value. A value the format of that version does not
+    // carry is left out; the line it ends still ends where it holds other values (the older format
+    // ended it there too), not where the value stood on a line of its own. A record ends its own
+    // lines.
+    bool line_open = false;
     const bool written = for_each_value([&](const PositionField &row, int k) {
         int printed = 0;
+        const bool carried = version >= row.since;
         switch (row.kind) {
         case FIELD_INT: {
+            if (!carried) break;
             int v = *row.int_at(m, k);
             if (row.clamp_on_write) v = v < row.lo ? row.lo : v > row.hi ? row.hi : v;
             printed = std::fprintf(f, " %d", v);
             break;
         }
-        case FIELD_REAL: printed = std::fprintf(f, " %lf", *row.real_at(m, k)); break;
+        case FIELD_REAL:
+            if (carried) printed = std::fprintf(f, " %lf", *row.real_at(m, k));
+            break;
+        case FIELD_RETIRED_REAL:
+            // The formats that still carry it get a place holder: nothing keeps the value read.
+            if (version <= row.until) printed = std::fprintf(f, " %lf", row.before);
+            break;
         case FIELD_BLOCK: printed = row.write(f, m, k) == 0 ? 0 : -1; break;
-        default: break;  // a retired value is never written
+        default: break;
         }
         if (printed < 0) return false;
-        return !row.line_end || std::fputc('\n', f) != EOF;
+        if (printed > 0) line_open = true;
+        if (row.kind == FIELD_BLOCK) line_open = false;
+        if (!row.line_end || !line_open) return true;
+        line_open = false;
+        return std::fputc('\n', f) != EOF;
     });
     return written ? 0 : 1;
 }

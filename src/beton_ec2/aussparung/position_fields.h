@@ -19,7 +19,7 @@ enum PositionFieldKind {
     FIELD_INT,
     FIELD_REAL,
     // A real the first formats carried and nothing reads: skipped by the reader up to its last
-    // version, never written.
+    // version, and written as 0 only for those versions.
     FIELD_RETIRED_REAL,
     // A record with a writer and a reader of its own: the safety factors, a face's bar layers,
     // the print options.
@@ -80,8 +80,11 @@ const PositionField *Position_Field(const char *name);
 // The name of a row for k ("h_o", "Aufhängeabstand links").
 void Position_Field_Name(const PositionField &field, int k, char *buffer, int size);
 
-// Writes every row: 0 when written, 1 when a write failed.
-int Write_Position_Fields(FILE *stream, OpeningModel &model);
+// Writes the rows of format version version as that version's reader takes them: a value the
+// version does not carry yet is left out (with its line end when it stood on a line of its own), a
+// retired value it still carries is written as 0. A stored file read and written back at its own
+// version gives its bytes again. 0 when written, 1 when a write failed.
+int Write_Position_Fields(FILE *stream, OpeningModel &model, int version);
 // Reads every row of a file of format version version into a cleared model: a value of an older
 // version's file takes its default. 0 when read; 1 at a token that cannot be read, an index or
 // count outside its range, or a record that cannot be read.

@@ -168,7 +168,7 @@ void combination_text(List &w, OpeningModel &m, int index, const PositionDesign 
     const CombinationDesign *record = Position_Record(d, index);
     if (record == nullptr) return;  // the design keeps the record of every combination shown
     const CombinationDesign &lc = *record;
-    Print_Prepared_LC(&m, index, &lc, w.f, detail);
+    Print_Prepared_LC(&m, &lc, Combination_Findings(&m, index, &lc, detail), w.f, detail);
     if (detail > 0) Print_Required_Reinforcement(&m, index, w.f, "╬_Gesamt╬r"_cp);
     if (Opening_LC_Failed(lc.status)) {
         space(w.f);
@@ -540,7 +540,10 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     }
     Free_Position_Design(&d);
 
-    if (m.choose_reinforcement) Print_Reinforcement_Checks(model, f, detail, w.level);
+    if (m.choose_reinforcement) {
+        const ChosenReinforcementSection chosen = Check_Chosen_Reinforcement_Section(model);
+        Print_Reinforcement_Checks(model, chosen, f, detail, w.level);
+    }
     if (summary) summary_line(m, f);
     closing_parts(m, w);
     Oli_End_Text(f);

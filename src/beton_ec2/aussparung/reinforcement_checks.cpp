@@ -301,15 +301,20 @@ const ReinforcementComparison &Governing_Cover(const ReinforcementComparison (&c
     return b.required > a.required ? b : a;
 }
 
-void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, int heading_level) {
-    if (!model || !stream) return;
-    OpeningModel *m = model;
-    FILE *f = stream;
-    const ChosenReinforcement &r = m->reinf;
-    const bool slab = m->section_type == SECTION_SLAB;
-    const char *pre = OliLinePrefix;
+ChosenReinforcementSection Check_Chosen_Reinforcement_Section(OpeningModel *model) {
+    ChosenReinforcementSection section{};
+    if (!model || !model->choose_reinforcement) return section;
+    section.anchorage = Set_Anchorage_Lengths(model);
+    // The comparisons after the anchorage lengths of this section are known.
+    model->chosen_error = Check_Chosen_Reinforcement(model, &section.checks);
+    return section;
+}
 
-    Print_Anchorage_Lengths(m, nullptr, 0);
+namespace {
+
+// The heading, the drawing of the chosen bars and the derivation of the anchorage lengths.
+void print_heading_and_anchorage(OpeningModel *m, const AnchorageLengths &lengths, FILE *f, int detail,
+                                 int heading_level) {
     Oli_End_Text(f);
     const bool sketches = m->print.explanatory_sketches != 0;
     OLI_reserveSpaceCM(f, float(sketches ? Section_Drawing_Size(m, 1) + 3.0 : 3.0));
@@ -320,93 +325,98 @@ void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, i
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setYPositionCM(f, 1, -0.5f);
     }
-    const char *bond = r.bond_conditions == 0   ? "berechnen"
-                       : r.bond_conditions == 1 ? "immer gut"
-                                                : "immer mäßig"_cp;
+    const int bond = m->reinf.bond_conditions;
+    const char *conditions = bond == 0 ? "berechnen" : bond == 1 ? "immer gut" : "immer mäßig"_cp;
     Oli_Printf(f, "%sBerechnung der erforderlichen Verankerungslängen: Verbundbedingungen %s\n"_cp,
-               pre, bond);
+               OliLinePrefix, conditions);
     if (detail <= 0) {
-        Print_Anchorage_Lengths(m, f, 0);
+        Print_Anchorage_Lengths(m, lengths, f, 0);
     } else if (detail == 1) {
-        Print_Anchorage_Lengths(m, f, 1);
+        Print_Anchorage_Lengths(m, lengths, f, 1);
         Oli_Printf(f, "╬HNachweis der Bewehrung\n"_cp);
     } else {
         const bool intermediate = m->print.intermediate_results != 0;
         if (intermediate) Oli_Add_Vertical_Space(0.3);
-        Print_Anchorage_Lengths(m, f, 2);
+        Print_Anchorage_Lengths(m, lengths, f, 2);
         if (intermediate) Oli_Add_Vertical_Space(0.3);
         Oli_Printf(f, "╬HNachweis der Bewehrung\n"_cp);
     }
+}
 
-    // stirrups of a chord that has them (cm)
-    double d_stirrup[2];
-    for (int chord : {CHORD_UPPER, CHORD_LOWER})
-        d_stirrup[chord] = (r.stirrup_spacing[chord] > 0.01 && r.chord[chord].stirrup_legs > 0)
-                               ? Bar_Diameter_cm(r.chord[chord].stirrup_size, 0.0)
-                               : 0.0;
+// The covers of a chord under "Betondeckung (Verlegemaß)": written when one is given or one has a
+// required cover to meet, so that covers left at 0 where the exposure asks a cover fail here and
+// are not passed over.
+void print_covers(const Checks &c, int chord, int detail) {
+    const OpeningModel *m = c.m;
+    const ChosenReinforcement &r = m->reinf;
+    const ChosenReinforcementChecks &k = *c.k;
+    const bool upper = chord == CHORD_UPPER;
+    const int outer = upper ? FACE_TOP : FACE_BOTTOM;
+    const double c_outer = upper ? r.c_vo : r.c_vu;
+    if (!(c_outer > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01 || k.cover[outer].compared ||
+          k.cover_inner[chord].compared || k.cover_side[chord].compared))
+        return;
+    FILE *f = c.f;
+    Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, OliLinePrefix);
+    // the stirrups of a chord that has them
+    const bool stirrups = r.stirrup_spacing[chord] > 0.01 && r.chord[chord].stirrup_legs > 0 &&
+                          Bar_Diameter_cm(r.chord[chord].stirrup_size, 0.0) > 0.01;
+    if (detail > 0 && stirrups) Oli_Printf(f, " zur Bügelbewehrung"_cp);
+    Oli_Printf(f, ":\n");
+    if (upper) {
+        Oli_Printf(f, "╬toben ╬tc╬\\vo╬r = %.1lf cm"_cp, r.c_vo);
+        c.cover(k.cover[FACE_TOP]);
+        Oli_Printf(f, "\n");
+        c.inner_and_side(CHORD_UPPER, "unten");
+    } else {
+        c.inner_and_side(CHORD_LOWER, "oben");
+        Oli_Printf(f, "╬tunten ╬tc╬\\vu╬r = %.1lf cm"_cp, r.c_vu);
+        c.cover(k.cover[FACE_BOTTOM]);
+        Oli_Printf(f, "\n");
+    }
+}
 
-    // The comparisons after the anchorage lengths of this section are known.
-    ChosenReinforcementChecks checks;
-    Check_Chosen_Reinforcement(m, &checks);
-    const Checks c{f, m, &checks, slab ? "/m" : "", slab ? "²"_cp : ""};
-    m->chosen_error = 0;
+// A chord's lines: covers, bars of both faces with the anchorage lengths after the face toward
+// the opening, stirrups and axis distances.
+void print_chord(const Checks &c, int chord, int detail) {
+    FILE *f = c.f;
+    const bool upper = chord == CHORD_UPPER;
+    Oli_Printf(f, upper ? "%s╬_Oberhalb der Aussparung\n"_cp : "%s╬_Unterhalb der Aussparung\n"_cp,
+               OliLinePrefix);
+    print_covers(c, chord, detail);
+    Oli_Printf(f, "%sLängsbewehrung "_cp, OliLinePrefix);
+    Oli_Printf(f, "╬toben "_cp);
+    c.face_bars(chord, FACE_TOP);
+    if (!upper) c.anchorage_lines(chord);
+    Oli_Printf(f, "╬tunten "_cp);
+    c.face_bars(chord, FACE_BOTTOM);
+    if (upper) c.anchorage_lines(chord);
+    c.stirrups(chord);
+    c.axis_distances(chord);
+}
+
+}  // namespace
+
+void Print_Reinforcement_Checks(OpeningModel *model, const ChosenReinforcementSection &section,
+                                FILE *stream, int detail, int heading_level) {
+    if (!model || !stream) return;
+    OpeningModel *m = model;
+    FILE *f = stream;
+    const bool slab = m->section_type == SECTION_SLAB;
+    print_heading_and_anchorage(m, section.anchorage, f, detail, heading_level);
+
+    const Checks c{f, m, &section.checks, slab ? "/m" : "", slab ? "²"_cp : ""};
     ErrorMarkFlag = 0;
     const double tabs[3] = {13.0, 18.0, 47.0};
     Oli_Set_Tabs(2, nullptr, tabs, 3);
-
-    // A chord's covers are written when one is given or one has a required cover to meet: covers
-    // left at 0 where the exposure asks a cover fail here, they are not passed over.
-    auto covers_shown = [&](int chord, int outer_face, double c_outer) {
-        return c_outer > 0.01 || r.c_vi > 0.01 || r.c_vr > 0.01 || checks.cover[outer_face].compared ||
-               checks.cover_inner[chord].compared || checks.cover_side[chord].compared;
-    };
-
-    // upper chord
-    Oli_Printf(f, "%s╬_Oberhalb der Aussparung\n"_cp, pre);
-    if (covers_shown(CHORD_UPPER, FACE_TOP, r.c_vo)) {
-        Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
-        if (detail > 0 && d_stirrup[CHORD_UPPER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
-        Oli_Printf(f, ":\n");
-        Oli_Printf(f, "╬toben ╬tc╬\\vo╬r = %.1lf cm"_cp, r.c_vo);
-        c.cover(checks.cover[FACE_TOP]);
-        Oli_Printf(f, "\n");
-        c.inner_and_side(CHORD_UPPER, "unten");
-    }
-    Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
-    Oli_Printf(f, "╬toben "_cp);
-    c.face_bars(CHORD_UPPER, FACE_TOP);
-    Oli_Printf(f, "╬tunten "_cp);
-    c.face_bars(CHORD_UPPER, FACE_BOTTOM);
-    c.anchorage_lines(CHORD_UPPER);
-    c.stirrups(CHORD_UPPER);
-    c.axis_distances(CHORD_UPPER);
-
-    // lower chord
-    Oli_Printf(f, "%s╬_Unterhalb der Aussparung\n"_cp, pre);
-    if (covers_shown(CHORD_LOWER, FACE_BOTTOM, r.c_vu)) {
-        Oli_Printf(f, "%sBetondeckung (Verlegemaß)"_cp, pre);
-        if (detail > 0 && d_stirrup[CHORD_LOWER] > 0.01) Oli_Printf(f, " zur Bügelbewehrung"_cp);
-        Oli_Printf(f, ":\n");
-        c.inner_and_side(CHORD_LOWER, "oben");
-        Oli_Printf(f, "╬tunten ╬tc╬\\vu╬r = %.1lf cm"_cp, r.c_vu);
-        c.cover(checks.cover[FACE_BOTTOM]);
-        Oli_Printf(f, "\n");
-    }
-    Oli_Printf(f, "%sLängsbewehrung "_cp, pre);
-    Oli_Printf(f, "╬toben "_cp);
-    c.face_bars(CHORD_LOWER, FACE_TOP);
-    c.anchorage_lines(CHORD_LOWER);
-    Oli_Printf(f, "╬tunten "_cp);
-    c.face_bars(CHORD_LOWER, FACE_BOTTOM);
-    c.stirrups(CHORD_LOWER);
-    c.axis_distances(CHORD_LOWER);
+    print_chord(c, CHORD_UPPER, detail);
+    print_chord(c, CHORD_LOWER, detail);
 
     // hangers, group by group
     const HangerGroupKind *groups = Opening_Method_Rules(m->method)->hanger_groups;
-    Oli_Printf(f, "%s╬_Aufhängebewehrung\n"_cp, pre);
+    Oli_Printf(f, "%s╬_Aufhängebewehrung\n"_cp, OliLinePrefix);
     for (int g = 0; g < HANGER_GROUP_COUNT; ++g) c.hanger(g, groups[g]);
 
-    m->chosen_error = ErrorMarkFlag;
     Oli_Reset_Tabs();
     Oli_End_Text(f);
 }

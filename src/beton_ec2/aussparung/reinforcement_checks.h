@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "beton_ec2/aussparung/chord_anchorage.h"
+
 struct OpeningModel;
 
 // One comparison of the chosen reinforcement: what the chosen bars give against what the design
@@ -43,9 +45,18 @@ int Check_Chosen_Reinforcement(const OpeningModel *model, ChosenReinforcementChe
 // asks most: it fails whenever either does.
 const ReinforcementComparison &Governing_Cover(const ReinforcementComparison (&chords)[2]);
 
-// Writes the section after the design of all combinations (detail: the results mode 0, 1 or 2; 1 for
-// the table modes), its heading "Gewählte Bewehrung" at the print list's current heading level.
-// Computes the required anchorage lengths first. Clears the print list's error-mark flag and sets
-// the model's chosen-reinforcement error flag when a comparison of this section fails; a required
-// value without design (-1) is a failed comparison. Nothing without a stream or model.
-void Print_Reinforcement_Checks(OpeningModel *model, FILE *stream, int detail, int heading_level);
+// What the section of the chosen reinforcement finds, after the design of all combinations: the
+// required anchorage lengths (kept in the model) and every comparison. Sets the model's
+// chosen-reinforcement error flag when a comparison fails (a required value without design, -1, is
+// a failed comparison). Nothing without chosen reinforcement.
+struct ChosenReinforcementSection {
+    AnchorageLengths anchorage;
+    ChosenReinforcementChecks checks;
+};
+ChosenReinforcementSection Check_Chosen_Reinforcement_Section(OpeningModel *model);
+
+// Writes that section (detail: the results mode 0, 1 or 2; 1 for the table modes), its heading
+// "Gewählte Bewehrung" at the print list's current heading level; clears the print list's
+// error-mark flag before its comparisons. Nothing without a stream or model.
+void Print_Reinforcement_Checks(OpeningModel *model, const ChosenReinforcementSection &section,
+                                FILE *stream, int detail, int heading_level);
