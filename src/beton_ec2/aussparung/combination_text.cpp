@@ -137,10 +137,15 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
         else
             Oli_Printf(f, t.moment_pair, c->M_l, c->M_r);
         Oli_Printf(f, "\n");
-        if (m->print.intermediate_results && cs->stresses_read)
+        if (m->print.intermediate_results && cs->stresses_read) {
+            // A chord at f_cd over its whole depth has no moment about its centroid; the sum over
+            // its stresses leaves one of the order of the rounding of its force times its depth.
+            // Printed as it stands it read "-0.0 kNm", a sign where there is no moment.
+            const double M_chord = upper ? cs->stresses.M_o : cs->stresses.M_u;
             Oli_Printf(f, "%sAus den Spannungen im %sgurt: N = %.1lf kN, Gurtmoment um den Gurtschwerpunkt %.1lf kNm\n",
                        pre, t.name, upper ? cs->stresses.N_o : cs->stresses.N_u,
-                       upper ? cs->stresses.M_o : cs->stresses.M_u);
+                       std::fabs(M_chord) < 0.05 ? 0.0 : M_chord);
+        }
     }
 
     if (A_top < -0.1 || A_bottom < -0.1) {
