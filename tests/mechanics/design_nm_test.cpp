@@ -350,6 +350,22 @@ TEST(DesignSectionNM, SlabChordsWhoseTopBarsLieAtTheNeutralAxisOfTheYieldPlane) 
     }
 }
 
+// A chord section of the two tests below: outline and bar axis distances (cm), the centroid as the
+// reference depth (cm) and f_cd (N/mm²) of the parabola-rectangle law.
+struct ChordOutline {
+    int shape;
+    double h, b_w, h_f, b_f, a_top, a_bottom, z_ref, fcd;
+};
+
+SectionRecord Chord_Record(const ChordOutline& o) {
+    MaterialFixture m;
+    m.concrete[0].fcd = o.fcd;
+    SectionRecord s;
+    std::memset(&s, 0, sizeof s);
+    Set_Section_Shape(&s, o.shape, o.h, o.b_w, o.h_f, o.b_f, 0, 0, o.a_top, o.a_bottom, o.z_ref, &m.set);
+    return s;
+}
+
 // Chord ends whose concrete carries them alone or nearly so, where a design exists that the
 // strategies missed and the chord was refused between two loads at which it was designed. Parabola-
 // rectangle block of the concrete at eps_cu: 0.8095 b x f_cd at 0.416 x from the compressed face;
@@ -384,25 +400,20 @@ TEST(DesignSectionNM, SlabChordsWhoseTopBarsLieAtTheNeutralAxisOfTheYieldPlane) 
 TEST(DesignSectionNM, ChordEndsThatTheirConcreteNearlyCarries) {
     struct Case {
         const char* name;
-        int shape;
-        double h, b_w, h_f, b_f, a_top, a_bottom, z_ref, fck, fcd;  // cm, N/mm²
-        double N, M;                                                // kN, kNm
-        double As_top, As_bottom, tol;                              // cm² by hand
+        ChordOutline chord;
+        double N, M;                    // kN, kNm
+        double As_top, As_bottom, tol;  // cm² by hand
     };
+    const ChordOutline T{kShapeTSection, 17, 21, 10, 95, 4.5, 5.0, 6.139, 20 / 1.5};
     const Case cases[] = {
-        {"T chord, left end", kShapeTSection, 17, 21, 10, 95, 4.5, 5.0, 6.139, 20, 20 / 1.5, -220.83, -14.28, 0.0, 0.0, 0.0},
-        {"T chord, right end", kShapeTSection, 17, 21, 10, 95, 4.5, 5.0, 6.139, 20, 20 / 1.5, -220.83, 16.61, 0.0, 1.12, 0.02},
-        {"wide T chord", kShapeTSection, 19, 25, 11, 200, 5.5, 4.5, 6.2917, 25, 25 / 1.5, -427.86, -35.53, 0.73, 1.25, 0.01},
-        {"slab, concrete alone", kShapeRectangle, 9, 100, 0, 0, 4.0, 4.0, 4.5, 25, 25 / 1.5, -1089.6, -12.37, 0.0, 0.0, 0.0},
-        {"slab, bars at zero strain", kShapeRectangle, 9, 100, 0, 0, 5.0, 2.5, 4.5, 50, 50 / 1.5, -621.32, -22.99, 1.147, 0.0, 0.01},
+        {"T chord, left end", T, -220.83, -14.28, 0.0, 0.0, 0.0},
+        {"T chord, right end", T, -220.83, 16.61, 0.0, 1.12, 0.02},
+        {"wide T chord", {kShapeTSection, 19, 25, 11, 200, 5.5, 4.5, 6.2917, 25 / 1.5}, -427.86, -35.53, 0.73, 1.25, 0.01},
+        {"slab, concrete alone", {kShapeRectangle, 9, 100, 0, 0, 4.0, 4.0, 4.5, 25 / 1.5}, -1089.6, -12.37, 0.0, 0.0, 0.0},
+        {"slab, bars at zero strain", {kShapeRectangle, 9, 100, 0, 0, 5.0, 2.5, 4.5, 50 / 1.5}, -621.32, -22.99, 1.147, 0.0, 0.01},
     };
     for (const Case& c : cases) {
-        MaterialFixture m;
-        m.concrete[0].fck = c.fck;
-        m.concrete[0].fcd = c.fcd;
-        SectionRecord s;
-        std::memset(&s, 0, sizeof s);
-        Set_Section_Shape(&s, c.shape, c.h, c.b_w, c.h_f, c.b_f, 0, 0, c.a_top, c.a_bottom, c.z_ref, &m.set);
+        const SectionRecord s = Chord_Record(c.chord);
         SectionRecord work = s;
         DesignResult r;
         ASSERT_EQ(kDesignFound, Design_Section_NM(&work, c.N, c.M, 1.0, kDesignTwoLayers, &r)) << c.name;
@@ -426,22 +437,17 @@ TEST(DesignSectionNM, ChordEndsThatTheirConcreteNearlyCarries) {
 TEST(DesignSectionNM, PlaneOfASectionWithoutBarsLiesAlongTheActions) {
     struct Case {
         const char* name;
-        int shape;
-        double h, b_w, h_f, b_f, a_top, a_bottom, z_ref, fcd;
+        ChordOutline section;
         double N, M;
         double eps_top, eps_bottom, lambda;  // per mille, by hand
     };
     const Case cases[] = {
-        {"slab 51 cm", kShapeRectangle, 51, 100, 0, 0, 4.0, 3.0, 25.5, 35 / 1.5, -4372.0, 30.0, -2.6549, -1.1268, 2.6230},
-        {"T chord, left end", kShapeTSection, 17, 21, 10, 95, 4.5, 5.0, 6.139, 20 / 1.5, -220.83, -14.28, 3.3690, -3.5, 1.1106},
-        {"slab chord 9 cm", kShapeRectangle, 9, 100, 0, 0, 4.0, 4.0, 4.5, 25 / 1.5, -1089.6, -12.37, 0.3942, -3.5, 1.0016},
+        {"slab 51 cm", {kShapeRectangle, 51, 100, 0, 0, 4.0, 3.0, 25.5, 35 / 1.5}, -4372.0, 30.0, -2.6549, -1.1268, 2.6230},
+        {"T chord, left end", {kShapeTSection, 17, 21, 10, 95, 4.5, 5.0, 6.139, 20 / 1.5}, -220.83, -14.28, 3.3690, -3.5, 1.1106},
+        {"slab chord 9 cm", {kShapeRectangle, 9, 100, 0, 0, 4.0, 4.0, 4.5, 25 / 1.5}, -1089.6, -12.37, 0.3942, -3.5, 1.0016},
     };
     for (const Case& c : cases) {
-        MaterialFixture m;
-        m.concrete[0].fcd = c.fcd;
-        SectionRecord s;
-        std::memset(&s, 0, sizeof s);
-        Set_Section_Shape(&s, c.shape, c.h, c.b_w, c.h_f, c.b_f, 0, 0, c.a_top, c.a_bottom, c.z_ref, &m.set);
+        const SectionRecord s = Chord_Record(c.section);
         SectionRecord work = s;
         DesignResult r;
         ASSERT_EQ(kDesignFound, Design_Section_NM(&work, c.N, c.M, 1.0, kDesignTwoLayers, &r)) << c.name;
