@@ -901,8 +901,8 @@ void Expect_No_Chord_Hole(const ChordSection &base, int steps, const std::string
 
 // Random positions of all four methods under both annex variants, each load from 88 % to 112 %.
 TEST(ChordHoleSweep, NoChordIsRefusedBetweenTwoDesignedSteps) {
-    std::mt19937 rng(43);
-    constexpr int kPositions = 16, kSteps = 12;
+    std::mt19937 rng(81);
+    constexpr int kPositions = 60, kSteps = 12;
     for (int i = 0; i < kPositions; ++i) {
         const Position p = Random_Position(rng, i);
         Set m(p.fck, p.german);
