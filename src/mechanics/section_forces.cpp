@@ -115,8 +115,8 @@ void Two_Layer_Areas_Of(const SectionRecord* sec, double* Nc, double* Mc, double
 
     double st = SteelLaw_Stress(&sec->steel[0], &sec->concrete, eps_t);
     double sb = SteelLaw_Stress(&sec->steel[1], &sec->concrete, eps_b);
-    if (st == 0.0) st = 1e-10;  // a layer without stress needs an area no caller accepts
-    if (sb == 0.0) sb = 1e-10;
+    if (st == 0.0) st = kStandInStress;  // a layer without stress needs an area no caller accepts
+    if (sb == 0.0) sb = kStandInStress;
 
     double Mc0;
     Integrate_Concrete_Layers(&sec->concrete, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,

@@ -17,6 +17,11 @@ void Section_Forces_Two_Layers(const SectionRecord* sec, double A_top, double A_
                                double eps_top, double eps_bottom, int same_law, double* N,
                                double* M);
 
+// The stress (kN/m²) Two_Layer_Areas divides by for a layer whose stress is exactly zero: it gives
+// an area no caller accepts, and times that area the force the layer would have to carry, as on
+// either side of that plane.
+inline constexpr double kStandInStress = 1e-10;
+
 // Areas of the upper and lower bar layer of the solver's working section (unclamped, negative when
 // a layer would have to push) for the strain eps_t at z_bars_top and eps_b at z_bars_bottom; Nc and
 // Mc return the concrete force and its moment about z_ref.

@@ -487,6 +487,7 @@ void strut_angle(ShearWork &w) {
         }
     }
     if (bounded) cot = L <= w.cot_in ? std::min(w.cot_in, U) : L;
+    w.cot_lower = bounded ? L : 0.0;
     w.cot_t = cot;
     w.tan_t = 1.0 / cot;
     s->theta = std::atan(w.tan_t) * kDegPerRad;
@@ -672,8 +673,16 @@ ShearNext Shear_Resistance_Stages(ShearWork &w, bool second_pass) {
         w.V_Rd_max = w.V_max;
     } else {
         s->V_Rd_max = w.V_Rd_max / 1000.0;
+        // The strut of a θ chosen between the limits L and U of its family may be steepened down
+        // to L: every angle between them is admissible, the flattest that carries V_Ed needs the
+        // fewest stirrups. Steepening only a θ flatter than cot θ = 1.2 (the simplified angle, which
+        // stays fixed, as does a lattice girder's) refused a chord whose upper limit had fallen
+        // just below 1.2 (the tension of a chord lowers it continuously) where a steeper strut
+        // carries V_Ed, and its stirrups flipped between designed and refused for N 1 % apart.
+        const bool ranged = w.cot_lower > 0.0;
         bool steepened = false;
-        if (s->strut_angle_given < 0.001 && w.cot_a < 0.001 && w.cot_t > 1.2 && w.sf < w.cap && w.V_base > 0.0) {
+        if (s->strut_angle_given < 0.001 && w.cot_a < 0.001 &&
+            (ranged ? w.cot_t > w.cot_lower : w.cot_t > 1.2) && w.sf < w.cap && w.V_base > 0.0) {
             // sin 2θ' = 2 V_Ed/V_base gives V_Rd,max = V_Ed.
             const double r = 2.0 * w.V_max / w.V_base;
             double cot2 = 0.0, tan2 = 0.0, sf2 = 0.0, V2 = 0.0;
@@ -693,7 +702,8 @@ ShearNext Shear_Resistance_Stages(ShearWork &w, bool second_pass) {
                 tan2 = 0.9999999999999999;
                 V2 = 0.5 * w.V_base;
             }
-            if (valid && V2 >= w.V_max && sf2 <= w.cap && cot2 <= w.cot_max) {
+            if (valid && V2 >= w.V_max && sf2 <= w.cap && cot2 <= w.cot_max &&
+                !(ranged && cot2 < w.cot_lower)) {
                 steepened = true;
                 w.flags |= SHEAR_STEEPENED;
                 s->theta = std::atan(tan2) * kDegPerRad;

@@ -71,6 +71,7 @@ struct ShearWork {
     double alpha, cot_a, sin_a, cos_a;
     double cot_in, theta_in;        // strut angle given by the user
     double cot_t, tan_t;            // strut angle θ used
+    double cot_lower;               // L of a θ chosen between L and U; 0 for a fixed angle
     double sf;                      // strut factor (cot α + cot θ)/(1 + cot²θ)
     double nu_p;                    // strut efficiency ν' of V_Rd,max (and T_Rd,max in later passes)
 

@@ -296,67 +296,108 @@ constexpr double kIdleLayerStress = 0.05;
 // Both layers pull or stay empty, within the tolerance of the areas.
 inline bool carries_both(const DesignResult& r) { return r.As_top > -1e-6 && r.As_bottom > -1e-6; }
 
+// The ultimate planes of the concrete alone with the compressed edge at the top (or at the
+// bottom), as one chain over the strain u of the other edge: for u >= 0 the compressed edge at
+// eps_cu (the neutral axis within the section), for eps_c2 <= u < 0 the plane through eps_c2 at the
+// pivot depth (compressed all over). The two meet at u = 0, where the pivot plane reaches eps_cu.
+struct ConcreteChain {
+    const SectionRecord* s;
+    double N, M;  // the actions
+    bool top;     // the compressed edge is the top edge
+    double zC;    // pivot depth of the planes compressed all over
+    double compressed_edge(double u) const {
+        const ConcreteLaw& c = s->concrete;
+        if (u >= 0.0) return c.eps_cu;
+        const double z_edge = top ? 0.0 : s->h, z_other = top ? s->h : 0.0;
+        return std::fmax(through(zC, c.eps_c2, z_other, u, z_edge), c.eps_cu);
+    }
+    void plane(double u, double* et, double* eb) const {
+        const double e = compressed_edge(u);
+        *et = top ? e : u;
+        *eb = top ? u : e;
+    }
+    // The cross product of the actions and the concrete's resultant on the plane u: its sign says
+    // on which side of the actions the resultant points.
+    double cross(double u, double* Ns, double* Ms) const {
+        double et, eb;
+        plane(u, &et, &eb);
+        Section_Forces_NM(s, nullptr, nullptr, 0, et, eb, 0, Ns, Ms);
+        return N * *Ms - M * *Ns;
+    }
+    static double cross_at(double u, void* user) {
+        double Ns, Ms;
+        return static_cast<const ConcreteChain*>(user)->cross(u, &Ns, &Ms);
+    }
+};
+
 // The concrete alone at its ultimate state along the actions, found more sharply than the
 // ultimate plane's search does it. That search accepts a plane whose resultant points within
 // 0.0004 of the actions' direction, which on a thin member under high compression is an
 // eccentricity some 0.4 mm off and a load factor up to a few per cent off: an 11 cm slab chord
 // under 514 kN/m at e = 4.46 cm, which its concrete carries at 1.0076, comes out at 0.9995, and
-// the chord would be refused between two loads at which it needs no bars. Where the search's
-// plane has an edge at eps_cu and the other edge stretched (the neutral axis within the section),
-// the plane of that family whose resultant points exactly along the actions is found by halving
-// on the other edge's strain; *lam, *et and *eb are that plane's. False where no such plane lies
-// near.
+// the chord would be refused between two loads at which it needs no bars. And the stresses of a
+// whole section designed without bars are what the chords of Heft 599 are given: a plane whose
+// resultant misses the actions by that angle (0.2 mm of eccentricity under 4372 kN on a 51 cm
+// slab) leaves a rest of about 1 kNm, which the chords' moments print. So the plane of the chain
+// (ConcreteChain) whose resultant points exactly along the actions is found by root finding on
+// the other edge's strain from the search's plane, to the rounding of the strains; *lam, *et and
+// *eb are that plane's. False where the search's plane lies on no such chain (a plane turning
+// about the steel limit, which concrete alone does not fail on) or no plane of it lies near.
 bool sharpen_concrete_alone(const SectionRecord* s, double N, double M, double* lam, double* et,
                             double* eb) {
-    const double cu = s->concrete.eps_cu;
-    const bool top = std::fabs(*et - cu) < 1e-9 && *eb > 0.0;
-    const bool bottom = std::fabs(*eb - cu) < 1e-9 && *et > 0.0;
-    if (top == bottom) return false;
-    // The cross product of the actions and the concrete's resultant on the plane with the free
-    // edge at f: its sign says on which side of the actions the resultant points.
-    const auto cross = [&](double f, double* Ns, double* Ms) {
-        Section_Forces_NM(s, nullptr, nullptr, 0, top ? cu : f, top ? f : cu, 0, Ns, Ms);
-        return N * *Ms - M * *Ns;
-    };
-    double Ns, Ms;
-    double a = top ? *eb : *et;
-    const double ga = cross(a, &Ns, &Ms);
-    if (ga == 0.0) return false;
-    double b = a;
-    bool bracketed = false;
-    for (double step = 1e-5; step <= 0.01 && !bracketed; step *= 2.0) {
-        for (const double d : {-step, step}) {
-            const double f = a + d;
-            if (!(f > 0.0)) continue;
-            if ((cross(f, &Ns, &Ms) < 0.0) != (ga < 0.0)) {
-                b = f;
-                bracketed = true;
-                break;
+    const ConcreteLaw& c = s->concrete;
+    const double ratio = c.eps_c2 / c.eps_cu;
+    for (const bool top : {*et <= *eb, !(*et <= *eb)}) {
+        const ConcreteChain chain{s, N, M, top, top ? (1.0 - ratio) * s->h : ratio * s->h};
+        const double e_c = top ? *et : *eb;  // the compressed edge
+        const double u0 = top ? *eb : *et;   // the other edge
+        if (!(u0 >= c.eps_c2) || !(std::fabs(chain.compressed_edge(u0) - e_c) < 1e-8)) continue;
+        double Ns, Ms;
+        double a = u0;
+        const double ga = chain.cross(a, &Ns, &Ms);
+        if (ga == 0.0) {
+            *lam = (N * Ns + M * Ms) / (N * N + M * M);
+            return *lam > 0.0;
+        }
+        // A bracket of the direction: steps doubling from 0.01 per mille on both sides, within
+        // the chain (not past uniform eps_c2).
+        double b = a, gb = ga;
+        bool bracketed = false;
+        for (double step = 1e-5; step <= 0.01 && !bracketed; step *= 2.0) {
+            for (const double d : {-step, step}) {
+                const double u = std::fmax(a + d, c.eps_c2);
+                const double g = chain.cross(u, &Ns, &Ms);
+                if ((g < 0.0) != (ga < 0.0)) {
+                    b = u, gb = g;
+                    bracketed = true;
+                    break;
+                }
             }
         }
+        if (!bracketed) continue;
+        // The cross product runs smoothly along the chain: Brent's method closes the bracket to
+        // the rounding of the strain in a dozen planes.
+        int status;
+        const double u = Find_Root_Brent_Bracketed(a, ga, b, gb, &ConcreteChain::cross_at, 200,
+                                                   1e-18, 0.0, const_cast<ConcreteChain*>(&chain),
+                                                   &status);
+        if (status == -3 || status == -2) continue;
+        double t, v;
+        chain.plane(u, &t, &v);
+        // A plane that stretches a bar layer past the steel's limit strain is no ultimate plane.
+        const double limit = std::fmin(s->steel[0].eps_u_t, s->steel[1].eps_u_t);
+        if (!(Plane_Strain_At(t, v, s->h, s->z_bars_top) <= limit) ||
+            !(Plane_Strain_At(t, v, s->h, s->z_bars_bottom) <= limit))
+            continue;
+        chain.cross(u, &Ns, &Ms);
+        const double l = (N * Ns + M * Ms) / (N * N + M * M);
+        if (!(l > 0.0)) continue;
+        *lam = l;
+        *et = t;
+        *eb = v;
+        return true;
     }
-    if (!bracketed) return false;
-    for (int k = 0; k < 200 && a != b; ++k) {
-        const double m = 0.5 * (a + b);
-        if (m == a || m == b) break;
-        if ((cross(m, &Ns, &Ms) < 0.0) == (ga < 0.0))
-            a = m;
-        else
-            b = m;
-    }
-    // A plane that stretches a bar layer past the steel's limit strain is no ultimate plane.
-    const double t = top ? cu : a, u = top ? a : cu;
-    const double limit = std::fmin(s->steel[0].eps_u_t, s->steel[1].eps_u_t);
-    if (!(Plane_Strain_At(t, u, s->h, s->z_bars_top) <= limit) ||
-        !(Plane_Strain_At(t, u, s->h, s->z_bars_bottom) <= limit))
-        return false;
-    cross(a, &Ns, &Ms);
-    const double l = (N * Ns + M * Ms) / (N * N + M * M);
-    if (!(l > 0.0)) return false;
-    *lam = l;
-    *et = t;
-    *eb = u;
-    return true;
+    return false;
 }
 
 // Writes a plane given by two strains at two depths into the result.
@@ -412,11 +453,19 @@ StageOutcome permille_stage(IterationContext& c) {
     double Au = out.area_upper, Al = out.area_lower;
     if (Au > -1e-6 && Au < 0.0) Au = 0.0;
     if (Al > -1e-6 && Al < 0.0) Al = 0.0;
-    if ((Au < 0.0 && -Au > Al) || (Al < 0.0 && -Al > Au)) {
-        // A layer would have to push more than the other pulls: the concrete may do without bars.
+    if (Au < 0.0 || Al < 0.0) {
+        // A layer would have to push: the concrete may do without bars. Not only where that
+        // layer pushes more than the other pulls: a T chord whose web is compressed by a hogging
+        // end moment ends on the plane with its top bars at their yield strain pushing 0.48 cm²
+        // against 0.60 cm² of compression bars, where its concrete alone carries 1.11 times the
+        // loads; taken as it stood, that plane went to the correction of the design entry, which
+        // found no factor at which both layers pull and refused the chord.
+        const bool outweighs = (Au < 0.0 && -Au > Al) || (Al < 0.0 && -Al > Au);
         double lam, et, eb;
         int s = Ultimate_Strain_Plane(ws, nullptr, nullptr, 0, c.N, c.M, 0, &lam, &et, &eb);
-        if (s != kUltimateFound) {
+        if (s == kUltimateFound) {
+            sharpen_concrete_alone(ws, c.N, c.M, &lam, &et, &eb);
+        } else if (outweighs) {
             const double area[2] = {std::fmax(Au, 1e-6), std::fmax(Al, 1e-6)};
             const double depth[2] = {ws->z_bars_top, ws->z_bars_bottom};
             s = Ultimate_Strain_Plane(ws, area, depth, 2, c.N, c.M, 0, &lam, &et, &eb);
@@ -424,12 +473,11 @@ StageOutcome permille_stage(IterationContext& c) {
         }
         // The concrete alone counts only when it reaches the required factor, and then it
         // stands whichever strategy ran before. When it falls short, the plane of the iteration
-        // stands with its negative area, which the design entry moves onto the other layer and
-        // checks against the factor.
-        double need = Design_Factor(c.factor, Plane_Strain_At(et, eb, ws->h, ws->z_bars_bottom));
-        if (!(lam >= need) && sharpen_concrete_alone(ws, c.N, c.M, &lam, &et, &eb))
-            need = Design_Factor(c.factor, Plane_Strain_At(et, eb, ws->h, ws->z_bars_bottom));
-        if (lam >= need) {
+        // stands with its negative area; the scan looks for a plane on which both layers pull
+        // (Design_Strain_Iteration), and where it finds none the design entry moves the negative
+        // area onto the other layer and checks it against the factor.
+        if (s == kUltimateFound &&
+            lam >= Design_Factor(c.factor, Plane_Strain_At(et, eb, ws->h, ws->z_bars_bottom))) {
             write_plane(r, ws, 0.0, et, ws->h, eb);
             r->As_top = r->As_bottom = r->As_total = 0.0;
             return kStageDesigned;
@@ -691,17 +739,10 @@ bool concrete_check(const ScanFrame& f, bool* done, StageOutcome* outcome) {
     DesignResult* r = f.r;
     double lam, et, eb;
     const int u = Ultimate_Strain_Plane(f.s, nullptr, nullptr, 0, f.N, f.M, 0, &lam, &et, &eb);
+    if (u == kUltimateFound) sharpen_concrete_alone(f.s, f.N, f.M, &lam, &et, &eb);
     frame_write(f, et, eb, r->As_top, r->As_bottom);
     r->safety_factor = lam;
-    const double need = Design_Factor(f.c->factor, Plane_Strain_At(et, eb, f.h, f.zb));
-    if (!(lam >= need)) {
-        double l = lam, t = et, b = eb;
-        if (u != kUltimateFound || !sharpen_concrete_alone(f.s, f.N, f.M, &l, &t, &b) ||
-            !(l >= Design_Factor(f.c->factor, Plane_Strain_At(t, b, f.h, f.zb))))
-            return false;
-        lam = l, et = t, eb = b;
-        r->safety_factor = lam;
-    }
+    if (!(lam >= Design_Factor(f.c->factor, Plane_Strain_At(et, eb, f.h, f.zb)))) return false;
     frame_write(f, et, eb, 0.0, 0.0);
     if (u == kUltimateFound)
         *outcome = kStageDesigned;
@@ -864,6 +905,17 @@ struct ZeroLayerPlane {
     double total = 1e10;
 };
 
+// The force a layer must carry: its area times its stress. Where the stress is exactly zero the
+// area came from the stand-in stress of Two_Layer_Areas, and the force with it: so the force passes
+// a plane on which the layer has no strain as continuously as on either side. Taken as the area
+// times the true zero it read 0 there, and a sign change of the force across that plane went
+// unseen (a layer 2.5 cm below the compressed face of a 9 cm chord has no strain on the scan
+// plane with 2.1 per mille at the lower layer, next to the plane on which it carries nothing).
+inline double layer_force(double area, const SteelLaw& law, const ConcreteLaw& c, double eps) {
+    const double s = SteelLaw_Stress(&law, &c, eps);
+    return area * (s == 0.0 ? kStandInStress : s);
+}
+
 // Forces the two layers must carry on the plane of scan b's family with the lower layer at es
 // (the areas times their stresses: continuous where the areas are not).
 void zero_search_forces(const ScanFrame& f, double es, double* Ft, double* Fb) {
@@ -872,8 +924,8 @@ void zero_search_forces(const ScanFrame& f, double es, double* Ft, double* Fb) {
     const double gamma = Design_Factor(f.c->factor, es);
     double Nc, Mc, At, Ab;
     Two_Layer_Areas_Of(f.s, &Nc, &Mc, &At, gamma * f.M, gamma * f.N, eps_t, es, &Ab);
-    *Ft = At * SteelLaw_Stress(&f.s->steel[0], &cl, eps_t);
-    *Fb = Ab * SteelLaw_Stress(&f.s->steel[1], &cl, es);
+    *Ft = layer_force(At, f.s->steel[0], cl, eps_t);
+    *Fb = layer_force(Ab, f.s->steel[1], cl, es);
 }
 
 // d. Planes on which one layer carries no force. Near the plane on which the concrete and one
@@ -987,8 +1039,8 @@ struct FamilyForces {
         const double e_t = Plane_Strain_At(et, e, f->h, f->zt);
         const double e_b = Plane_Strain_At(et, e, f->h, f->zb);
         frame_areas(*f, gamma * f->M, gamma * f->N, e_t, e_b, &Nc, &Mc, At, Ab);
-        *Ft = *At * SteelLaw_Stress(&f->s->steel[0], f->cl, e_t);
-        *Fb = *Ab * SteelLaw_Stress(&f->s->steel[1], f->cl, e_b);
+        *Ft = layer_force(*At, f->s->steel[0], *f->cl, e_t);
+        *Fb = layer_force(*Ab, f->s->steel[1], *f->cl, e_b);
     }
 };
 
@@ -1096,8 +1148,17 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
     if (scan_concrete_at_ecu(f, &state, &o)) return o;
     if (scan_pivot(f, &state, &o)) return o;
     const ZeroLayerPlane zero = zero_force_planes ? zero_force_search(f) : ZeroLayerPlane{};
-    if (state.best.kind == kNoBestPlane && !zero.found)
+    if (state.best.kind == kNoBestPlane && !zero.found) {
+        // No plane of the scans carries with both layers pulling, and none of them asked for the
+        // concrete alone: that needs a scanned plane whose concrete by itself carries more than
+        // the actions, and where the concrete's own load factor lies just above the required
+        // one the planes that do lie between two steps of the scan (a 9 cm slab chord under
+        // 1090 kN/m that its concrete carries at 1.001 was refused between two loads it was
+        // designed at). The concrete alone is asked before the scan gives up.
+        if (!state.concrete_checked && f.inside && concrete_check(f, &state.concrete_checked, &o))
+            return o;
         return after_failed_permille ? kStageGiveUp : kStageTryNext;
+    }
     refine_best(f, &state.best);
     const BoundaryPlane boundary = boundary_plane(f, state.best);
     return write_scan_result(f, state.best, zero, boundary);
@@ -1136,13 +1197,22 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
         return o == kStageDesigned ? 0 : 1;
     }
     StageOutcome o = permille_stage(c);
-    if (o == kStageDesigned && c.idle_couple) {
-        // The scan's design where it needs less steel than the couple on an idle layer.
-        const DesignResult couple = *result;
+    if (o == kStageDesigned && (c.idle_couple || !carries_both(*result))) {
+        // The scan's design where it needs less steel than the couple on an idle layer, or where
+        // the iteration's plane needs a layer to push: that plane is no design, and the iteration
+        // looks at no plane with its tension bars below their yield strain. The design entry's
+        // correction of it (the negative area moved onto the other layer, the factor raised until
+        // no layer pushes) gives a design at a raised factor, with more steel than the actions
+        // need (25.3 cm² at the factor 1.45 where 0.70 cm² carry them at 1.0), or none where at no
+        // raised factor both layers pull: a T chord whose web a hogging end moment compresses,
+        // which 0.73 cm² of top bars at 1.56 per mille and 1.25 cm² of compression bars carry on
+        // the plane with its top stretched to 3.6 per mille, was refused. The scan's plane carries
+        // the actions at the required factor with the least steel.
+        const DesignResult iterated = *result;
         if (strain_scan(c, true) == kStageDesigned && carries_both(*result) &&
-            result->As_total < couple.As_total)
+            (!carries_both(iterated) || result->As_total < iterated.As_total))
             return 0;
-        *result = couple;
+        *result = iterated;
         return 0;
     }
     if (o != kStageTryNext) return o == kStageDesigned ? 0 : 1;

@@ -4,7 +4,8 @@
 // switched off, a chord just short of compressed all over that took a larger lever arm, a share
 // iteration that swung between two states), each as a table over its load steps; and a seeded sweep
 // over random positions (the four methods, both annex variants, rectangles, T beams and slab strips)
-// that raises V, M and N step by step.
+// that raises V, M and N step by step; and sweeps in steps of 1 % over random positions and around
+// the positions whose chord was refused between two designed steps, which count such holes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -262,8 +263,10 @@ TEST(ChordShearSteps, ShareIterationThatCannotSettleTakesTheStateAskingMore) {
 }
 
 // Slab strip 29 cm (German annex, C40/50, Heft 599): the upper chord 11 cm deep under
-// N_Ed,o = -316.5 kN (the whole section's stresses over it, -246.5 kN, and its lever-rule part of
-// the -134.4 kN across the opening); at its left end the compression zone
+// N_Ed,o = -316.8 kN (the whole section's stresses over it, -246.8 kN, and its lever-rule part of
+// the -134.2 kN across the opening: by hand the concrete's ultimate plane along N = -383 kN and
+// M = 22 kNm, -3.5 ‰ at the top and +1.322 ‰ at the bottom, carries 10.085 times the loads);
+// at its left end the compression zone
 // lies at the bottom face, shallower than the bars there (3.5 cm from it), and grows shallower as V
 // and the end moment grow. By hand: d to
 // the top bars 11 - 3 = 8 cm, cover of the bottom bars (none chosen) 3.5 cm, so z = 8 - 3.5 - 3.0 =
@@ -278,7 +281,7 @@ TEST(ChordShearSteps, CompressedChordKeepsTheNationalLimitAsItsZoneGrowsShallow)
         ChordSection cs = Opening(g, &m.set, 3, 0.0, -383.0, 22.0, V);
         Design_Opening_Chords(1, &cs);
         ASSERT_GE(cs.upper.a_sb, 0.0) << "V = " << V;
-        EXPECT_NEAR(cs.upper.N, -316.5, 0.1);
+        EXPECT_NEAR(cs.upper.N, -316.83, 0.01);
         EXPECT_NEAR(cs.upper.z, 1.5, 1e-6) << "V = " << V;
         EXPECT_GT(cs.upper.a_sb, last * 1.05) << "V = " << V;
         last = cs.upper.a_sb;
@@ -821,6 +824,147 @@ TEST(ChordForceSweep, StirrupsOfAChordWhoseForcePassesZeroFollowTheLoad) {
         }
     }
     EXPECT_GT(crossings, kPositions / 2);  // the sweep reaches chords whose force passes zero
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Chords refused between two designed steps.
+
+struct ChordState {
+    bool bars[2], stirrups[2];  // upper, lower chord designed
+    bool over_strut[2];         // V_Ed beyond what the strut carries at 45°
+};
+
+// The strut of vertical stirrups carries the most at θ = 45°: V_Rd,max = ν b z f_cd/(cot θ + tan θ)
+// gives V_Rd,max,45° = V_Rd,max (cot θ + tan θ)/2 from the resistance the shear design recorded.
+bool Over_Strut(const ChordResults &c) {
+    if (!(c.V_Rdmax > 0.0 && c.theta > 0.0 && c.theta < 90.0)) return false;
+    const double t = std::tan(c.theta * M_PI / 180.0);
+    return std::fabs(c.V) > 0.5 * c.V_Rdmax * (1.0 / t + t) + 0.001;
+}
+
+ChordState Chord_State(ChordSection cs) {
+    Design_Opening_Chords(1, &cs);
+    const auto bars = [](const ChordResults &c) { return c.A_s_top >= 0.0 && c.A_s_bottom >= 0.0; };
+    return {{bars(cs.upper), bars(cs.lower)},
+            {cs.upper.a_sb >= 0.0, cs.lower.a_sb >= 0.0},
+            {Over_Strut(cs.upper), Over_Strut(cs.lower)}};
+}
+
+// Each of V, M and N of the opening moves in steps of 1 % of itself from 100 - steps to 100 + steps
+// per cent. A chord's bars designed at two steps are designed at every step between them, and so
+// are its stirrups where its bars are. Not counted: stirrups whose V_Ed exceeds what their strut
+// carries at 45° (the chord's demand beyond the capacity of its section, not a rule that refuses
+// it); and where the share of V follows the chords' effective stiffnesses, a step at which the
+// share had no design to settle on (the other chord refused, or this one refused at the steps
+// either side): the share between a chord and one without a design, whose stiffness is unknown, is
+// no measure of either, and the opening has no design there.
+void Expect_No_Chord_Hole(const ChordSection &base, int steps, const std::string &what) {
+    const bool iterated = base.share < 0.001 && Opening_Method_Rules(base.method)->stiffness_factor;
+    for (const char *load : {"V", "M", "N"}) {
+        std::vector<ChordState> s;
+        for (int k = -steps; k <= steps; ++k) {
+            ChordSection cs = base;
+            double &x = load[0] == 'V' ? cs.V : load[0] == 'M' ? cs.M : cs.N;
+            x *= 1.0 + 0.01 * k;
+            s.push_back(Chord_State(cs));
+        }
+        const auto designed = [&](int k, int c) { return s[k].bars[c] && s[k].stirrups[c]; };
+        for (int chord = 0; chord < 2; ++chord)
+            for (const bool stirrups : {false, true}) {
+                // what is checked, and where it counts as designed
+                const auto ok = [&](int k) { return stirrups ? designed(k, chord) : s[k].bars[chord]; };
+                for (int k = 1; k + 1 < int(s.size()); ++k) {
+                    if (ok(k) || !ok(k - 1)) continue;
+                    int end = k;
+                    bool counts = false, unsettled = false;
+                    for (; end < int(s.size()) && !ok(end); ++end) {
+                        counts = counts || !stirrups || (s[end].bars[chord] && !s[end].over_strut[chord]);
+                        unsettled = unsettled || !designed(end, 1 - chord);
+                    }
+                    if (end == int(s.size())) break;  // refused up to the last step: no hole
+                    unsettled = unsettled || !designed(k - 1, chord) || !designed(end, chord);
+                    if (counts && !(iterated && unsettled))
+                        ADD_FAILURE() << what << ", " << load << " rising: the "
+                                      << (chord ? "lower" : "upper") << " chord's "
+                                      << (stirrups ? "stirrups" : "bars") << " refused at "
+                                      << k - steps << " % to " << end - 1 - steps
+                                      << " % between designed steps";
+                    k = end;
+                }
+            }
+    }
+}
+
+// Random positions of all four methods under both annex variants, each load from 88 % to 112 %.
+TEST(ChordHoleSweep, NoChordIsRefusedBetweenTwoDesignedSteps) {
+    std::mt19937 rng(81);
+    constexpr int kPositions = 60, kSteps = 12;
+    for (int i = 0; i < kPositions; ++i) {
+        const Position p = Random_Position(rng, i);
+        Set m(p.fck, p.german);
+        Expect_No_Chord_Hole(Opening(p.g, &m.set, p.method, 0.0, p.N, p.M, p.V), kSteps,
+                             "position " + std::to_string(i) + " (" + p.Describe() + ")");
+    }
+}
+
+// Positions whose chord was refused between two designed steps, and three more around each with its
+// loads scaled at random by 0.9 to 1.1, each load from 80 % to 120 %:
+//  - HT01, a T chord whose web a hogging end moment compresses and whose concrete alone carries
+//    that end (the iteration's plane had its tension bars pushing less than its compression bars
+//    pulled), and the share iteration that stopped on the refused pass;
+//  - HR01, a T chord end whose least steel lies on a plane with its top bars below their yield
+//    strain, where the iteration does not look;
+//  - 9 cm slab chords: one whose concrete carries its end at 1.0016 and whose symmetric design
+//    found no plane (its design of two layers was thrown away, and the scan never asked the
+//    concrete alone); one whose bottom bars pass zero strain on a scanned plane, which hid the
+//    plane on which they carry nothing;
+//  - a slab and a T beam whose chord stirrups lie at the strut's limit where the upper limit of
+//    cot θ falls below 1.2 under the chord's tension, which the strut was steepened from only above.
+TEST(ChordHoleSweep, AroundTheChordsThatWereRefused) {
+    struct Family {
+        const char *name;
+        Geometry g;
+        int fck, method;
+        bool german;
+        double share;
+        int strut_option;
+        double A_so0, A_su0;
+        double N, M, V;
+    };
+    const Family families[] = {
+        {"HT01", {2, 21.0, 115.0, 95.0, 10.0, 55.0, 23.0, 17.0, 29.0, 150.0, 4.5, 5.0, 4.0, 5.0},
+         20, 1, false, 0.0, 1, 2.0, 4.0, 202.0, 314.0, 83.07},
+        {"HR01", {1, 25.0, 60.0, 200.0, 11.0, 0, 0, 19.0, 24.0, 120.0, 5.5, 4.5, 3.0, 3.0},
+         25, 1, false, 0.55, 0, 0.0, 0.0, -967.0, -146.0, 97.0},
+        {"slab chord near its concrete's capacity", {0, 100.0, 35.0, 0, 0, 0, 0, 11.0, 9.0, 25.0, 3.0, 5.0, 4.0, 4.0},
+         25, 2, false, 0.0, 0, 0.0, 0.0, -2220.0, -6.0, 308.0},
+        {"slab chord with bars at zero strain", {0, 100.0, 30.0, 0, 0, 0, 0, 10.0, 9.0, 35.0, 3.0, 4.0, 5.0, 2.5},
+         50, 3, false, 0.0, 0, 0.0, 0.0, -1292.0, 2.0, 260.5},
+        {"slab chord in tension at its strut's limit", {0, 100.0, 46.0, 0, 0, 0, 0, 20.0, 10.0, 55.0, 4.0, 4.5, 5.0, 3.5},
+         35, 2, false, 0.0, 0, 0.0, 0.0, 511.0, -77.0, 771.5},
+        {"T chord at its strut's limit", {1, 22.0, 85.0, 120.0, 16.0, 0, 0, 23.0, 38.0, 60.0, 3.0, 3.5, 3.0, 4.0},
+         35, 3, true, 0.0, 0, 0.0, 0.0, 3.0, -170.0, 582.5},
+    };
+    std::mt19937 rng(81);
+    std::uniform_real_distribution<double> scale(0.9, 1.1);
+    for (const Family &f : families) {
+        Set m(f.fck, f.german);
+        for (int draw = 0; draw < 4; ++draw) {
+            const double fN = draw ? scale(rng) : 1.0, fM = draw ? scale(rng) : 1.0,
+                         fV = draw ? scale(rng) : 1.0;  // the position itself first
+            ChordSection cs = Opening(f.g, &m.set, f.method, f.share, f.N * fN, f.M * fM, f.V * fV);
+            cs.strut_angle_option = f.strut_option;
+            cs.A_so0 = f.A_so0;
+            cs.A_su0 = f.A_su0;
+            std::ostringstream what;
+            what << f.name << " N " << cs.N << " M " << cs.M << " V " << cs.V;
+            Expect_No_Chord_Hole(cs, 20, what.str());
+        }
+    }
 }
 
 }  // namespace

@@ -350,6 +350,118 @@ TEST(DesignSectionNM, SlabChordsWhoseTopBarsLieAtTheNeutralAxisOfTheYieldPlane) 
     }
 }
 
+// A chord section of the two tests below: outline and bar axis distances (cm), the centroid as the
+// reference depth (cm) and f_cd (N/mm²) of the parabola-rectangle law.
+struct ChordOutline {
+    int shape;
+    double h, b_w, h_f, b_f, a_top, a_bottom, z_ref, fcd;
+};
+
+SectionRecord Chord_Record(const ChordOutline& o) {
+    MaterialFixture m;
+    m.concrete[0].fcd = o.fcd;
+    SectionRecord s;
+    std::memset(&s, 0, sizeof s);
+    Set_Section_Shape(&s, o.shape, o.h, o.b_w, o.h_f, o.b_f, 0, 0, o.a_top, o.a_bottom, o.z_ref, &m.set);
+    return s;
+}
+
+// Chord ends whose concrete carries them alone or nearly so, where a design exists that the
+// strategies missed and the chord was refused between two loads at which it was designed. Parabola-
+// rectangle block of the concrete at eps_cu: 0.8095 b x f_cd at 0.416 x from the compressed face;
+// B500B 434.78 N/mm² at 2.174 ‰, 456.52 at 25 ‰; moments about the chord's centroid.
+//  - T chord, flange 95 x 10, web 21 x 7 cm, C20/25 (f_cd 13.33), bars 4.5 cm below the top and
+//    5.0 cm above the bottom, centroid (950·5 + 147·13.5)/1097 = 6.139 cm; N = -220.83 kN:
+//    left end, M = -14.28 kNm, the web compressed. The concrete alone carries it: on the plane
+//    +1.71/-2.02 ‰ the web and the lowest 2.2 cm of flange give -220.8 kN and -14.28 kNm, and its
+//    ultimate plane along the loads, +3.37/-3.5 ‰, 1.11 times them (web 182.4 kN, flange 62.7 kN).
+//    The iteration ended on the plane with the top bars at their yield strain, where they had to
+//    push 0.48 cm² against 0.60 cm² of compression bars, and the chord was refused.
+//    Right end, M = +16.61 kNm, the flange compressed: x = 2.64 cm, C = 0.8095·95·2.64·1.333 =
+//    270.6 kN, T = 270.6 - 220.8 = 49.8 kN at 3.5·(12 - 2.64)/2.64 = 12.4 ‰ (444.5 N/mm²):
+//    1.12 cm² at the bottom; C·(6.14 - 1.10) + T·(12 - 6.14) = 16.6 kNm.
+//  - T chord, flange 200 x 11, web 25 x 8 cm, C25/30 (f_cd 16.67), bars 5.5 cm below the top and
+//    4.5 cm above the bottom, centroid 6.292 cm; N = -427.86 kN, M = -35.53 kNm, the web
+//    compressed; its concrete alone carries 0.82 of it. On the plane +3.62/-3.5 ‰ the concrete
+//    gives -405.38 kN and -31.64 kNm, 0.73 cm² of top bars at +1.56 ‰ (311.5 N/mm²) +22.76 kN and
+//    -0.18 kNm, 1.25 cm² of bottom bars at -1.81 ‰ (362.8 N/mm²) -45.23 kN and -3.71 kNm: the
+//    loads, with the top bars below their yield strain, where the iteration does not look. It
+//    was refused.
+//  - Slab chord 9 cm, C25/30 (f_cd 16.67), bars 4 cm from both faces; N = -1089.6 kN/m,
+//    M = -12.37 kNm/m: the resultant 1.135 cm below the centroid, 3.365 cm above the bottom face,
+//    x = 3.365/0.416 = 8.089 cm, C = 0.8095·100·8.089·1.667 = 1091.4 kN: the concrete alone
+//    carries 1.0016 times the loads. No scanned plane in steps of 0.1 ‰ had concrete alone that
+//    carried both N and M, the scan never asked for it, and the chord was refused.
+//  - Slab chord 9 cm, C50/60 (f_cd 33.33), bars 5.0 cm below the top and 2.5 cm above the bottom;
+//    N = -621.32 kN/m, M = -22.99 kNm/m: the top bars alone, on the plane with the bottom at
+//    -3.5 ‰ and the top at +9.18 ‰: x = 2.484 cm, C = 670.3 kN, T = 49.0 kN at 2.136 ‰ (427.2
+//    N/mm²), 1.147 cm². The bottom bars, 2.5 cm above the compressed face, have no strain on the
+//    scanned plane next to it, which hid the plane on which they carry nothing.
+TEST(DesignSectionNM, ChordEndsThatTheirConcreteNearlyCarries) {
+    struct Case {
+        const char* name;
+        ChordOutline chord;
+        double N, M;                    // kN, kNm
+        double As_top, As_bottom, tol;  // cm² by hand
+    };
+    const ChordOutline T{kShapeTSection, 17, 21, 10, 95, 4.5, 5.0, 6.139, 20 / 1.5};
+    const Case cases[] = {
+        {"T chord, left end", T, -220.83, -14.28, 0.0, 0.0, 0.0},
+        {"T chord, right end", T, -220.83, 16.61, 0.0, 1.12, 0.02},
+        {"wide T chord", {kShapeTSection, 19, 25, 11, 200, 5.5, 4.5, 6.2917, 25 / 1.5}, -427.86, -35.53, 0.73, 1.25, 0.01},
+        {"slab, concrete alone", {kShapeRectangle, 9, 100, 0, 0, 4.0, 4.0, 4.5, 25 / 1.5}, -1089.6, -12.37, 0.0, 0.0, 0.0},
+        {"slab, bars at zero strain", {kShapeRectangle, 9, 100, 0, 0, 5.0, 2.5, 4.5, 50 / 1.5}, -621.32, -22.99, 1.147, 0.0, 0.01},
+    };
+    for (const Case& c : cases) {
+        const SectionRecord s = Chord_Record(c.chord);
+        SectionRecord work = s;
+        DesignResult r;
+        ASSERT_EQ(kDesignFound, Design_Section_NM(&work, c.N, c.M, 1.0, kDesignTwoLayers, &r)) << c.name;
+        EXPECT_NEAR(c.As_top, 1e4 * r.As_top, c.tol) << c.name;
+        EXPECT_NEAR(c.As_bottom, 1e4 * r.As_bottom, c.tol) << c.name;
+        Expect_Equilibrium(s, r, 0, c.N, c.M, 1.0, c.name);
+    }
+}
+
+// A section designed without bars returns the ultimate plane of its concrete along the actions:
+// its resultant points along them to the rounding of the strains, not within the 0.0004 of the
+// direction that the search of the ultimate plane accepts (0.2 mm of eccentricity under 4372 kN on
+// a 51 cm slab, which the chords of Heft 599 took as a chord moment of 0.7 kNm). By hand:
+//  - slab 100 x 51 cm, C35/45 (f_cd 23.33), N = -4372 kN, M = 30 kNm: compressed all over, the
+//    plane through -2.0 ‰ at 3/7 of the depth with -2.6549 ‰ at the top and -1.1268 ‰ at the
+//    bottom: f_cd down to 21.86 cm (5100 kN), the parabola below (6368 kN), 2.6230 times N with
+//    its resultant 0.686 cm above the centroid, as M/N;
+//  - the T chord of the test above at its left end: -3.5 ‰ at the bottom, +3.369 ‰ at the top,
+//    1.1106 times the loads; the 9 cm slab chord: -3.5 ‰ at the bottom, +0.394 ‰ at the top,
+//    1.0016 times.
+TEST(DesignSectionNM, PlaneOfASectionWithoutBarsLiesAlongTheActions) {
+    struct Case {
+        const char* name;
+        ChordOutline section;
+        double N, M;
+        double eps_top, eps_bottom, lambda;  // per mille, by hand
+    };
+    const Case cases[] = {
+        {"slab 51 cm", {kShapeRectangle, 51, 100, 0, 0, 4.0, 3.0, 25.5, 35 / 1.5}, -4372.0, 30.0, -2.6549, -1.1268, 2.6230},
+        {"T chord, left end", {kShapeTSection, 17, 21, 10, 95, 4.5, 5.0, 6.139, 20 / 1.5}, -220.83, -14.28, 3.3690, -3.5, 1.1106},
+        {"slab chord 9 cm", {kShapeRectangle, 9, 100, 0, 0, 4.0, 4.0, 4.5, 25 / 1.5}, -1089.6, -12.37, 0.3942, -3.5, 1.0016},
+    };
+    for (const Case& c : cases) {
+        const SectionRecord s = Chord_Record(c.section);
+        SectionRecord work = s;
+        DesignResult r;
+        ASSERT_EQ(kDesignFound, Design_Section_NM(&work, c.N, c.M, 1.0, kDesignTwoLayers, &r)) << c.name;
+        EXPECT_EQ(0.0, r.As_total) << c.name;
+        EXPECT_NEAR(c.eps_top, 1000.0 * r.eps_top, 0.0001) << c.name;
+        EXPECT_NEAR(c.eps_bottom, 1000.0 * r.eps_bottom, 0.0001) << c.name;
+        double Ns, Ms;
+        Section_Forces_NM(&s, nullptr, nullptr, 0, r.eps_top, r.eps_bottom, 0, &Ns, &Ms);
+        EXPECT_NEAR(c.lambda, (c.N * Ns + c.M * Ms) / (c.N * c.N + c.M * c.M), 0.0001) << c.name;
+        // the eccentricity of the resultant, M/N, that of the actions within 1e-9 m
+        EXPECT_NEAR(c.M / c.N, Ms / Ns, 1e-9) << c.name;
+    }
+}
+
 // The upper chord of a slab strip, 8 cm deep, bars 3 cm from both faces (2 cm apart about the
 // chord's centroid), under N = +34 kN/m and M = 52.5 kNm/m; C30/37 with the German alpha_cc 0.85
 // (fcd = 17 N/mm²), B500. By hand, per metre: with -3.5 ‰ at the top the concrete block of depth
@@ -551,17 +663,42 @@ TEST(DesignSectionNM, ResultCodes) {
             EXPECT_LT(r.eps_bottom, r.eps_top) << what;
         }
     }
-    // -3: with the strain-dependent factor the design with an existing bottom bar of 20 cm²
-    // falls short of its factor; the design without it is taken, the bar reported with area 0.
+    // -3: with the strain-dependent factor an existing top bar of 5 cm² under a hogging moment
+    // of 50 kNm, which 4.46 cm² of top bars carry at the factor 1.75: with the bar the tension
+    // side holds more steel than the moment asks, the section fails with its concrete at eps_cu
+    // and its bottom layer compressed, where the factor asked is 2.1, at 1.95 times the moment.
+    // The design without the bar is taken, the bar reported with area 0.
+    {
+        SectionRecord s = Rectangle(30, 50);
+        s.bar_area[1] = 0.0005;
+        DesignResult r;
+        EXPECT_EQ(kDesignWithoutFurtherBars, Design_Section_NM(&s, 0.0, -50.0, 0.0, kDesignTwoLayers, &r));
+        EXPECT_EQ(2, r.bar_count);
+        EXPECT_EQ(0.0, r.bar_area[1]);
+        EXPECT_EQ(0.05, r.bar_depth[1]);
+        EXPECT_NEAR(r.As_top, 4.46e-4, 0.01e-4);
+        EXPECT_EQ(r.As_bottom, 0.0);
+    }
+    // 0, where it was -3: an existing bottom bar of 20 cm² under N = -500 kN and M = 250 kNm with
+    // the strain-dependent factor. The iteration's plane needs the bottom layer to push; the scan
+    // finds the design with the bar: 15.10 cm² of compression bars on top on the plane with -3.5 ‰
+    // at the top and the bottom layer at 2.25 ‰, factor 1.75 + (3 - 2.25)·0.11667 = 1.837, in
+    // equilibrium with the bar. Without the bar the section needs 13.17 + 19.41 = 32.58 cm².
     {
         SectionRecord s = Rectangle(30, 50);
         s.bar_area[0] = 0.002;
         DesignResult r;
-        EXPECT_EQ(kDesignWithoutFurtherBars, Design_Section_NM(&s, -500.0, 250.0, 0.0, kDesignTwoLayers, &r));
-        EXPECT_EQ(2, r.bar_count);
-        EXPECT_EQ(0.0, r.bar_area[0]);
-        EXPECT_EQ(0.45, r.bar_depth[0]);
-        EXPECT_GT(r.As_bottom, 0.0);
+        SectionRecord work = s;
+        EXPECT_EQ(kDesignFound, Design_Section_NM(&work, -500.0, 250.0, 0.0, kDesignTwoLayers, &r));
+        EXPECT_EQ(0.002, r.bar_area[0]);
+        EXPECT_NEAR(r.As_top, 15.10e-4, 0.01e-4);
+        EXPECT_EQ(r.As_bottom, 0.0);
+        EXPECT_NEAR(r.safety_factor, 1.75 + (3.0 - 1000.0 * r.eps_bars_bottom) * 0.116666666, 1e-6);
+        EXPECT_NEAR(r.safety_factor, 1.837, 0.001);
+        SectionRecord with_bar = s;
+        with_bar.bar_count = r.bar_count;
+        Expect_Equilibrium(with_bar, r, 0, -500.0, 250.0, 0.0, "20 cm² bottom bar");
+        EXPECT_LT(r.As_total, 32.58e-4);
     }
     // 1: a centric force about a reference depth 10 cm below the centroid, which the concrete
     // alone carries only in part. The scan of a design with M = 0 looks at planes compressed at

@@ -943,3 +943,39 @@ TEST(ShearEc2, AxialStressFromTheAreaOfAFlangedSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member in tension whose upper limit of cot θ has fallen below 1.2: the strut is steepened
+// towards 45° where V_Ed exceeds V_Rd,max at that limit, as it is for any θ chosen between its
+// limits. Beam of the first test (z = 405 mm), EN values, N = 400 kN: σ_cp = 4000/1500 = 2.6667
+// N/mm², U = 2.5 - (2.6667/2.9)·1.5 = 1.12069. V_base = ν b z f_cd = 0.528·300·405·17 =
+// 1090.584 kN:
+//   V_Rd,max at U = 1090.584/(1.12069 + 0.89231) = 541.77 kN: V = 540 kN designed at U,
+//       a_sw = 540000/(405·434.78·1.12069) = 27.364 cm²/m;
+//   V = 545 kN: sin 2θ = 2·545/1090.584 = 0.999465, θ = 44.063°, cot θ = 1.03328, V_Rd,max = V,
+//       a_sw = 545000/(405·434.78·1.03328) = 29.954 cm²/m (it was refused: cot θ = 1.12 is not
+//       above 1.2, where the steepening began);
+//   V = 546 kN: above V_Rd,max at 45°, 545.29 kN: no design at any angle.
+TEST(ShearEc2, StrutBelowTheSimplifiedAngleIsSteepenedToCarryTheShearForce) {
+    const struct {
+        double V;
+        bool designed;
+        double cot, a_sw;
+    } cases[] = {{540.0, true, 1.12069, 27.364}, {545.0, true, 1.03328, 29.954}, {546.0, false, 0.0, 0.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.V);
+        Materials mat;
+        ShearSection s = Beam(&mat.set);
+        s.N = 400.0;
+        s.V = s.V_0 = c.V;
+        const int flags = Design_Shear_Torsion(1, &s);
+        EXPECT_EQ(!c.designed, (flags & SHEAR_NO_DESIGN) != 0);
+        if (!c.designed) continue;
+        EXPECT_NEAR(c.cot, 1.0 / std::tan(s.theta / 57.29577951308232), 1e-5);
+        EXPECT_NEAR(c.a_sw, s.transverse_reinf[0], 1e-3);
+        EXPECT_GE(s.V_Rd_max, c.V - 1e-6);
+    }
+}
+
+}  // namespace

@@ -247,6 +247,16 @@ double symmetric_beside(ChordWork *w, double N, double M, double factor, double 
     return weight;
 }
 
+// The bending design of a chord end stands when the solver found one. A compressed end designed
+// with equal bars in both faces whose symmetric strategies found no plane comes back with the
+// design of two independent layers (kDesignTwoLayerFallback): complete, in equilibrium with the
+// end's forces on a plane within the strain limits, only not with equal areas. It is the chord's
+// design: the chord takes the bars of each face from both ends in any case. Refused, it made a
+// hole where the symmetric scan cannot bracket its plane (a 9 cm slab chord under 1090 kN/m whose
+// concrete carries the end just alone, its layers 1 cm either side of its centroid, was designed
+// at 1 % less and 1 % more end moment and refused between).
+bool bending_designed(int code) { return code == kDesignFound || code == kDesignTwoLayerFallback; }
+
 // No design of the chord, but the forces it was given stay.
 void reset_chord_keep_forces(ChordResults *c) {
     const double N = c->N, M_l = c->M_l, M_r = c->M_r, V = c->V;
@@ -341,7 +351,8 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
     if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
                            g.z_ref, cs->material_set))
         return 1;
-    if (Design_Section_NM(sec, N, M_l, factor, Chord_End_Bending_Mode(N, M_l, g.h), &w->left) != 0)
+    if (!bending_designed(
+            Design_Section_NM(sec, N, M_l, factor, Chord_End_Bending_Mode(N, M_l, g.h), &w->left)))
         return 1;
     double weight = symmetric_beside(w, N, M_l, factor, g.h);
     const ShearOutcome left =
@@ -349,7 +360,8 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
                                 weight, N, M_l, c->V},
                     code_flag, opening_need);
     record_shear(&w->shear, c, left);
-    if (Design_Section_NM(sec, N, M_r, factor, Chord_End_Bending_Mode(N, M_r, g.h), &w->right) != 0) {
+    if (!bending_designed(
+            Design_Section_NM(sec, N, M_r, factor, Chord_End_Bending_Mode(N, M_r, g.h), &w->right))) {
         reset_chord_keep_forces(c);
         return 1;
     }

@@ -232,9 +232,12 @@ void print_forces(FILE *f, const ChordTexts &t, const ChordFindings &k) {
     else
         Oli_Printf(f, t.moment_pair, k.M_l, k.M_r);
     Oli_Printf(f, "\n");
+    // A chord at f_cd over its whole depth has no moment about its centroid; the sum over its
+    // stresses leaves one of the order of the rounding of its force times its depth. Printed as it
+    // stands it read "-0.0 kNm", a sign where there is no moment.
     if (k.stresses_shown)
         Oli_Printf(f, "%sAus den Spannungen im %sgurt: N = %.1lf kN, Gurtmoment um den Gurtschwerpunkt %.1lf kNm\n",
-                   pre, t.name, k.N_stresses, k.M_stresses);
+                   pre, t.name, k.N_stresses, std::fabs(k.M_stresses) < 0.05 ? 0.0 : k.M_stresses);
 }
 
 // The shear design at the detail levels 1 and 2, after the stirrups are known to be needed (q: the
