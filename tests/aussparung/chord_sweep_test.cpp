@@ -678,6 +678,19 @@ struct Around {
     double N, M;
 };
 
+// The designs design(N, M) around a: its load moved in steps of 1 % of itself, from 1 - steps/100
+// to 1 + steps/100 times its value, the other held.
+template <class Design>
+auto Steps_Around(const Around &a, int steps, Design design) {
+    const bool by_N = a.load[0] == 'N';
+    std::vector<decltype(design(a.N, a.M))> out;
+    for (int k = -steps; k <= steps; ++k) {
+        const double f = 1.0 + 0.01 * k;
+        out.push_back(by_N ? design(a.N * f, a.M) : design(a.N, a.M * f));
+    }
+    return out;
+}
+
 // The value of a load between a and b where state() changes (bisected), or NaN where it does not.
 template <class State>
 double Meeting_Point(double a, double b, State state) {
@@ -729,12 +742,8 @@ TEST(ChordForceSweep, OnePercentOfALoadMovesNoChordForceByAStep) {
         meeting_points += int(points.size()) - 2;
         for (const Around &a : points) {
             const bool by_N = a.load[0] == 'N';
-            std::vector<ChordStep> steps;
-            for (int k = -kSteps; k <= kSteps; ++k) {
-                const double f = 1.0 + 0.01 * k;
-                steps.push_back(by_N ? Chord_Step(p, &m.set, a.N * f, a.M, p.V)
-                                     : Chord_Step(p, &m.set, a.N, a.M * f, p.V));
-            }
+            const auto steps = Steps_Around(
+                a, kSteps, [&](double N, double M) { return Chord_Step(p, &m.set, N, M, p.V); });
             std::ostringstream at;
             at << what << ", " << a.load << " around N " << a.N << " M " << a.M;
             Expect_Chord_Forces_Follow(steps, by_N ? 0.01 * a.N : 0.0, by_N ? 0.0 : 0.01 * a.M, z,
@@ -794,16 +803,11 @@ TEST(ChordForceSweep, StirrupsOfAChordWhoseForcePassesZeroFollowTheLoad) {
             const double N_0 = Meeting_Point(-N_range, 0.5 * N_range, sign_N);
             if (!std::isnan(N_0) && std::fabs(N_0) > 1.0) points.push_back({"N", N_0, p.M});
             for (const Around &a : points) {
-                const bool by_N = a.load[0] == 'N';
                 std::ostringstream at;
                 at << what << ", " << (chord == 0 ? "upper" : "lower") << " chord, " << a.load
                    << " around N " << a.N << " M " << a.M;
-                std::vector<ZeroStep> steps;
-                for (int k = -kSteps; k <= kSteps; ++k) {
-                    const double f = 1.0 + 0.01 * k;
-                    steps.push_back(by_N ? Zero_Step(p, &m.set, a.N * f, a.M)
-                                         : Zero_Step(p, &m.set, a.N, a.M * f));
-                }
+                const auto steps = Steps_Around(
+                    a, kSteps, [&](double N, double M) { return Zero_Step(p, &m.set, N, M); });
                 bool counted = false;
                 for (size_t k = 1; k < steps.size(); ++k) {
                     if (!steps[k - 1].designed || !steps[k].designed) continue;
@@ -857,13 +861,8 @@ TEST(HangerSweep, HangersWhereTheCompressionZoneOpensFollowTheLoad) {
                 if (!std::isnan(M_c) && std::fabs(M_c) > 1.0) points.push_back({"M", p.N, M_c});
             }
         for (const Around &a : points) {
-            const bool by_N = a.load[0] == 'N';
-            std::vector<Step> steps;
-            for (int k = -kSteps; k <= kSteps; ++k) {
-                const double f = 1.0 + 0.01 * k;
-                steps.push_back(by_N ? Design_Step(p, &m.set, a.N * f, a.M, p.V)
-                                     : Design_Step(p, &m.set, a.N, a.M * f, p.V));
-            }
+            const auto steps = Steps_Around(
+                a, kSteps, [&](double N, double M) { return Design_Step(p, &m.set, N, M, p.V); });
             std::ostringstream at;
             at << what << ", " << a.load << " around N " << a.N << " M " << a.M;
             bool counted = false;
