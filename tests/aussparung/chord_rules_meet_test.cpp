@@ -433,9 +433,10 @@ TEST_F(RulesMeet, LeverArmOfAChordCompressedAllOverNearACentricForce) {
 // is compressed more than the other, and d is the smaller of the two faces', 26 - 6 = 20 cm, for a
 // moment of +0.3 kNm as for one of -0.3 kNm. By hand: σ_cp = 1130.2/1170 = 9.66 N/mm² held to
 // 0.2 f_cd = 7.5; k = 2, v_min = 0.035·2^1.5·√45 = 0.66407; V_Rd,c = (0.66407 + 0.15·7.5)·450·200 =
-// 161.02 kN < 167.6 kN. (d = 23 cm, which the plane's sign of the moment chose for +0.4 kNm and
-// would have given 181.7 kN, flips to 20 cm at -0.4 kNm: a moment within the solver's noise may not
-// decide V_Rd,c.)
+// 161.02 kN < 167.6 kN. (The face the plane's tilt made the more compressed gave d = 23 cm under a
+// tilt towards the top, V_Rd,c = 181.7 kN, and 20 cm under a uniform plane or one tilted the other
+// way, which the solver returns for moments of a few tenths of a kNm either way: a moment within
+// its noise decided V_Rd,c.)
 TEST_F(RulesMeet, DepthOfAChordEndUnderANearlyCentricForce) {
     Design("AC01_01.INP", 1);
     const OpeningChordResult &u = model_.results[0].chord[CHORD_LOWER];

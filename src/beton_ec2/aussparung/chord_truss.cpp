@@ -219,9 +219,10 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     const auto held = [&](double z_plane, double d, double c) {
         return std::min({kCompressedLeverRatio * h, z_plane, limit(d, c)});
     };
-    const double z_second = beyond_factor(lever_arm_at_second_layer(sec, top));
-    const double z_compressed = held(z_second, d_f, c_n);
+    // (read where they are needed: each costs an integration over the section)
+    const auto second_layer = [&] { return beyond_factor(lever_arm_at_second_layer(sec, top)); };
     if (t.x >= d_f) {
+        const double z_compressed = held(second_layer(), d_f, c_n);
         // Both layers compressed. Under a centric force no face is compressed more than the other,
         // and a moment within the solver's noise may not choose the one whose d and lever arm the
         // truss takes: there d runs to the nearer of the two layers, and z is the smaller of the
@@ -244,7 +245,9 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
             held(beyond_factor_at(lever_arm_at_second_layer(sec, !top), d_other), d_other, c_other);
         const double d_centric = std::min(d_f, d_other);
         const double z_centric = std::min(z_compressed, z_other);
-        const double w = hand_over_weight(sec, r, N, M, top);
+        // where this face's values are the smaller ones they hold from the centric force on
+        const bool same = d_centric == d_f && z_centric == z_compressed;
+        const double w = same ? 1.0 : hand_over_weight(sec, r, N, M, top);
         t.d = d_centric + w * (d_f - d_centric);
         t.z = z_centric + w * (z_compressed - z_centric);
     } else {
@@ -272,9 +275,12 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         // is close to compressed all over: the difference fades in as their strain falls. The
         // lever arm is not lowered further: the bending lever arm meets the compressed chord's
         // by itself, and a lower one would only make the stirrups fall while the far bars yield.
-        const double z_edge = std::min(z_second, limit(d_f, c_n));
         const double share = tension_share(eps_far, eps_yd_far);
-        t.z -= (1.0 - share) * std::max(z_edge - z_compressed, 0.0);
+        if (share < 1.0) {
+            const double z_second = second_layer();
+            const double z_edge = std::min(z_second, limit(d_f, c_n));
+            t.z -= (1.0 - share) * std::max(z_edge - held(z_second, d_f, c_n), 0.0);
+        }
     }
     // The stirrups enclose both layers and hang the load from one to the other: the truss is never
     // higher than their distance.
