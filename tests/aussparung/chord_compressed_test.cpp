@@ -47,24 +47,29 @@ TEST(CompressedChords, UnequalAxisDistancesInEitherOrder) {
     }
 }
 
-// The same chords: the shear design of a chord compressed all over measures d to the bars at the
-// face the plane compresses less (the bars a growing moment stretches first), not to that face
-// itself. No shear force, so that both ends have the plane the bars alone tilt. With the layers 3.0 cm from the top and 3.5 cm from the bottom face the plane is
-// a little more compressed at the bottom (the bars' centroid lies 0.25 cm above the chord's), so
-// d = 15 - 3.0 = 12 cm; with the layers swapped the top is the more compressed face and d = 15 - 3.0
-// again. By hand (EN 1992-1-1, 6.2.2 (1), C30/37): k = 1 + √(200/120) > 2, so k = 2; no tension
-// bars, so v_min = 0.035·2^1.5·√30 = 0.542218 N/mm² governs; σ_cp = 1000/450 = 22.2 N/mm², taken
-// at 0.2 f_cd = 4.0 N/mm²: V_Rd,c = (0.542218 + 0.15·4.0)·300·120 = 41.12 kN, where d = h = 15 cm
-// gave 51.40 kN.
-TEST(CompressedChords, ShearDepthToTheBarsAtTheFaceCompressedLess) {
+// The same chords: the shear design of a chord compressed all over measures d to bars, not to a
+// face, and under a centric force to the bars nearer their face, whichever face the plane's tilt
+// makes the more compressed. No shear force, so that both ends have the plane the bars alone tilt:
+// the bars' centroid lies 0.25 cm off the chord's, towards the layer 3.0 cm from its face, and the
+// force at the chord's centroid lies that much off the resultant of the uniform plane (concrete
+// 30·15·2.0 = 900 kN and the bars' 2·1.28 cm²·40 kN/cm² = 102.4 kN: 102.4·0.25/1002.4 = 0.026 cm), about
+// 1 % of the way to the eccentricity at which the far bars would begin to stretch (some 2.5 cm).
+// So d = 15 - 3.5 = 11.5 cm and a few hundredths of a millimetre, in either order of the axis
+// distances. By hand (EN 1992-1-1, 6.2.2 (1), C30/37): k = 1 + √(200/115) > 2, so k = 2; no
+// tension bars, so v_min = 0.035·2^1.5·√30 = 0.542218 N/mm² governs; σ_cp = 1000/450 = 22.2 N/mm²,
+// taken at 0.2 f_cd = 4.0 N/mm²: V_Rd,c = (0.542218 + 0.15·4.0)·300·115 = 39.41 kN, where d = h =
+// 15 cm gave 51.40 kN.
+TEST(CompressedChords, ShearDepthOfACentricChordToTheNearerBars) {
     Materials m;
     for (int swapped = 0; swapped < 2; ++swapped) {
         const std::string what = swapped ? "3.5 / 3.0 cm" : "3.0 / 3.5 cm";
         ChordSection cs = Compressed_Beam(&m.set, swapped);
         ASSERT_EQ(0, Design_Opening_Chords(1, &cs)) << what;
         const double v_min = 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0);
+        const double V_Rdc = (v_min + 0.15 * 4.0) * 300.0 * 115.0 / 1000.0;
         for (const ChordResults *c : {&cs.upper, &cs.lower}) {
-            EXPECT_NEAR(c->V_Rdc, (v_min + 0.15 * 4.0) * 300.0 * 120.0 / 1000.0, 0.005) << what;
+            EXPECT_GE(c->V_Rdc, V_Rdc - 1e-6) << what;
+            EXPECT_LE(c->V_Rdc, V_Rdc * 11.51 / 11.5) << what;
             EXPECT_NEAR(c->rho_l, 0.0, 1e-12) << what;
         }
     }

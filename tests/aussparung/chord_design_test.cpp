@@ -724,20 +724,26 @@ TEST(ChordDesign, Warnings) {
 // The strut field of a chord needs an opening of 1.5 z cot θ (cm). Leonhardt, N = -2000 kN,
 // M = 10 kNm, V = 100 kN, the simplified strut angle: both chords are compressed all over
 // (N_o = -920, N_u = -1080 kN as in the Heft 599 case above, end moments of 5 to 16 kNm leave the force
-// in the middle third) near their capacity (load factor below 2.1), so z is the lever arm of the
-// bending design when its compression zone reached the second layer: the parabola-rectangle
-// resultant (ε_c2 2 ‰, ε_cu2 3.5 ‰) 99/238 of the depth below the compressed face, z = 139/238 d.
-// The more compressed face is the bottom one in both chords: upper d = 25 - 5 = 20,
-// z = 11.6807 cm (2/3 h = 16.67 and the layer distance 16.5 lie above); lower d = 35 - 3 = 32,
-// z = 18.6891 cm (2/3 h = 23.33, layers 26 cm apart). cot θ = 1.2: upper chord 1.5·11.6807·1.2 =
-// 21.03 cm, lower chord 1.5·18.6891·1.2 = 33.64 cm. An opening of 33.6 cm is small, one of 33.7 cm
-// is not.
+// in the middle third) near their capacity (load factor below 2.1), so z lies between the lever
+// arms of the bending design when its compression zone reaches the far bars, from either face: the
+// parabola-rectangle resultant (ε_c2 2 ‰, ε_cu2 3.5 ‰) 99/238 of the depth below the compressed
+// face, z = 139/238 d; the smaller of the two faces' under a centric force, the more compressed
+// face's at the eccentricity where its far bars begin to stretch. The more compressed face is the
+// bottom one in both chords:
+//  - upper chord, bars 5 cm below its top and 3.5 cm above the opening: d = 25 - 5 = 20 from the
+//    bottom face, 21.5 from the top face; z = 139/238·20 = 11.6807 cm from both sides (2/3 h =
+//    16.67 and the layer distance 16.5 lie above);
+//  - lower chord, bars 3 cm below the opening and 6 cm above the bottom: d = 35 - 3 = 32 from the
+//    bottom face, 29 from the top face; z from 139/238·29 = 16.9370 to 139/238·32 = 18.6891 cm
+//    (2/3 h = 23.33, layers 26 cm apart).
+// cot θ = 1.2: upper chord 1.5·11.6807·1.2 = 21.03 cm, lower chord between 1.5·16.9370·1.2 = 30.49
+// and 1.5·18.6891·1.2 = 33.64 cm. An opening of 30.4 cm is small, one of 33.7 cm is not.
 TEST(ChordDesign, SmallOpeningAgainstTheStrutField) {
     Materials m;
     const struct {
         double l_A;
         int warnings;
-    } cases[] = {{20.0, kChordWarnSmallOpening}, {33.6, kChordWarnSmallOpening}, {33.7, 0}, {80.0, 0}};
+    } cases[] = {{20.0, kChordWarnSmallOpening}, {30.4, kChordWarnSmallOpening}, {33.7, 0}, {80.0, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.l_A);
         ChordSection cs = Beam(&m.set, 0, -2000.0, 10.0, 100.0);
@@ -745,7 +751,8 @@ TEST(ChordDesign, SmallOpeningAgainstTheStrutField) {
         cs.l_A = c.l_A;
         EXPECT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
         EXPECT_NEAR(cs.upper.z, 20.0 * 139.0 / 238.0, 1e-6);
-        EXPECT_NEAR(cs.lower.z, 32.0 * 139.0 / 238.0, 1e-6);
+        EXPECT_GE(cs.lower.z, 29.0 * 139.0 / 238.0 - 1e-6);
+        EXPECT_LE(cs.lower.z, 32.0 * 139.0 / 238.0 + 1e-6);
         EXPECT_NEAR(1.0 / std::tan(cs.lower.theta * M_PI / 180.0), 1.2, 1e-9);
         EXPECT_EQ(cs.warnings, c.warnings);
     }

@@ -1,10 +1,11 @@
 // Where two rules of the opening design meet, designed from the input files of positions that showed
 // a step there and checked by hand: the chord forces of Heft 599 as the whole section loses its last
 // tension bars, the lever arm of a chord that needs no bars as its load factor passes 2.1, the given
-// share of the compression chord as a chord force passes zero, Heft 599's lever arm of a section
-// stretched all over as its compression zone is about to open, and the share of V from the
-// effective stiffnesses where a chord's bars or force pass the limit of a class; and a chord that no
-// stress of the whole section's plane reaches, which carries no force.
+// share of the compression chord as a chord force passes zero, the hangers of a section stretched
+// all over as its compression zone opens, the share of V from the effective stiffnesses where a
+// chord's bars or force pass the limit of a class, a chord that no stress of the whole section's
+// plane reaches, which carries no force, and the truss of a chord compressed all over near a
+// centric force, where no face is compressed more than the other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -248,47 +249,45 @@ TEST_F(RulesMeet, GivenShareStaysWithTheChordTheMomentCompresses) {
     EXPECT_NEAR(b.A_so + b.A_su, a.A_so + a.A_su, 0.05 * (a.A_so + a.A_su));
 }
 
-// TH01: upstand beam 30/110 with a bottom flange 190 x 20 cm, upper chord 15 cm (A_o = 450 cm²), lower
-// chord 35 cm (web 30 x 15 and the flange: A_u = 450 + 3800 = 4250 cm²); whole section A_c = 2700 +
-// 3800 = 6500 cm², centroid z_s = (2700·45 + 3800·100)/6500 = 77.1538 cm below the top. Top bars
+// TH01: upstand beam 30/110 with a bottom flange 190 x 25 cm, upper chord 15 cm (A_o = 450 cm²), lower
+// chord 35 cm (web 30 x 10 and the flange: A_u = 300 + 4750 = 5050 cm²); whole section A_c = 2550 +
+// 4750 = 7300 cm², centroid z_s = (2550·42.5 + 4750·97.5)/7300 = 78.288 cm below the top. Top bars
 // 3.5 cm below the top, bottom bars 3.0 cm above the bottom (103.5 cm apart). Heft 599, German annex,
 // the zero point in the middle (l = l_A = 195 cm), share 70 % given, M = -200 kNm, V = 134 kN, N from
-// +365 kN down towards the load where a compression zone opens at the bottom.
+// +365 kN down past the load where a compression zone opens at the bottom.
 //  - No concrete is compressed: the bars alone carry N and M, F_t + F_b = N and about the centroid
-//    F_t (3.5 - z_s) + F_b (107 - z_s) = 100 M, so F_t = (N (107 - z_s) - 100 M)/103.5, and the
-//    tension resultant lies at z_t = 107 - 103.5 F_t/N (365 kN: F_t = 298.49, z_t = 22.36 cm).
-//    F_b falls to zero at N = 20000/(z_s - 3.5) = 271.5 kN, where the bottom begins to be compressed.
-//  - The hogging moment would begin compressing the bottom face, so the compression resultant belongs
-//    there: z = 110 - z_t (87.64 cm at 365 kN), growing to 106.5 cm as the zone opens. Taken to the
-//    top face, the side the moment stretches, z = z_t shrank to 3.5 cm there and the hanger grew
-//    without bound (559, 798, ..., 1648 kN as N fell from 365 to 270 kN).
+//    F_t (3.5 - z_s) + F_b (107 - z_s) = 100 M; F_b falls to zero at N = 20000/(z_s - 3.5) =
+//    267.4 kN, where the bottom begins to be compressed.
+//  - The hanger once grew without bound there (559, 798, ..., 1648 kN as N fell from 365 to 270
+//    kN): its moment term took the lever arm from the tension resultant to the top face, which
+//    shrank to 3.5 cm.
 //  - Hangers left (V > 0): the lower chord, compressed by the moment, carries 0.7·134 = 93.8 kN with
-//    k_u = 0.1·195/106.5 + 195/(3·35) + 1 = 3.040241; T_N = 0.125·(450 + 4250) N/6500; with the whole
-//    section stretched its x is the depth h (d = 110 - 3.5 = 106.5, e = e_u = 35), so T_M =
-//    (110 - 35)·0.4·200·100/(z·106.5). At 365 kN: 285.18 + 32.99 + 64.28 = 382.4 kN (384.7 kN in
-//    the check, to 0.6 %). A_s,l = T/43.478 (B500B, f_yd = 434.78 N/mm²).
-TEST_F(RulesMeet, Heft599LeverArmOfASectionStretchedAllOver) {
+//    k_u = 0.1·195/106.5 + 195/(3·35) + 1 = 3.040241 (d = 110 - 3.5 = 106.5); T_N = 0.125·(450 +
+//    5050) N/7300. With the whole section stretched there is no concrete compression beside the
+//    opening to hang up: the moment term is 0, as for the shallow zone that opens below N = 267.4
+//    kN (x < e_u = 35 cm), so the hangers pass into it without a step. At 365 kN: 285.18 + 34.38 =
+//    319.55 kN. (The section stretched all over took x = h, the depth of one compressed all over,
+//    and with the lever arm z its moment term (110 - 35)·0.4·200·100/(z·106.5), about 64 kN, which
+//    vanished as the zone opened.) A_s,l = T/43.478 (B500B, f_yd = 434.78 N/mm²).
+TEST_F(RulesMeet, Heft599HangersOfASectionStretchedAllOver) {
     Design("TH01_01.INP", 1);
-    const double z_s = (2700.0 * 45.0 + 3800.0 * 100.0) / 6500.0;
     const double f_yd = 50.0 / 1.15;  // kN/cm²
     const double k_u = 0.1 * 195.0 / 106.5 + 195.0 / 105.0 + 1.0;
     double T_previous = 0.0;
-    for (double N : {365.0, 330.0, 300.0, 290.0, 280.0, 275.0}) {
+    for (double N : {365.0, 330.0, 300.0, 290.0, 280.0, 275.0, 270.0, 268.0, 266.0, 263.0}) {
         SCOPED_TRACE(N);
         model_.lc[0].N = N * 1e3;
         Design_Position(&model_, 0);
         const OpeningResult &r = model_.results[0];
-        const double F_t = (N * (107.0 - z_s) + 20000.0) / 103.5;
-        const double z = 110.0 - (107.0 - 103.5 * F_t / N);
-        const double T = 0.7 * 134.0 * k_u + 0.125 * 4700.0 * N / 6500.0 +
-                         75.0 * 0.4 * 20000.0 / (z * 106.5);
-        EXPECT_NEAR(r.A_s_l * f_yd, T, 0.01 * T);
+        const double T = 0.7 * 134.0 * k_u + 0.125 * 5500.0 * N / 7300.0;
+        EXPECT_NEAR(r.A_s_l * f_yd, T, 1e-6 * T);
         if (N == 365.0) {
-            EXPECT_NEAR(r.A_s_l * f_yd, 384.7, 0.1 * 384.7);
+            EXPECT_NEAR(r.A_s_l * f_yd, 319.55, 0.005);
         }
-        // the hanger falls with N as the lever arm grows: no growth towards the compression zone
+        // the hanger falls with N, and passes into the compression zone without a step
         if (T_previous > 0.0) {
             EXPECT_LT(r.A_s_l * f_yd, T_previous);
+            EXPECT_GT(r.A_s_l * f_yd, 0.97 * T_previous);
         }
         T_previous = r.A_s_l * f_yd;
         EXPECT_NEAR(r.chord[CHORD_LOWER].V, 93.8, 1e-6);
@@ -337,6 +336,115 @@ TEST_F(RulesMeet, ChordThatNoStressReachesCarriesNoForce) {
             EXPECT_NEAR(u.V_Rdmax, c.V_Rd_max, 0.01);
         }
     }
+}
+
+// ZO01: rectangle 45/85 (A_c = 3825 cm²), upper chord 11 cm, lower chord 28 cm (A_o + A_u = 45·39 =
+// 1755 cm²), opening 75 cm with the zero point in its middle (l = 75 cm), top bars 3.0 cm below the
+// top: d = 82 cm under a hogging moment; EN values, B500A (f_yd = 434.78 N/mm²), N = +573 kN, V =
+// -26 kN, M = -224.54 and -226.72 kNm (1 % apart). At the first moment the whole section is
+// stretched all over, at the second a compression zone opens at the bottom, far shallower than the
+// compressed lower chord (e_u = 28 cm). By hand, for either method that hangs up a moment term:
+//  - T_N = 0.125·1755·573/3825 = 32.863 kN;
+//  - the moment term T_M = (x - e_u)·0.4|M|/(z d) hangs up the concrete compression beside the
+//    opening, deeper than the compressed chord: none without a compression zone (x = 0), none with
+//    a zone shallower than e_u. (The section stretched all over took x = h, the depth of one
+//    compressed all over: (85 - 28)·0.4·22454/(0.85·82·82) = 89.6 kN, which vanished as the zone
+//    opened: A_s,l + A_s,r 6.84 → 2.72 cm² in Heft 399, and the same step in Heft 599.)
+//  - k_o = 0.1·75/82 + 75/(3·11) + 1 = 3.364191, k_u = 0.1·75/82 + 75/(3·28) + 1 = 1.984321;
+//    V < 0: T_v,l = |V_o| k_o + T_N, T_v,r = |V_u| k_u + T_N with the chord shears of the design.
+TEST_F(RulesMeet, HangersOfASectionWhoseCompressionZoneOpens) {
+    const double f_yd = 50.0 / 1.15;  // kN/cm²
+    const double T_N = 0.125 * 1755.0 * 573.0 / 3825.0;
+    const double k_o = 0.1 * 75.0 / 82.0 + 75.0 / 33.0 + 1.0, k_u = 0.1 * 75.0 / 82.0 + 75.0 / 84.0 + 1.0;
+    for (int method : {METHOD_HEFT_399, METHOD_HEFT_599}) {
+        SCOPED_TRACE(method);
+        TearDown();
+        SetUp();
+        Design("ZO01_01.INP");
+        model_.method = method;
+        Design_Position(&model_, 0);
+        double sum[2];
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k + 1);
+            const OpeningResult &r = model_.results[k];
+            const double V_o = r.chord[CHORD_UPPER].V, V_u = r.chord[CHORD_LOWER].V;
+            EXPECT_NEAR(V_o + V_u, -26.0, 1e-6);
+            EXPECT_NEAR(r.A_s_l * f_yd, std::fabs(V_o) * k_o + T_N, 0.01);
+            EXPECT_NEAR(r.A_s_r * f_yd, std::fabs(V_u) * k_u + T_N, 0.01);
+            sum[k] = r.A_s_l + r.A_s_r;
+        }
+        EXPECT_NEAR(sum[1], sum[0], 0.10 * sum[0]);
+    }
+}
+
+// ZJ02: T beam, upper chord 40 cm: flange 250 × 20, web 30 × 20 (A = 5600 cm², centroid
+// (5000·10 + 600·30)/5600 = 12.143 cm below the top), bars 4.0 cm below the top and 5.5 cm above the
+// opening; EN values, C25/30 (f_cd = 16.67 N/mm², parabola-rectangle block), B500 (f_ywd = 434.78),
+// Heft 399, N_Ed,o = -3096.73 kN needing no bars, end moments ±41.43 and ±41.78 kNm (V ×1.19 and
+// ×1.20): a force 1.34 cm off the centroid, the web's face the more compressed at one end, the
+// flange's at the other. By hand, for each face the ultimate plane whose compression zone ends at
+// the far bars:
+//  - the web's face (-3.5 ‰ at the bottom, 0 at the top bars): C = 4837 kN at 17.461 cm below the
+//    top, 5.318 cm off the centroid, its lever arm over the bars 13.461 cm;
+//  - the flange's face (-3.5 ‰ at the top, 0 at the bottom bars): C = 8685 kN at 10.655 cm,
+//    1.488 cm off the centroid, lever arm 23.845 cm.
+// Both lever arms pass towards 0.9 d by (λ - 2.1)/2.1, λ the load factor of the end's ultimate
+// plane along its eccentricity (the web end 2.497 and 2.493, the flange end 2.831 and 2.829).
+//  - Web end: its own face's lever arm 13.461 + 0.189·(32.4 - 13.461) = 17.04 is the smaller of the
+//    two faces', so it holds wherever the force lies between centric and its hand-over: z = 17.04
+//    (×1.20: 17.00); d = 34.5 + (1.3378/5.318)·(36 - 34.5) = 34.88.
+//  - Flange end: the web face's 13.461 + 0.348·18.94 = 20.05 centric, its own 23.845 + 0.348·
+//    (31.05 - 23.845) = 26.35 at its hand-over, w = 1.3378/1.488 = 0.899 of the way: z = 25.71.
+// V_Rd,c of the web end: σ_cp = 5.53 N/mm² held to 0.2 f_cd = 3.333, k = 1 + √(200/348.8) =
+// 1.7573, v_min = 0.035 k^1.5 √25 = 0.4077: (0.4077 + 0.15·3.333)·300·348.8 = 94.97 kN, below
+// V_Ed,o = 97.5 kN at both steps: with cot θ = 2.5 the web end governs, a_sb,o = 100·97.5/(17.04·
+// 2.5·43.478) = 5.26 and 100·98.3/(17.00·2.5·43.478) = 5.32 cm²/m (the flange end's 3.49 lies
+// below), V_Rd,max = 0.54·16.67·300·170.4/2.9 = 158.6 kN. (The flange end's lever arm held at its
+// own 26.4 cm, the web end's at 17.1 cm: the stirrups jumped 3.40 → 5.29 cm²/m and V_Rd,max 245 →
+// 159 kN where the web end passed V_Rd,c.)
+TEST_F(RulesMeet, LeverArmOfAChordCompressedAllOverNearACentricForce) {
+    Design("ZJ02_01.INP");
+    const double z[] = {17.04, 17.00};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k + 1);
+        const OpeningChordResult &o = model_.results[k].chord[CHORD_UPPER];
+        EXPECT_NEAR(o.N, -3096.73, 0.01);
+        EXPECT_EQ(o.A_so + o.A_su, 0.0);
+        EXPECT_NEAR(1.0 / std::tan(o.theta * M_PI / 180.0), 2.5, 1e-6);
+        EXPECT_NEAR(o.V_Rdc, 94.97, 0.05);
+        const double z_truss = Truss_Lever_Arm(o.V, o.a_sb, o.theta);
+        EXPECT_NEAR(z_truss, z[k], 0.1);
+        // V_Rd,max = ν f_cd b_w z/(cot θ + tan θ), ν = 0.6 (1 - 25/250) = 0.54 (N, mm)
+        EXPECT_NEAR(o.V_Rdmax, 0.54 * (25.0 / 1.5) * 300.0 * 10.0 * z_truss / 2.9 / 1000.0, 0.01);
+    }
+    const OpeningChordResult &a = model_.results[0].chord[CHORD_UPPER],
+                             &b = model_.results[1].chord[CHORD_UPPER];
+    EXPECT_NEAR(a.a_sb, 5.26, 0.03);
+    EXPECT_NEAR(b.a_sb, 5.32, 0.03);
+    EXPECT_NEAR(b.a_sb, a.a_sb, 0.10 * a.a_sb);
+    EXPECT_NEAR(b.V_Rdmax, a.V_Rdmax, 0.10 * a.V_Rdmax);
+}
+
+// AC01: the lower chord 45/26 (bars 6 cm below the opening, 3 cm above the bottom), EN values, the
+// accidental situation (γ_c = 1.2: f_cd = 37.5 N/mm², C45/55), N_Ed,u = -1130.2 kN needing no bars,
+// M_Ed,ul = 42.2 and M_Ed,ur = 0.3 kNm, V_Ed,u = -167.6 kN. The right end's force lies 0.27 mm off
+// the centroid, far inside the 3.43 cm at which the far bars of a compressed top face would begin
+// to stretch (the block over x = 23 cm, 99/238·23 = 9.57 cm below the top): it is centric, no face
+// is compressed more than the other, and d is the smaller of the two faces', 26 - 6 = 20 cm, for a
+// moment of +0.3 kNm as for one of -0.3 kNm. By hand: σ_cp = 1130.2/1170 = 9.66 N/mm² held to
+// 0.2 f_cd = 7.5; k = 2, v_min = 0.035·2^1.5·√45 = 0.66407; V_Rd,c = (0.66407 + 0.15·7.5)·450·200 =
+// 161.02 kN < 167.6 kN. (The face the plane's tilt made the more compressed gave d = 23 cm under a
+// tilt towards the top, V_Rd,c = 181.7 kN, and 20 cm under a uniform plane or one tilted the other
+// way, which the solver returns for moments of a few tenths of a kNm either way: a moment within
+// its noise decided V_Rd,c.)
+TEST_F(RulesMeet, DepthOfAChordEndUnderANearlyCentricForce) {
+    Design("AC01_01.INP", 1);
+    const OpeningChordResult &u = model_.results[0].chord[CHORD_LOWER];
+    EXPECT_NEAR(u.N, -1130.2, 0.05);
+    EXPECT_LT(std::fabs(u.M_r), 0.5);
+    EXPECT_EQ(u.A_so + u.A_su, 0.0);
+    const double k = 2.0, v_min = 0.035 * std::pow(k, 1.5) * std::sqrt(45.0);
+    EXPECT_NEAR(u.V_Rdc, (v_min + 0.15 * 7.5) * 450.0 * 200.0 / 1000.0, 0.01);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/chord_design.h"
 #include "beton_ec2/aussparung/chord_geometry.h"
+#include "beton_ec2/aussparung/chord_truss.h"
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
@@ -680,6 +681,19 @@ struct Around {
     double N, M;
 };
 
+// The designs design(N, M) around a: its load moved in steps of 1 % of itself, from 1 - steps/100
+// to 1 + steps/100 times its value, the other held.
+template <class Design>
+auto Steps_Around(const Around &a, int steps, Design design) {
+    const bool by_N = a.load[0] == 'N';
+    std::vector<decltype(design(a.N, a.M))> out;
+    for (int k = -steps; k <= steps; ++k) {
+        const double f = 1.0 + 0.01 * k;
+        out.push_back(by_N ? design(a.N * f, a.M) : design(a.N, a.M * f));
+    }
+    return out;
+}
+
 // The value of a load between a and b where state() changes (bisected), or NaN where it does not.
 template <class State>
 double Meeting_Point(double a, double b, State state) {
@@ -731,12 +745,8 @@ TEST(ChordForceSweep, OnePercentOfALoadMovesNoChordForceByAStep) {
         meeting_points += int(points.size()) - 2;
         for (const Around &a : points) {
             const bool by_N = a.load[0] == 'N';
-            std::vector<ChordStep> steps;
-            for (int k = -kSteps; k <= kSteps; ++k) {
-                const double f = 1.0 + 0.01 * k;
-                steps.push_back(by_N ? Chord_Step(p, &m.set, a.N * f, a.M, p.V)
-                                     : Chord_Step(p, &m.set, a.N, a.M * f, p.V));
-            }
+            const auto steps = Steps_Around(
+                a, kSteps, [&](double N, double M) { return Chord_Step(p, &m.set, N, M, p.V); });
             std::ostringstream at;
             at << what << ", " << a.load << " around N " << a.N << " M " << a.M;
             Expect_Chord_Forces_Follow(steps, by_N ? 0.01 * a.N : 0.0, by_N ? 0.0 : 0.01 * a.M, z,
@@ -796,16 +806,11 @@ TEST(ChordForceSweep, StirrupsOfAChordWhoseForcePassesZeroFollowTheLoad) {
             const double N_0 = Meeting_Point(-N_range, 0.5 * N_range, sign_N);
             if (!std::isnan(N_0) && std::fabs(N_0) > 1.0) points.push_back({"N", N_0, p.M});
             for (const Around &a : points) {
-                const bool by_N = a.load[0] == 'N';
                 std::ostringstream at;
                 at << what << ", " << (chord == 0 ? "upper" : "lower") << " chord, " << a.load
                    << " around N " << a.N << " M " << a.M;
-                std::vector<ZeroStep> steps;
-                for (int k = -kSteps; k <= kSteps; ++k) {
-                    const double f = 1.0 + 0.01 * k;
-                    steps.push_back(by_N ? Zero_Step(p, &m.set, a.N * f, a.M)
-                                         : Zero_Step(p, &m.set, a.N, a.M * f));
-                }
+                const auto steps = Steps_Around(
+                    a, kSteps, [&](double N, double M) { return Zero_Step(p, &m.set, N, M); });
                 bool counted = false;
                 for (size_t k = 1; k < steps.size(); ++k) {
                     if (!steps[k - 1].designed || !steps[k].designed) continue;
@@ -824,6 +829,126 @@ TEST(ChordForceSweep, StirrupsOfAChordWhoseForcePassesZeroFollowTheLoad) {
         }
     }
     EXPECT_GT(crossings, kPositions / 2);  // the sweep reaches chords whose force passes zero
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hangers where the whole section's compression zone opens.
+
+// Random positions of the two methods whose hangers carry a term of the moment (Heft 399 and
+// 599), both annex variants. For each, the normal force (at the position's M) and the moment (at
+// its N) where the whole section's design passes from stretched all over to a compression zone,
+// bisected; around each such point the load moves in steps of 1 % of itself from 95 % to 105 %.
+// The moment term hangs up the concrete compression beside the opening, deeper than the compressed
+// chord: none where there is no compression zone, none where a zone just opens. Its hangers follow
+// the load: no designed step changes A_s,l + A_s,r by more than 10 % (they fell by 60 % where
+// the section stretched uniformly took the depth of one compressed all over).
+TEST(HangerSweep, HangersWhereTheCompressionZoneOpensFollowTheLoad) {
+    std::mt19937 rng(81);
+    constexpr int kPositions = 96, kSteps = 5;
+    int openings = 0;
+    for (int i = 0; i < kPositions; ++i) {
+        Position p = Random_Position(rng, i);
+        p.method = (i / 3) % 2 == 0 ? METHOD_HEFT_399 : METHOD_HEFT_599;
+        Set m(p.fck, p.german);
+        const std::string what = "position " + std::to_string(i) + " (" + p.Describe() + ")";
+        Whole whole(p, &m.set);
+        if (!whole.ok) continue;  // axis distances that do not fit a chord: nothing designed
+        const double M_range = 2.0 * std::fabs(p.M) + 50.0, N_range = 2.0 * std::fabs(p.N) + 500.0;
+        std::vector<Around> points;
+        const double N_c = Meeting_Point(0.0, N_range, [&](double N) { return whole.Compression(N, p.M); });
+        if (!std::isnan(N_c) && N_c > 1.0) points.push_back({"N", N_c, p.M});
+        if (p.N > 0.0)  // a section in tension: a zone opens as the moment grows
+            for (double sign : {1.0, -1.0}) {
+                const double M_c = Meeting_Point(0.0, sign * M_range,
+                                                 [&](double M) { return whole.Compression(p.N, M); });
+                if (!std::isnan(M_c) && std::fabs(M_c) > 1.0) points.push_back({"M", p.N, M_c});
+            }
+        for (const Around &a : points) {
+            const auto steps = Steps_Around(
+                a, kSteps, [&](double N, double M) { return Design_Step(p, &m.set, N, M, p.V); });
+            std::ostringstream at;
+            at << what << ", " << a.load << " around N " << a.N << " M " << a.M;
+            bool counted = false;
+            for (size_t k = 1; k < steps.size(); ++k) {
+                if (!steps[k - 1].designed || !steps[k].designed) continue;
+                counted = true;
+                const double before = steps[k - 1].hangers, after = steps[k].hangers;
+                EXPECT_LE(std::fabs(after - before), 0.10 * std::max(before, after) + 0.01)
+                    << at.str() << ": A_s,l + A_s,r " << before << " -> " << after << " at step "
+                    << k;
+            }
+            openings += counted ? 1 : 0;
+        }
+    }
+    EXPECT_GT(openings, kPositions / 2);  // the sweep reaches sections whose zone opens
+}
+
+// ---------------------------------------------------------------------------------------------
+// The truss of a chord end that needs no bars, as its moment passes through zero.
+
+// The chords of random positions (rectangles, the T-shaped upper chords of T beams, slab strips;
+// both annex variants) under a compression that their concrete carries alone, N from 20 to 60 %
+// of f_cd A_c, and a moment that moves in steps of 1 % of its range, from the eccentricity -h/4
+// through the centric force to +h/4 (and, at the position's eccentricity, N in steps of 1 % of
+// itself). Wherever neighbouring steps need no bars, the truss follows the loads: no step changes
+// d or z by more than 10 %. Near a centric force neither face is compressed more than the other,
+// and a moment within the solver's noise may not choose the one whose d and z the shear design
+// takes: the faces of a T chord or of a chord whose bars lie at different depths gave z 17 or 26 cm
+// and d 20 or 23 cm as the moment passed zero.
+TEST(ChordTrussSweep, DepthAndLeverArmOfAChordWithoutBarsFollowItsLoads) {
+    std::mt19937 rng(82);
+    constexpr int kPositions = 48, kSteps = 100;
+    int compared = 0;
+    for (int i = 0; i < kPositions; ++i) {
+        const Position p = Random_Position(rng, i);
+        Set m(p.fck, p.german);
+        ChordSection cs = Opening(p.g, &m.set, p.method, 0.0, p.N, p.M, p.V);
+        ChordProperties props;
+        if (!Chord_Properties(&cs, &props)) continue;
+        const double f_cd = m.set.concrete[0].fcd / 10.0;  // kN/cm²
+        for (int chord = 0; chord < 2; ++chord) {
+            const ChordShape g = chord == 0 ? Chord_Upper_Shape(&cs, props) : Chord_Lower_Shape(&cs, props);
+            SectionRecord sec{};
+            if (Set_Section_Shape(&sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top,
+                                  g.a_bottom, g.z_ref, &m.set) != 1)
+                continue;
+            const double N0 = -(0.2 + 0.4 * double(i % 5) / 4.0) * f_cd * g.A;
+            const double M_range = std::fabs(N0) * g.h / 4.0 / 100.0;  // kNm at e = h/4
+            struct End {
+                bool bars_free;
+                double d, z;
+            };
+            const auto design = [&](double N, double M) {
+                DesignResult r{};
+                ShearSection s{};
+                if (Design_Section_NM(&sec, N, M, 1.0, Chord_End_Bending_Mode(N, M, g.h), &r) != 0)
+                    return End{false, 0.0, 0.0};
+                const ChordTruss t =
+                    Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, nullptr, 0.0, N, M, 0.2 * std::fabs(N)}, 1, &s);
+                return End{t.designed && r.As_top + r.As_bottom == 0.0, t.d, t.z};
+            };
+            const std::string what = "position " + std::to_string(i) + " (" + p.Describe() + "), " +
+                                     (chord == 0 ? "upper" : "lower") + " chord, N " + std::to_string(N0);
+            const auto follow = [&](const std::vector<End> &ends, const char *load) {
+                for (size_t k = 1; k < ends.size(); ++k) {
+                    const End &a = ends[k - 1], &b = ends[k];
+                    if (!a.bars_free || !b.bars_free) continue;
+                    ++compared;
+                    EXPECT_LE(std::fabs(b.d - a.d), 0.10 * std::min(a.d, b.d))
+                        << what << ", " << load << " step " << k << ": d " << a.d << " -> " << b.d;
+                    EXPECT_LE(std::fabs(b.z - a.z), 0.10 * std::min(a.z, b.z))
+                        << what << ", " << load << " step " << k << ": z " << a.z << " -> " << b.z;
+                }
+            };
+            std::vector<End> byM, byN;
+            for (int k = -kSteps; k <= kSteps; ++k) byM.push_back(design(N0, M_range * k / kSteps));
+            const double M_p = M_range * (p.M >= 0.0 ? 0.3 : -0.3);
+            for (int k = -20; k <= 20; ++k) byN.push_back(design(N0 * (1.0 + 0.01 * k), M_p));
+            follow(byM, "M rising");
+            follow(byN, "N rising");
+        }
+    }
+    EXPECT_GT(compared, kPositions * kSteps / 2);  // most steps need no bars
 }
 
 }  // namespace

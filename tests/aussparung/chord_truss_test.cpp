@@ -18,6 +18,8 @@
 // When the far bars become compressed (x = 46) the lever arm is 46·139/238 = 26.865546.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "beton_ec2/aussparung/chord_truss.h"
 #include "chord_fixture.h"
 #include "mechanics/design_nm.h"
@@ -34,6 +36,11 @@ constexpr double kResultant = 99.0 / 238.0;  // depth of the resultant over x
 // The bottom bars of the plane x = 30 at 3.5·16/30 = 1.866667 ‰ over ε_yd = 2.173913 ‰: 0.858667.
 constexpr double kBelowYield = (3.5 * 16.0 / 30.0) / (500.0 / 1.15 / 200.0);
 constexpr double kHand = 1e-6;
+// The plane whose compression zone ends at the far bars (x = 46, -3.5 ‰ on the compressed face)
+// puts the block's resultant 99/238·46 = 19.134454 below that face, 25 - 19.134454 = 5.865546 cm
+// off the centroid: a chord without bars under N = -1500 kN reaches it at M = 1500·0.05865546 =
+// 87.983193 kNm.
+constexpr double kHandOverM = 1500.0 * (25.0 - 99.0 / 238.0 * 46.0) / 100.0;
 
 ChordShape Chord() {
     return ChordShape{kShapeRectangle, kH, 30.0, 0.0, 0.0, kA, kA, kCover, kCover,
@@ -77,8 +84,8 @@ struct ChordEndFixture {
                   1);
     }
     ChordTruss Truss(const DesignResult &r, double N = 0.0, const DesignResult *sym = nullptr,
-                     double weight = 0.0) {
-        return Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, sym, weight, N, 0.0, 100.0}, 1, &s);
+                     double weight = 0.0, double M = 0.0) {
+        return Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, sym, weight, N, M, 100.0}, 1, &s);
     }
 };
 
@@ -87,11 +94,12 @@ struct TrussCase {
     DesignResult plane;
     double N;
     double d, x, z, A_sl;
+    double M = 0.0;  // kNm
 };
 
 void Expect_Truss(ChordEndFixture &f, const TrussCase &c) {
     SCOPED_TRACE(c.what);
-    const ChordTruss t = f.Truss(c.plane, c.N);
+    const ChordTruss t = f.Truss(c.plane, c.N, nullptr, 0.0, c.M);
     ASSERT_TRUE(t.designed);
     EXPECT_NEAR(t.d, c.d, kHand);
     EXPECT_NEAR(t.x, c.x, kHand);
@@ -127,9 +135,10 @@ TEST(ChordTruss, TheFixtureIsTheOneWorkedByHand) {
 //    -3.5 + 3.5·4/2 = 3.5 ‰ beyond ε_yd: A_sl = 1 + 6 = 7
 //  - no compression zone (1 ‰ top, 20 ‰ bottom): a tie, d = z = D = 42; both layers stretched
 //    beyond ε_yd (the top bars at 1 + 19·4/50 = 2.52 ‰): A_sl = 1 + 6 = 7
-//  - compressed all over (-3.5 ‰ top, -0.5 ‰ bottom): d to the bars of the face compressed less,
-//    46; z the lever arm when those bars became compressed, 26.865546 (2/3 h = 33.333 lies above);
-//    no tension bars; x beyond h (2h + 1 = 101)
+//  - compressed all over (-3.5 ‰ top, -0.5 ‰ bottom, no bars), its force N = -1500 kN at the
+//    eccentricity where the far bars begin to stretch (kHandOverM): d to the bars of the face
+//    compressed less, 46; z the lever arm when those bars became compressed, 26.865546 (2/3 h =
+//    33.333 lies above); no tension bars; x beyond h (2h + 1 = 101)
 TEST(ChordTruss, DepthAndLeverArmFromThePlane) {
     ChordEndFixture f;
     const TrussCase cases[] = {
@@ -140,8 +149,8 @@ TEST(ChordTruss, DepthAndLeverArmFromThePlane) {
          6.0 * kBelowYield},
         {"zone above the near bars, x = 2", Sagging(2.0), 0.0, 44.0, 2.0, 42.0, 7.0},
         {"tie", Plane(1.0, 20.0, 0.0, 1.0, 6.0), 100.0, 42.0, 0.0, 42.0, 7.0},
-        {"compressed all over", Plane(-3.5, -0.5, 18.0, 1.0, 6.0), -1500.0, 46.0, 101.0,
-         26.865546, 0.0},
+        {"compressed all over", Plane(-3.5, -0.5, 18.0, 0.0, 0.0), -1500.0, 46.0, 101.0,
+         26.865546, 0.0, kHandOverM},
     };
     for (const TrussCase &c : cases) Expect_Truss(f, c);
 }
@@ -150,7 +159,8 @@ TEST(ChordTruss, DepthAndLeverArmFromThePlane) {
 // c = 3 cm of the compressed face's bars: max(46 - 6, 46 - 6) = 40.
 //  - x = 10: the bending lever arm 41.840336 lies above: z = 40 (the limit is active)
 //  - x = 20: 37.680672 lies below: z = 37.680672 (not active)
-//  - compressed all over: 26.865546 below 40 (not active)
+//  - compressed all over, its force where the far bars begin to stretch: 26.865546 below 40 (not
+//    active)
 //  - x = 2, no normal force: the stirrups wrap the top bars however shallow the zone, so the limit
 //    holds with their cover and d = 46: z = 40 (under the EN values D = 42 held it)
 //  - x = 2 in a chord in tension, N equal to the concrete's force 17/21·20·30·2/10 = 97.142857 kN:
@@ -163,8 +173,8 @@ TEST(ChordTruss, NationalLeverArmLimit) {
     const TrussCase cases[] = {
         {"x = 10, active", Sagging(10.0), 0.0, 46.0, 10.0, 40.0, 6.0},
         {"x = 20, not active", Sagging(20.0), 0.0, 46.0, 20.0, 37.680672, 6.0},
-        {"compressed all over, not active", Plane(-3.5, -0.5, 18.0, 1.0, 6.0), -1500.0, 46.0,
-         101.0, 26.865546, 0.0},
+        {"compressed all over, not active", Plane(-3.5, -0.5, 18.0, 0.0, 0.0), -1500.0, 46.0,
+         101.0, 26.865546, 0.0, kHandOverM},
         {"x = 2, no normal force", Sagging(2.0), 0.0, 44.0, 2.0, 40.0, 7.0},
         {"x = 2, in tension", Sagging(2.0), C, 44.0, 2.0, 40.5, 7.0},
     };
@@ -252,6 +262,65 @@ TEST(ChordTruss, LoadFactorBandAbove2_1) {
          46.0, 101.0, 100.0 / 3.0, 0.0},
     };
     for (const TrussCase &c : cases) Expect_Truss(f, c);
+}
+
+// A chord compressed all over near a centric force: no face is compressed more than the other, and
+// a moment within the solver's noise may not choose the face that gives d and z. The chord with its
+// bars 6 cm below the top and 3 cm above the bottom face, no bars needed, N = -1500 kN:
+//  - d to the far bars: 47 from the top face, 44 from the bottom face; centric, the smaller, 44;
+//  - z at the eccentricity where the far bars begin to stretch, the lever arm of the bending design
+//    there, 139/238 d: 27.449580 from the top face, 25.697479 from the bottom face (2/3 h = 33.333
+//    and the layer distance 41 lie above); centric, the smaller, 25.697479;
+//  - that eccentricity, the resultant of the block over x = d off the centroid: top face
+//    25 - 99/238·47 = 5.449580 cm, bottom face 25 - 99/238·44 = 6.697479 cm; between the centric
+//    force and it d and z pass linearly with the eccentricity e = M/|N|:
+//    M = +0.3 kNm (e = 0.02 cm, top face): w = 0.02/5.449580 = 0.003670, d = 44 + 3w = 44.011,
+//    z = 25.697479 + 1.752101 w = 25.703909; M = -0.3 kNm (bottom face): d = 44, z = 25.697479
+//    whatever w. The face taken from the plane's tilt gave d 47 and 44, z 27.45 and 25.70 for
+//    moments of ±0.3 kNm, and V_Rd,c with d.
+//  - halfway to the top face's eccentricity (M = 1500·0.05449580/2 = 40.871849 kNm): d = 45.5,
+//    z = 25.697479 + 1.752101/2 = 26.573529; at it (81.743697 kNm) d = 47, z = 27.449580.
+// V_Rd,c with the EN values: σ_cp = 1500/1500 cm² = 10 N/mm², held to 0.2 f_cd = 4 N/mm²; no tension
+// bars, so v_min = 0.035 k^1.5 √30 with k = 1 + √(200/d): d = 440 mm, k = 1.674200, v_min =
+// 0.415278; V_Rd,c = (0.415278 + 0.15·4)·300·440 = 134.017 kN for the centric force and both small
+// moments alike (d = 470 mm from the top face gave 141.6 kN).
+TEST(ChordTruss, CentricForceChoosesNoFace) {
+    ChordEndFixture f;
+    f.g.a_top = 6.0, f.g.c_top = 5.0;
+    f.g.a_bottom = 3.0, f.g.c_bottom = 2.0;
+    ASSERT_EQ(Set_Section_Shape(&f.sec, f.g.shape, f.g.h, f.g.b_w, 0.0, 0.0, 0.0, 0.0, f.g.a_top,
+                                f.g.a_bottom, f.g.z_ref, &f.m.set),
+              1);
+    const double e_top = 25.0 - 99.0 / 238.0 * 47.0;
+    const double z_top = 139.0 / 238.0 * 47.0, z_bottom = 139.0 / 238.0 * 44.0;
+    const double w_top = 0.02 / e_top;
+    const struct {
+        const char *what;
+        double e_top, e_bottom, M;
+        double d, z;
+    } cases[] = {
+        {"centric", -2.0, -2.0, 0.0, 44.0, z_bottom},
+        {"+0.3 kNm, the top a little more compressed", -2.01, -1.99, 0.3, 44.0 + 3.0 * w_top,
+         z_bottom + w_top * (z_top - z_bottom)},
+        {"-0.3 kNm, the bottom a little more compressed", -1.99, -2.01, -0.3, 44.0, z_bottom},
+        {"+0.3 kNm on a uniform plane", -2.0, -2.0, 0.3, 44.0, z_bottom},
+        {"halfway to the top face's hand-over", -3.0, -0.5, 15.0 * e_top / 2.0, 45.5,
+         (z_top + z_bottom) / 2.0},
+        {"at the top face's hand-over", -3.5, 0.2, 15.0 * e_top, 47.0, z_top},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DesignResult r = Plane(c.e_top, c.e_bottom, 25.0, 0.0, 0.0);
+        const ChordTruss t = f.Truss(r, -1500.0, nullptr, 0.0, c.M);
+        ASSERT_TRUE(t.designed);
+        EXPECT_NEAR(t.d, c.d, kHand);
+        EXPECT_NEAR(t.z, c.z, kHand);
+        EXPECT_EQ(t.A_sl, 0.0);
+        if (std::fabs(c.M) < 1.0) {
+            Design_Shear_Torsion(1, &f.s);
+            EXPECT_NEAR(f.s.resistance[0], 134.017, 0.05);
+        }
+    }
 }
 
 // The symmetric limit e/h = 0.35 and the band above it, on a chord 50 cm deep under N = -1000 kN:

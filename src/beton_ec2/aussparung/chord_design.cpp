@@ -114,7 +114,17 @@ OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
     o.N = cs->N;
     o.M = cs->M * kKNmToKNcm;
     o.V = cs->V;
-    o.xi = work->shear.xd_ratio;
+    // x/d of the whole section's compression zone, which the hangers of Heft 399 and 599 read. The
+    // shear record gives 99, no compression zone within the section, to a section compressed all over
+    // and to one stretched uniformly alike (its shear design tells them apart by the sign of N). A
+    // plane that compresses no concrete has a compression zone of depth 0: the hangers' moment term
+    // hangs up the part of the concrete compression that lies beside the opening, deeper than the
+    // compressed chord, and where there is no concrete compression there is none to hang up. A
+    // zone just opening is shallower than the chord and gives none either, so the term passes from
+    // the one to the other without a step (a section stretched uniformly took x = h, the depth of
+    // one compressed all over, and 60 % of its hangers went as 1 % more moment opened a zone).
+    const bool compression_zone = std::min(whole.eps_top, whole.eps_bottom) < 0.0;
+    o.xi = compression_zone ? work->shear.xd_ratio : 0.0;
     // Without a bar in tension the tension resultant is taken at the bars where tension begins, and
     // without a compression zone the compression resultant at the face where compression begins:
     // the places the resultants come from as the first bar is stretched or the first concrete
@@ -133,7 +143,6 @@ OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
     o.z_tension = kMToCm * (whole.z_tension >= 0.0
                                 ? whole.z_tension
                                 : (bottom_less_compressed ? sec.z_bars_bottom : sec.z_bars_top));
-    const bool compression_zone = std::min(whole.eps_top, whole.eps_bottom) < 0.0;
     o.z_compression = kMToCm * (compression_zone ? whole.z_compression
                                                  : (bottom_less_compressed ? 0.0 : sec.h));
     return o;

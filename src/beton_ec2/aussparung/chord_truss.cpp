@@ -48,6 +48,14 @@ constexpr double kLeverArmRatio = 0.9;
 // +0.2 kN as N rises by 1 % at a time, with 0.5 % of its loads at 2.2 kN).
 constexpr double kChordForceNoise = 0.005;
 
+// The end with more stirrups governs the chord's shear design; with stirrups within 0.001 cm²/m of
+// each other, the end with the steeper strut. A value exceeds another only by more than a round-off
+// of it (relative 1e-9, far below any printed digit): two ends needing the same stirrups at the
+// same strut angle report the left end's design (V_Rd,c, z, θ), never the one whose stirrups came
+// out larger in the last bit (3e-15 cm²/m printed the other end's V_Rd,c, 39.53 for 38.48 kN).
+constexpr double kEqualStirrups = 0.001;
+constexpr double kRoundOff = 1e-9;
+
 struct ShearOutcome {
     double a_sb;  // required stirrups, -1 when no shear design was found
     int flags;
@@ -101,6 +109,39 @@ double compression_share(const SectionRecord *sec, const DesignResult *r, double
     return T > 0.0 ? std::min(C / T, 1.0) : 1.0;
 }
 
+// Eccentricity (m) about the section's reference depth of the forces the plane through eps_top at
+// the top and eps_bottom at the bottom face puts into the concrete and the two bar layers A_top,
+// A_bottom (m²): M/N, positive towards the top. 0 where the plane carries no force.
+double plane_eccentricity(const SectionRecord *sec, double A_top, double A_bottom, double eps_top,
+                          double eps_bottom) {
+    double N = 0.0, M = 0.0;
+    Section_Forces_Two_Layers(sec, A_top, A_bottom, eps_top, eps_bottom, 0, &N, &M);
+    return std::fabs(N) > 1e-9 ? -M / N : 0.0;
+}
+
+// How far a compressed chord end has come from a centric force towards the eccentricity at which
+// its far bars begin to stretch: 0 where its force (N < 0, M, kN and kNm) acts at the resultant of
+// the uniform plane (the centroid of its concrete and bars), 1 at the resultant of the ultimate plane
+// whose compression zone ends at the far bars (its compressed face at ε_cu, strain 0 at those
+// bars), linear in the eccentricity between; 1 for a chord not in compression. The design's bars
+// r take part in both resultants, so that a plane along the loads reaches 1 exactly where its
+// compression zone reaches the far bars.
+double hand_over_weight(const SectionRecord *sec, const DesignResult *r, double N, double M,
+                        bool top) {
+    if (!(N < 0.0)) return 1.0;
+    const double e_cu = sec->concrete.eps_cu, e_c2 = sec->concrete.eps_c2;  // negative
+    const double h = sec->h;
+    const double bars = top ? sec->z_bars_bottom : sec->z_bars_top;  // the far bars' depth
+    // the plane through ε_cu at the compressed face and 0 at the far bars, at the other face
+    const double e_other = top ? -e_cu * (h - bars) / bars : -e_cu * bars / (h - bars);
+    const double e_0 = plane_eccentricity(sec, r->As_top, r->As_bottom, e_c2, e_c2);
+    const double e_ho = top ? plane_eccentricity(sec, r->As_top, r->As_bottom, e_cu, e_other)
+                            : plane_eccentricity(sec, r->As_top, r->As_bottom, e_other, e_cu);
+    const double span = e_ho - e_0;
+    if (!(std::fabs(span) > 1e-9)) return 1.0;
+    return std::clamp((M / -N - e_0) / span, 0.0, 1.0);
+}
+
 // Yield strain of a material entry's bars; 0 for a steel without stiffness.
 double yield_strain(const RebarMaterial &s) { return s.Es > 0.0 ? s.fyd / s.Es : 0.0; }
 
@@ -110,7 +151,7 @@ double yield_strain(const RebarMaterial &s) { return s.Es > 0.0 ? s.fyd / s.Es :
 // compressed all over), so that a small step of the load cannot make a chord's stirrups fall while
 // its shear grows. Where two rules meet, the smaller (safe) value holds.
 ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const DesignResult *r,
-                       double N, const MaterialSet *mat) {
+                       double N, double M, const MaterialSet *mat) {
     ChordTruss t{true, 0.0, 0.0, 0.0, 0.0};
     const double h = g.h;
     const double D = h - g.a_top - g.a_bottom;  // distance of the two bar layers
@@ -131,8 +172,9 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // bars: its far bars are those a growing moment stretches first, so d is that of the chord whose
     // compression zone ends just above them, and the chord passes into and out of this state
     // without a step; d = h would leap by the bars' axis distance, and V_Rd,c with it. d to the bars
-    // is the smaller, the safe one. Under a uniform compression, where either face could be taken,
-    // the face with the smaller national limit.
+    // is the smaller, the safe one. Near a centric force neither face is the compressed one, and d
+    // passes to the smaller of the two faces' (below); a uniform plane takes the face with the
+    // smaller national limit.
     bool top = e_top < e_bottom;
     const double c_top = g.c_top, c_bottom = g.c_bottom;
     // The national lever-arm limit z <= max(d - c_v,l - 3 cm, d - 2 c_v,l) of the shear design, with
@@ -163,19 +205,51 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         far_factor
             ? std::min((r->safety_factor - kGlobalFactorBrittle) / kGlobalFactorBrittle, 1.0)
             : 0.0;
-    const auto beyond_factor = [&](double plane) {
+    const auto beyond_factor_at = [&](double plane, double d) {
         if (!far_factor) return plane;
-        const double smaller = std::min(kLeverArmRatio * d_f, plane);
-        return smaller + far_weight * (kLeverArmRatio * d_f - smaller);
+        const double smaller = std::min(kLeverArmRatio * d, plane);
+        return smaller + far_weight * (kLeverArmRatio * d - smaller);
     };
+    const auto beyond_factor = [&](double plane) { return beyond_factor_at(plane, d_f); };
     // Lever arm when the far bars become compressed: the bending lever arm of that plane (passing
     // to 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
     // does not make the truss higher. Nor is it higher than 2/3 h, the lever arm of a section
-    // compressed all over, nor the national limit with d to the far bars.
-    const double z_second = beyond_factor(lever_arm_at_second_layer(sec, top));
-    const double z_compressed = std::min({kCompressedLeverRatio * h, z_second, limit(d_f, c_n)});
+    // compressed all over, nor the national limit with d to the far bars (and the cover of the
+    // compressed face's bars).
+    const auto held = [&](double z_plane, double d, double c) {
+        return std::min({kCompressedLeverRatio * h, z_plane, limit(d, c)});
+    };
+    // (read where they are needed: each costs an integration over the section)
+    const auto second_layer = [&] { return beyond_factor(lever_arm_at_second_layer(sec, top)); };
     if (t.x >= d_f) {
-        t.z = z_compressed;
+        const double z_compressed = held(second_layer(), d_f, c_n);
+        // Both layers compressed. Under a centric force no face is compressed more than the other,
+        // and a moment within the solver's noise may not choose the one whose d and lever arm the
+        // truss takes: there d runs to the nearer of the two layers, and z is the smaller of the
+        // lever arms the two faces have when their far bars become compressed, both the safe side
+        // and the same whichever face a tiny moment compresses. As the force moves off towards the
+        // eccentricity at which this face's far bars begin to stretch, d and z pass linearly to this
+        // face's (z_compressed), and on to the chord with a compression zone above the far bars
+        // without a step. With the moment fixed and the compression growing they only fall,
+        // towards the centric values; with the moment growing under a fixed compression they rise
+        // by no more than the faces differ, and more slowly than the moment. Taken from the plane's more
+        // compressed face alone, d and z jumped as the moment passed zero: a T chord took 17 cm
+        // with its web compressed and 26 cm with its flange compressed (the flange at the far
+        // bars pulls the compression resultant towards them; the stirrups of its two ends 5.29 and
+        // 3.40 cm²/m under ±41 kNm, 1.3 cm of eccentricity), and a chord with its bars at
+        // different depths took d from the face a moment of 0.3 kNm compressed, V_Rd,c 13 % apart
+        // for ±0.3 kNm.
+        const double d_other = h - a_n;  // the other face's d, to the bars at this face
+        const double c_other = top ? c_bottom : c_top;
+        const double z_other =
+            held(beyond_factor_at(lever_arm_at_second_layer(sec, !top), d_other), d_other, c_other);
+        const double d_centric = std::min(d_f, d_other);
+        const double z_centric = std::min(z_compressed, z_other);
+        // where this face's values are the smaller ones they hold from the centric force on
+        const bool same = d_centric == d_f && z_centric == z_compressed;
+        const double w = same ? 1.0 : hand_over_weight(sec, r, N, M, top);
+        t.d = d_centric + w * (d_f - d_centric);
+        t.z = z_centric + w * (z_compressed - z_centric);
     } else {
         // A compression zone above the far bars: the bending lever arm (passing to 0.9 d beyond
         // the factor 2.1) under the national limit. The limit belongs to the stirrups' geometry:
@@ -201,9 +275,12 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         // is close to compressed all over: the difference fades in as their strain falls. The
         // lever arm is not lowered further: the bending lever arm meets the compressed chord's
         // by itself, and a lower one would only make the stirrups fall while the far bars yield.
-        const double z_edge = std::min(z_second, limit(d_f, c_n));
         const double share = tension_share(eps_far, eps_yd_far);
-        t.z -= (1.0 - share) * std::max(z_edge - z_compressed, 0.0);
+        if (share < 1.0) {
+            const double z_second = second_layer();
+            const double z_edge = std::min(z_second, limit(d_f, c_n));
+            t.z -= (1.0 - share) * std::max(z_edge - held(z_second, d_f, c_n), 0.0);
+        }
     }
     // The stirrups enclose both layers and hang the load from one to the other: the truss is never
     // higher than their distance.
@@ -306,7 +383,7 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
                                             cs->strut_angle_option,
                                             N_shear > 0.0 ? cs->tension_chord_option : 0, g.z_ref,
                                             g.A, g.I, nullptr});
-    ChordTruss t = chord_truss(g, end.section, end.plane, end.N, cs->material_set);
+    ChordTruss t = chord_truss(g, end.section, end.plane, end.N, end.M, cs->material_set);
     if (!t.designed) return t;
     // Past the symmetric limit the bending design leaves a compression zone far shallower than the
     // symmetric bars did a millimetre of eccentricity before (tension bars at their yield strain
@@ -314,7 +391,8 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
     // lever arm, depth and tension bars begin at the smaller values of the two designs and pass to
     // the two-layer design's own over the band above the limit.
     if (end.symmetric) {
-        const ChordTruss ts = chord_truss(g, end.section, end.symmetric, end.N, cs->material_set);
+        const ChordTruss ts =
+            chord_truss(g, end.section, end.symmetric, end.N, end.M, cs->material_set);
         if (ts.designed) {
             const auto lower = [&](double own, double symmetric) {
                 return own - end.symmetric_weight * std::max(own - symmetric, 0.0);
@@ -372,8 +450,11 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
             chord_shear(w, ChordEnd{cs, &g, sec, &w->right, weight > 0.0 ? &w->symmetric : nullptr,
                                     weight, N, M_r, c->V},
                         code_flag, opening_need);
-        if (right.a_sb == -1.0 || right.a_sb > left.a_sb ||
-            (std::fabs(right.a_sb - left.a_sb) <= 0.001 && w->shear.theta > theta_left))
+        // more than a round-off apart
+        const auto beyond = [](double a, double b) { return a > b + kRoundOff * std::fabs(b); };
+        if (right.a_sb == -1.0 || beyond(right.a_sb, left.a_sb) ||
+            (std::fabs(right.a_sb - left.a_sb) <= kEqualStirrups &&
+             beyond(w->shear.theta, theta_left)))
             record_shear(&w->shear, c, right);
     }
     c->A_s_top = std::max(w->left.As_top, w->right.As_top) * kM2ToCm2;

@@ -59,7 +59,8 @@ struct OpeningStatics {
     double A_o, A_u, A_c;          // areas of the chords and of the whole section
     double I_o, I_u;               // second moments of area of the chords
     double N, M, V;                // forces at the middle of the opening (M in kNcm)
-    double xi;                     // x/d of the whole section's design (its shear record)
+    double xi;                     // x/d of the whole section's design (its shear record); 0
+                                   // where its plane compresses no concrete
     double z_tension;              // depth of the tensile bar resultant of the whole section;
                                    // without a bar in tension the bars at the face its plane
                                    // compresses less, where tension begins
