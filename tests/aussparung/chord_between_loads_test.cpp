@@ -35,7 +35,7 @@ protected:
     // The standard text of a combination as the print list holds it.
     std::string Text(int index) {
         model_test::Capture out;
-        Print_Prepared_LC(&model_, index, &design_.lc[index], out.f, 1);
+        Print_Prepared_LC(&model_, &design_.lc[index], Combination_Findings(&model_, index, &design_.lc[index], 1), out.f, 1);
         return out.text();
     }
     void TearDown() override {
