@@ -426,12 +426,12 @@ TEST_F(RulesMeet, LeverArmOfAChordCompressedAllOverNearACentricForce) {
 }
 
 // AC01: the lower chord 45/26 (bars 6 cm below the opening, 3 cm above the bottom), EN values, the
-// accidental situation (γ_c = 1.2: f_cd = 37.5 N/mm², C45/55), N_Ed,u = -1130.2 kN needing no bars,
-// M_Ed,ul = 42.2 and M_Ed,ur = 0.3 kNm, V_Ed,u = -167.6 kN. The right end's force lies 0.27 mm off
+// accidental situation (γ_c = 1.2: f_cd = 37.5 N/mm², C45/55), N_Ed,u = -1131.4 kN needing no bars,
+// M_Ed,ul = 42.3 and M_Ed,ur = 0.4 kNm, V_Ed,u = -167.6 kN. The right end's force lies 0.35 mm off
 // the centroid, far inside the 3.43 cm at which the far bars of a compressed top face would begin
 // to stretch (the block over x = 23 cm, 99/238·23 = 9.57 cm below the top): it is centric, no face
 // is compressed more than the other, and d is the smaller of the two faces', 26 - 6 = 20 cm, for a
-// moment of +0.3 kNm as for one of -0.3 kNm. By hand: σ_cp = 1130.2/1170 = 9.66 N/mm² held to
+// moment of +0.3 kNm as for one of -0.3 kNm. By hand: σ_cp = 1131.4/1170 = 9.67 N/mm² held to
 // 0.2 f_cd = 7.5; k = 2, v_min = 0.035·2^1.5·√45 = 0.66407; V_Rd,c = (0.66407 + 0.15·7.5)·450·200 =
 // 161.02 kN < 167.6 kN. (The face the plane's tilt made the more compressed gave d = 23 cm under a
 // tilt towards the top, V_Rd,c = 181.7 kN, and 20 cm under a uniform plane or one tilted the other
@@ -440,8 +440,10 @@ TEST_F(RulesMeet, LeverArmOfAChordCompressedAllOverNearACentricForce) {
 TEST_F(RulesMeet, DepthOfAChordEndUnderANearlyCentricForce) {
     Design("AC01_01.INP", 1);
     const OpeningChordResult &u = model_.results[0].chord[CHORD_LOWER];
-    EXPECT_NEAR(u.N, -1130.2, 0.05);
-    EXPECT_LT(std::fabs(u.M_r), 0.5);
+    // The whole section's plane along the loads gives the chord -1131.4 kN and its right end
+    // +0.4 kNm (the plane the search left 0.0004 rad off the loads gave -1130.2 kN and 0.3 kNm).
+    EXPECT_NEAR(u.N, -1131.44, 0.05);
+    EXPECT_NEAR(u.M_r, 0.4, 0.1);
     EXPECT_EQ(u.A_so + u.A_su, 0.0);
     const double k = 2.0, v_min = 0.035 * std::pow(k, 1.5) * std::sqrt(45.0);
     EXPECT_NEAR(u.V_Rdc, (v_min + 0.15 * 7.5) * 450.0 * 200.0 / 1000.0, 0.01);
