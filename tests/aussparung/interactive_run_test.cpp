@@ -551,6 +551,12 @@ protected:
     }
     std::string List() const { return Read(project_ / "UZ04_01.OLI"); }
     std::string Plot() const { return Read(project_ / "UZ040001.SPF"); }
+    // A run of UZ04 from its input and the old pair with something planted beside them: a batch
+    // run, or a window run of the script, discarded. Asserts that no file but the list and the plot
+    // file changed, here or outside, that the input is unchanged byte for byte, and that the run
+    // ends with its own pair (batch) or the old pair (discarded). Its log.
+    std::string Run_Beside_Planted(bool batch, const std::string &script, const fs::path &outside,
+                                   const std::function<void()> &plant);
 
     static constexpr const char *kOldList = "Druckliste der gespeicherten Eingabe\n";
     static constexpr const char *kOldPlot = "Plan der gespeicherten Eingabe\n";
@@ -623,6 +629,26 @@ std::map<std::string, Standing> Folder_State(const fs::path &dir, const std::vec
         state[name] = s;
     }
     return state;
+}
+
+std::string CutRun::Run_Beside_Planted(bool batch, const std::string &script, const fs::path &outside,
+                                       const std::function<void()> &plant) {
+    Write(project_ / "UZ04_01.INP", input_);
+    Old_List_And_Plot();
+    plant();
+    const std::vector<std::string> pair = {"UZ04_01.OLI", "UZ040001.SPF"};
+    const auto before = Folder_State(project_, pair), outside_before = Folder_State(outside, {});
+    EXPECT_EQ(Wait_For(Run(batch ? nullptr : script.c_str(), "run")), batch ? 1 : 0) << Log("run");
+
+    EXPECT_TRUE(Folder_State(project_, pair) == before) << "a file beside the list changed";
+    EXPECT_TRUE(Folder_State(outside, {}) == outside_before) << "a file outside the folder changed";
+    EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input_);
+    if (batch) {
+        EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "not the run's own pair";
+    } else {
+        EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "not the old pair";
+    }
+    return Log("run");
 }
 
 // A journal as a joint commit writes it: per file its new contents, its target and its kept old
@@ -755,30 +781,15 @@ TEST_F(CutRun, FilesUnderTheJournalsNameThatNoCommitOfThePositionWroteAreLeftAlo
          },
          "(groesser als ein Journal)"},
     };
-    const std::vector<std::string> pair = {"UZ04_01.OLI", "UZ040001.SPF"};
     for (const Case &c : cases) {
         for (const bool batch : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (batch ? ", batch run" : ", window run discarded"));
-            Write(project_ / "UZ04_01.INP", input_);
-            Old_List_And_Plot();
-            c.make();
-            const auto before = Folder_State(project_, pair), outside_before = Folder_State(outside, {});
             const std::string file = (project_ / c.name).string();
             const std::string line = "Position UZ04: " + file +
                                      " bleibt unveraendert: kein Journal dieses Programms fuer Druckliste und "
                                      "Plandatei der Position (";
             const std::string script = c.why ? Discarded_After("answer ok\nexpect-box \"" + file + "\"\n") : kDiscarded;
-            EXPECT_EQ(Wait_For(Run(batch ? nullptr : script.c_str(), "run")), batch ? 1 : 0) << Log("run");
-
-            EXPECT_TRUE(Folder_State(project_, pair) == before) << "a file beside the list changed";
-            EXPECT_TRUE(Folder_State(outside, {}) == outside_before) << "a file outside the folder changed";
-            EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input_);
-            if (batch) {
-                EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "not the run's own pair";
-            } else {
-                EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "not the old pair";
-            }
-            const std::string log = Log("run");
+            const std::string log = Run_Beside_Planted(batch, script, outside, c.make);
             if (c.why) {
                 const size_t at = log.find(line);
                 EXPECT_NE(at, std::string::npos) << log;
@@ -841,30 +852,16 @@ TEST_F(CutRun, KeptCopiesMarksAndLogsThatAreNoFilesOfTheProgramAreLeftAlone) {
         {"a FIFO as the import log", "UZ04_01.EXP", fifo, log, "keine gewoehnliche Datei)", false},
         {"a link outside as the import log", "UZ04_01.EXP", link_to(victim), log, "ein Verweis)", false},
     };
-    const std::vector<std::string> pair = {"UZ04_01.OLI", "UZ040001.SPF"};
     for (const Case &c : cases) {
         for (const bool batch : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (batch ? ", batch run" : ", window run discarded"));
-            Write(project_ / "UZ04_01.INP", input_);
-            Old_List_And_Plot();
-            c.make(project_ / c.name);
-            const auto before = Folder_State(project_, pair), outside_before = Folder_State(outside, {});
             const std::string file = (project_ / c.name).string();
             const bool says = !batch || c.batch_looks;
             const std::string script = Discarded_After("answer ok\nexpect-box \"" + file + "\"\n");
-            EXPECT_EQ(Wait_For(Run(batch ? nullptr : script.c_str(), "run")), batch ? 1 : 0) << Log("run");
-
-            EXPECT_TRUE(Folder_State(project_, pair) == before) << "a file beside the list changed";
-            EXPECT_TRUE(Folder_State(outside, {}) == outside_before) << "a file outside the folder changed";
-            EXPECT_EQ(Read(project_ / "UZ04_01.INP"), input_);
-            if (batch) {
-                EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "not the run's own pair";
-            } else {
-                EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "not the old pair";
-            }
+            const std::string log = Run_Beside_Planted(batch, script, outside, [&] { c.make(project_ / c.name); });
             const std::string line = "Position UZ04: " + file + " bleibt unveraendert: " + c.said + c.why + "\n";
-            EXPECT_EQ(Log("run").find(line) != std::string::npos, says) << Log("run");
-            EXPECT_EQ(Log("run").find("die letzte Sicherung war unterbrochen"), std::string::npos) << Log("run");
+            EXPECT_EQ(log.find(line) != std::string::npos, says) << log;
+            EXPECT_EQ(log.find("die letzte Sicherung war unterbrochen"), std::string::npos) << log;
             std::error_code ec;
             fs::remove_all(project_ / c.name, ec);
         }

@@ -20,17 +20,6 @@ struct ImportCase {
     std::vector<std::string> saved;  // the names of the saved combinations ("~" for blanks, code page 850)
 };
 
-// A text file chosen in the import of register 2.
-#define IMPORT(file)                                                      \
-    "click-element register=2\n"                                          \
-    "click-text \"Schnittgrößen aus Text-Datei einlesen\" -35 -6\n"       \
-    "expect-sheet \"Nachfrage\"\n"                                        \
-    "click-element ok\n"                                                  \
-    "expect-sheet \"DATEI ÖFFNEN ZUM LESEN\"\n"                           \
-    "click-element code=17\n"                                             \
-    "choose-file " file "\n"                                              \
-    "click-element ok\n"
-
 std::vector<std::string> Names(const char *prefix, int first, int last) {
     std::vector<std::string> names;
     const char *kinds[8] = {"Feld~max~M", "Feld~min~M", "Stuetze~min~M", "Stuetze~max~V",

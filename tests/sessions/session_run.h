@@ -26,6 +26,17 @@
     "click-element ok\n"                                 \
     "expect-exit 0\n"
 
+// A text file chosen in the import of register 2.
+#define IMPORT(file)                                                      \
+    "click-element register=2\n"                                          \
+    "click-text \"Schnittgrößen aus Text-Datei einlesen\" -35 -6\n"       \
+    "expect-sheet \"Nachfrage\"\n"                                        \
+    "click-element ok\n"                                                  \
+    "expect-sheet \"DATEI ÖFFNEN ZUM LESEN\"\n"                           \
+    "click-element code=17\n"                                             \
+    "choose-file " file "\n"                                              \
+    "click-element ok\n"
+
 namespace zqtest {
 
 struct SessionRun {

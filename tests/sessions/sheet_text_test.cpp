@@ -20,17 +20,6 @@ struct TextCase {
 
 // The name of load row 1 on register 2.
 #define NAME_ROW_1 "click-element register=2\nclick-text \"1:\" 316 -4\n"
-// A text file chosen in the import of register 2.
-#define IMPORT(file)                                                      \
-    "click-element register=2\n"                                          \
-    "click-text \"Schnittgrößen aus Text-Datei einlesen\" -35 -6\n"       \
-    "expect-sheet \"Nachfrage\"\n"                                        \
-    "click-element ok\n"                                                  \
-    "expect-sheet \"DATEI ÖFFNEN ZUM LESEN\"\n"                           \
-    "click-element code=17\n"                                             \
-    "choose-file " file "\n"                                              \
-    "click-element ok\n"
-
 const TextCase kCases[] = {
     // Dashes, typographic quotes and the ellipsis typed become the plain signs: saved, not lost.
     {"TypedDashAndQuotesBecomePlain",
