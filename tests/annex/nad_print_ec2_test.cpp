@@ -142,3 +142,30 @@ TEST_F(NadPrintEC2, ABridgeDesignListsTheBridgeRowsThenTheRowsItKeeps) {
     EXPECT_FALSE(Has_Line(printed, " 6.2.2(101) "));
     EXPECT_FALSE(Has_Line(printed, "EN 1992-1-1"));
 }
+
+// The bridge design prints its block of building rows exactly where the building list, under the
+// same filter without the rows only buildings take (position 30), has a row to show: a building
+// row under a display flag that the bridge design does not know would be dropped from its list.
+TEST_F(NadPrintEC2, ABridgeDesignKeepsEveryBuildingRowTheBridgeListDoesNotReplace) {
+    env.Use("EXEC", "EXEC");
+    setenv("ZQHOST_APPNO", "58", 1);
+    const auto with_rules = [&](int only) {
+        NAD_Filter_Reset_For_Tests();
+        // The bridge rows shown, so that the filter does not fall back on the building rows.
+        std::string rules(33, '0');
+        rules[31] = '1';
+        if (only >= 0) rules[static_cast<size_t>(only)] = '1';
+        env.Write("EXEC/HOCHBAU/APP58.DEF", "#NADS -1\n0 0 " + rules + "\n");
+        Scan_NAD_Applications();
+    };
+    with_rules(-1);
+    const std::string no_rows = Write_To_String([](FILE *f) { Print_NAD_EC2_Params(f); });
+    for (int p = 0; p < 33; ++p) {
+        if (p == 30 || p == 31) continue;
+        SCOPED_TRACE("display flag " + std::to_string(p));
+        with_rules(p);
+        const bool building_rows = Write_To_String([](FILE *f) { Print_NAD_EC2_Params(f); }) != no_rows;
+        const std::string bridge = Write_To_String([](FILE *f) { Print_NAD_EC2_Bridge_Design_Params(f); });
+        EXPECT_EQ(Has_Line(bridge, "EN 1992-1-1 (EC 2, Hochbau)"), building_rows);
+    }
+}

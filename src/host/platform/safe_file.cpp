@@ -361,41 +361,26 @@ bool Commit_Temp_Name(const std::string &name, const std::string &target, const 
 // The journal name (a file of folder) read as a journal of the joint commit of the files named
 // (names of folder, the first the one the journal is named after) by its writer pid. True with
 // its entries when it is one; otherwise false with why (in words) it is not the program's, or with
-// why empty when it is gone or its reading was cut by a signal (nothing to say: the run is ending).
+// why empty when it is gone.
 bool Read_Journal(const std::string &folder, const std::string &name, long pid, const std::vector<std::string> &files,
                   std::vector<JournalEntry> &entries, std::string &why) {
     why.clear();
-    const std::string path = folder + "/" + name;
     // Without following a link (the journal is a file of the folder, never a way elsewhere) and
-    // without waiting for a writer (a FIFO opens at once and is then seen to be no file).
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP) why = "ein Verweis";
-        else if (errno != ENOENT && errno != EINTR) why = std::string("nicht lesbar: ") + Plat_Error_Text(errno);
+    // without waiting for a writer (a FIFO opens at once and is then seen to be no file); at most
+    // one byte more than a journal holds, so that a larger file is seen to be one.
+    char buf[kMaxJournal + 1];
+    const char *not_read = nullptr;
+    const long long got = Plat_Read_Regular_File((folder + "/" + name).c_str(), buf, sizeof buf, &not_read);
+    if (got == -2) return false;  // gone meanwhile
+    if (got < 0) {
+        why = not_read ? not_read : "nicht lesbar";
         return false;
     }
-    std::string text;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) why = std::string("nicht lesbar: ") + Plat_Error_Text(errno);
-    else if (S_ISDIR(st.st_mode)) why = "ein Ordner";
-    else if (!S_ISREG(st.st_mode)) why = "keine gewoehnliche Datei";
-    else if (static_cast<unsigned long long>(st.st_size) > kMaxJournal) why = "groesser als ein Journal";
-    else {
-        // At most one byte more than a journal holds: a file that grew since is seen to be too large.
-        char buf[kMaxJournal + 1];
-        std::size_t got = 0;
-        while (got < sizeof buf) {
-            const ssize_t n = ::read(fd, buf + got, sizeof buf - got);
-            if (n < 0 && errno == EINTR) break;
-            if (n < 0) why = std::string("nicht lesbar: ") + Plat_Error_Text(errno);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got > kMaxJournal) why = "groesser als ein Journal";
-        text.assign(buf, got);
+    if (static_cast<unsigned long long>(got) > kMaxJournal) {
+        why = "groesser als ein Journal";
+        return false;
     }
-    ::close(fd);
-    if (!why.empty()) return false;
+    const std::string text(buf, static_cast<std::size_t>(got));
 
     const std::size_t head = sizeof kJournalHead - 1, end = sizeof kJournalEnd - 1;
     if (text.compare(0, head, kJournalHead) != 0) {
