@@ -28,6 +28,13 @@ int Count(const std::string &text, const std::string &part) {
 
 class CoverPositions : public model_test::ModelTest {
 protected:
+    // A fresh model of the position, as a new run reads it.
+    void Reload(const std::string &name) {
+        Release_Model(&model_);
+        model_ = OpeningModel{};
+        Oli_Reset_Writer_For_Tests();
+        Load(name);
+    }
     void Load(const std::string &name) {
         const std::string path = std::string(ZQ_TEST_SOURCE_DIR) + "/positions/" + name;
         FILE *f = model_test::Stream_Of(model_test::Read_File(path));
@@ -95,10 +102,7 @@ TEST_F(CoverPositions, EverySurfaceAgainstItsCover) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        Release_Model(&model_);
-        model_ = OpeningModel{};
-        Oli_Reset_Writer_For_Tests();
-        Load(c.file);
+        Reload(c.file);
         const std::string oli = List();
         const OpeningModel &m = model_;
         EXPECT_NEAR(m.required_cover[FACE_BOTTOM], c.bottom, 1e-9);
@@ -146,10 +150,7 @@ TEST_F(CoverPositions, TheDurabilityVerdictDoesNotDependOnWhatIsPrinted) {
             for (int options = 0; options < 16; ++options) {
                 SCOPED_TRACE(std::string(c.file) + (choose ? ", Bewehrung w\x84hlen" : "") +
                              ", print options " + std::to_string(options));
-                Release_Model(&model_);
-                model_ = OpeningModel{};
-                Oli_Reset_Writer_For_Tests();
-                Load(c.file);
+                Reload(c.file);
                 model_.choose_reinforcement = choose;
                 model_.print.drawing = options & 1;
                 model_.print.input_parameters = (options >> 1) & 1;
@@ -191,10 +192,7 @@ TEST_F(CoverPositions, TheAnnexBlockNamesTheMinimumClassesUsed) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        Release_Model(&model_);
-        model_ = OpeningModel{};
-        Oli_Reset_Writer_For_Tests();
-        Load(c.file);
+        Reload(c.file);
         model_.print.annex_parameters = 1;
         const std::string oli = List();
         for (const std::string &row : c.rows) EXPECT_NE(oli.find(row), std::string::npos) << Shown(row);

@@ -265,6 +265,18 @@ protected:
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
+    // The print list of the sheet's input, as "Vorschau" writes it.
+    std::string Print_List() {
+        FILE *list = std::tmpfile();
+        Store_Edit_Variables(m);
+        Output_Opening_Design(m, list, 0);
+        Load_Edit_Variables(m);
+        std::rewind(list);
+        std::string text;
+        for (int c; (c = std::fgetc(list)) != EOF;) text += static_cast<char>(c);
+        std::fclose(list);
+        return text;
+    }
     // Texts of the page's items in their order.
     std::vector<std::string> Page_Texts() const {
         std::vector<std::string> t;
@@ -295,14 +307,7 @@ TEST_F(Sheet, OnlineResultsAreThePrintListsEnvelope) {
     }
     ASSERT_EQ(shown.size(), 9u);
 
-    FILE *list = std::tmpfile();
-    Store_Edit_Variables(m);
-    Output_Opening_Design(m, list, 0);
-    Load_Edit_Variables(m);
-    std::rewind(list);
-    std::string text;
-    for (int c; (c = std::fgetc(list)) != EOF;) text += static_cast<char>(c);
-    std::fclose(list);
+    const std::string text = Print_List();
     const size_t at = text.find("maximale Bewehrung:");
     ASSERT_NE(at, std::string::npos);
     std::vector<double> printed;
@@ -341,14 +346,7 @@ TEST_F(Sheet, RegisterOneShowsTheMinimumStrengthClassTheVerdictStandsOn) {
             EXPECT_EQ(at[1], c.minimum);
             EXPECT_EQ(at[2], c.sign);
 
-            FILE *list = std::tmpfile();
-            Store_Edit_Variables(m);
-            Output_Opening_Design(m, list, 0);
-            Load_Edit_Variables(m);
-            std::rewind(list);
-            std::string text;
-            for (int ch; (ch = std::fgetc(list)) != EOF;) text += static_cast<char>(ch);
-            std::fclose(list);
+            const std::string text = Print_List();
             EXPECT_EQ(text.find("Fehler bei der Bemessung !!") != std::string::npos, c.fails);
             EXPECT_EQ(text.find("Bemessung erfolgreich") != std::string::npos, !c.fails);
         }
