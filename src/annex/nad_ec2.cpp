@@ -16,8 +16,42 @@ namespace {
 // so a written and re-read set compares equal to the set it was written from.
 constexpr double kTolerance = 1e-4;
 
-// The body version this writer produces.
-constexpr int kBodyVersion = 20;
+// The body version this writer produces. Version 21 added the minimum strength classes.
+constexpr int kBodyVersion = 21;
+constexpr int kFirstVersionWithClasses = 21;
+
+// Minimum strength classes by exposure class (f_ck in N/mm²), corrosion rows ---, X0, XC1 ... XS3
+// and attack classes ---, XF1 ... XF4, XA1 ... XA3, XM1 ... XM3.
+// EN 1992-1-1 Table E.1N. The table gives no class for XF4 and the wear classes: XF4 takes
+// C30/37 as EN 206 recommends, the wear classes no class above C12/15.
+constexpr double kEcCorrosionFck[12] = {12, 12, 20, 25, 30, 30, 30, 30, 35, 30, 35, 35};
+constexpr double kEcAttackFck[11] = {12, 30, 25, 30, 30, 30, 30, 35, 12, 12, 12};
+// The national classes (DIN 1045-1 Table 3, taken over by the German annex as Table E.1DE; XF2
+// and XF3 without air entrainment).
+constexpr double kNationalCorrosionFck[12] = {12, 12, 16, 16, 20, 25, 30, 35, 35, 30, 35, 35};
+constexpr double kNationalAttackFck[11] = {12, 25, 35, 35, 30, 25, 35, 35, 12, 12, 12};
+
+// The strength classes of normal-weight concrete (EN 1992-1-1 Table 3.1, and C100/115 of the
+// German annex) by f_ck.
+struct StrengthClass {
+    double fck;
+    const char *name;
+};
+constexpr StrengthClass kStrengthClasses[] = {
+    {12, "C12/15"}, {16, "C16/20"}, {20, "C20/25"}, {25, "C25/30"},  {30, "C30/37"},
+    {35, "C35/45"}, {40, "C40/50"}, {45, "C45/55"}, {50, "C50/60"},  {55, "C55/67"},
+    {60, "C60/75"}, {70, "C70/85"}, {80, "C80/95"}, {90, "C90/105"}, {100, "C100/115"}};
+
+template <std::size_t N>
+void copy_values(double (&dst)[N], const double (&src)[N]) {
+    for (std::size_t i = 0; i < N; ++i) dst[i] = src[i];
+}
+
+// The minimum classes of the EC values, or of the national values.
+void set_minimum_classes(NadEC2Params *r, bool national) {
+    copy_values(r->min_fck_corrosion, national ? kNationalCorrosionFck : kEcCorrosionFck);
+    copy_values(r->min_fck_attack, national ? kNationalAttackFck : kEcAttackFck);
+}
 
 void set_names(NadEC2Params *r) {
     static const char *const exposure[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
@@ -46,6 +80,8 @@ void for_each_double(Rec &a, Rec &b, F f) {
     };
     arr(a.c_min_dur, b.c_min_dur);
     arr(a.dc_dur_gamma, b.dc_dur_gamma);
+    arr(a.min_fck_corrosion, b.min_fck_corrosion);
+    arr(a.min_fck_attack, b.min_fck_attack);
     arr(a.gamma_c, b.gamma_c);
     arr(a.gamma_s, b.gamma_s);
     f(a.gamma_c_sls, b.gamma_c_sls);
@@ -199,6 +235,7 @@ void set_ec_values(NadEC2Params *r) {
     set_common(r);
     set(r->c_min_dur, {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5});
     set(r->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    set_minimum_classes(r, false);
     set(r->gamma_c, {1.5, 1.5, 1.5, 1.2});
     set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
     r->dc_dev = 1.0;
@@ -269,6 +306,7 @@ void set_national_values(NadEC2Params *r) {
     set_common(r);
     set(r->c_min_dur, {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4});
     set(r->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0});
+    set_minimum_classes(r, true);
     set(r->gamma_c, {1.5, 1.5, 1.5, 1.3});
     set(r->gamma_s, {1.15, 1.15, 1.15, 1.0});
     r->dc_dev = 1.5;
@@ -358,6 +396,21 @@ struct BodyReader {
 };
 
 }  // namespace
+
+const char *const NAD_EC2_Attack_Names[11] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1",
+                                               "XA2", "XA3", "XM1", "XM2", "XM3"};
+
+const char *NAD_EC2_Strength_Class_Name(double fck) {
+    for (const StrengthClass &c : kStrengthClasses)
+        if (fck == c.fck) return c.name;
+    return nullptr;
+}
+
+void Init_NAD_EC2_Minimum_Classes(NadEC2Params *rec, int national) {
+    if (rec) set_minimum_classes(rec, national != 0);
+}
+
+int NAD_EC2_Version_States_Classes(int version) { return version >= kFirstVersionWithClasses ? 1 : 0; }
 
 void Init_NAD_EC2(NadEC2Params *rec) {
     if (rec) set_ec_values(rec);
@@ -507,6 +560,11 @@ void Write_NAD_EC2(FILE *f, const NadEC2Params *r) {
     std::fprintf(f, "\n");
     std::fprintf(f, " %lf", r->theta_0_inverse);
     std::fprintf(f, " %lf\n", r->gamma_m_fi);
+    // 31, 32: the minimum strength classes (f_ck) by corrosion row and by attack class
+    for (double v : r->min_fck_corrosion) std::fprintf(f, " %lf", v);
+    std::fprintf(f, "\n");
+    for (double v : r->min_fck_attack) std::fprintf(f, " %lf", v);
+    std::fprintf(f, "\n");
 }
 
 // Older bodies carry fewer lines: each block is present from the body version named beside it, and a
@@ -590,6 +648,7 @@ int Read_NAD_EC2(FILE *f, NadEC2Params *r) {
     }
     if (w >= 18) in.d(r->theta_0_inverse);
     if (w >= 20) in.d(r->gamma_m_fi);
+    if (w >= kFirstVersionWithClasses) in.d(r->min_fck_corrosion), in.d(r->min_fck_attack);
     if (!in.ok) return -1;
 
     // Upgrades of older bodies.
@@ -637,6 +696,9 @@ int Read_NAD_EC2(FILE *f, NadEC2Params *r) {
             }
         }
     }
+    // A body written before the sets stated their minimum strength classes: a set with national
+    // rules takes the national classes, any other set the EC recommended ones.
+    if (w < kFirstVersionWithClasses) set_minimum_classes(r, r->rules_indicator != 0);
     r->version = v;
     return Repair_NAD_EC2_Choices(r, 0);
 }

@@ -26,7 +26,7 @@ constexpr double NAD_EC2_GAMMA_C_STORED = 1.5;
 
 struct NadEC2Params {
     int rules_indicator;  // copy of the set's rules indicator; 0 for the EC values
-    int version;          // 20 after the defaults; the version read from a body after reading
+    int version;          // 21 after the defaults; the version read from a body after reading
 
     char exposure_names[12][5];   // "---", "X0 ", "XC1" ... "XS3"; index 0 = no exposure class
     char joint_names[4][11];      // "verzahnt", "rau", "glatt", "sehr glatt"
@@ -34,6 +34,11 @@ struct NadEC2Params {
 
     double c_min_dur[12];     // 4.4.1.2(5) c_min,dur by exposure class [cm]
     double dc_dur_gamma[12];  // 4.4.1.2(6) additive safety element Δc_dur,γ by exposure class [cm]
+    // E.1(2) minimum strength class of the concrete by exposure class, stated by its f_ck [N/mm²]
+    // (one of the classes NAD_EC2_Strength_Class_Name knows): by corrosion row as exposure_names,
+    // and by attack class ---, XF1 ... XF4, XA1 ... XA3, XM1 ... XM3. Entry 0 (no class) is C12/15.
+    double min_fck_corrosion[12];
+    double min_fck_attack[11];
     double gamma_c[4];        // 2.4.2.4(1) γc: persistent/transient, fatigue, earthquake, accidental
     double gamma_s[4];        // 2.4.2.4(1) γs, same situations
     double gamma_c_sls;       // 2.4.2.4(2)
@@ -137,6 +142,14 @@ struct NadEC2Params {
     int extra_switch;      // carried in line 17 of the body; valid 0, 1, 2
 };
 
+// Names of the exposure classes for concrete attack, index 0 to 10 ("---" = none), in the order of
+// min_fck_attack.
+extern const char *const NAD_EC2_Attack_Names[11];
+
+// The strength classes of normal-weight concrete a set may state as a minimum class: "C30/37" for
+// f_ck = 30, null for an f_ck that is no class.
+const char *NAD_EC2_Strength_Class_Name(double fck);
+
 // EC recommended values. Nothing for a null record.
 void Init_NAD_EC2(NadEC2Params *rec);
 // Code types 4 (EN 1992-1-1) and 21 (EN 1992-2): the EC values; any other code type the national
@@ -144,6 +157,12 @@ void Init_NAD_EC2(NadEC2Params *rec);
 void Init_NAD_EC2_ByCode(int code_type, NadEC2Params *rec);
 // The values of the shipped German annex set, loaded once per run and kept.
 void Init_NAD_EC2_Germany(NadEC2Params *rec);
+
+// The minimum strength classes of the EC values (national 0) or of the national values (national
+// non-zero), for a record whose source stated none. Nothing for a null record.
+void Init_NAD_EC2_Minimum_Classes(NadEC2Params *rec, int national);
+// Whether a body of this record version stated the minimum strength classes.
+int NAD_EC2_Version_States_Classes(int version);
 
 // Copies every field except version, extra_value_1 and extra_value_2; nothing for a null pointer.
 void Copy_NAD_EC2(NadEC2Params *dst, const NadEC2Params *src);

@@ -102,6 +102,10 @@ int read_set(FILE *f, NadSet *set, bool *whole) {
     };
     section("#EC0", [&] { return Read_NAD_EC0(f, &set->ec0, 1); }, 0);
     section("#EC2", [&] { return Read_NAD_EC2(f, &set->ec2); }, 0);  // no invalid choice field
+    // A body written before the sets stated their minimum strength classes takes those of the
+    // set's rules, as its header states them.
+    if (!NAD_EC2_Version_States_Classes(set->ec2.version))
+        Init_NAD_EC2_Minimum_Classes(&set->ec2, set->rules_indicator);
     section("#EC3", [&] { return Read_NAD_EC3(f, &set->ec3, 1); }, 0);
     section("#EC5", [&] { return Read_NAD_EC5(f, &set->ec5, 1); }, 1);
     section("#EC6", [&] { return Read_NAD_EC6(f, &set->ec6); }, 0);

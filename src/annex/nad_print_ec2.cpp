@@ -3,6 +3,9 @@
 // with its clause, value or formula and meaning, shown as the display flags of the program allow;
 // and the parameters of a bridge design (the bridge list and the building rows it keeps).
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "annex/nad_filter.h"
 #include "annex/nad_norm.h"
@@ -90,6 +93,31 @@ void column_rows(FILE *f, int form, double value, double lower) {
     std::fputs("        Mindestbewehrung für Stützen [cm²]\n"_cp, f);
 }
 
+// E.1(2): the minimum strength class of every exposure class, two classes a row (corrosion rows from
+// X0 on, then the attack classes), so that the list names the classes its durability check used.
+void minimum_class_rows(FILE *f, const NadEC2Params &r) {
+    std::vector<std::pair<const char *, double>> classes;
+    for (int i = 1; i < 12; ++i) classes.emplace_back(r.exposure_names[i], r.min_fck_corrosion[i]);
+    for (int k = 1; k < 11; ++k) classes.emplace_back(NAD_EC2_Attack_Names[k], r.min_fck_attack[k]);
+    static const char *const meanings[2] = {"Mindestfestigkeitsklasse des Betons in Abhängigkeit"_cp,
+                                            "von der Expositionsklasse"};
+    for (std::size_t i = 0; i < classes.size(); i += 2) {
+        std::string row = i == 0 ? " E.1(2)       " : "              ";
+        for (std::size_t j = i; j < i + 2 && j < classes.size(); ++j) {
+            const char *name = NAD_EC2_Strength_Class_Name(classes[j].second);
+            char cell[32];
+            std::snprintf(cell, sizeof cell, "%-5s%-9s", classes[j].first, name ? name : "?");
+            row += cell;
+        }
+        if (i / 2 < 2) {
+            row.resize(44, ' ');
+            row += meanings[i / 2];
+        }
+        while (row.back() == ' ') row.pop_back();
+        std::fprintf(f, "%s\n", row.c_str());
+    }
+}
+
 // The rows of the building list (EN 1992-1-1) that the display flags let through.
 void building_rows(FILE *f, const NadEC2Params &r) {
     const bool national = r.rules_indicator != 0;
@@ -117,6 +145,7 @@ void building_rows(FILE *f, const NadEC2Params &r) {
         std::fprintf(f, " 4.4.1.2(8)   \xA3" "c\xCE\\dur,add\xCEr = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n"_cp,
                      r.dc_dur_add);
         std::fprintf(f, " 4.4.1.3(1)P  \xA3" "c\xCE\\dev\xCEr     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n"_cp, r.dc_dev);
+        minimum_class_rows(f, r);
     }
     if (flag(32))
         std::fprintf(f, " 5.2(6)       \xB0\xCE\\0\xCEr = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",

@@ -30,6 +30,15 @@ struct RangeCheck {
     void each(std::initializer_list<const double *> fields, const char *field, double lo, double hi) {
         for (const double *v : fields) one(field, *v, lo, hi);
     }
+    // A minimum strength class is stated by the f_ck of a class; any other value is no class.
+    template <std::size_t N>
+    void classes(const char *field, const double (&v)[N]) {
+        for (double x : v) {
+            if (NAD_EC2_Strength_Class_Name(x)) continue;
+            if (outside++ == 0 && first && size)
+                std::snprintf(first, size, "%s = %g (keine Festigkeitsklasse)", field, x);
+        }
+    }
 };
 
 // Partial factors of materials and resistances: a factor below 0.5 or above 5 is no safety element.
@@ -51,6 +60,8 @@ void ec0(RangeCheck &c, const NadEC0Params &r) {
 void ec2(RangeCheck &c, const NadEC2Params &r) {
     c.all("EC2 c_min,dur", r.c_min_dur, 0.0, 10.0);  // cm
     c.all("EC2 Delta c_dur,gamma", r.dc_dur_gamma, 0.0, 5.0);
+    c.classes("EC2 Mindestfestigkeitsklasse f_ck", r.min_fck_corrosion);
+    c.classes("EC2 Mindestfestigkeitsklasse f_ck", r.min_fck_attack);
     c.each({&r.dc_dev, &r.dc_dur_st, &r.dc_dur_add}, "EC2 Vorhaltemass", 0.0, 5.0);
     c.all("EC2 gamma_c", r.gamma_c, kGammaLo, kGammaHi);
     c.all("EC2 gamma_s", r.gamma_s, kGammaLo, kGammaHi);

@@ -44,7 +44,7 @@ std::string Older_Body(int version, size_t last_line, int rules_indicator = -1) 
 TEST(NadEC2Defaults, EcValuesOfTheKeyFields) {
     const NadEC2Params r = Ec();
     EXPECT_EQ(r.rules_indicator, 0);
-    EXPECT_EQ(r.version, 20);
+    EXPECT_EQ(r.version, 21);
     EXPECT_STREQ(r.exposure_names[1], "X0 ");
     EXPECT_STREQ(r.exposure_names[11], "XS3");
     EXPECT_STREQ(r.joint_names[3], "sehr glatt");
@@ -105,6 +105,46 @@ TEST(NadEC2Defaults, ByCodeGivesEcForEurocodesAndNationalOtherwise) {
     Set_Norm_Edition(1);
 }
 
+// EN 1992-1-1 E.1(2): the minimum strength classes (f_ck) by exposure class, Table E.1N for the EC
+// values, the national Table E.1DE (DIN 1045-1 Table 3) for the national values.
+TEST(NadEC2Defaults, MinimumStrengthClassesByExposureClass) {
+    NadEC2Params national = Ec();
+    Init_NAD_EC2_ByCode(0, &national);
+    const NadEC2Params ec = Ec();
+    struct Case {
+        const char *name;
+        int row, attack;  // one of them given
+        double ec, national;
+    } cases[] = {
+        {"X0 ", 1, 0, 12, 12}, {"XC1", 2, 0, 20, 16},  {"XC2", 3, 0, 25, 16},  {"XC3", 4, 0, 30, 20},
+        {"XC4", 5, 0, 30, 25}, {"XD1", 6, 0, 30, 30},  {"XD2", 7, 0, 30, 35},  {"XD3", 8, 0, 35, 35},
+        {"XS1", 9, 0, 30, 30}, {"XS2", 10, 0, 35, 35}, {"XS3", 11, 0, 35, 35}, {"XF1", 0, 1, 30, 25},
+        {"XF2", 0, 2, 25, 35}, {"XF3", 0, 3, 30, 35},  {"XF4", 0, 4, 30, 30},  {"XA1", 0, 5, 30, 25},
+        {"XA2", 0, 6, 30, 35}, {"XA3", 0, 7, 35, 35},  {"XM1", 0, 8, 12, 12},  {"XM3", 0, 10, 12, 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.row > 0) {
+            EXPECT_STREQ(ec.exposure_names[c.row], c.name);
+            EXPECT_DOUBLE_EQ(ec.min_fck_corrosion[c.row], c.ec);
+            EXPECT_DOUBLE_EQ(national.min_fck_corrosion[c.row], c.national);
+        } else {
+            EXPECT_STREQ(NAD_EC2_Attack_Names[c.attack], c.name);
+            EXPECT_DOUBLE_EQ(ec.min_fck_attack[c.attack], c.ec);
+            EXPECT_DOUBLE_EQ(national.min_fck_attack[c.attack], c.national);
+        }
+    }
+    // Each is a class; an f_ck that is no class has no name.
+    EXPECT_STREQ(NAD_EC2_Strength_Class_Name(30.0), "C30/37");
+    EXPECT_STREQ(NAD_EC2_Strength_Class_Name(100.0), "C100/115");
+    EXPECT_EQ(NAD_EC2_Strength_Class_Name(28.0), nullptr);
+    EXPECT_EQ(NAD_EC2_Strength_Class_Name(0.0), nullptr);
+    // The comparison sees them.
+    NadEC2Params other = ec;
+    other.min_fck_attack[2] = 35.0;
+    EXPECT_EQ(Compare_NAD_EC2(&other, &ec), 1);
+}
+
 TEST(NadEC2Body, DefaultsRoundTripAndGammaMfiIsFixed) {
     for (int code : {4, 0}) {
         NadEC2Params written = Ec();
@@ -112,7 +152,7 @@ TEST(NadEC2Body, DefaultsRoundTripAndGammaMfiIsFixed) {
         NadEC2Params read;
         EXPECT_EQ(Read_Body(Body(written), &read), 0);
         EXPECT_EQ(Compare_NAD_EC2(&read, &written), 0) << "code " << code;
-        EXPECT_EQ(read.version, 20);
+        EXPECT_EQ(read.version, 21);
     }
     NadEC2Params odd = Ec();
     odd.gamma_m_fi = 1.7;
@@ -121,8 +161,8 @@ TEST(NadEC2Body, DefaultsRoundTripAndGammaMfiIsFixed) {
     EXPECT_DOUBLE_EQ(read.gamma_m_fi, 1.0);
 }
 
-// Every double of the body distinct: reading and writing again must give the same text (but the last
-// token, γM,fi, which the reader fixes at 1.0), so no field is read from another field's place.
+// Every double of the body distinct: reading and writing again must give the same text (but γM,fi,
+// which the reader fixes at 1.0), so no field is read from another field's place.
 TEST(NadEC2Body, EveryFieldIsReadFromItsOwnPlace) {
     const std::string distinct = Distinct_Doubles(Body(Ec()));
     NadEC2Params r;
@@ -130,7 +170,8 @@ TEST(NadEC2Body, EveryFieldIsReadFromItsOwnPlace) {
     std::string again = Body(r);
     auto a = Split_Lines(distinct), b = Split_Lines(again);
     ASSERT_EQ(a.size(), b.size());
-    a.back() = a.back().substr(0, a.back().rfind(' ')) + " 1.000000\n";
+    // γM,fi ends line 30
+    a[29] = a[29].substr(0, a[29].rfind(' ')) + " 1.000000\n";
     for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(b[i], a[i]) << "line " << i + 1;
 }
 
@@ -197,16 +238,31 @@ TEST(NadEC2Body, OlderVersionsReadTheirBlocksAndUpgrade) {
         lines[7] = " 19\n";
         lines.insert(lines.begin() + 11, " 0.900000\n");
         NadEC2Params r;
-        EXPECT_EQ(Read_Body(Join(lines, 0, lines.size() - 1) + " 7.000000\n", &r), 0);
+        EXPECT_EQ(Read_Body(Join(lines, 0, 30) + " 7.000000\n", &r), 0);
         EXPECT_DOUBLE_EQ(r.gamma_m_fi, 1.0);
         EXPECT_DOUBLE_EQ(r.k_span[0], full.k_span[0]);
         EXPECT_DOUBLE_EQ(r.theta_0_inverse, 7.0);
     }
     {   // a newer body is read as far as this reader knows it; the version is kept
         NadEC2Params r;
-        EXPECT_EQ(Read_Body(Older_Body(25, 30), &r), 0);
+        EXPECT_EQ(Read_Body(Older_Body(25, 32), &r), 0);
         EXPECT_EQ(r.version, 25);
         EXPECT_DOUBLE_EQ(r.theta_0_inverse, full.theta_0_inverse);
+        EXPECT_DOUBLE_EQ(r.min_fck_attack[10], full.min_fck_attack[10]);
+    }
+    // Version 20, before the minimum strength classes: a set with national rules (line 17) takes
+    // the national classes, a set with EC rules the EC ones; everything else in its place.
+    NadEC2Params national = Ec();
+    Init_NAD_EC2_ByCode(0, &national);
+    for (int rules : {0, 1}) {
+        SCOPED_TRACE("version 20, rules indicator " + std::to_string(rules));
+        const NadEC2Params &classes = rules ? national : ec;
+        NadEC2Params r;
+        EXPECT_EQ(Read_Body(Older_Body(20, 30, rules), &r), 0);
+        EXPECT_EQ(r.version, 20);
+        EXPECT_DOUBLE_EQ(r.theta_0_inverse, full.theta_0_inverse);
+        for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(r.min_fck_corrosion[i], classes.min_fck_corrosion[i]) << i;
+        for (int k = 0; k < 11; ++k) EXPECT_DOUBLE_EQ(r.min_fck_attack[k], classes.min_fck_attack[k]) << k;
     }
 }
 
@@ -227,7 +283,7 @@ TEST(NadEC2Body, ShortOrMalformedBodiesStopWithoutHarm) {
         if (cut < 13) {
             EXPECT_DOUBLE_EQ(r.alpha_cc, 1.0) << "EC value kept, cut " << cut;
         }
-        EXPECT_EQ(r.version, 20) << "no version change after a short read";
+        EXPECT_EQ(r.version, 21) << "no version change after a short read";
     }
     struct Case {
         const char *what;
@@ -285,7 +341,7 @@ TEST(NadEC2Copy, CarriesAllButVersionAndExtraValues) {
     std::strcpy(src.joint_names[1], "rauh");
     std::memset(src.exposure_names[2], 'A', 5);  // a name without terminator
     Copy_NAD_EC2(&dst, &src);
-    EXPECT_EQ(dst.version, 20);
+    EXPECT_EQ(dst.version, 21);
     EXPECT_DOUBLE_EQ(dst.extra_value_1, 0.0);
     EXPECT_DOUBLE_EQ(dst.extra_value_2, 0.0);
     EXPECT_DOUBLE_EQ(dst.k_p, 4.0);

@@ -9,6 +9,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_filter.h"
 #include "annex/nad_position.h"
+#include "annex/nad_print.h"
 #include "annex/nad_scan.h"
 #include "annex/nad_set.h"
 #include "annex_test_env.h"
@@ -256,6 +257,9 @@ TEST_F(NadSets, DamagedSetFilesCountAsUnreadable) {
         {"EC6 gamma_M", [](NadSet &s, bool x) { s.ec6.gamma_m_masonry[0] = x ? 50.0 : 2.5; }},
         {"EC9 gamma_M1", [](NadSet &s, bool x) { s.ec9.gamma_m1 = x ? 0.1 : 1.2; }},
         {"EC2 choice of a form", [](NadSet &s, bool x) { s.ec2.hsc_class_fire = x ? 7 : 2; }},
+        // A minimum strength class is stated by the f_ck of a class, nothing between.
+        {"minimum class", [](NadSet &s, bool x) { s.ec2.min_fck_corrosion[4] = x ? 28.0 : 35.0; }},
+        {"minimum class of an attack", [](NadSet &s, bool x) { s.ec2.min_fck_attack[2] = x ? 0.0 : 40.0; }},
     };
     for (const Case &c : cases) {
         for (bool beyond : {false, true}) {
@@ -283,6 +287,41 @@ TEST_F(NadSets, DamagedSetFilesCountAsUnreadable) {
     Init_NAD_EC6_Alt(&set->ec6);
     Init_NAD_EC9_Alt(&set->ec9);
     EXPECT_EQ(NAD_Values_Out_Of_Range(set.get(), first, sizeof first), 0) << first;
+}
+
+// A user set written before the sets stated their minimum strength classes (EN 1992 body of
+// version 20, 30 lines) keeps reading: a set with the national rules indicator takes the national
+// classes, any other the EN recommended ones, and the annex block of the list names them.
+TEST_F(NadSets, AnOlderUserSetTakesTheMinimumClassesOfItsRules) {
+    env.Use("DRAM", "DRAM");
+    env.Write("DRAM/NADS/.keep", "");
+    struct Case {
+        int rules;
+        const char *xc3, *xf2;  // the rows of the list that name XC3 and XF2
+    } cases[] = {
+        {0, "              XC2  C25/30   XC3  C30/37     von der Expositionsklasse\n",
+         "              XF2  C25/30   XF3  C30/37\n"},
+        {1, "              XC2  C16/20   XC3  C20/25     von der Expositionsklasse\n",
+         "              XF2  C35/45   XF3  C35/45\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("rules indicator " + std::to_string(c.rules));
+        NAD_Reset_For_Tests();
+        auto set = Ec_Set("Hamburg", 33, c.rules);
+        set->ec2.rules_indicator = 0;  // the body's own copy: the header is the set's
+        set->ec2.alpha_cc = 0.77;
+        const std::string file = Set_File(*set);
+        const size_t body = file.find("#EC2\n") + 5, end = file.find("\n\n\n#EC3");
+        auto lines = Split_Lines(file.substr(body, end + 1 - body));
+        lines[7] = " 20\n";
+        env.Write("DRAM/NADS/1.NAD", file.substr(0, body) + Join(lines, 0, 30) + file.substr(end + 1));
+        Set_Active_NAD("Hamburg");
+        ASSERT_STREQ(Get_NAD_Used_Name(), "Hamburg") << Last_NAD_Load_Problem();
+        EXPECT_DOUBLE_EQ(Get_NAD_EC2_Params()->alpha_cc, 0.77);
+        const std::string list = Write_To_String([](FILE *f) { Print_NAD_EC2_Params(f); });
+        EXPECT_NE(list.find(c.xc3), std::string::npos) << list;
+        EXPECT_NE(list.find(c.xf2), std::string::npos) << list;
+    }
 }
 
 // A set file cut after every line is read without harm: 0 without the format line, 1 after it.

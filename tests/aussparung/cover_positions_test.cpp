@@ -1,6 +1,8 @@
 // Covers of whole positions: double-T beams with chosen bars under the German annex, XC1 on every
 // face, read from their input files and written as the whole print list. Each concrete surface's
 // required cover worked by hand, the protocol's and the checks' lines, and the verdict at the end.
+// The durability verdict of a beam whose concrete is below its minimum strength class, under every
+// print option, and the minimum classes of the annex set chosen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,8 +20,21 @@ namespace {
 
 using model_test::Shown;
 
+int Count(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
+
 class CoverPositions : public model_test::ModelTest {
 protected:
+    // A fresh model of the position, as a new run reads it.
+    void Reload(const std::string &name) {
+        Release_Model(&model_);
+        model_ = OpeningModel{};
+        Oli_Reset_Writer_For_Tests();
+        Load(name);
+    }
     void Load(const std::string &name) {
         const std::string path = std::string(ZQ_TEST_SOURCE_DIR) + "/positions/" + name;
         FILE *f = model_test::Stream_Of(model_test::Read_File(path));
@@ -87,10 +102,7 @@ TEST_F(CoverPositions, EverySurfaceAgainstItsCover) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        Release_Model(&model_);
-        model_ = OpeningModel{};
-        Oli_Reset_Writer_For_Tests();
-        Load(c.file);
+        Reload(c.file);
         const std::string oli = List();
         const OpeningModel &m = model_;
         EXPECT_NEAR(m.required_cover[FACE_BOTTOM], c.bottom, 1e-9);
@@ -107,6 +119,83 @@ TEST_F(CoverPositions, EverySurfaceAgainstItsCover) {
         EXPECT_EQ(oli.find("Bemessung erfolgreich"), std::string::npos);
         EXPECT_NE(oli.find("Fehler bei der Bemessung !!"), std::string::npos);
         EXPECT_NE(oli.find("s. gew\x84hlte Bewehrung\n"), std::string::npos);
+    }
+}
+
+// DV01: the example beam UZ04 (C30/37, XC3 on both faces, chosen bars ø25/ø20 in ø10 stirrups)
+// with XF2 at the bottom under the German annex, whose Table E.1DE asks C35/45 for XF2: the concrete
+// fails its minimum strength class. The design itself succeeds; the verdict of the position fails
+// whatever the print options show and whether the reinforcement is chosen or not, and the list
+// always shows the finding its summary points to. DV04: the same beam under the EN values, whose
+// Table E.1N asks C25/30 for XF2 and C30/37 for XC3: met, "Bemessung erfolgreich".
+TEST_F(CoverPositions, TheDurabilityVerdictDoesNotDependOnWhatIsPrinted) {
+    const std::string ok = Oli_Mark_Ok(), not_ok = Oli_Mark_Not_Ok();
+    const std::string strength_fails =
+        " Mindestbetong\x81te  C35/45 mit f\xCE\\ck\xCEr = 35.0 N/mm\xFD > vorh f\xCE\\ck\xCEr = 30.0 "
+        "N/mm\xFD  " + not_ok + "\n";
+    struct Case {
+        const char *file;
+        bool fails;
+        std::vector<std::string> lines;  // the finding, wherever the list shows it
+    } cases[] = {
+        {"DV01_01.INP", true,
+         {"   infolge Betonangriff XF2  \x88  C35/45\n", strength_fails}},
+        {"DV04_01.INP", false,
+         {"   infolge Bewehrungskorrosion XC3  \x88  C30/37", "   infolge Betonangriff XF2  \x88  C25/30\n",
+          " Mindestbetong\x81te  C30/37 mit f\xCE\\ck\xCEr = 30.0 N/mm\xFD \xF3 vorh f\xCE\\ck\xCEr = 30.0 "
+          "N/mm\xFD  " + ok + "\n"}},
+    };
+    for (const Case &c : cases) {
+        for (int choose : {1, 0}) {
+            for (int options = 0; options < 16; ++options) {
+                SCOPED_TRACE(std::string(c.file) + (choose ? ", Bewehrung w\x84hlen" : "") +
+                             ", print options " + std::to_string(options));
+                Reload(c.file);
+                model_.choose_reinforcement = choose;
+                model_.print.drawing = options & 1;
+                model_.print.input_parameters = (options >> 1) & 1;
+                model_.print.annex_parameters = (options >> 2) & 1;
+                model_.print.regulations = (options >> 3) & 1;
+                const std::string oli = List();
+                EXPECT_EQ(model_.durability_warning, c.fails ? 1 : 0);
+                EXPECT_EQ(oli.find("Bemessung erfolgreich") != std::string::npos, !c.fails);
+                EXPECT_EQ(oli.find("Fehler bei der Bemessung !!") != std::string::npos, c.fails);
+                EXPECT_EQ(oli.find("s. Dauerhaftigkeit und Betondeckung\n") != std::string::npos, c.fails);
+                // A failed verdict points to the check, which the list shows once; a met one is
+                // shown only in the input protocol.
+                if (c.fails || model_.print.input_parameters) {
+                    EXPECT_EQ(Count(oli, ". Dauerhaftigkeit und Betondeckung\xAF\n"), 1);  // its heading
+                    for (const std::string &line : c.lines)
+                        EXPECT_NE(oli.find(line), std::string::npos) << Shown(line);
+                } else {
+                    EXPECT_EQ(oli.find("Mindestbetong\x81te"), std::string::npos);
+                }
+            }
+        }
+    }
+}
+
+// The annex block of the list names the minimum strength classes of the set the design used.
+TEST_F(CoverPositions, TheAnnexBlockNamesTheMinimumClassesUsed) {
+    struct Case {
+        const char *file;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"DV01_01.INP",
+         {" E.1(2)       X0   C12/15   XC1  C16/20     Mindestfestigkeitsklasse des Betons in Abh\x84ngigkeit\n",
+          "              XC2  C16/20   XC3  C20/25     von der Expositionsklasse\n",
+          "              XS3  C35/45   XF1  C25/30\n", "              XF2  C35/45   XF3  C35/45\n"}},
+        {"DV04_01.INP",
+         {" E.1(2)       X0   C12/15   XC1  C20/25     Mindestfestigkeitsklasse des Betons in Abh\x84ngigkeit\n",
+          "              XC2  C25/30   XC3  C30/37     von der Expositionsklasse\n",
+          "              XS3  C35/45   XF1  C30/37\n", "              XF2  C25/30   XF3  C30/37\n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Reload(c.file);
+        model_.print.annex_parameters = 1;
+        const std::string oli = List();
+        for (const std::string &row : c.rows) EXPECT_NE(oli.find(row), std::string::npos) << Shown(row);
     }
 }
 

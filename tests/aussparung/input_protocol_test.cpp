@@ -10,6 +10,7 @@
 #include "beton_ec2/aussparung/opening_design.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
 #include "model_fixture.h"
 #include "printlist/oli_writer.h"
 #include "printlist/redidoz.h"
@@ -120,6 +121,7 @@ protected:
         // The materials as the design prepares them (the print list hands its prepared set).
         PreparedOpening design{};
         Prepare_Opening_Design(m_, &design);
+        Check_Durability(m_);  // the findings the protocol states, as the model check ends with them
         Print_Input_Protocol(m_, out.f, detail, 2, design.prepared ? &design.set : nullptr);
         Free_Opening_Design(&design);
         return out.text();
@@ -150,6 +152,12 @@ std::string Lines(const std::string &oli) {
 }
 
 bool Has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+
+int Count(const std::string &text, const char *part) {
+    int n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
 
 TEST_F(InputProtocol, SectionTypesEachWriteTheirOwnLine) {
     struct Case {
@@ -244,45 +252,73 @@ TEST_F(InputProtocol, MaterialLinesOfTheShortForm) {
     EXPECT_TRUE(Has(Lines(Protocol(2)), "\nBewehrung n. EC 2, 3.2.7(2a): \xCEtB500B, "));
 }
 
-// The cover check takes the faces that have bars; without chosen bars one check of the bottom
-// exposure stands without a label. A face below its minimum strength class sets the warning.
-TEST_F(InputProtocol, DurabilityChecksTheFacesThatHaveBars) {
+// The durability check looks at every face with an exposure class: with its bars and chosen cover
+// where the face has bars, else with its classes alone; a face without bars that would repeat the
+// other face's classes is left out. Without chosen bars a single check of the bottom exposure
+// stands without a label. The warning is the check's finding: a face below its minimum strength
+// class or short of its cover sets it, and a check that passes clears it.
+TEST_F(InputProtocol, DurabilityChecksEveryFaceWithAnExposureClass) {
     const char *unten = "\n\xCE_unten\xCEr: ";
     const char *oben = "\n\xCE_oben\xCEr: ";
+    const char *xc1 = "infolge Bewehrungskorrosion XC1  \x88  C16/20";
+    const char *compared = "c\xCE\\v\xCEr = 30 mm";
     std::string text = Lines(Protocol(1));
     EXPECT_TRUE(Has(text, unten) && Has(text, oben)) << text;
+    EXPECT_EQ(Count(text, compared), 2);
 
+    // XC1 at the bottom, X0 at the top: the bottom face without bars is still checked (its
+    // minimum class), without a cover to compare.
     m_->reinf.layer_count[CHORD_LOWER][FACE_BOTTOM] = 0;
     text = Lines(Protocol(1));
-    EXPECT_FALSE(Has(text, unten));
-    EXPECT_TRUE(Has(text, oben));
+    EXPECT_TRUE(Has(text, unten) && Has(text, oben) && Has(text, xc1)) << text;
+    EXPECT_EQ(Count(text, compared), 1);
 
     m_->reinf.layer_count[CHORD_UPPER][FACE_TOP] = 0;
     text = Lines(Protocol(1));
-    EXPECT_TRUE(Has(text, "Dauerhaftigkeit und Betondeckung\xCEr\n"));
-    EXPECT_FALSE(Has(text, "Mindestfestigkeitsklasse")) << text;
+    EXPECT_TRUE(Has(text, unten) && Has(text, oben)) << text;
+    EXPECT_EQ(Count(text, compared), 0);
+
+    // Both faces of one class: the face without bars repeats the other and is left out.
+    m_->corrosion_top = m_->corrosion_bottom;
+    m_->reinf.layer_count[CHORD_UPPER][FACE_TOP] = 1;
+    text = Lines(Protocol(1));
+    EXPECT_FALSE(Has(text, unten));
+    EXPECT_TRUE(Has(text, oben)) << text;
 
     m_->choose_reinforcement = 0;
     text = Lines(Protocol(1));
-    EXPECT_TRUE(Has(text, "infolge Bewehrungskorrosion XC1")) << text;
+    EXPECT_EQ(Count(text, "Mindestfestigkeitsklasse"), 1) << text;
+    EXPECT_TRUE(Has(text, xc1)) << text;
     EXPECT_FALSE(Has(text, unten) || Has(text, oben));
+    m_->corrosion_top = 1;  // X0: the top face is checked apart, and both are named
+    text = Lines(Protocol(1));
+    EXPECT_TRUE(Has(text, unten) && Has(text, oben)) << text;
 
     m_->durability = 0;
     EXPECT_FALSE(Has(Lines(Protocol(1)), "Dauerhaftigkeit"));
     EXPECT_EQ(m_->durability_warning, 0);
 
-    // XC4 asks for at least C25/30: a C20/25 fails at the bottom, and the warning stays set when
-    // the next protocol passes.
+    // XC4 asks for at least C25/30: a C20/25 fails at the bottom, with or without chosen bars;
+    // C30/37 passes. A chosen cover short of c_nom fails too.
+    struct Case {
+        int choose;
+        double fck, c_v;
+        int warning;
+    } cases[] = {
+        {1, 20.0, 5.0, 1}, {0, 20.0, 0.0, 1}, {1, 30.0, 5.0, 0}, {1, 30.0, 3.0, 1}, {0, 30.0, 0.0, 0},
+    };
     m_->durability = 1;
-    m_->choose_reinforcement = 1;
+    m_->corrosion_bottom = m_->corrosion_top = 5;  // XC4
     m_->reinf.layer_count[CHORD_LOWER][FACE_BOTTOM] = 1;
-    m_->corrosion_bottom = 5;  // XC4
-    m_->fck = 20.0;
-    Protocol(1);
-    EXPECT_EQ(m_->durability_warning, 1);
-    m_->fck = 30.0;
-    Protocol(1);
-    EXPECT_EQ(m_->durability_warning, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE("choose " + std::to_string(c.choose) + ", f_ck " + std::to_string(c.fck) + ", c_v " +
+                     std::to_string(c.c_v));
+        m_->choose_reinforcement = c.choose;
+        m_->fck = c.fck;
+        m_->reinf.c_vu = m_->reinf.c_vo = c.c_v;
+        Protocol(1);
+        EXPECT_EQ(m_->durability_warning, c.warning);
+    }
 }
 
 TEST_F(InputProtocol, NoStreamWritesNothingAndChangesNothing) {

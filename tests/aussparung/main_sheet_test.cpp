@@ -23,6 +23,7 @@
 #include <tuple>
 #include <vector>
 
+#include "annex/nad_set.h"
 #include "beton_ec2/aussparung/layer_tables.h"
 #include "beton_ec2/aussparung/load_table.h"
 #include "beton_ec2/aussparung/main_sheet.h"
@@ -264,6 +265,18 @@ protected:
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
+    // The print list of the sheet's input, as "Vorschau" writes it.
+    std::string Print_List() {
+        FILE *list = std::tmpfile();
+        Store_Edit_Variables(m);
+        Output_Opening_Design(m, list, 0);
+        Load_Edit_Variables(m);
+        std::rewind(list);
+        std::string text;
+        for (int c; (c = std::fgetc(list)) != EOF;) text += static_cast<char>(c);
+        std::fclose(list);
+        return text;
+    }
     // Texts of the page's items in their order.
     std::vector<std::string> Page_Texts() const {
         std::vector<std::string> t;
@@ -294,14 +307,7 @@ TEST_F(Sheet, OnlineResultsAreThePrintListsEnvelope) {
     }
     ASSERT_EQ(shown.size(), 9u);
 
-    FILE *list = std::tmpfile();
-    Store_Edit_Variables(m);
-    Output_Opening_Design(m, list, 0);
-    Load_Edit_Variables(m);
-    std::rewind(list);
-    std::string text;
-    for (int c; (c = std::fgetc(list)) != EOF;) text += static_cast<char>(c);
-    std::fclose(list);
+    const std::string text = Print_List();
     const size_t at = text.find("maximale Bewehrung:");
     ASSERT_NE(at, std::string::npos);
     std::vector<double> printed;
@@ -311,6 +317,40 @@ TEST_F(Sheet, OnlineResultsAreThePrintListsEnvelope) {
     // Order on the page: A_so,o A_su,o a_sb,o A_so,u A_su,u a_sb,u A_s,l A_s,r rho; the list
     // prints the same nine in the same order.
     for (size_t i = 0; i < 9; ++i) EXPECT_NEAR(shown[i], printed[i], 0.005) << i;
+}
+
+// Register 1 states the durability finding on which the print list's verdict stands: UZ04 (C30/37,
+// XC3) with XF2 on its faces asks C35/45 under the German annex (not met: ">" and the list fails)
+// and C30/37 under the EN values (met: "¾" and the list succeeds), whatever the list prints.
+TEST_F(Sheet, RegisterOneShowsTheMinimumStrengthClassTheVerdictStandsOn) {
+    struct Case {
+        const char *annex, *minimum, *sign;
+        bool fails;
+    } cases[] = {
+        {"Deutschland", "C35/45", ">", true},
+        {"EC-Standardparameter", "C30/37", "\xF3", false},
+    };
+    Set_Current_Register(1);
+    for (const Case &c : cases) {
+        for (int protocol : {1, 0}) {
+            SCOPED_TRACE(std::string(c.annex) + (protocol ? "" : ", without the input protocol"));
+            Set_Active_NAD(c.annex);
+            m->attack_bottom = m->attack_top = 2;  // XF2
+            m->print.input_parameters = protocol;
+            Invalidate_Online_Results();
+            ASSERT_TRUE(Main_Sheet_Show_Page(m));
+            const std::vector<std::string> texts = Page_Texts();
+            const auto at = std::find(texts.begin(), texts.end(), "Mindestbetong\x81te");
+            ASSERT_NE(at, texts.end());
+            ASSERT_GT(texts.end() - at, 2);
+            EXPECT_EQ(at[1], c.minimum);
+            EXPECT_EQ(at[2], c.sign);
+
+            const std::string text = Print_List();
+            EXPECT_EQ(text.find("Fehler bei der Bemessung !!") != std::string::npos, c.fails);
+            EXPECT_EQ(text.find("Bemessung erfolgreich") != std::string::npos, !c.fails);
+        }
+    }
 }
 
 // A change on register 2: the page's items go before the table's rows are committed and freed;

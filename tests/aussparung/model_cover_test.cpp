@@ -54,6 +54,50 @@ TEST_F(Cover, NominalCover) {
     }
 }
 
+// The minimum strength class of each exposure class is the active set's: EN 1992-1-1 Table E.1N
+// under the EN values, Table E.1DE under the German annex; with both kinds of class the higher.
+TEST_F(Cover, MinimumClassesOfTheActiveSet) {
+    struct Case {
+        const char *annex;
+        int row, attack;
+        double fck_minimum;
+    } cases[] = {
+        {"EC-Standardparameter", 1, 0, 12},  // X0
+        {"EC-Standardparameter", 2, 0, 20},  // XC1
+        {"EC-Standardparameter", 3, 0, 25},  // XC2
+        {"EC-Standardparameter", 4, 0, 30},  // XC3
+        {"EC-Standardparameter", 5, 0, 30},  // XC4
+        {"EC-Standardparameter", 6, 0, 30},  // XD1
+        {"EC-Standardparameter", 7, 0, 30},  // XD2
+        {"EC-Standardparameter", 8, 0, 35},  // XD3
+        {"EC-Standardparameter", 9, 0, 30},  // XS1
+        {"EC-Standardparameter", 10, 0, 35},  // XS2
+        {"EC-Standardparameter", 11, 0, 35},  // XS3
+        {"EC-Standardparameter", 0, 1, 30},  // XF1
+        {"EC-Standardparameter", 0, 2, 25},  // XF2
+        {"EC-Standardparameter", 0, 3, 30},  // XF3
+        {"EC-Standardparameter", 0, 5, 30},  // XA1
+        {"EC-Standardparameter", 0, 6, 30},  // XA2
+        {"EC-Standardparameter", 0, 7, 35},  // XA3
+        {"EC-Standardparameter", 4, 2, 30},  // XC3 with XF2: the higher
+        {"Deutschland", 2, 0, 16},           // XC1
+        {"Deutschland", 4, 0, 20},           // XC3
+        {"Deutschland", 7, 0, 35},           // XD2
+        {"Deutschland", 0, 2, 35},           // XF2
+        {"Deutschland", 0, 5, 25},           // XA1
+        {"Deutschland", 4, 2, 35},           // XC3 with XF2
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.annex) + " row " + std::to_string(c.row) + " attack " + std::to_string(c.attack));
+        Set_Active_NAD(c.annex);
+        const ConcreteCover below = Concrete_Cover(c.row, c.attack, 0, 0, 0, c.fck_minimum - 1.0, 0);
+        EXPECT_DOUBLE_EQ(below.fck_minimum, c.fck_minimum);
+        EXPECT_FALSE(below.fck_ok);
+        EXPECT_DOUBLE_EQ(below.result, -1.0);
+        EXPECT_TRUE(Concrete_Cover(c.row, c.attack, 0, 0, 0, c.fck_minimum, 0).fck_ok);
+    }
+}
+
 // The bond of a bar asks c_min,b = ø_s at its surface (EN 1992-1-1 4.4.1.1 (1), 4.4.1.2 (3),
 // Table 4.2); a stirrup outside it takes its own diameter off that cover: c_nom = max(durability,
 // ø_sb + Δc_b, ø_s + Δc_b - ø_sb). Under the national rules Δc_b = 10 mm whatever Δc_dev is;

@@ -1,7 +1,7 @@
 // Durability and concrete cover of one face (EN 1992-1-1 4.4.1): the minimum strength class of
-// the exposure classes (EN 1992-1-1 Table E.1N), the nominal cover c_nom = c_min + Δc_dev from
-// durability (4.4.1.2 (5) with the additive elements of 4.4.1.2 (6) to (8)) and from bond
-// (4.4.1.2 (3): c_min,b = bar diameter), and its print text.
+// the exposure classes as the annex set states it (E.1 (2)), the nominal cover c_nom = c_min +
+// Δc_dev from durability (4.4.1.2 (5) with the additive elements of 4.4.1.2 (6) to (8)) and from
+// bond (4.4.1.2 (3): c_min,b = bar diameter), and its print text.
 #include "beton_ec2/aussparung/cover.h"
 
 #include <algorithm>
@@ -19,12 +19,17 @@
 namespace {
 
 // Minimum classes as offsets from C12/15 in the concrete grade list: 0 C12/15, 1 C16/20,
-// 2 C20/25, 3 C25/30, 4 C30/37, 5 C35/45.
+// 2 C20/25, 3 C25/30, 4 C30/37, 5 C35/45, ...
 constexpr int kFirstCGrade = 5;  // grade index of C12/15
-constexpr int kCorrosionMinimum[12] = {0, 0, 1, 1, 2, 3, 4, 5, 5, 4, 5, 5};  // ---, X0, XC1..XS3
-constexpr int kAttackMinimum[11] = {0, 3, 5, 5, 4, 3, 5, 5, 0, 0, 0};  // ---, XF1..4, XA1..3, XM1..3
-constexpr const char *kAttackNames[11] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1",
-                                          "XA2", "XA3", "XM1", "XM2", "XM3"};
+constexpr int kLastCGrade = 19;  // grade index of C100/115
+
+// The minimum class the annex set states by its f_ck: the lowest class that has at least that
+// strength, so that a value between two classes never asks less than it says.
+int minimum_class(double fck) {
+    for (int g = kFirstCGrade; g < kLastCGrade; ++g)
+        if (Concrete_Fck(4, g) > fck - 0.001) return g - kFirstCGrade;
+    return kLastCGrade - kFirstCGrade;
+}
 
 // Diameters and covers come in cm; the rules of 4.4.1 and the print text work in mm, the annex
 // set's cover values in cm as well.
@@ -43,6 +48,12 @@ std::string grade_name(int minimum) { return Concrete_Grade_Name(kFirstCGrade + 
 
 }  // namespace
 
+std::string Minimum_Class_Name(int minimum) {
+    std::string name = grade_name(minimum);
+    name.erase(0, name.find_first_not_of(' '));
+    return name;
+}
+
 ConcreteCover Concrete_Cover(int corrosion_row, int attack_class, double dia_s, double dia_sb,
                              double dia_sb_min, double fck, double c_v) {
     ConcreteCover c{};
@@ -50,7 +61,7 @@ ConcreteCover Concrete_Cover(int corrosion_row, int attack_class, double dia_s, 
     if (corrosion_row < 0 || corrosion_row >= 12) corrosion_row = 0;
     if (attack_class < 0 || attack_class >= 11) attack_class = 0;
     const int r = c.corrosion_row = corrosion_row, k = c.attack_class = attack_class;
-    c.attack_name = kAttackNames[k];
+    c.attack_name = NAD_EC2_Attack_Names[k];
     c.governs = COVER_NONE;
     c.clause = "";
     if (r == 0 && k == 0) return c;
@@ -67,8 +78,8 @@ ConcreteCover Concrete_Cover(int corrosion_row, int attack_class, double dia_s, 
     c.mixed = c.enclosing && c.dia_sb - c.dia_sb_min > kGivenMm;
 
     // 1. Minimum class.
-    c.row_minimum = kCorrosionMinimum[r];
-    c.attack_minimum = kAttackMinimum[k];
+    c.row_minimum = minimum_class(nad->min_fck_corrosion[r]);
+    c.attack_minimum = minimum_class(nad->min_fck_attack[k]);
     c.minimum = r > 0 ? c.row_minimum : 0;
     if (k > 0) c.minimum = std::max(c.minimum, c.attack_minimum);
 

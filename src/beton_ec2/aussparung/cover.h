@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Which requirement gives the nominal cover c_nom.
 enum CoverCase {
@@ -23,7 +24,7 @@ struct ConcreteCover {
     const char *attack_name;
     // Minimum strength classes as offsets from C12/15 in the concrete grade list (0 C12/15,
     // 1 C16/20, 2 C20/25, 3 C25/30, 4 C30/37, 5 C35/45): of the corrosion row, of the attack class,
-    // and the higher of both (EN 1992-1-1 Table E.1N).
+    // and the higher of both, as the annex set states them (EN 1992-1-1 E.1 (2)).
     int row_minimum, attack_minimum, minimum;
     // Durability, with a corrosion row: c_min,dur (at least 10 mm), Δc and c_min,dur + Δc.
     double c_min_dur, dc, c_nom_dur;
@@ -57,6 +58,9 @@ struct ConcreteCover {
 // nothing is asked (result 0).
 ConcreteCover Concrete_Cover(int corrosion_row, int attack_class, double dia_s, double dia_sb,
                              double dia_sb_min, double fck, double c_v);
+
+// The name of a minimum class (an offset from C12/15 as ConcreteCover keeps it), without blanks.
+std::string Minimum_Class_Name(int minimum);
 
 // The reasoning of what the rule found, at the detail level 0, 1 or 2; the face label is
 // underlined before it when it is longer than one character. Nothing when neither class is given.

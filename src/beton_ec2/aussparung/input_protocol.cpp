@@ -6,12 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "beton_ec2/aussparung/chord_layers.h"
 #include "beton_ec2/aussparung/cover.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/safety_factors.h"
-#include "material/bar_diameters.h"
 #include "material/concrete_grades.h"
 #include "material/material_set.h"
 #include "material/steel_grades.h"
@@ -222,41 +220,24 @@ void print_parameters(const OpeningModel &m, FILE *f) {
                    OliLinePrefix);
 }
 
-void print_durability(OpeningModel &m, FILE *f, int detail, int heading_level) {
+void print_durability(const OpeningModel &m, FILE *f, int detail, int heading_level) {
     Oli_End_Text(f);
     OLI_reserveSpaceCM(f, kHeadingReserveCm);
     Oli_Heading(f, heading_level, "Dauerhaftigkeit und Betondeckung");
-
-    if (!m.choose_reinforcement) {
-        Print_Concrete_Cover(Concrete_Cover(m.corrosion_bottom, m.attack_bottom, 0.0, 0.0, 0.0, m.fck, 0.0),
-                             "", f, detail);
-        return;
-    }
-    const ChosenReinforcement &r = m.reinf;
-
-    // The outer face of each chord, the bottom first: its bars lie inside the chord's stirrups and
-    // the hangers.
-    const struct {
-        int chord, face, corrosion, attack;
-        double c_v;
-        const char *label;
-    } faces[2] = {
-        {CHORD_LOWER, FACE_BOTTOM, m.corrosion_bottom, m.attack_bottom, r.c_vu, "unten"},
-        {CHORD_UPPER, FACE_TOP, m.corrosion_top, m.attack_top, r.c_vo, "oben"},
-    };
-    for (const auto &o : faces) {
-        if (r.layer_count[o.chord][o.face] < 1) continue;
-        const ChordBars &c = r.chord[o.chord];
-        const double bars = Bar_Diameter_cm(c.bar_size[o.face][0], -1.0);
-        const EnclosingBars around = Chord_Enclosing_Bars(&r, o.chord, true);
-        const ConcreteCover cover =
-            Concrete_Cover(o.corrosion, o.attack, bars, around.thickest, around.thinnest, m.fck, o.c_v);
-        Print_Concrete_Cover(cover, o.label, f, detail);
-        if (cover.fck_given && !cover.fck_ok) m.durability_warning = 1;  // below the minimum class
-    }
+    Print_Durability_Faces(&m, f, detail);
 }
 
 }  // namespace
+
+void Print_Durability_Faces(const OpeningModel *model, FILE *stream, int detail) {
+    if (stream == nullptr || model == nullptr) return;
+    // What the model check found, face by face: the list states the very findings the verdict of
+    // the design stands on.
+    for (int i = 0; i < model->durability_face_count && i < 2; ++i) {
+        const DurabilityFace &d = model->durability_faces[i];
+        Print_Concrete_Cover(d.cover, d.label, stream, detail);
+    }
+}
 
 void Print_Input_Protocol(OpeningModel *model, FILE *stream, int detail, int heading_level,
                           const MaterialSet *set) {

@@ -1,7 +1,7 @@
 // Input protocol of the opening design in the print list: section, opening, axis distances,
 // materials with their design values, partial safety factors and design situation, design
 // parameters, the load combinations and, when asked for, the durability and cover check of the
-// chosen faces.
+// member's faces.
 #pragma once
 
 #include <cstdio>
@@ -14,7 +14,10 @@ struct OpeningModel;
 // print option "Zwischenergebnisse"). heading_level: the print list's current heading level, at
 // which the load table and the durability check write their headings. set: the material set the
 // design stands on (Check_Position prepares it); the materials' design values are printed from it,
-// none without it. Every other value printed is a field of the model. The only field written is the
-// durability warning, which is set (never cleared) when a face fails its minimum strength class.
+// none without it. Every other value printed is a field of the model.
 void Print_Input_Protocol(OpeningModel *model, FILE *stream, int detail, int heading_level,
                           const MaterialSet *set);
+
+// The durability and cover check of each face as the model check found it (the text under the
+// heading "Dauerhaftigkeit und Betondeckung"); nothing without a stream or without a face checked.
+void Print_Durability_Faces(const OpeningModel *model, FILE *stream, int detail);

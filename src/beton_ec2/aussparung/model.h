@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+#include "beton_ec2/aussparung/cover.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "beton_ec2/aussparung/safety_factors.h"
@@ -149,6 +150,16 @@ enum {
 static_assert(ENV_A_S_R == ENV_A_S_L + 1 && ENV_W_2 == ENV_W_1 + 1,
               "the hanger groups' areas and widths in the envelope: ENV_A_S_L + group, ENV_W_1 + group");
 
+// What the durability check found at one face of the member (FACE_BOTTOM, FACE_TOP): its label in
+// the print list ("unten", "oben", or empty where the bottom face is the only one checked) and the
+// cover rule with the face's exposure classes, f_ck and, where the reinforcement is chosen and the
+// face has bars, the bars and the chosen cover.
+struct DurabilityFace {
+    int face;
+    const char *label;
+    ConcreteCover cover;
+};
+
 // The position. A model starts zeroed (static storage, or OpeningModel m{}): the set-up operations
 // release the arrays a model holds before they fill it. Fields marked "derived" are filled by Check_Model (model_check.h), fields marked
 // "design" by a design run; the input file stores the rest.
@@ -229,7 +240,10 @@ struct OpeningModel {
     LoadCombination *lc;        // owned, lc_count entries
     OpeningResult *results;     // owned, lc_count entries
     double envelope[ENV_COUNT]; // design: ENV_*
-    int durability_warning;     // 1 when a minimum-class or cover check of the protocol failed
+    DurabilityFace durability_faces[2];  // derived: the faces the durability check looked at
+    int durability_face_count;           // derived: 0 without exposure classes
+    int durability_warning;     // derived: 1 when a face's concrete is below its minimum class or
+                                // its chosen cover below c_nom
     int design_error;           // 1 when a combination was not designable
     int input_error;            // 1 when the model check refused the input: nothing was designed
     int chosen_error;           // 1 when a check of the chosen reinforcement failed

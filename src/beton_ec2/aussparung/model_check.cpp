@@ -357,6 +357,60 @@ void chosen_bars(OpeningModel &m) {
     provided_hangers(m);
 }
 
+// The durability check of the member (EN 1992-1-1 4.4.1, E.1): every face with an exposure class,
+// whatever the print list shows of it, so that the verdict of the design never depends on what is
+// printed. A face is checked with its bars and its chosen cover where the reinforcement is chosen
+// and the face has bars, otherwise with its classes and f_ck alone. A face without bars whose
+// classes are those of a face already looked at (the two faces of a beam, a slab of one class)
+// would only repeat that face's minimum class: it is left out.
+void durability_check(OpeningModel &m) {
+    m.durability_face_count = 0;
+    m.durability_warning = 0;
+    if (!m.durability) return;
+    const ChosenReinforcement &r = m.reinf;
+    const struct {
+        int face, chord, corrosion, attack;
+        double c_v;
+        const char *label;
+    } faces[2] = {
+        {FACE_BOTTOM, CHORD_LOWER, m.corrosion_bottom, m.attack_bottom, r.c_vu, "unten"},
+        {FACE_TOP, CHORD_UPPER, m.corrosion_top, m.attack_top, r.c_vo, "oben"},
+    };
+    // Each face's classes as the rule takes them (a row outside the lists is none).
+    bool bars[2], classes[2];
+    ConcreteCover taken[2];
+    for (int i : {0, 1}) {
+        bars[i] = m.choose_reinforcement && counted_layers(m, faces[i].chord, faces[i].face) > 0;
+        taken[i] = Concrete_Cover(faces[i].corrosion, faces[i].attack, 0.0, 0.0, 0.0, 0.0, 0.0);
+        classes[i] = taken[i].corrosion_row > 0 || taken[i].attack_class > 0;
+    }
+    const bool same = taken[0].corrosion_row == taken[1].corrosion_row &&
+                      taken[0].attack_class == taken[1].attack_class;
+    for (int i : {0, 1}) {
+        const auto &o = faces[i];
+        if (!classes[i]) continue;
+        // The bottom face is looked at first: the top face without bars repeats it, and so does
+        // the bottom face without bars where the top face has bars.
+        if (!bars[i] && same && (i == 1 || bars[1])) continue;
+        DurabilityFace &d = m.durability_faces[m.durability_face_count++];
+        d.face = o.face;
+        d.label = o.label;
+        if (bars[i]) {
+            const EnclosingBars around = Chord_Enclosing_Bars(&r, o.chord, true);
+            d.cover = Concrete_Cover(o.corrosion, o.attack, bar_cm(r.chord[o.chord].bar_size[o.face][0]),
+                                     around.thickest, around.thinnest, m.fck, o.c_v);
+        } else {
+            d.cover = Concrete_Cover(o.corrosion, o.attack, 0.0, 0.0, 0.0, m.fck, 0.0);
+        }
+        const ConcreteCover &c = d.cover;
+        const bool cover_compared = c.corrosion_row > 0 && (c.bars || c.enclosing) && c.cover_given;
+        if ((c.fck_given && !c.fck_ok) || (cover_compared && !c.cover_ok)) m.durability_warning = 1;
+    }
+    // Without chosen reinforcement a single face is the member's: the list names no face.
+    if (!m.choose_reinforcement && m.durability_face_count == 1 && m.durability_faces[0].face == FACE_BOTTOM)
+        m.durability_faces[0].label = "";
+}
+
 // The check itself; its error lines go to the stream, into kept, or both.
 int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int messages) {
     if (model == nullptr) return 1;
@@ -371,6 +425,8 @@ int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int
     }
 
     derive_concrete(m);
+    m.durability_face_count = 0;
+    m.durability_warning = 0;
 
     // Design compressive strength α_cc f_ck / γ_c (EN 1992-1-1 3.1.6 (1), 11.3.5 (1) for
     // lightweight concrete, EN 1992-2 3.1.6 (101) for bridges), with γ_c as the set holds it.
@@ -421,6 +477,7 @@ int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int
                 if (m.anchorage_length[chord][side] < c)
                     m.anchorage_length[chord][side] = m.anchorage_required[chord][side];
     }
+    durability_check(m);
     return report.errors > 0 ? 1 : 0;
 }
 
@@ -444,6 +501,10 @@ bool Geometry_Field_Checked(const OpeningModel *model, int field) {
 
 bool End_Geometry_Correction(int field) {
     return std::erase_if(corrections, [&](const GeometryCorrection &c) { return c.field == field; }) > 0;
+}
+
+void Check_Durability(OpeningModel *model) {
+    if (model != nullptr) durability_check(*model);
 }
 
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {

@@ -1,7 +1,8 @@
 // Model check: derives the material values from concrete class and steel type, the safety
 // factors from the annex set, corrects the geometry the section types demand, computes the gross
 // section and, with chosen reinforcement, bar spacings or counts, provided areas, required covers
-// and the axis distances of the chosen bars; collects every input error that forbids a design.
+// and the axis distances of the chosen bars, the durability check of the faces; collects every
+// input error that forbids a design.
 #pragma once
 
 #include <cstdio>
@@ -26,6 +27,11 @@ int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages);
 // The same check with its error lines kept in lines (in the order of the check) instead of written:
 // the print list lists them after the input protocol that shows the values the check derived.
 int Check_Model_Lines(OpeningModel *model, std::vector<std::string> *lines, int messages);
+
+// The durability check of the member, which Check_Model ends with: the faces with an exposure
+// class (model->durability_faces) and the warning when one's concrete is below its minimum
+// strength class or its chosen cover below c_nom. Nothing is checked with durability switched off.
+void Check_Durability(OpeningModel *model);
 
 // A dimension of the section that the rules of its type do not allow as given, and the value the
 // check took instead: a flange narrower than 1.1 times the web, a chord thinner than its flange, an

@@ -331,6 +331,15 @@ void results_table(const OpeningModel &m, List &w) {
 
 // ---- closing parts ---------------------------------------------------------------------------
 
+// The durability check, where it failed and the input protocol did not state it: the summary
+// points to it, so the list must show it whatever its print options are.
+void durability_unless_printed(const OpeningModel &m, List &w, int detail) {
+    if (!m.durability_warning || m.print.input_parameters) return;
+    heading(w, OLI_BOOKMARK_PLAIN, "Dauerhaftigkeit und Betondeckung");
+    space(w.f);
+    Print_Durability_Faces(&m, w.f, detail);
+}
+
 void summary_line(const OpeningModel &m, FILE *f) {
     space(f);
     const bool failed = m.chosen_error || m.design_error || m.durability_warning;
@@ -481,6 +490,7 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
         Oli_Error_Line(f, "Fehler in den Eingabedaten");
         space(f);
         space(f);  // a data-check failure stands one space further down
+        durability_unless_printed(m, w, detail);
         summary_line(m, f);
         closing_parts(m, w);
         Oli_End_Text(f);
@@ -544,7 +554,10 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
         const ChosenReinforcementSection chosen = Check_Chosen_Reinforcement_Section(model);
         Print_Reinforcement_Checks(model, chosen, f, detail, w.level);
     }
-    if (summary) summary_line(m, f);
+    if (summary) {
+        durability_unless_printed(m, w, detail);
+        summary_line(m, f);
+    }
     closing_parts(m, w);
     Oli_End_Text(f);
     Oli_Begin_Paragraph();

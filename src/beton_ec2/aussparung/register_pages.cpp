@@ -422,6 +422,26 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
             Add_Choice_to_SVA(area, x + kChoiceX, y, lists.attack, kFont, 4, 11, &m->attack_bottom, active);
         }
         y += row;
+        // The minimum strength class the exposure classes ask, against the chosen concrete: the
+        // durability finding of the model check, on which the verdict of the print list stands.
+        const ConcreteCover *governing = nullptr;
+        for (int i = 0; i < m->durability_face_count && i < 2; ++i) {
+            const ConcreteCover &c = m->durability_faces[i].cover;
+            if (!governing || c.fck_minimum > governing->fck_minimum) governing = &c;
+        }
+        if (governing && governing->fck_given) {
+            const bool met = governing->fck_ok;
+            text(area, x, y, "Mindestbetongüte"_cp);
+            text(area, x + kChoiceX, y, Minimum_Class_Name(governing->minimum).c_str(), met ? kFont : kBold,
+                 met ? C().black : C().red);
+            text(area, x + kChoiceX + 60, y, met ? "¾"_cp : ">", met ? kFont : kBold, met ? C().black : C().red);
+            text(area, x + kChoiceX + 80, y, "vorh");
+            const int lx = Add_Indexed_Label(area, x + kChoiceX + 116, y, "f", "ck", C().black);
+            char fck[48];
+            std::snprintf(fck, sizeof fck, " = %.1f N/mm²"_cp, m->fck);
+            text(area, lx, y, fck);
+            y += row;
+        }
     }
     Add_Line_to_SVA(area, x, y - 8, x + width, y - 8, C().grey130);
     y += 8;
