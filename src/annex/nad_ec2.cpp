@@ -27,9 +27,11 @@ constexpr int kFirstVersionWithClasses = 21;
 constexpr double kEcCorrosionFck[12] = {12, 12, 20, 25, 30, 30, 30, 30, 35, 30, 35, 35};
 constexpr double kEcAttackFck[11] = {12, 30, 25, 30, 30, 30, 30, 35, 12, 12, 12};
 // The national classes (DIN 1045-1 Table 3, taken over by the German annex as Table E.1DE; XF2
-// and XF3 without air entrainment).
+// and XF3 without air entrainment). The wear classes ask C30/37 (XM1) and C35/45 (XM2, XM3): XM2
+// allows C30/37 only with a treated surface (vacuum, power floating), which the design cannot know,
+// so the class that holds without it is asked.
 constexpr double kNationalCorrosionFck[12] = {12, 12, 16, 16, 20, 25, 30, 35, 35, 30, 35, 35};
-constexpr double kNationalAttackFck[11] = {12, 25, 35, 35, 30, 25, 35, 35, 12, 12, 12};
+constexpr double kNationalAttackFck[11] = {12, 25, 35, 35, 30, 25, 35, 35, 30, 35, 35};
 
 // The strength classes of normal-weight concrete (EN 1992-1-1 Table 3.1, and C100/115 of the
 // German annex) by f_ck.
