@@ -5,7 +5,8 @@
 // all over as its compression zone opens, the share of V from the effective stiffnesses where a
 // chord's bars or force pass the limit of a class, a chord that no stress of the whole section's
 // plane reaches, which carries no force, and the truss of a chord compressed all over near a
-// centric force, where no face is compressed more than the other.
+// centric force, where no face is compressed more than the other, and on the way from there to the
+// face it takes, where that face's lever arm lies beyond the layers' distance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -447,6 +448,52 @@ TEST_F(RulesMeet, DepthOfAChordEndUnderANearlyCentricForce) {
     EXPECT_EQ(u.A_so + u.A_su, 0.0);
     const double k = 2.0, v_min = 0.035 * std::pow(k, 1.5) * std::sqrt(45.0);
     EXPECT_NEAR(u.V_Rdc, (v_min + 0.15 * 7.5) * 450.0 * 200.0 / 1000.0, 0.01);
+}
+
+// ZK01: the lower chord 35 × 19 (EN values, C35/45: f_cd = 23.33 N/mm², α_cc = 1), its top bars
+// 3.0 cm below the opening and its bottom bars 5.5 cm above the bottom face: the layers D = 10.5 cm
+// apart; N_Ed,u = -453.9 kN needing no bars, end moments ∓7.65 kNm (V_Ed,u = 15.3 kN over l_A = 1 m),
+// both layers compressed. At the end whose bottom face the moment compresses, by hand:
+//  - its force lies e = 7.65/453.9 = 1.685 cm below the centroid; the concrete's ultimate plane along
+//    it has the block over x = (9.5 - 1.685)·238/99 = 18.79 cm from the bottom: C = 17/21·35·18.79·
+//    2.333 = 1242 kN, the load factor λ = 2.737, (λ - 2.1)/2.1 = 0.303 of the way to 0.9 d;
+//  - the bottom face, d = 19 - 3 = 16: the lever arm when the top bars become compressed 139/238·16 =
+//    9.345, raised by the band to 9.345 + 0.303·(14.4 - 9.345) = 10.877, above the layers' distance:
+//    the face takes 10.5;
+//  - the top face, d = 13.5: 139/238·13.5 = 7.884, raised to 7.884 + 0.303·(12.15 - 7.884) = 9.177,
+//    the smaller: d and z of the centric force;
+//  - the hand-over, where the bottom face's far bars begin to stretch: the block over x = 16 cm,
+//    its resultant 99/238·16 = 6.655 cm above the bottom, 2.845 cm off the centroid; the force has
+//    come w = 1.685/2.845 = 0.5925 of the way: z = 9.177 + 0.5925·(10.5 - 9.177) = 9.961 cm,
+//    d = 13.5 + 0.5925·2.5 = 14.98 cm.
+// V_Rd,max = ν f_cd b_w z/(cot θ + tan θ) with ν = 0.6·(1 - 35/250) = 0.516: 0.516·23.33·350·99.61/
+// 2.9 = 144.7 kN at cot θ = 2.5. (Blended towards the face's 10.877 and held at the layers' distance
+// only afterwards, z came to 10.18 cm and V_Rd,max 148.2 kN, 2.3 % on the unsafe side.) The other
+// end, its top face compressed, keeps that face's 9.177 (the smaller from the centric force on); with
+// the same minimum stirrups at both ends the list reports the left end.
+TEST_F(RulesMeet, LeverArmOfADoublyCompressedChordBlendsTowardsTheFaceItTakes) {
+    Design("ZK01_01.INP", 1);
+    const OpeningChordResult &u = model_.results[0].chord[CHORD_LOWER];
+    EXPECT_NEAR(u.N, -453.9, 0.05);
+    EXPECT_EQ(u.A_so + u.A_su, 0.0);
+    const double e = std::fabs(u.M_l / u.N) * 100.0;  // cm, the end whose bottom face is compressed
+    ASSERT_LT(u.M_l, 0.0);
+    EXPECT_NEAR(e, 1.685, 0.005);
+    const double fcd = 35.0 / 1.5, alpha_R = 17.0 / 21.0, k_a = 99.0 / 238.0;
+    const double x = (9.5 - e) / k_a;
+    const double lambda = alpha_R * 35.0 * x * fcd / 10.0 / std::fabs(u.N);
+    const double band = (lambda - 2.1) / 2.1;
+    const double z_bottom = std::min(139.0 / 238.0 * 16.0 + band * (14.4 - 139.0 / 238.0 * 16.0), 10.5);
+    const double z_top = 139.0 / 238.0 * 13.5 + band * (0.9 * 13.5 - 139.0 / 238.0 * 13.5);
+    const double w = e / (9.5 - k_a * 16.0);
+    const double z = z_top + w * (z_bottom - z_top);
+    EXPECT_NEAR(z, 9.96, 0.01);
+    const double cot = 1.0 / std::tan(u.theta * M_PI / 180.0);
+    const double V_Rdmax = 0.516 * fcd * 350.0 * 10.0 * z / (cot + 1.0 / cot) / 1000.0;
+    EXPECT_NEAR(V_Rdmax, 144.7, 0.1);
+    // The end's design puts the block over 18.82 cm (+0.03/-3.5 ‰), λ = 2.742: z = 9.965 cm.
+    EXPECT_NEAR(u.V_Rdmax, V_Rdmax, 0.1);
+    EXPECT_NEAR(u.V_Rdmax, 144.7, 0.5);
 }
 
 }  // namespace

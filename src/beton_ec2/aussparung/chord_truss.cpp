@@ -215,9 +215,14 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // to 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
     // does not make the truss higher. Nor is it higher than 2/3 h, the lever arm of a section
     // compressed all over, nor the national limit with d to the far bars (and the cover of the
-    // compressed face's bars).
+    // compressed face's bars), nor the distance of the layers the stirrups hang the load between.
+    // That is the face's lever arm as the face has it, and what a chord on its way to the face
+    // passes to: passed towards a value beyond the layers and held at them only afterwards, the
+    // truss reached the layers' distance long before the face (a 19 cm chord whose face's 10.88 cm
+    // lay above its layers' 10.5 cm took 10.18 cm where 9.96 cm lay on its way, V_Rd,max 2.3 %
+    // high).
     const auto held = [&](double z_plane, double d, double c) {
-        return std::min({kCompressedLeverRatio * h, z_plane, limit(d, c)});
+        return std::min({kCompressedLeverRatio * h, z_plane, limit(d, c), D});
     };
     // (read where they are needed: each costs an integration over the section)
     const auto second_layer = [&] { return beyond_factor(lever_arm_at_second_layer(sec, top)); };
