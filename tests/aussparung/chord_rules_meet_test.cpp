@@ -6,17 +6,21 @@
 // chord's bars or force pass the limit of a class, a chord that no stress of the whole section's
 // plane reaches, which carries no force, and the truss of a chord compressed all over near a
 // centric force, where no face is compressed more than the other, and on the way from there to the
-// face it takes, where that face's lever arm lies beyond the layers' distance.
+// face it takes, where that face's lever arm lies beyond the layers' distance; and a chord whose
+// bars lie beyond the largest reinforcement of a beam, refused with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "annex/nad_position.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/position_design.h"
+#include "beton_ec2/aussparung/print_list.h"
+#include "zqhost/cp850.h"
 #include "model_fixture.h"
 
 namespace {
@@ -494,6 +498,52 @@ TEST_F(RulesMeet, LeverArmOfADoublyCompressedChordBlendsTowardsTheFaceItTakes) {
     // The end's design puts the block over 18.82 cm (+0.03/-3.5 ‰), λ = 2.742: z = 9.965 cm.
     EXPECT_NEAR(u.V_Rdmax, V_Rdmax, 0.1);
     EXPECT_NEAR(u.V_Rdmax, 144.7, 0.5);
+}
+
+// AS01: slab strip, German annex, the lower chord 9 cm deep (100 × 9 = 900 cm²/m of concrete, its
+// layers 3 cm from both faces) under N_Ed,u = +875.5 kN/m and end moments of about ±320 kNm/m in
+// three combinations with V one step apart. Its ends balance them only with some 450 cm²/m in each
+// layer, half the concrete; the German annex limits both layers together to 0.08·900 = 72.00 cm²/m.
+// Every combination refuses the chord, and the list says why: the two layers the chord needs
+// against the limit, in place of bars that are no design. (One of the three was designed with
+// 448.53 cm²/m in each layer, the two either side refused for bars that outweighed the concrete.)
+// Heft 399 shares V by the chords' bars: a chord refused for its bars keeps them for the share,
+// which goes on to where it holds, about a fifth of V in the upper chord; stopped at its first
+// pass, nine tenths of V went to the upper chord, which was refused in the lower one's place.
+// The upper chord, compressed, stays designed.
+TEST_F(RulesMeet, ChordBeyondTheLargestReinforcementIsRefusedWithTheReason) {
+    Design("AS01_01.INP", 3);
+    model_test::Capture out;
+    Output_Opening_Design(&model_, out.f, 0);
+    const std::string list = out.text();
+    const std::string limit = " > A╬\\s,max╬r = 0.08 A╬\\c╬r = 72.00 cm²/m"_cp;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const OpeningChordResult &u = model_.results[k].chord[CHORD_LOWER];
+        EXPECT_NEAR(u.N, 875.5, 0.05);
+        EXPECT_EQ(u.A_so, -1.0);
+        EXPECT_EQ(u.A_su, -1.0);
+        EXPECT_EQ(model_.results[k].rho, -1.0);
+    }
+    EXPECT_EQ(model_.design_error, 1);
+    // each combination's reason, the two layers far beyond the limit
+    int reasons = 0;
+    const std::string reason = "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = "_cp;
+    for (size_t p = list.find(reason); p != std::string::npos; p = list.find(reason, p + 1)) {
+        ++reasons;
+        const double sum = std::atof(list.c_str() + p + reason.size());
+        EXPECT_GT(sum, 800.0);
+        const size_t end = list.find('\n', p);
+        EXPECT_NE(list.substr(p, end - p).find(limit), std::string::npos) << model_test::Shown(list);
+    }
+    EXPECT_EQ(reasons, 3) << model_test::Shown(list);
+    EXPECT_EQ(list.find("Längsbewehrung im Untergurt:"_cp), std::string::npos);
+    for (int k = 0; k < 3; ++k) {
+        const OpeningChordResult &o = model_.results[k].chord[CHORD_UPPER];
+        EXPECT_GT(o.A_so, 0.0);
+        EXPECT_LT(o.A_so + o.A_su, 0.08 * 100.0 * 13.0);  // the upper chord 13 cm deep
+        EXPECT_LT(model_.results[k].share, 0.3);
+    }
 }
 
 }  // namespace
