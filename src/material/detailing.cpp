@@ -110,6 +110,11 @@ double Min_Bar_Axis_Distance(double dia1, double dia2, const NadEC2Params *nad) 
     return (dia1 + dia2) / 2.0 + std::max(k1 * std::max(dia1, dia2), 2.0);
 }
 
+MaxBeamReinforcement Beam_Max_Reinforcement(const NadEC2Params *nad) {
+    if (nad && nad->rules_indicator != 0) return {0.08, true};
+    return {0.04, false};
+}
+
 double Mesh_For_Area(int *mesh, double a1, double a2) {
     if (!mesh) return -1.0;
     if (*mesh >= 0) return mesh_ok(*mesh) ? kMeshes[*mesh].area : -1.0;

@@ -22,6 +22,15 @@ double Bar_Count_For_Area(int *count, double dia_mm, double As);
 // clear distance max(k1·ø, 2 cm) of EN 1992-1-1 8.2 (2); k1 from the annex record, else 1.0.
 double Min_Bar_Axis_Distance(double dia1, double dia2, const NadEC2Params *nad);
 
+// The largest longitudinal reinforcement of a beam, EN 1992-1-1 9.2.1.1 (3): the recommended value
+// limits the tension and the compression reinforcement each to 0.04 A_c outside laps; the German
+// annex (a set with national rules) limits their sum to 0.08 A_c, also at laps.
+struct MaxBeamReinforcement {
+    double ratio;      // of the concrete area A_c
+    bool both_layers;  // the ratio limits the sum of both layers, not each layer
+};
+MaxBeamReinforcement Beam_Max_Reinforcement(const NadEC2Params *nad);
+
 // Welded meshes, index 0-5 square (Q188 ... Q636), 6-10 rectangular (R188 ... R524); mats are 600 cm.
 inline constexpr int Mesh_Count = 11;
 // Area of the mesh *mesh (0-10) in cm²/m, -1 above 10. A negative *mesh asks for the first square

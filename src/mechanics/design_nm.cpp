@@ -163,6 +163,25 @@ void report_further_bars(const SectionRecord* sec, DesignResult* r, bool zero_ar
     }
 }
 
+// Where the design needs a layer to push, that layer often lies close to zero strain on the planes
+// the concrete and the other layer alone balance: the area it needs is its force over a stress near
+// zero, negative on the scan's planes on both sides and positive and huge in a window narrower than
+// a scan step. The plane between, on which its force vanishes and it stays empty, carries the
+// actions at the factor asked for with the least steel. It comes before any design at a raised
+// factor: a 16.5 x 15.5 cm section carried with 0.45 cm² on that plane got 6.75 cm² at the factor
+// 1.544 from the correction. True when that plane carries with bars that fit into the section's
+// concrete (written into r).
+bool take_zero_force_plane(const SectionRecord* section, double N, double M, double f,
+                           DesignResult* r) {
+    DesignResult zero;
+    DesignResult_Clear(&zero);
+    if (Design_Zero_Force_Plane(&zero, N, M, f) != 0 || !carries(zero) ||
+        !(zero.As_total <= Section_Concrete_Area(section)))
+        return false;
+    *r = zero;
+    return true;
+}
+
 int design_two_layers(SectionRecord* section, double N, double M, double f, int mode,
                       DesignResult* r) {
     SolverState* st = Solver_State();
@@ -176,6 +195,7 @@ int design_two_layers(SectionRecord* section, double N, double M, double f, int 
 
     int code = Design_Strain_Iteration(r, N, M, f);
     bool check_factor = false;
+    if (code <= 0 && !carries(*r) && take_zero_force_plane(section, N, M, f, r)) code = 0;
     if (code <= 0 && (r->As_top < -1e-6 || r->As_bottom < -1e-6)) {
         // One layer would have to push: shift its area onto the other one and see which load
         // factor that reinforcement reaches along the direction of the actions.

@@ -1097,6 +1097,12 @@ BoundaryPlane boundary_plane(const ScanFrame& f, const BestPlane& best) {
     return bp;
 }
 
+// Writes the plane of zero_force_search into the result.
+void write_zero_plane(const ScanFrame& f, const ZeroLayerPlane& zero) {
+    frame_write(f, f.cl->eps_cu, through(0.0, f.cl->eps_cu, f.zb, zero.es, f.h), zero.At, zero.Ab);
+    f.r->safety_factor = zero.gamma;
+}
+
 // f. The result: the plane with one layer empty where it needs less steel than the best plane of
 // the scans. A best plane that gives area to a layer carrying next to no stress lies in such a
 // window: the plane beside it with that layer empty needs less.
@@ -1117,8 +1123,7 @@ StageOutcome write_scan_result(const ScanFrame& f, const BestPlane& best, ZeroLa
         if (idle(At, f.s->steel[0], e_t) || idle(Ab, f.s->steel[1], e_b)) zero = zero_force_search(f);
     }
     if (zero.found && (best.kind == kNoBestPlane || zero.total < best.total)) {
-        frame_write(f, cl.eps_cu, through(0.0, cl.eps_cu, f.zb, zero.es, f.h), zero.At, zero.Ab);
-        r->safety_factor = zero.gamma;
+        write_zero_plane(f, zero);
         return kStageDesigned;
     }
     double et, gamma, Nc, Mc, At, Ab;
@@ -1164,13 +1169,8 @@ StageOutcome strain_scan(const IterationContext& c, bool after_failed_permille) 
     return write_scan_result(f, state.best, zero, boundary);
 }
 
-}  // namespace
-
-void Strain_Scan_Block_Bounds(bool on) { scan_block_bounds = on; }
-
-void Strain_Scan_Zero_Force_Planes(bool on) { zero_force_planes = on; }
-
-int Design_Strain_Iteration(DesignResult* result, double N, double M, double factor) {
+// The context of one design: the actions, the factor and its bounds, the load line.
+IterationContext iteration_context(DesignResult* result, double N, double M, double factor) {
     const SectionRecord* ws = &Solver_State()->work_section;
     IterationContext c;
     c.r = result;
@@ -1182,6 +1182,27 @@ int Design_Strain_Iteration(DesignResult* result, double N, double M, double fac
     c.g_max = given ? factor : kGlobalFactorBrittle;
     c.ze = N != 0.0 ? ws->z_ref + M / N : (M >= 0.0 ? 1e100 : -1e100);
     c.idle_couple = false;
+    return c;
+}
+
+}  // namespace
+
+void Strain_Scan_Block_Bounds(bool on) { scan_block_bounds = on; }
+
+void Strain_Scan_Zero_Force_Planes(bool on) { zero_force_planes = on; }
+
+int Design_Zero_Force_Plane(DesignResult* result, double N, double M, double factor) {
+    const IterationContext c = iteration_context(result, N, M, factor);
+    const ScanFrame f = scan_frame(c, true);
+    const ZeroLayerPlane zero = zero_force_search(f);
+    if (!zero.found) return 1;
+    write_zero_plane(f, zero);
+    return 0;
+}
+
+int Design_Strain_Iteration(DesignResult* result, double N, double M, double factor) {
+    const SectionRecord* ws = &Solver_State()->work_section;
+    IterationContext c = iteration_context(result, N, M, factor);
     const bool between = ws->z_bars_top <= c.ze && c.ze <= ws->z_bars_bottom;
 
     if (N > 0.0 && between) {

@@ -46,6 +46,12 @@ struct PermilleResult {
 // M kNm about z_ref); |factor| < 1e-5 selects the strain-dependent factor. 0 designed, 1 none.
 int Design_Strain_Iteration(DesignResult* result, double N, double M, double factor);
 
+// The plane of the scan's family (the compressed edge at eps_cu) on which one layer carries no
+// force and stays empty, the concrete and the other layer carrying factor·N and factor·M, where it
+// needs the least steel of such planes (the working section, as Design_Strain_Iteration). 0 found
+// and written into result, 1 none.
+int Design_Zero_Force_Plane(DesignResult* result, double N, double M, double factor);
+
 // The scan of planes passes over blocks of planes whose bounds show that none of them can change
 // its outcome (on by default). Off, on the calling thread, it evaluates every plane: the results
 // are the same, which the tests compare.

@@ -1,7 +1,7 @@
 // Chord design of a web opening: chord forces, end moments and hanger forces of the four methods
 // worked out by hand on the 30/80 beam of the fixture, the fallback lever arm of Heft 599 for a
 // section without a bar in tension, the shear share, geometry misfits, section properties, the
-// shear record of a bending design, warnings and failures.
+// shear record of a bending design, warnings and failures, and the largest reinforcement of a chord.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "mechanics/shear_dispatch.h"
 #include "mechanics/section.h"
 #include "mechanics/shear_record.h"
+#include "mechanics/stress_strain.h"
 #include "mechanics/ultimate_plane.h"
 
 namespace {
@@ -1186,6 +1187,106 @@ TEST(ChordDesign, OlderCodeRecordKeepsItsGlobalFactor) {
     s.V = s.V_0 = 100.0;
     EXPECT_EQ(Design_Shear_Torsion(0, &s), 0);
     EXPECT_NEAR(s.transverse_reinf[0], 3.951520, 1e-6);
+}
+
+// A chord's longitudinal bars are limited as a beam's (EN 1992-1-1 9.2.1.1 (3)): with the EN
+// values the tension and the compression bars each to 0.04 A_c, under the German annex their sum to
+// 0.08 A_c. A chord beyond the limit is refused, and the record keeps what its ends need and the
+// limit. The upper chord of the fixture, 30 × 25 (A_c = 750 cm²: 30.00 cm² a layer, 60.00 cm²
+// together), its bars 4 cm from both faces, in tension with both end moments alike (V = 0): between
+// the layers (17 cm apart) each end splits N by the lever rule about the line of the force, 12.5 +
+// 100 M/N cm below the top, with both layers at the steel's limit strain (σ from the law):
+//  - N = 2400 kN, 4.25 cm below the centroid (M = 102 kNm): a quarter at the top, three quarters at
+//    the bottom, 2400·0.75/σ ≈ 40 cm² beyond 30 (EN), the sum 2400/σ ≈ 53 cm² within 60 (German);
+//  - N = 2400 kN at the centroid: 2400/2/σ ≈ 27 cm² a layer, within 30;
+//  - N = 3000 kN at the centroid: 33 cm² a layer, the sum 66 cm² beyond 60.
+TEST(ChordDesign, BarsBeyondTheLargestReinforcementOfABeamAreRefused) {
+    const struct {
+        const char *what;
+        bool german;
+        double N, e;  // kN, cm below the centroid
+        bool refused;
+        double A_max;
+        bool both_layers;
+    } cases[] = {
+        {"EN, the bottom bars beyond 0.04 A_c", false, 2400.0, 4.25, true, 30.0, false},
+        {"German annex, both layers within 0.08 A_c", true, 2400.0, 4.25, false, 0.0, false},
+        {"EN, centric, each layer within", false, 2400.0, 0.0, false, 0.0, false},
+        {"German annex, centric, both layers beyond", true, 3000.0, 0.0, true, 60.0, true},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        Materials m;
+        m.set.nad->rules_indicator = k.german ? 1 : 0;
+        const ChordSection cs = Beam(&m.set, METHOD_LEONHARDT, 0.0, 0.0, 0.0);
+        const ChordShape g{kShapeRectangle, 25.0, 30.0, 0.0, 0.0, 4.0, 4.0, 3.0, 3.0,
+                           12.5, 750.0, 39062.5, 30.0};
+        ChordWork w;
+        ChordResults c{};
+        c.N = k.N;
+        c.M_l = c.M_r = k.N * k.e / 100.0;
+        double need = 0.0;
+        Design_Chord_Ends(&w, &cs, 1, 1.0, g, &c, &need);
+        // the bars by hand, with the stress the section's law gives at the limit strain
+        const double sigma = SteelLaw_Stress(&w.section.steel[0], &w.section.concrete,
+                                             w.section.steel[0].eps_u_t) / 1e4;  // kN/cm²
+        const double z_N = 12.5 + k.e;
+        const double top = k.N * (21.0 - z_N) / (17.0 * sigma), bottom = k.N * (z_N - 4.0) / (17.0 * sigma);
+        if (k.refused) {
+            EXPECT_EQ(c.A_s_top, -1.0);
+            EXPECT_EQ(c.A_s_bottom, -1.0);
+            EXPECT_EQ(c.a_sb, -1.0);
+            EXPECT_NEAR(c.beyond.A_top, top, 1e-6);
+            EXPECT_NEAR(c.beyond.A_bottom, bottom, 1e-6);
+            EXPECT_DOUBLE_EQ(c.beyond.A_max, k.A_max);
+            EXPECT_DOUBLE_EQ(c.beyond.ratio, k.A_max / 750.0);
+            EXPECT_EQ(c.beyond.both_layers, k.both_layers);
+            EXPECT_EQ(c.N, k.N);  // the forces stay for the text
+        } else {
+            EXPECT_NEAR(c.A_s_top, top, 1e-6);
+            EXPECT_NEAR(c.A_s_bottom, bottom, 1e-6);
+            EXPECT_EQ(c.beyond.A_max, 0.0);
+        }
+    }
+}
+
+// A compressed chord end just above the symmetric limit is designed with its bars where its moment
+// asks them, which there needs more steel than the equal bars a millimetre of eccentricity before.
+// The upper chord 31 × 16 (C45/55, EN values: 0.04·31·16 = 19.84 cm² a layer), its bars 4 cm below
+// the top and 5 cm above the opening, N = -941.5 kN: the left end (M = -46.33 kNm, e/h = 46.33/
+// 941.5/0.16 = 0.308) has equal bars; the right end (53.47 kNm, e/h = 0.355, in the band above
+// 0.35) needs 19.86 cm² at the top with its own bars, beyond the limit, where the equal bars of a
+// symmetric design carry it within it. The chord takes them (refused, it was designed with a
+// little less and with a little more compression, an end then below the limit).
+TEST(ChordDesign, AnEndJustAboveTheSymmetricLimitTakesEqualBarsWithinTheLargestReinforcement) {
+    Materials m;
+    m.set.concrete[0].grade = 12;  // C45/55
+    MaterialSet_Compute(&m.set, 0);
+    ASSERT_EQ(m.set.concrete[0].fck, 45.0);
+    const ChordSection cs = Beam(&m.set, METHOD_LEONHARDT, 0.0, 0.0, 0.0);
+    const ChordShape g{kShapeRectangle, 16.0, 31.0, 0.0, 0.0, 4.0, 5.0, 3.0, 4.0,
+                       8.0, 496.0, 31.0 * 16.0 * 16.0 * 16.0 / 12.0, 31.0};
+    const double N = -941.5, M_l = -46.33, M_r = 53.47;
+    ASSERT_EQ(Chord_End_Bending_Mode(N, M_l, g.h), kDesignSymmetric);
+    ASSERT_GT(Chord_Symmetric_Weight(N, M_r, g.h), 0.0);
+    // the right end with its own bars
+    ChordWork w;
+    ASSERT_EQ(Set_Section_Shape(&w.section, g.shape, g.h, g.b_w, 0.0, 0.0, 0.0, 0.0, g.a_top,
+                                g.a_bottom, g.z_ref, &m.set),
+              1);
+    DesignResult own{};
+    ASSERT_EQ(Design_Section_NM(&w.section, N, M_r, 1.0, kDesignTwoLayers, &own), 0);
+    EXPECT_GT(own.As_top * 1e4, 19.84);
+
+    ChordResults c{};
+    c.N = N, c.M_l = M_l, c.M_r = M_r, c.V = 50.0;
+    double need = 0.0;
+    Design_Chord_Ends(&w, &cs, 1, 1.0, g, &c, &need);
+    EXPECT_EQ(c.beyond.A_max, 0.0);
+    EXPECT_GT(c.A_s_top, 0.0);
+    EXPECT_NEAR(c.A_s_top, c.A_s_bottom, 1e-9);
+    EXPECT_LE(c.A_s_top, 19.84);
+    EXPECT_GE(c.a_sb, 0.0);
 }
 
 }  // namespace

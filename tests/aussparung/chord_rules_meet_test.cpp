@@ -5,17 +5,22 @@
 // all over as its compression zone opens, the share of V from the effective stiffnesses where a
 // chord's bars or force pass the limit of a class, a chord that no stress of the whole section's
 // plane reaches, which carries no force, and the truss of a chord compressed all over near a
-// centric force, where no face is compressed more than the other.
+// centric force, where no face is compressed more than the other, and on the way from there to the
+// face it takes, where that face's lever arm lies beyond the layers' distance; and a chord whose
+// bars lie beyond the largest reinforcement of a beam, refused with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "annex/nad_position.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/position_design.h"
+#include "beton_ec2/aussparung/print_list.h"
+#include "zqhost/cp850.h"
 #include "model_fixture.h"
 
 namespace {
@@ -447,6 +452,98 @@ TEST_F(RulesMeet, DepthOfAChordEndUnderANearlyCentricForce) {
     EXPECT_EQ(u.A_so + u.A_su, 0.0);
     const double k = 2.0, v_min = 0.035 * std::pow(k, 1.5) * std::sqrt(45.0);
     EXPECT_NEAR(u.V_Rdc, (v_min + 0.15 * 7.5) * 450.0 * 200.0 / 1000.0, 0.01);
+}
+
+// ZK01: the lower chord 35 × 19 (EN values, C35/45: f_cd = 23.33 N/mm², α_cc = 1), its top bars
+// 3.0 cm below the opening and its bottom bars 5.5 cm above the bottom face: the layers D = 10.5 cm
+// apart; N_Ed,u = -453.9 kN needing no bars, end moments ∓7.65 kNm (V_Ed,u = 15.3 kN over l_A = 1 m),
+// both layers compressed. At the end whose bottom face the moment compresses, by hand:
+//  - its force lies e = 7.65/453.9 = 1.685 cm below the centroid; the concrete's ultimate plane along
+//    it has the block over x = (9.5 - 1.685)·238/99 = 18.79 cm from the bottom: C = 17/21·35·18.79·
+//    2.333 = 1242 kN, the load factor λ = 2.737, (λ - 2.1)/2.1 = 0.303 of the way to 0.9 d;
+//  - the bottom face, d = 19 - 3 = 16: the lever arm when the top bars become compressed 139/238·16 =
+//    9.345, raised by the band to 9.345 + 0.303·(14.4 - 9.345) = 10.877, above the layers' distance:
+//    the face takes 10.5;
+//  - the top face, d = 13.5: 139/238·13.5 = 7.884, raised to 7.884 + 0.303·(12.15 - 7.884) = 9.177,
+//    the smaller: d and z of the centric force;
+//  - the hand-over, where the bottom face's far bars begin to stretch: the block over x = 16 cm,
+//    its resultant 99/238·16 = 6.655 cm above the bottom, 2.845 cm off the centroid; the force has
+//    come w = 1.685/2.845 = 0.5925 of the way: z = 9.177 + 0.5925·(10.5 - 9.177) = 9.961 cm,
+//    d = 13.5 + 0.5925·2.5 = 14.98 cm.
+// V_Rd,max = ν f_cd b_w z/(cot θ + tan θ) with ν = 0.6·(1 - 35/250) = 0.516: 0.516·23.33·350·99.61/
+// 2.9 = 144.7 kN at cot θ = 2.5. (Blended towards the face's 10.877 and held at the layers' distance
+// only afterwards, z came to 10.18 cm and V_Rd,max 148.2 kN, 2.3 % on the unsafe side.) The other
+// end, its top face compressed, keeps that face's 9.177 (the smaller from the centric force on); with
+// the same minimum stirrups at both ends the list reports the left end.
+TEST_F(RulesMeet, LeverArmOfADoublyCompressedChordBlendsTowardsTheFaceItTakes) {
+    Design("ZK01_01.INP", 1);
+    const OpeningChordResult &u = model_.results[0].chord[CHORD_LOWER];
+    EXPECT_NEAR(u.N, -453.9, 0.05);
+    EXPECT_EQ(u.A_so + u.A_su, 0.0);
+    const double e = std::fabs(u.M_l / u.N) * 100.0;  // cm, the end whose bottom face is compressed
+    ASSERT_LT(u.M_l, 0.0);
+    EXPECT_NEAR(e, 1.685, 0.005);
+    const double fcd = 35.0 / 1.5, alpha_R = 17.0 / 21.0, k_a = 99.0 / 238.0;
+    const double x = (9.5 - e) / k_a;
+    const double lambda = alpha_R * 35.0 * x * fcd / 10.0 / std::fabs(u.N);
+    const double band = (lambda - 2.1) / 2.1;
+    const double z_bottom = std::min(139.0 / 238.0 * 16.0 + band * (14.4 - 139.0 / 238.0 * 16.0), 10.5);
+    const double z_top = 139.0 / 238.0 * 13.5 + band * (0.9 * 13.5 - 139.0 / 238.0 * 13.5);
+    const double w = e / (9.5 - k_a * 16.0);
+    const double z = z_top + w * (z_bottom - z_top);
+    EXPECT_NEAR(z, 9.96, 0.01);
+    const double cot = 1.0 / std::tan(u.theta * M_PI / 180.0);
+    const double V_Rdmax = 0.516 * fcd * 350.0 * 10.0 * z / (cot + 1.0 / cot) / 1000.0;
+    EXPECT_NEAR(V_Rdmax, 144.7, 0.1);
+    // The end's design puts the block over 18.82 cm (+0.03/-3.5 ‰), λ = 2.742: z = 9.965 cm.
+    EXPECT_NEAR(u.V_Rdmax, V_Rdmax, 0.1);
+    EXPECT_NEAR(u.V_Rdmax, 144.7, 0.5);
+}
+
+// AS01: slab strip, German annex, the lower chord 9 cm deep (100 × 9 = 900 cm²/m of concrete, its
+// layers 3 cm from both faces) under N_Ed,u = +875.5 kN/m and end moments of about ±320 kNm/m in
+// three combinations with V one step apart. Its ends balance them only with some 450 cm²/m in each
+// layer, half the concrete; the German annex limits both layers together to 0.08·900 = 72.00 cm²/m.
+// Every combination refuses the chord, and the list says why: the two layers the chord needs
+// against the limit, in place of bars that are no design. (One of the three was designed with
+// 448.53 cm²/m in each layer, the two either side refused for bars that outweighed the concrete.)
+// Heft 399 shares V by the chords' bars: a chord refused for its bars keeps them for the share,
+// which goes on to where it holds, about a fifth of V in the upper chord; stopped at its first
+// pass, nine tenths of V went to the upper chord, which was refused in the lower one's place.
+// The upper chord, compressed, stays designed.
+TEST_F(RulesMeet, ChordBeyondTheLargestReinforcementIsRefusedWithTheReason) {
+    Design("AS01_01.INP", 3);
+    model_test::Capture out;
+    Output_Opening_Design(&model_, out.f, 0);
+    const std::string list = out.text();
+    const std::string limit = " > A╬\\s,max╬r = 0.08 A╬\\c╬r = 72.00 cm²/m"_cp;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const OpeningChordResult &u = model_.results[k].chord[CHORD_LOWER];
+        EXPECT_NEAR(u.N, 875.5, 0.05);
+        EXPECT_EQ(u.A_so, -1.0);
+        EXPECT_EQ(u.A_su, -1.0);
+        EXPECT_EQ(model_.results[k].rho, -1.0);
+    }
+    EXPECT_EQ(model_.design_error, 1);
+    // each combination's reason, the two layers far beyond the limit
+    int reasons = 0;
+    const std::string reason = "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = "_cp;
+    for (size_t p = list.find(reason); p != std::string::npos; p = list.find(reason, p + 1)) {
+        ++reasons;
+        const double sum = std::atof(list.c_str() + p + reason.size());
+        EXPECT_GT(sum, 800.0);
+        const size_t end = list.find('\n', p);
+        EXPECT_NE(list.substr(p, end - p).find(limit), std::string::npos) << model_test::Shown(list);
+    }
+    EXPECT_EQ(reasons, 3) << model_test::Shown(list);
+    EXPECT_EQ(list.find("Längsbewehrung im Untergurt:"_cp), std::string::npos);
+    for (int k = 0; k < 3; ++k) {
+        const OpeningChordResult &o = model_.results[k].chord[CHORD_UPPER];
+        EXPECT_GT(o.A_so, 0.0);
+        EXPECT_LT(o.A_so + o.A_su, 0.08 * 100.0 * 13.0);  // the upper chord 13 cm deep
+        EXPECT_LT(model_.results[k].share, 0.3);
+    }
 }
 
 }  // namespace

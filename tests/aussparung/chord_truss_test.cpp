@@ -18,6 +18,7 @@
 // When the far bars become compressed (x = 46) the lever arm is 46·139/238 = 26.865546.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "beton_ec2/aussparung/chord_truss.h"
@@ -320,6 +321,122 @@ TEST(ChordTruss, CentricForceChoosesNoFace) {
             Design_Shear_Torsion(1, &f.s);
             EXPECT_NEAR(f.s.resistance[0], 134.017, 0.05);
         }
+    }
+}
+
+// A chord compressed all over on the way from a centric force to the face it takes, where that
+// face's lever arm lies beyond the layers' distance. The chord 35 × 19 with its bars 3.0 cm below the
+// top and 5.5 cm above the bottom face (D = 10.5 cm, 2/3 h = 12.667 cm), no bars needed,
+// N = -453.9 kN, and the load factor of its plane 3.15: the lever arms pass halfway from the
+// plane's to 0.9 d. By hand:
+//  - the bottom face (its far bars at the top, d = 16): 139/238·16 = 9.344538 raised to 9.344538 +
+//    (14.4 - 9.344538)/2 = 11.872269, beyond D: the face has 10.5;
+//  - the top face (d = 13.5): 139/238·13.5 = 7.884454 raised to 7.884454 + (12.15 - 7.884454)/2 =
+//    10.017227, the smaller: d and z of the centric force;
+//  - the bottom face's far bars begin to stretch with the block over x = 16 cm, its resultant
+//    99/238·16 = 6.655462 cm above the bottom face, 2.844538 cm off the centroid: M = -453.9·
+//    0.02844538 = -12.911358 kNm. Between, d and z pass linearly with M towards the face's values:
+//    a quarter of the way (M = -3.227840) d = 13.5 + 2.5/4 = 14.125, z = 10.017227 + (10.5 -
+//    10.017227)/4 = 10.137920; halfway d = 14.75, z = 10.258614; at the hand-over d = 16, z = 10.5.
+//    (Blended towards the face's 11.872269 and held at D afterwards: 10.480988 a quarter of the way,
+//    10.5 halfway, 0.3 cm and 2.3 % above.)
+//  - the top face compressed: its own values are the smaller ones and hold from the centric force
+//    on, d = 13.5, z = 10.017227.
+struct DoublyCompressedChord {
+    ChordEndFixture f;
+    static constexpr double kN = -453.9, kD = 10.5;
+    static constexpr double kHandOverE = 9.5 - 99.0 / 238.0 * 16.0;  // cm
+    DoublyCompressedChord() {
+        f.m.set.concrete[0].grade = 10;  // C35/45
+        MaterialSet_Compute(&f.m.set, 0);
+        f.g = ChordShape{kShapeRectangle, 19.0, 35.0, 0.0, 0.0, 3.0, 5.5, 2.0, 4.5,
+                         9.5, 665.0, 35.0 * 19.0 * 19.0 * 19.0 / 12.0, 35.0};
+        EXPECT_EQ(Set_Section_Shape(&f.sec, f.g.shape, f.g.h, f.g.b_w, 0.0, 0.0, 0.0, 0.0, f.g.a_top,
+                                    f.g.a_bottom, f.g.z_ref, &f.m.set),
+                  1);
+    }
+    // d and z by hand for a force e cm below the centroid on a plane of the load factor lambda: each
+    // face's lever arm when its far bars become compressed, passed towards 0.9 d beyond 2.1, held at
+    // 2/3 h and at D; the centric values the top face's (the smaller), passing linearly in e to the
+    // bottom face's at the hand-over where the plane compresses the bottom face more. A plane that
+    // does not (the uniform plane the solver returns for a moment of a tenth of a kNm) takes the top
+    // face, whose values are the centric ones.
+    static void By_Hand(double e, double lambda, bool bottom_compressed, double *d, double *z) {
+        const double band = std::clamp((lambda - 2.1) / 2.1, 0.0, 1.0);
+        const auto face = [&](double d_f) {
+            const double plane = 139.0 / 238.0 * d_f;
+            return std::min({plane + band * (0.9 * d_f - plane), 2.0 / 3.0 * 19.0, kD});
+        };
+        const double z_top = face(13.5), z_bottom = face(16.0);
+        const double z_centric = std::min(z_top, z_bottom);
+        const double w = bottom_compressed ? std::clamp(e / kHandOverE, 0.0, 1.0) : 0.0;
+        *d = 13.5 + w * (16.0 - 13.5);
+        *z = z_centric + w * (z_bottom - z_centric);
+    }
+};
+
+TEST(ChordTruss, DoublyCompressedChordBlendsTowardsTheFaceAsTheFaceHasIt) {
+    DoublyCompressedChord c;
+    const double M_over = DoublyCompressedChord::kN * DoublyCompressedChord::kHandOverE / 100.0;
+    const struct {
+        const char *what;
+        double e_top, e_bottom, M;
+        double d, z;
+    } cases[] = {
+        {"centric", -1.9, -2.1, 0.0, 13.5, 10.017227},
+        {"a quarter of the way", -1.5, -2.6, M_over / 4.0, 14.125, 10.137920},
+        {"halfway", -1.0, -3.0, M_over / 2.0, 14.75, 10.258614},
+        {"at the hand-over", -0.1, -3.5, M_over, 16.0, 10.5},
+        {"the top face compressed, halfway", -3.0, -1.0, -M_over / 2.0, 13.5, 10.017227},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        DesignResult r{};
+        r.eps_top = k.e_top / 1000.0;
+        r.eps_bottom = k.e_bottom / 1000.0;
+        r.eps_bars_top = (k.e_top + (k.e_bottom - k.e_top) * 3.0 / 19.0) / 1000.0;
+        r.eps_bars_bottom = (k.e_top + (k.e_bottom - k.e_top) * 13.5 / 19.0) / 1000.0;
+        r.z_compression = 0.095;
+        r.safety_factor = 3.15;
+        const ChordTruss t = c.f.Truss(r, DoublyCompressedChord::kN, nullptr, 0.0, k.M);
+        ASSERT_TRUE(t.designed);
+        EXPECT_NEAR(t.d, k.d, kHand);
+        EXPECT_NEAR(t.z, k.z, kHand);
+        EXPECT_NEAR(c.f.s.lever_ratio * c.f.s.eff_depth, k.z, kHand);
+        if (k.M <= 0.0) {  // the bottom face's way, as the sweep below works it
+            double d, z;
+            DoublyCompressedChord::By_Hand(std::fabs(k.M / DoublyCompressedChord::kN) * 100.0, 3.15,
+                                           true, &d, &z);
+            EXPECT_NEAR(t.d, d, kHand);
+            EXPECT_NEAR(t.z, z, kHand);
+        }
+    }
+}
+
+// The same chord designed by the section solver (C35/45) as its end moment grows from the centric
+// force to 12.8 kNm, next to the hand-over, in steps of 0.1 kNm: the solver's plane is the concrete's ultimate plane
+// along the force, its load factor falling from 3.42 to 2.30 as the force moves off. At every step
+// d and z are those of the hand rule above with that load factor, and z never lies above the
+// layers' distance.
+TEST(ChordTruss, DoublyCompressedChordSweptFromTheCentricForceToTheHandOver) {
+    DoublyCompressedChord c;
+    const double N = DoublyCompressedChord::kN;
+    for (int i = 0; i <= 128; ++i) {
+        const double M = -0.1 * i;
+        SCOPED_TRACE(M);
+        DesignResult r{};
+        ASSERT_EQ(Design_Section_NM(&c.f.sec, N, M, 1.0, Chord_End_Bending_Mode(N, M, 19.0), &r), 0);
+        ASSERT_EQ(r.As_top + r.As_bottom, 0.0);
+        const ChordTruss t = c.f.Truss(r, N, nullptr, 0.0, M);
+        ASSERT_TRUE(t.designed);
+        ASSERT_GE(t.x, 16.0);  // the compression zone reaches the far bars
+        double d, z;
+        DoublyCompressedChord::By_Hand(std::fabs(M / N) * 100.0, r.safety_factor,
+                                       r.eps_bottom < r.eps_top, &d, &z);
+        EXPECT_NEAR(t.d, d, kHand);
+        EXPECT_NEAR(t.z, z, kHand);
+        EXPECT_LE(t.z, DoublyCompressedChord::kD + kHand);
+        EXPECT_LE(t.d, 16.0 + kHand);
     }
 }
 

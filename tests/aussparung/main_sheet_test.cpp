@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <new>
 #include <sstream>
 #include <string>
@@ -36,6 +37,8 @@
 #include "itools/position_files.h"
 #include "screenkit/row_table.h"
 #include "screenkit/sva.h"
+#include "support/test_support.h"
+#include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/test_api.h"
 
@@ -251,6 +254,7 @@ protected:
         std::snprintf(n->input_suffix, sizeof n->input_suffix, "_01.INP");
         std::snprintf(n->print_list_suffix, sizeof n->print_list_suffix, "_01.OLI");
         std::snprintf(n->plot_file_name, sizeof n->plot_file_name, "UZ040001.SPF");
+        Edit_Input(root_ / "projekt" / "UZ04_01.INP");
         Init_Grafik_Mode();
         Init_Prop_Sheets();
         Main_Sheet_Set_Up();
@@ -265,6 +269,8 @@ protected:
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
+    // A change of the position's input file before the sheet reads it.
+    virtual void Edit_Input(const fs::path &) {}
     // The print list of the sheet's input, as "Vorschau" writes it.
     std::string Print_List() {
         FILE *list = std::tmpfile();
@@ -351,6 +357,46 @@ TEST_F(Sheet, RegisterOneShowsTheMinimumStrengthClassTheVerdictStandsOn) {
             EXPECT_EQ(text.find("Bemessung erfolgreich") != std::string::npos, !c.fails);
         }
     }
+}
+
+// UZ04 with the moment of its first combination raised to 2000 kNm: its chords (35 × 22 and
+// 35 × 26) need some 92 and 99 cm² in their two layers, beyond the 0.08·770 = 61.60 and 0.08·910 =
+// 72.80 cm² the German annex lets both layers of a beam hold. The chords are refused: the page
+// shows no value for their bars, as for any value without design, and the list says why.
+class SheetBeyondTheLargestReinforcement : public Sheet {
+protected:
+    void Edit_Input(const fs::path &input) override {
+        std::string text = zq_test::Read_File(input.string());
+        const std::string load = " 0.000000 142000.000000 286000000.000000";
+        const size_t at = text.find(load);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, load.size(), " 0.000000 142000.000000 2000000000.000000");
+        FILE *f = std::fopen(input.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+};
+
+TEST_F(SheetBeyondTheLargestReinforcement, TheSheetShowsTheChordRefused) {
+    ASSERT_EQ(m->online, 1);
+    ASSERT_NEAR(m->lc[0].M, 2000e6, 1.0);
+    Set_Current_Register(1);
+    ASSERT_TRUE(Main_Sheet_Show_Page(m));
+    // the value after each "erf" with its index
+    const std::vector<std::string> texts = Page_Texts();
+    std::map<std::string, std::string> shown;
+    for (size_t i = 0; i + 3 < texts.size(); ++i)
+        if (texts[i] == "erf" || texts[i] == "max") shown[texts[i + 2]] = texts[i + 3];
+    for (const char *bars : {"so,o", "su,o", "so,u", "su,u"}) EXPECT_EQ(shown[bars], " XXX") << bars;
+    EXPECT_EQ(m->design_error, 1);
+
+    const std::string text = Print_List();
+    for (const char *reason : {"Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + A╬\\su,o╬r = "_cp,
+                               " > A╬\\s,max╬r = 0.08 A╬\\c╬r = 61.60 cm²"_cp,
+                               "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = "_cp,
+                               " > A╬\\s,max╬r = 0.08 A╬\\c╬r = 72.80 cm²"_cp})
+        EXPECT_NE(text.find(reason), std::string::npos) << reason;
 }
 
 // A change on register 2: the page's items go before the table's rows are committed and freed;

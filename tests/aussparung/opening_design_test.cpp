@@ -326,9 +326,10 @@ TEST_F(OpeningDesign, FailureTexts) {
 
 // A beam 30/60 whose opening leaves an upper chord of only 10 cm (bars 4.0 cm below the top and
 // 3.5 cm above the opening), Leonhardt, M = 310 kNm, V = 375 kN: the chord takes N_o = -652.6 kN
-// and ±25.7 kNm. Its ends balance these only with bars that outweigh its 300 cm² of concrete; the
-// text says that its bars cannot be found instead of printing them, and the combination counts as
-// not designed.
+// and ±25.7 kNm. Its ends balance these only with 61.47 + 267.32 = 328.79 cm² of bars, more than
+// its 300 cm² of concrete and far beyond the 0.08·300 = 24.00 cm² the German annex lets a beam's
+// layers hold; the text says so instead of printing the bars, and the combination counts as not
+// designed.
 TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
     m_->h = 60.0;
     m_->e_o = 10.0;
@@ -351,7 +352,9 @@ TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
     EXPECT_EQ(r.chord[CHORD_UPPER].a_sb, -1.0);
     EXPECT_EQ(r.rho, -1.0);
     EXPECT_TRUE(Contains(text, "╬_Oberhalb der Aussparung\n"_cp)) << Shown(text);
-    EXPECT_TRUE(Contains(text, "╬{C 1 230 0 0}Bewehrung nicht ermittelbar"_cp)) << Shown(text);
+    EXPECT_TRUE(Contains(text, "╬{C 1 230 0 0}Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + "
+                               "A╬\\su,o╬r = 328.79 cm² > A╬\\s,max╬r = 0.08 A╬\\c╬r = 24.00 cm²"_cp))
+        << Shown(text);
     EXPECT_FALSE(Contains(text, "Längsbewehrung im Obergurt"_cp)) << Shown(text);
     EXPECT_EQ(ErrorMarkFlag, 1);
 }

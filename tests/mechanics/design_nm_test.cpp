@@ -367,9 +367,10 @@ SectionRecord Chord_Record(const ChordOutline& o) {
 }
 
 // Chord ends whose concrete carries them alone or nearly so, where a design exists that the
-// strategies missed and the chord was refused between two loads at which it was designed. Parabola-
-// rectangle block of the concrete at eps_cu: 0.8095 b x f_cd at 0.416 x from the compressed face;
-// B500B 434.78 N/mm² at 2.174 ‰, 456.52 at 25 ‰; moments about the chord's centroid.
+// strategies missed and the chord was refused between two loads at which it was designed, or
+// designed with many times the steel it needs. Parabola-rectangle block of the concrete at eps_cu:
+// 0.8095 b x f_cd at 0.416 x from the compressed face; B500B 434.78 N/mm² at 2.174 ‰, 456.52 at
+// 25 ‰; moments about the chord's centroid.
 //  - T chord, flange 95 x 10, web 21 x 7 cm, C20/25 (f_cd 13.33), bars 4.5 cm below the top and
 //    5.0 cm above the bottom, centroid (950·5 + 147·13.5)/1097 = 6.139 cm; N = -220.83 kN:
 //    left end, M = -14.28 kNm, the web compressed. The concrete alone carries it: on the plane
@@ -397,6 +398,18 @@ SectionRecord Chord_Record(const ChordOutline& o) {
 //    -3.5 ‰ and the top at +9.18 ‰: x = 2.484 cm, C = 670.3 kN, T = 49.0 kN at 2.136 ‰ (427.2
 //    N/mm²), 1.147 cm². The bottom bars, 2.5 cm above the compressed face, have no strain on the
 //    scanned plane next to it, which hid the plane on which they carry nothing.
+//  - Rectangle 16.5 x 15.5 cm, C45/55 (f_cd 25.5), bars 4.5 cm below the top and 5.0 cm above the
+//    bottom, centroid 7.75 cm; N = -398.9 kN, M = -12.27 kNm, the bottom compressed. The concrete
+//    and the bottom bars alone carry it, the top bars lying all but at zero strain: with the block
+//    over x from the bottom (C = 0.8095·16.5·2.55·x = 34.061 x at 0.416 x above the bottom), N gives
+//    A_su·σ = 398.9 - C, and the moment about the centroid C·(7.75 - 0.416 x) + (398.9 - C)·2.75 =
+//    1227 kNcm, so 34.061 x·(5.0 - 0.416 x) = 130.03: x = 11.201 cm, C = 381.5 kN, the bottom bars
+//    at -3.5·6.201/11.201 = -1.938 ‰ (387.5 N/mm²) carry 17.4 kN with 0.449 cm²; the plane
+//    +1.343/-3.5 ‰ has the top bars at -0.062 ‰ with no force. Between the scan's planes 0.1 ‰
+//    apart the area the top bars need went from negative through a window of huge areas to negative
+//    again, the scan found no plane, and the correction of the design entry gave 6.75 cm² of
+//    bottom bars at the raised factor 1.544. (An independent design found 0.45 + 0.45 cm² on the
+//    plane +1.352/-3.5 ‰, where the top bars at -0.06 ‰ carry 0.5 kN: no more than 0.9 cm².)
 TEST(DesignSectionNM, ChordEndsThatTheirConcreteNearlyCarries) {
     struct Case {
         const char* name;
@@ -411,6 +424,7 @@ TEST(DesignSectionNM, ChordEndsThatTheirConcreteNearlyCarries) {
         {"wide T chord", {kShapeTSection, 19, 25, 11, 200, 5.5, 4.5, 6.2917, 25 / 1.5}, -427.86, -35.53, 0.73, 1.25, 0.01},
         {"slab, concrete alone", {kShapeRectangle, 9, 100, 0, 0, 4.0, 4.0, 4.5, 25 / 1.5}, -1089.6, -12.37, 0.0, 0.0, 0.0},
         {"slab, bars at zero strain", {kShapeRectangle, 9, 100, 0, 0, 5.0, 2.5, 4.5, 50 / 1.5}, -621.32, -22.99, 1.147, 0.0, 0.01},
+        {"rectangle, top bars at zero force", {kShapeRectangle, 15.5, 16.5, 0, 0, 4.5, 5.0, 7.75, 0.85 * 45 / 1.5}, -398.9, -12.27, 0.0, 0.449, 0.002},
     };
     for (const Case& c : cases) {
         const SectionRecord s = Chord_Record(c.chord);
@@ -740,15 +754,42 @@ TEST(DesignSectionNM, ResultCodes) {
         EXPECT_EQ(-1.0, r.As_total);
         EXPECT_GT(s.inner_ring_share, 1.0);
     }
-    // 3: with the strain-dependent factor a compressed section shifts a negative area onto the
-    // other layer and reaches 1.75 where the compressed steel asks for 2.1 (less 0.005).
+    // 3: with the strain-dependent factor a compressed section (its bars 3 cm from the faces, the
+    // moments about a depth 10 cm above the centroid, steel without hardening) whose iteration
+    // needs a layer to push, and no plane on which that layer carries nothing lets the other carry:
+    // the negative area shifted onto the other layer, the design at the factor it reaches needs
+    // no bars, and its concrete reaches 1.94 where the compressed section asks for 2.1 (less
+    // 0.005). The result is kept with its factor.
+    {
+        MaterialFixture mf;
+        mf.Without_Hardening();
+        SectionRecord s;
+        std::memset(&s, 0, sizeof s);
+        Set_Section_Shape(&s, kShapeRectangle, 50, 30, 0, 0, 0, 0, 3, 3, 15, &mf.set);
+        DesignResult r;
+        EXPECT_EQ(kDesignFactorShort, Design_Section_NM(&s, -1200.0, -100.0, 0.0, kDesignTwoLayers, &r));
+        EXPECT_EQ(r.As_top + r.As_bottom, 0.0);
+        EXPECT_NEAR(r.safety_factor, 1.944, 0.001);
+        EXPECT_GT(r.z_compression, 0.0);
+    }
+    // 0, where it was 3: the rectangle 30/50 under N = -2167.5 kN and M = 318.75 kNm with the
+    // strain-dependent factor. The iteration's plane needs the bottom layer to push, and the
+    // correction reached 1.75 with top bars where the compressed section asks for 2.1. The plane
+    // with -3.5 ‰ at the top and +0.49 ‰ at the bottom carries it at its own factor with the bottom
+    // bars, at +0.09 ‰, empty: 1.75 + (3 - 0.09)·0.11667 = 2.089; x = 50·3.5/3.99 = 43.85 cm,
+    // C = 0.8095·30·43.85·1.7 = 1810 kN at 18.24 cm below the top; the top bars at -3.10 ‰
+    // (435.7 N/mm² with the hardening) carry 2.089·2167.5 - 1810 = 2718 kN with 62.4 cm², and
+    // 1810·(25 - 18.24) + 2718·20 = 66600 kNcm = 2.089·318.75 kNm.
     {
         SectionRecord s = Rectangle(30, 50);
         DesignResult r;
-        EXPECT_EQ(kDesignFactorShort, Design_Section_NM(&s, -2167.5, 318.75, 0.0, kDesignTwoLayers, &r));
-        EXPECT_GT(r.As_top, 0.0);
-        EXPECT_LT(r.safety_factor, 2.095);
-        EXPECT_GT(r.z_compression, 0.0);
+        EXPECT_EQ(kDesignFound, Design_Section_NM(&s, -2167.5, 318.75, 0.0, kDesignTwoLayers, &r));
+        EXPECT_NEAR(r.As_top, 62.4e-4, 0.05e-4);
+        EXPECT_EQ(r.As_bottom, 0.0);
+        EXPECT_NEAR(1000.0 * r.eps_bottom, 0.49, 0.005);
+        EXPECT_NEAR(r.safety_factor, 1.75 + (3.0 - 1000.0 * r.eps_bars_bottom) * 0.116666666, 1e-6);
+        EXPECT_NEAR(r.safety_factor, 2.089, 0.001);
+        Expect_Equilibrium(Rectangle(30, 50), r, 0, -2167.5, 318.75, 0.0, "compressed rectangle");
     }
 }
 

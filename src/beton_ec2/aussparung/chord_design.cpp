@@ -254,16 +254,32 @@ int design_pass(const DesignPass &d, const OpeningMethodRules &rules, const Open
     return (failed_o || failed_u || !hangers_ok) ? kChordsChordFailed : kChordsDesigned;
 }
 
+// The bars of a chord as the share iteration reads them: those of its design, or those its ends
+// need where it was refused for bars beyond the largest reinforcement of a beam. Its stiffness
+// follows those bars all the same, and the share goes on to the one they give back, at which the
+// rule is judged: stopped at the first pass, a chord carrying nine tenths of V there was refused
+// where at the share that holds it carried a quarter with a fifth of the bars. False for a chord
+// without design.
+bool chord_bars(const ChordResults &c, double *top, double *bottom) {
+    if (c.beyond.A_max > 0.0) {
+        *top = c.beyond.A_top, *bottom = c.beyond.A_bottom;
+        return true;
+    }
+    if (c.A_s_top == -1.0 || c.A_s_bottom == -1.0) return false;
+    *top = c.A_s_top, *bottom = c.A_s_bottom;
+    return true;
+}
+
 // The chord bars a pass found, as the next estimate of the share iteration; false when a chord
 // had no design.
 bool next_estimate(const ChordSection *cs, double next[4]) {
-    const ChordResults &o = cs->upper, &u = cs->lower;
-    if (o.A_s_bottom == -1.0 || o.A_s_top == -1.0 || u.A_s_bottom == -1.0 || u.A_s_top == -1.0)
+    double o_top, o_bottom, u_top, u_bottom;
+    if (!chord_bars(cs->upper, &o_top, &o_bottom) || !chord_bars(cs->lower, &u_top, &u_bottom))
         return false;
-    next[0] = o.A_s_bottom;
-    next[1] = std::max(cs->A_so0, o.A_s_top);
-    next[2] = std::max(cs->A_su0, u.A_s_bottom);
-    next[3] = u.A_s_top;
+    next[0] = o_bottom;
+    next[1] = std::max(cs->A_so0, o_top);
+    next[2] = std::max(cs->A_su0, u_bottom);
+    next[3] = u_top;
     return true;
 }
 
@@ -271,7 +287,10 @@ bool next_estimate(const ChordSection *cs, double next[4]) {
 // stirrups of both chords over the opening's length.
 double asked_steel(const ChordSection *cs) {
     const ChordResults &o = cs->upper, &u = cs->lower;
-    return o.A_s_top + o.A_s_bottom + u.A_s_top + u.A_s_bottom + cs->A_sl + cs->A_sr +
+    double o_top = o.A_s_top, o_bottom = o.A_s_bottom, u_top = u.A_s_top, u_bottom = u.A_s_bottom;
+    chord_bars(o, &o_top, &o_bottom);
+    chord_bars(u, &u_top, &u_bottom);
+    return o_top + o_bottom + u_top + u_bottom + cs->A_sl + cs->A_sr +
            (o.a_sb + u.a_sb) * cs->l_A / kMToCm;
 }
 

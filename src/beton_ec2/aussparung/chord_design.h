@@ -32,6 +32,16 @@ enum {
     kChordsGeometry = 3,       // the geometry does not fit
 };
 
+// A chord refused because its longitudinal bars exceed the largest reinforcement of a beam
+// (Beam_Max_Reinforcement, material/detailing.h): what its ends need and what the rule admits.
+struct ChordSteelBeyond {
+    double A_top, A_bottom;  // the bars the chord's ends need at the top and at the bottom
+    double ratio;            // the rule's ratio of the chord's concrete area
+    double A_max;            // ratio·A_c: the limit of each layer, or of both together; 0 for a
+                             // chord not refused so
+    bool both_layers;
+};
+
 // Forces and results of one chord (the part above or below the opening).
 struct ChordResults {
     double N;           // normal force
@@ -47,6 +57,7 @@ struct ChordResults {
     double V_Rdmax;     // strut resistance
     double theta;       // strut angle, degrees
     double z;           // inner lever arm of the shear design, cm
+    ChordSteelBeyond beyond;  // a chord refused for bars beyond the maximum (its areas are -1)
 };
 
 // The opening and its forces for one load combination, and the design's results.

@@ -8,6 +8,7 @@
 
 #include "annex/nad_ec2.h"
 #include "beton_ec2/aussparung/opening_methods.h"
+#include "material/detailing.h"
 #include "material/material_set.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/section_forces.h"
@@ -215,9 +216,14 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // to 0.9 d beyond the factor 2.1). A chord with both layers compressed keeps it: more compression
     // does not make the truss higher. Nor is it higher than 2/3 h, the lever arm of a section
     // compressed all over, nor the national limit with d to the far bars (and the cover of the
-    // compressed face's bars).
+    // compressed face's bars), nor the distance of the layers the stirrups hang the load between.
+    // That is the face's lever arm as the face has it, and what a chord on its way to the face
+    // passes to: passed towards a value beyond the layers and held at them only afterwards, the
+    // truss reached the layers' distance long before the face (a 19 cm chord whose face's 10.88 cm
+    // lay above its layers' 10.5 cm took 10.18 cm where 9.96 cm lay on its way, V_Rd,max 2.3 %
+    // high).
     const auto held = [&](double z_plane, double d, double c) {
-        return std::min({kCompressedLeverRatio * h, z_plane, limit(d, c)});
+        return std::min({kCompressedLeverRatio * h, z_plane, limit(d, c), D});
     };
     // (read where they are needed: each costs an integration over the section)
     const auto second_layer = [&] { return beyond_factor(lever_arm_at_second_layer(sec, top)); };
@@ -420,32 +426,46 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
     return t;
 }
 
-int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
-                      const ChordShape &g, ChordResults *c, double *opening_need) {
+namespace {
+
+// The chord designed at both ends (Design_Chord_Ends). symmetric_in_band: an end whose force lies in
+// the band above the symmetric limit takes the symmetric design as its own.
+int design_ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
+                const ChordShape &g, ChordResults *c, double *opening_need, bool symmetric_in_band) {
     reset_chord_keep_forces(c);
     const double N = c->N, M_l = c->M_l, M_r = c->M_r;
+    const auto in_band = [&](double M) {
+        return symmetric_in_band && Chord_Symmetric_Weight(N, M, g.h) > 0.0;
+    };
+    const auto mode = [&](double M) {
+        return in_band(M) ? kDesignSymmetric : Chord_End_Bending_Mode(N, M, g.h);
+    };
+    // the symmetric design beside an end's own, unless it is its own
+    const auto beside = [&](double M) {
+        return in_band(M) ? 0.0 : symmetric_beside(w, N, M, factor, g.h);
+    };
 
     SectionRecord *sec = &w->section;
     if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
                            g.z_ref, cs->material_set))
         return 1;
     if (!bending_designed(
-            Design_Section_NM(sec, N, M_l, factor, Chord_End_Bending_Mode(N, M_l, g.h), &w->left)))
+            Design_Section_NM(sec, N, M_l, factor, mode(M_l), &w->left)))
         return 1;
-    double weight = symmetric_beside(w, N, M_l, factor, g.h);
+    double weight = beside(M_l);
     const ShearOutcome left =
         chord_shear(w, ChordEnd{cs, &g, sec, &w->left, weight > 0.0 ? &w->symmetric : nullptr,
                                 weight, N, M_l, c->V},
                     code_flag, opening_need);
     record_shear(&w->shear, c, left);
     if (!bending_designed(
-            Design_Section_NM(sec, N, M_r, factor, Chord_End_Bending_Mode(N, M_r, g.h), &w->right))) {
+            Design_Section_NM(sec, N, M_r, factor, mode(M_r), &w->right))) {
         reset_chord_keep_forces(c);
         return 1;
     }
     if (left.a_sb != -1.0) {
         const double theta_left = c->theta;
-        weight = symmetric_beside(w, N, M_r, factor, g.h);
+        weight = beside(M_r);
         const ShearOutcome right =
             chord_shear(w, ChordEnd{cs, &g, sec, &w->right, weight > 0.0 ? &w->symmetric : nullptr,
                                     weight, N, M_r, c->V},
@@ -459,13 +479,54 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
     }
     c->A_s_top = std::max(w->left.As_top, w->right.As_top) * kM2ToCm2;
     c->A_s_bottom = std::max(w->left.As_bottom, w->right.As_bottom) * kM2ToCm2;
-    // The chord gets the bars of both ends. When they outweigh its concrete they cannot be placed
-    // in it: the chord is too small for its forces, however each end balanced them.
-    if (!(c->A_s_top + c->A_s_bottom <= g.A)) {
+    // The chord gets the bars of both ends, and they run through it. A chord whose bars exceed the
+    // largest longitudinal reinforcement of a beam (EN 1992-1-1 9.2.1.1 (3)) is too small for its
+    // forces, however each end balanced them: the concrete can no longer be placed and compacted
+    // around the bars, and no design stands (a 9 cm slab chord under 875 kN/m and 321 kNm/m took
+    // 448.5 cm²/m in each layer of its 900 cm²/m of concrete). The limit lies far below the
+    // concrete's own area, which the bars could not outweigh either.
+    const MaxBeamReinforcement rule =
+        Beam_Max_Reinforcement(cs->material_set ? cs->material_set->nad : nullptr);
+    const double A_max = rule.ratio * g.A;
+    const double A = rule.both_layers ? c->A_s_top + c->A_s_bottom
+                                      : std::max(c->A_s_top, c->A_s_bottom);
+    if (!(A <= A_max)) {
+        const ChordSteelBeyond beyond{c->A_s_top, c->A_s_bottom, rule.ratio, A_max,
+                                      rule.both_layers};
         reset_chord_keep_forces(c);
+        c->beyond = beyond;
         return 1;
     }
     return c->a_sb == -1.0 ? 1 : 0;
+}
+
+}  // namespace
+
+int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
+                      const ChordShape &g, ChordResults *c, double *opening_need) {
+    const ChordResults forces = *c;
+    double need = 0.0;
+    const int code = design_ends(w, cs, code_flag, factor, g, c, &need, false);
+    // A compressed end just above the symmetric limit is designed with bars where its moment asks
+    // them, which there needs more steel than the equal bars a millimetre of eccentricity before
+    // (a 16 cm chord: 19.9 cm² at the top against 12.3 cm² in each face). Where those bars lie
+    // beyond the largest reinforcement, the chord was refused between two loads at which it was
+    // designed. The equal bars carry the end as well: the ends in the band above the limit take
+    // them, and the chord stands where its bars then keep within the rule.
+    if (c->beyond.A_max > 0.0 && (Chord_Symmetric_Weight(forces.N, forces.M_l, g.h) > 0.0 ||
+                                  Chord_Symmetric_Weight(forces.N, forces.M_r, g.h) > 0.0)) {
+        const ChordResults refused = *c;
+        double symmetric_need = 0.0;
+        *c = forces;
+        const int symmetric = design_ends(w, cs, code_flag, factor, g, c, &symmetric_need, true);
+        if (c->A_s_top >= 0.0 && c->A_s_bottom >= 0.0) {
+            *opening_need = std::max(*opening_need, symmetric_need);
+            return symmetric;
+        }
+        *c = refused;
+    }
+    *opening_need = std::max(*opening_need, need);
+    return code;
 }
 
 void Init_Shear_Section(ShearSection *s) {

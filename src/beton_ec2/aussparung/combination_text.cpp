@@ -38,6 +38,9 @@ struct ChordTexts {
     const char *to_stirrups;   // " ê Schubbewehrung im ...gurt "
     const char *to_colon;      // " ê Schubbewehrung im ...gurt: "
     const char *stirrups;      // the stirrup line
+    const char *beyond_top;    // the top bars beyond the largest reinforcement
+    const char *beyond_bottom; // the bottom bars beyond it
+    const char *beyond_both;   // both layers together beyond it
 };
 
 const char *const kZeroPointInside =
@@ -75,6 +78,9 @@ const ChordTexts kUpperTexts = {
     " ê Schubbewehrung im Obergurt "_cp,
     " ê Schubbewehrung im Obergurt: "_cp,
     "a╬\\sb,o╬r = %.2lf cm²/m%s\n"_cp,
+    "Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
+    "Höchstbewehrung im Obergurt überschritten: A╬\\su,o╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
+    "Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + A╬\\su,o╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
 };
 
 const ChordTexts kLowerTexts = {
@@ -94,6 +100,9 @@ const ChordTexts kLowerTexts = {
     " ê Schubbewehrung im Untergurt "_cp,
     " ê Schubbewehrung im Untergurt: "_cp,
     "a╬\\sb,u╬r = %.2lf cm²/m%s\n"_cp,
+    "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
+    "Höchstbewehrung im Untergurt überschritten: A╬\\su,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
+    "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
 };
 
 const char *const kDot = "╬/.╬r"_cp;  // raised multiplication dot
@@ -165,6 +174,7 @@ ChordFindings chord_findings(const OpeningModel *m, const ChordSection *cs, bool
     k.A_top = result.A_so;
     k.A_bottom = result.A_su;
     k.bars_designed = !(k.A_top < kNoDesign || k.A_bottom < kNoDesign);
+    k.beyond = c->beyond;
     k.bars_needed = k.A_top >= kNeeded || k.A_bottom >= kNeeded;
     k.shear = shear_case(c);
     k.shear_clause = shear_clause(k.shear);
@@ -280,6 +290,19 @@ void print_shear_detailed(FILE *f, const ChordTexts &t, bool upper, const ChordF
     Oli_Printf(f, t.stirrups, k.a_sb, q);
 }
 
+// A chord refused for bars beyond the largest reinforcement: the comparison that refuses the bars
+// its ends need, in place of the bars, which are no design (u: "/m" of a slab).
+void print_beyond_max(FILE *f, const ChordTexts &t, const ChordSteelBeyond &b, const char *u) {
+    char line[256];
+    if (b.both_layers)
+        std::snprintf(line, sizeof line, t.beyond_both, b.A_top + b.A_bottom, u, b.ratio, b.A_max, u);
+    else if (b.A_top >= b.A_bottom)
+        std::snprintf(line, sizeof line, t.beyond_top, b.A_top, u, b.ratio, b.A_max, u);
+    else
+        std::snprintf(line, sizeof line, t.beyond_bottom, b.A_bottom, u, b.ratio, b.A_max, u);
+    Oli_Error_Line(f, line);
+}
+
 void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m, const ChordFindings &k,
                  int detail) {
     const char *pre = OliLinePrefix;
@@ -291,7 +314,10 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
     if (detail >= 1) print_forces(f, t, k);
 
     if (!k.bars_designed) {
-        Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
+        if (k.beyond.A_max > 0.0)
+            print_beyond_max(f, t, k.beyond, u);
+        else
+            Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
         return;  // no shear text without bars
     }
     if (k.bars_needed)

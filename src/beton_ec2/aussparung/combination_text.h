@@ -40,6 +40,7 @@ struct ChordFindings {
     bool stresses_shown;  // the chord force and moment from the stresses of the whole section
     double N_stresses, M_stresses;
     bool bars_designed;  // false: the bars could not be determined (and no shear is reported)
+    ChordSteelBeyond beyond;  // bars refused beyond the largest reinforcement (A_max > 0)
     bool bars_needed;    // A_so or A_su at least 0.01 cm²
     double A_top, A_bottom;
     ChordShearCase shear;
