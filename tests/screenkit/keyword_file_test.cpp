@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -105,7 +106,7 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         EXPECT_EQ(rows, c.rows);
         for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(values[i], c.values[i]) << i;
         EXPECT_EQ(values[static_cast<size_t>(c.capacity)], -7);  // never past the capacity
-        for (size_t r = 0; r < c.names.size(); ++r) EXPECT_EQ(std::string(&texts[r * 41]), c.names[r]);
+        for (size_t r = 0; r < c.names.size(); ++r) EXPECT_EQ(std::string(&texts[r * 41], strnlen(&texts[r * 41], 41)), c.names[r]);
         EXPECT_EQ(Rest(f), c.rest);
         EXPECT_EQ(Keyword_Block_Truncated(), c.truncated ? 1 : 0);
         for (int r = 0; r < c.rows; ++r)
