@@ -125,6 +125,16 @@ Reading Read_As(std::string_view bytes, SignOf sign_of) {
     return r;
 }
 
+// One sign into out as the program's bytes, or refused.
+void Put_Sign(std::string &out, char32_t cp, std::u32string *refused) {
+    std::string bytes;
+    if (Cp850_Of_Sign(cp, bytes)) out += bytes;
+    else if (refused) refused->push_back(cp);
+    else out += '?';
+}
+
+}  // namespace
+
 void Append_Utf8(std::string &out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -142,16 +152,6 @@ void Append_Utf8(std::string &out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-// One sign into out as the program's bytes, or refused.
-void Put_Sign(std::string &out, char32_t cp, std::u32string *refused) {
-    std::string bytes;
-    if (Cp850_Of_Sign(cp, bytes)) out += bytes;
-    else if (refused) refused->push_back(cp);
-    else out += '?';
-}
-
-}  // namespace
 
 bool Cp850_Of_Sign(char32_t sign, std::string &bytes) {
     bytes.clear();

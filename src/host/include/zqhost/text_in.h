@@ -60,6 +60,9 @@ std::string Cp850_From_Windows1252(std::string_view bytes, std::u32string *refus
 // its bytes stand.
 std::string Cp850_From_Coding(std::string_view bytes, TextCoding coding, std::u32string *refused);
 
+// Appends the code point cp to out as UTF-8 (one to four bytes).
+void Append_Utf8(std::string &out, char32_t cp);
+
 // The program's bytes as UTF-8, each as the font shows it; the markup escape, which is never
 // shown, is left out. A name typed in the program (a path) reaches the file system, the desktop
 // and the clipboard as the signs the person saw.
