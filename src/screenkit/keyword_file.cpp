@@ -179,7 +179,13 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
         const char *p = line;
         bool stored_from_line = false;
         for (;;) {
+            const char *const run = p;
             cells = Skip_Separators(p, eol) || cells;
+            // A cell of the table left empty before a value: a semicolon at the head of the line,
+            // or two between the values of a row (blanks and tabs may align columns, a semicolon
+            // always closes a cell).
+            const long semicolons = std::count(run, p, ';');
+            const bool empty_cell = (run == line && semicolons >= 1) || (filled > 0 && semicolons >= 2);
             if (p == eol) {
                 if (filled > 0 && cells) {
                     // A row of a table ends with its line: never continued from the next one.
@@ -208,6 +214,16 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 Keep_Text(e.text, line, length);
                 Keep_Text(e.token, p, static_cast<size_t>(end - p));
                 e.numbers_after = Numbers_After(end, eol);
+                done = true;
+                break;
+            }
+            if (empty_cell) {
+                // The number belongs to a later column: taken here, it would stand in the place
+                // of the empty one.
+                e.reason = KEYWORD_END_SHORT_ROW;
+                e.empty_cell = 1;
+                e.line = line_number;
+                Keep_Text(e.text, line, length);
                 done = true;
                 break;
             }

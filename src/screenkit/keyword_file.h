@@ -51,7 +51,7 @@ enum {
     KEYWORD_END_CAPACITY,        // a further row would not fit
     KEYWORD_END_NO_BLOCK,        // the file has no "#" line of the key
     KEYWORD_END_EMPTY_BLOCK,     // the block's "#" line is followed by no value
-    KEYWORD_END_SHORT_ROW,       // a line of cells that holds fewer values than a row
+    KEYWORD_END_SHORT_ROW,       // a line of cells that ends before its row, or leaves a cell empty
     KEYWORD_END_NOT_OPENED       // the chosen file did not open (the dialog said why)
 };
 struct KeywordBlockEnd {
@@ -66,6 +66,7 @@ struct KeywordBlockEnd {
     char token[KEYWORD_LINE_MAX + 1];  // the token that does not convert
     int numbers_after;   // the most tokens that convert in one run after it on its line
     int filled;          // values of a row that was not finished (0: none)
+    int empty_cell;      // a cell of the row was left empty before a value (filled: the values before it)
     int row_line;        // the line of that row's first value
     int utf8_mark;       // the file began with a UTF-8 byte-order mark (passed over)
     int utf16_mark;      // the file begins with a UTF-16 byte-order mark (none of it reads)

@@ -339,6 +339,9 @@ TEST_F(LoadImport, WhereTheReadingEndedIsSaid) {
         {"empty cells", "#S;;;\r\n0;100;50;LK1 Feld\r\n12,5;300,0;;\r\n-12,5;-381,2;-358,9;LK2 Stuetze B\r\n", {"LK1 Feld"},
          "Zeile 3: nur 2 von 3 Zahlen (N, M, V) in der Zeile; 1 Kombination eingelesen, das Lesen endete dort.\n"
          "Zeile 3 lautet: 12,5;300,0;;"},
+        {"an empty cell between the values", "#S;;;\r\n0;100;50;LK1 Feld\r\n12,5;;-358,9;100\r\n0;80;40;LK3\r\n", {"LK1 Feld"},
+         "Zeile 3: die Zelle für M ist leer; 1 Kombination eingelesen, das Lesen endete dort.\n"
+         "Zeile 3 lautet: 12,5;;-358,9;100"_cp},
         // where blanks part the values a row may go on on the next line; a name that then begins
         // with numbers is said
         {"a name that begins with numbers", "#S\n0 100 50 LK1\n12,5 300,0\n-12,5 -381,2 -358,9 LK2\n1 2 3 2. OG\n",

@@ -94,6 +94,9 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         {"a plain line among cells", "#S\n1;2;3;a\n4 5\n6 7 8\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"a"}, "6 7 8\n", false},
         // a row begun on a line of blanks may end on a line of cells
         {"blanks, then cells", "#S\n1 2\n3;Lk A\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk A"}, "", false},
+        // a spreadsheet's empty row, and empty cells after the values, are no values
+        {"an empty row of cells", "#S;;;\n1;2;3;a\n;;;\n4;5;6;;b;\n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"a", "b;"},
+         "", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +127,7 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
         std::string file;
         int rows, reason, line;
         std::string text, token;
-        int numbers_after = 0, filled = 0, row_line = 0, utf8 = 0, utf16 = 0;
+        int numbers_after = 0, filled = 0, row_line = 0, utf8 = 0, utf16 = 0, empty_cell = 0;
     } cases[] = {
         {"end of the file", "#S\n1 2 3 a\n\n", 1, KEYWORD_END_FILE, 0, "", ""},
         {"not a number", "#S\n1 2 3 a\n4;5;n.b.;b c\n", 1, KEYWORD_END_NOT_A_NUMBER, 3, "4;5;n.b.;b c", "n.b.", 0, 2, 3},
@@ -153,6 +156,11 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
         {"a row begun on a line of blanks, short on a line of cells", "#S\n4\n5;\n", 0, KEYWORD_END_SHORT_ROW, 3,
          "5;", "", 0, 2, 2},
         {"a row of tabs of one value", "#S\n7\t\n", 0, KEYWORD_END_SHORT_ROW, 2, "7\t", "", 0, 1, 2},
+        // an empty cell before a value: the value is not taken into the empty cell's place
+        {"an empty cell between the values", "#S\n0;1;2;a\n12,5; ;-358,9;100\n", 1, KEYWORD_END_SHORT_ROW, 3,
+         "12,5; ;-358,9;100", "", 0, 1, 3, 0, 0, 1},
+        {"an empty first cell", "#S\n;158,00;92,07;Eigengewicht\n", 0, KEYWORD_END_SHORT_ROW, 2,
+         ";158,00;92,07;Eigengewicht", "", 0, 0, 0, 0, 0, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +180,7 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
         EXPECT_EQ(e.row_line, c.row_line);
         EXPECT_EQ(e.utf8_mark, c.utf8);
         EXPECT_EQ(e.utf16_mark, c.utf16);
+        EXPECT_EQ(e.empty_cell, c.empty_cell);
         std::fclose(f);
     }
     // A read that never began (a cancelled dialog) names nothing.

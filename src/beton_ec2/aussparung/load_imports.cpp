@@ -122,8 +122,13 @@ std::string Why_Reading_Ended(const KeywordBlockEnd &e, TextCoding coding) {
                 return token + " steht vor den Zahlen; erwartet werden N, M, V und danach die Bezeichnung";
             return token + " ist keine Zahl" + (unfinished.empty() ? "" : " (" + unfinished + ")");
         case KEYWORD_END_SHORT_ROW:
-            // A line of a table is one combination: what it lacks is not taken from the next line.
-            std::snprintf(text, sizeof text, "nur %d von %d Zahlen (N, M, V) in der Zeile", e.filled, kValuesPerRow);
+            // A line of a table is one combination: what it lacks is not taken from the next line,
+            // nor from a later column of its own.
+            if (e.empty_cell)
+                std::snprintf(text, sizeof text, "die Zelle für %s ist leer"_cp,
+                              e.filled == 0 ? "N" : e.filled == 1 ? "M" : "V");
+            else
+                std::snprintf(text, sizeof text, "nur %d von %d Zahlen (N, M, V) in der Zeile", e.filled, kValuesPerRow);
             if (e.row_line > 0 && e.row_line != e.line)
                 return text + unfinished.substr(unfinished.find(','));  // ", die Kombination beginnt in Zeile n"
             return text;
