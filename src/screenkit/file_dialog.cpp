@@ -1,6 +1,13 @@
 // The file dialog of the keyword number files: a small sheet with the path field, a browse button
 // that opens the host's file chooser, break and OK; the reader behind it and the ring-section
 // template written through it.
+//
+// The field holds the program's text (code page 850), the file system names files in UTF-8: a
+// name typed in the field goes to the file system as the signs the person sees, and a path the
+// chooser gives comes into the field as the program shows it. A chosen file whose name holds a
+// sign the program cannot show (shown as its plain form or "?") opens as the file it is while the
+// field shows it unchanged; a name typed by hand can only hold signs the program has.
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -9,6 +16,7 @@
 #include "screenkit/keyword_file.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
+#include "zqhost/text_in.h"
 
 namespace {
 
@@ -28,6 +36,9 @@ struct DialogState {
     std::string start_dir = "C:\\";
     bool chooser_ready = false;
     KveWord chooser[KVE_CHOOSER_WORDS] = {};
+    std::string chosen_path;   // the file system's path of the file last chosen
+    std::string chosen_shown;  // and that path as the field shows it
+    bool not_opened = false;   // the last OK named a file that did not open (a note said why)
 };
 
 DialogState d;
@@ -43,6 +54,53 @@ void Set_Name(const char *text) {
     Pad_Name(d.name);
 }
 
+// The name of the field without the blanks that fill it.
+std::string Trimmed_Name() {
+    std::string name = d.name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+// The file system's name of what the field shows: the chosen file's own path while the field
+// shows it, else the field's signs in UTF-8.
+std::string File_System_Name(const std::string &shown) {
+    if (!d.chosen_path.empty() && shown == d.chosen_shown) return d.chosen_path;
+    return zqhost::Utf8_From_Cp850(shown);
+}
+
+// Why the file did not open, in words, from the error of the open (or of its first read).
+const char *Why_Not_Opened(const std::string &path, bool write, int error) {
+    if (error == EISDIR) return "ein Ordner";
+    if (!write) {
+        const int why = Plat_Open_Error(path.c_str(), error);
+        return why == 0 ? "nicht vorhanden" : Plat_Error_Text(why);
+    }
+    if (error == EACCES || error == EPERM || error == EROFS) return "keine Schreibberechtigung";
+    if (error == ENOENT || error == ENOTDIR) return "der Ordner ist nicht vorhanden";
+    return Plat_Error_Text(error);
+}
+
+// The file opened for reading or writing; null with *error set when it does not open. A folder
+// opens for reading but reads nothing (its first read fails): it is refused at once, so that no
+// reader takes it for an empty file.
+FILE *Open_Named(const std::string &path, bool write, int *error) {
+    errno = 0;
+    FILE *f = Plat_Fopen(path.c_str(), write ? "w" : "r");
+    *error = errno;
+    if (f && !write) {
+        errno = 0;
+        const int first = std::fgetc(f);
+        if (first == EOF && std::ferror(f)) {
+            *error = errno ? errno : EIO;
+            std::fclose(f);
+            return nullptr;
+        }
+        if (first != EOF) std::ungetc(first, f);
+        else std::clearerr(f);
+    }
+    return f;
+}
+
 void Chooser_Setup(int mode) {
     InitKVEGetFileNameEx(d.chooser, mode, "Dateiname", d.start_dir.c_str(), "alle Dateien (*.*)", 0, 0, 0, 261);
     d.chooser_ready = true;
@@ -56,7 +114,9 @@ bool Browse(int mode) {
     const char *chosen = reinterpret_cast<const char *>(d.chooser[KVE_CHOOSER_PATH]);
     if (!chosen) return false;
     const std::string path = chosen;
-    Set_Name(path.c_str());
+    Set_Name(zqhost::Cp850_From_Outside(path, nullptr).c_str());
+    d.chosen_path = path;
+    d.chosen_shown = Trimmed_Name();
     // The chooser starts next time in the folder of this file.
     char dir[FILE_DIALOG_NAME_MAX + 1] = "";
     Plat_Split_Path(path.c_str(), dir, sizeof dir, nullptr, 0, nullptr, 0);
@@ -76,6 +136,7 @@ void Write_Circle(FILE *f, double radius, int points) {
 }  // namespace
 
 FILE *Open_File_Dialog(int write) {
+    d.not_opened = false;
     if (!d.placed) {
         d.cx = NPIXEL_X / 2;
         d.cy = NPIXEL_Y / 2;
@@ -109,9 +170,11 @@ FILE *Open_File_Dialog(int write) {
     draw_browse();
     const int mode = write ? kChooserWrite : kChooserRead;
     for (;;) {
+        LAST_SHEET_EDIT_KEY = 0;  // the key of this edit, not of one before
         const int code = Edit_Prop_Sheet();
         if (code == kField) {
             Set_Name(field);
+            if (LAST_SHEET_EDIT_KEY == KEY_ENTER) break;  // Return in the field confirms, as OK does
         } else if (code == kCancel) {
             d.cx += dx;
             d.cy += dy;
@@ -131,13 +194,17 @@ FILE *Open_File_Dialog(int write) {
     d.cx += dx;
     d.cy += dy;
     Set_Name(field);
-    std::string name = d.name;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    FILE *f = name.empty() ? nullptr : Plat_Fopen(name.c_str(), write ? "w" : "r");
+    const std::string name = Trimmed_Name();
+    const std::string path = File_System_Name(name);
+    int error = 0;
+    FILE *f = name.empty() ? nullptr : Open_Named(path, write != 0, &error);
+    d.not_opened = f == nullptr;
     if (!f) {
-        char note[FILE_DIALOG_NAME_MAX + 64];
-        std::snprintf(note, sizeof note, "Die Datei: %s kann nicht geöffnet werden."_cp, name.c_str());
-        PrintMessage(note);
+        // Said once, with the reason: the caller reads nothing and adds no note of its own.
+        const std::string why = name.empty() ? "kein Name angegeben" : Why_Not_Opened(path, write != 0, error);
+        const std::string note = "Die Datei: " + zqhost::Control_Signs_Shown(name) +
+                                 " kann nicht geöffnet werden ("_cp + why + ").";
+        PrintMessage(note.c_str());
     }
     Undefine_Prop_Sheet();
     return f;
@@ -147,7 +214,8 @@ int Read_Values_From_Chosen_File(double values[], int *rows, int per_row, int st
                                  char texts[], int text_len, char key) {
     FILE *f = Open_File_Dialog(0);
     if (!f) {
-        Keyword_Block_End_Reset();  // nothing was read: no line to name
+        // Nothing was read: no line to name. A file that did not open has had its note.
+        Keyword_Block_End_Reset(d.not_opened ? KEYWORD_END_NOT_OPENED : KEYWORD_END_NOT_READ);
         return 1;
     }
     const long capacity = static_cast<long>(per_row) * (max_rows > 0 ? max_rows : 0);

@@ -10,6 +10,7 @@ namespace {
 bool g_truncated = false;
 std::vector<int> g_row_lines;  // line of each row's first value in the last read
 std::vector<int> g_row_nuls;   // NUL bytes left out of each row's text in the last read
+std::vector<int> g_row_numeric_names;  // the line of each row's name that begins with a number
 KeywordBlockEnd g_end;         // where and why the last read ended
 double g_columns[KEYWORD_COLUMN_VALUES];
 char g_line[KEYWORD_LINE_MAX + 1];
@@ -44,30 +45,44 @@ void Keep_Text(char (&to)[KEYWORD_LINE_MAX + 1], const char *from, size_t n) {
 // The token from p to the next separator, as a number: a comma is the decimal point, and a NUL
 // byte inside makes it no number (the conversion would stop at it). Read as double, the value is
 // kept as the file writes it (262.40 stays 262.40, where a single-precision conversion would give
-// 262.399994).
+// 262.399994). A token of any length converts: a spreadsheet writes a double's exact decimal
+// expansion ("1130.2000000000000454747350886464118957519531250000000000000000000", 67 signs).
 bool Number(const char *p, const char *end, double &v) {
-    if (end - p > 64 || std::memchr(p, '\0', static_cast<size_t>(end - p))) return false;
-    char token[66];
+    if (std::memchr(p, '\0', static_cast<size_t>(end - p))) return false;
+    char token[KEYWORD_LINE_MAX + 1];  // a token is never longer than its line
     size_t n = 0;
-    for (const char *q = p; q < end; ++q) token[n++] = *q == ',' ? '.' : *q;
+    for (const char *q = p; q < end && n < KEYWORD_LINE_MAX; ++q) token[n++] = *q == ',' ? '.' : *q;
     token[n] = '\0';
     return std::sscanf(token, "%lf", &v) == 1;
 }
 
-// Tokens after `p` on the line that are numbers: a name written before its row's numbers shows
-// itself by the numbers that follow it.
+// The end of the token that begins at p.
+const char *Token_End(const char *p, const char *eol) {
+    while (p < eol && !Separator(*p)) ++p;
+    return p;
+}
+
+// The most numbers in one run among the tokens after `p` on the line: a name written before its
+// row's numbers shows itself by the numbers that follow its words ("LK 1 Feld max M;100;20;30").
 int Numbers_After(const char *p, const char *eol) {
-    int n = 0;
+    int most = 0, run = 0;
     for (;;) {
         while (p < eol && Separator(*p)) ++p;
-        if (p == eol) return n;
-        const char *end = p;
-        while (end < eol && !Separator(*end)) ++end;
+        if (p == eol) return most;
+        const char *end = Token_End(p, eol);
         double v = 0;
-        if (!Number(p, end, v)) return n;
-        ++n;
+        run = Number(p, end, v) ? run + 1 : 0;
+        most = std::max(most, run);
         p = end;
     }
+}
+
+// Passes over the separators at p; true when a semicolon or a tab was among them: the values of
+// the line are cells of a table (a spreadsheet's CSV, a frame program's export).
+bool Skip_Separators(const char *&p, const char *eol) {
+    bool cells = false;
+    for (; p < eol && Separator(*p); ++p) cells = cells || *p != ' ';
+    return cells;
 }
 
 }  // namespace
@@ -82,15 +97,24 @@ int Keyword_Row_Text_Nuls(int row) {
     return row >= 0 && row < static_cast<int>(g_row_nuls.size()) ? g_row_nuls[static_cast<size_t>(row)] : 0;
 }
 
+int Keyword_Row_Numeric_Name(int row) {
+    return row >= 0 && row < static_cast<int>(g_row_numeric_names.size()) ? g_row_numeric_names[static_cast<size_t>(row)]
+                                                                          : 0;
+}
+
 const KeywordBlockEnd *Keyword_Block_End(void) { return &g_end; }
 
-void Keyword_Block_End_Reset(void) { g_end = KeywordBlockEnd{}; }
+void Keyword_Block_End_Reset(int reason) {
+    g_end = KeywordBlockEnd{};
+    g_end.reason = reason;
+}
 
 int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
                              char texts[], int text_len, char key, int *rows) {
     g_truncated = false;
     g_row_lines.clear();
     g_row_nuls.clear();
+    g_row_numeric_names.clear();
     Keyword_Block_End_Reset();
     if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
     if (per_row > capacity || stride < per_row || !values) {
@@ -107,6 +131,10 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
     char block_text[KEYWORD_LINE_MAX + 1] = "", first_text[KEYWORD_LINE_MAX + 1] = "";
     char value_text[KEYWORD_LINE_MAX + 1] = "";  // the line of the last value read
     int count = 0, filled = 0, line_number = 0;
+    // Once a line of the block has parted its values by semicolons or tabs, the block is a table
+    // of cells, and each of its lines is a row: a row that lacks a value there has an empty cell,
+    // and the next line's numbers belong to another combination.
+    bool cells = false;
     e.reason = KEYWORD_END_FILE;
     for (bool done = false; !done;) {
         const long line_start = std::ftell(stream);
@@ -151,8 +179,23 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
         const char *p = line;
         bool stored_from_line = false;
         for (;;) {
-            while (p < eol && Separator(*p)) ++p;
-            if (p == eol) break;
+            const char *const run = p;
+            cells = Skip_Separators(p, eol) || cells;
+            // A cell of the table left empty before a value: a semicolon at the head of the line,
+            // or two between the values of a row (blanks and tabs may align columns, a semicolon
+            // always closes a cell).
+            const long semicolons = std::count(run, p, ';');
+            const bool empty_cell = (run == line && semicolons >= 1) || (filled > 0 && semicolons >= 2);
+            if (p == eol) {
+                if (filled > 0 && cells) {
+                    // A row of a table ends with its line: never continued from the next one.
+                    e.reason = KEYWORD_END_SHORT_ROW;
+                    e.line = line_number;
+                    Keep_Text(e.text, line, length);
+                    done = true;
+                }
+                break;
+            }
             if (filled == 0 && static_cast<long>(count) * stride + per_row > capacity) {
                 // Data beyond the capacity: stop before it and let the caller say so.
                 g_truncated = true;
@@ -163,8 +206,7 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 done = true;
                 break;
             }
-            const char *end = p;
-            while (end < eol && !Separator(*end)) ++end;
+            const char *end = Token_End(p, eol);
             double v = 0;
             if (!Number(p, end, v)) {
                 e.reason = KEYWORD_END_NOT_A_NUMBER;
@@ -172,6 +214,16 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 Keep_Text(e.text, line, length);
                 Keep_Text(e.token, p, static_cast<size_t>(end - p));
                 e.numbers_after = Numbers_After(end, eol);
+                done = true;
+                break;
+            }
+            if (empty_cell) {
+                // The number belongs to a later column: taken here, it would stand in the place
+                // of the empty one.
+                e.reason = KEYWORD_END_SHORT_ROW;
+                e.empty_cell = 1;
+                e.line = line_number;
+                Keep_Text(e.text, line, length);
                 done = true;
                 break;
             }
@@ -183,7 +235,11 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
             if (++filled < per_row) continue;
             filled = 0;
             if (with_texts) {
-                while (p < eol && Separator(*p)) ++p;
+                cells = Skip_Separators(p, eol) || cells;
+                // A name that begins with a number: a fourth number, or numbers of the next
+                // combination taken into this one; the caller says so.
+                double first = 0;
+                const int numeric_name = p < eol && Number(p, Token_End(p, eol), first) ? line_number : 0;
                 // The rest of the line is the name, NUL bytes left out (and counted for the
                 // caller's note) so that the signs after one stay. A tab in it is a blank: as a
                 // separator it parts the name's words, and a name is one line of text.
@@ -197,6 +253,8 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 text[kept] = '\0';
                 g_row_nuls.resize(static_cast<size_t>(count) + 1, 0);
                 g_row_nuls[static_cast<size_t>(count)] = nuls;
+                g_row_numeric_names.resize(static_cast<size_t>(count) + 1, 0);
+                g_row_numeric_names[static_cast<size_t>(count)] = numeric_name;
                 ++count;
                 break;  // the next row starts on the next line
             }

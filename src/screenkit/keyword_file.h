@@ -1,7 +1,9 @@
 // Keyword number files: plain text tables of numbers in blocks. A line "#<key> comment" opens the
 // block of <key>; its data lines carry numbers separated by blanks, tabs or semicolons (a comma is
-// read as the decimal point; each number is read as a double), a row of a fixed number of values may run over several lines and, when the
-// caller asks for texts, the rest of the line after a row is its name. The dialog that asks for the
+// read as the decimal point; each number is read as a double). A row of a fixed number of values
+// may run over several lines where blanks part the values; in a block whose values are parted by
+// semicolons or tabs (a table's cells) a line is a row. When the caller asks for texts, the rest
+// of the line after a row is its name. The dialog that asks for the
 // file's name (with the host's file chooser behind a browse button), the column reader and writer,
 // and the commented template of a ring section.
 #pragma once
@@ -19,7 +21,8 @@ enum {
 // texts (and text_len > 0) the row's name into texts[r * text_len], cut to text_len - 1 characters.
 // A row r is stored while r * stride + per_row <= capacity, so capacity values hold every row that
 // fits. Reading ends at the next block (the stream is set back to its "#" line), at the end of the
-// file, at a token that does not convert, or when the next row would not fit (Keyword_Block_End
+// file, at a token that does not convert, at a line of cells that ends before its row, or when
+// the next row would not fit (Keyword_Block_End
 // says which, and where). A UTF-8 byte-order mark at the start of the file is passed over. 1 when
 // at least one row was read, else 0; *rows = rows read (untouched for per_row outside 1 to 20 or a
 // null stream).
@@ -34,39 +37,48 @@ int Keyword_Row_Line(int row);
 // The NUL bytes the last Read_Keyword_Value_Block left out of the text of row (0 for a row it did
 // not read): the rest of the text is kept, and the caller says that signs were left out.
 int Keyword_Row_Text_Nuls(int row);
+// The line of the name of row when the name begins with a number (0 otherwise, and for a row it did
+// not read): a row of more numbers than it takes, or one that took numbers of the next line.
+int Keyword_Row_Numeric_Name(int row);
 
 // Why the last Read_Keyword_Value_Block ended, so that the caller can tell the user where the
 // reading stopped and what of the file it did not take.
 enum {
-    KEYWORD_END_NOT_READ = 0,    // no stream (a cancelled dialog, a file that did not open)
+    KEYWORD_END_NOT_READ = 0,    // no stream (a cancelled dialog)
     KEYWORD_END_FILE,            // the end of the file
     KEYWORD_END_NEXT_BLOCK,      // a "#" line after the block's rows (the stream stands at it)
     KEYWORD_END_NOT_A_NUMBER,    // a token of the block that does not convert
     KEYWORD_END_CAPACITY,        // a further row would not fit
     KEYWORD_END_NO_BLOCK,        // the file has no "#" line of the key
-    KEYWORD_END_EMPTY_BLOCK      // the block's "#" line is followed by no value
+    KEYWORD_END_EMPTY_BLOCK,     // the block's "#" line is followed by no value
+    KEYWORD_END_SHORT_ROW,       // a line of cells that ends before its row, or leaves a cell empty
+    KEYWORD_END_NOT_OPENED       // the chosen file did not open (the dialog said why)
 };
 struct KeywordBlockEnd {
     int reason;
     // The line the reading ended at (from 1, counted from where the read began), or the line
     // that says why nothing was read: the token's line, the "#" line, the line of the row that
-    // would not fit, the last line of an unfinished row, the block's own "#" line when no value
+    // would not fit, the last line of an unfinished row (the line of cells that ends before its
+    // row), the block's own "#" line when no value
     // follows it, the first line with a sign when there is no block (0: the file has none).
     int line;
     char text[KEYWORD_LINE_MAX + 1];   // that line, NUL bytes left out
     char token[KEYWORD_LINE_MAX + 1];  // the token that does not convert
-    int numbers_after;   // tokens after it on its line that convert
+    int numbers_after;   // the most tokens that convert in one run after it on its line
     int filled;          // values of a row that was not finished (0: none)
+    int empty_cell;      // a cell of the row was left empty before a value (filled: the values before it)
     int row_line;        // the line of that row's first value
     int utf8_mark;       // the file began with a UTF-8 byte-order mark (passed over)
     int utf16_mark;      // the file begins with a UTF-16 byte-order mark (none of it reads)
 };
 const KeywordBlockEnd *Keyword_Block_End(void);
-// Forgets the last read's end (reason KEYWORD_END_NOT_READ): a read that never began.
-void Keyword_Block_End_Reset(void);
+// Forgets the last read's end: a read that never began, for the reason given (KEYWORD_END_NOT_READ
+// or KEYWORD_END_NOT_OPENED).
+void Keyword_Block_End_Reset(int reason = KEYWORD_END_NOT_READ);
 
-// The file dialog (reading), then the block: 1 when the dialog was cancelled (or the file did not
-// open), otherwise Read_Keyword_Value_Block with capacity per_row x max_rows.
+// The file dialog (reading), then the block: 1 when the dialog was cancelled or the file did not
+// open (Keyword_Block_End tells the two apart: the dialog has said why a file did not open),
+// otherwise Read_Keyword_Value_Block with capacity per_row x max_rows.
 int Read_Values_From_Chosen_File(double values[], int *rows, int per_row, int stride, int max_rows,
                                  char texts[], int text_len, char key);
 // Columns 1 to 3 of a block split into col1, col2, col3 (columns x max_rows values at most, the

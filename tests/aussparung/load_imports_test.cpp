@@ -322,9 +322,37 @@ TEST_F(LoadImport, WhereTheReadingEndedIsSaid) {
         {"a UTF-8 line cut", "#S\n1\t2\tn.b.\t" + std::string("Stütze Süd, größte Querkraft aus Verkehr und Temperatur (Lastfall 12)") + "\n", {},
          none + "Zeile 2: 'n.b.' ist keine Zahl (nur 2 von 3 Zahlen).\nZeile 2 lautet: 1 2 n.b. " + long_name.substr(0, 60) + "..."},
         // a spreadsheet's CSV UTF-8: the mark passed over, the names read as UTF-8 (a byte that
-        // is no UTF-8 taken as it stands); the same bytes without the mark read as code page 850
+        // is no UTF-8 taken as it stands)
         {"byte-order mark", "\xEF\xBB\xBF#S;;;\r\n1;2;3;Größe\r\n4;5;6;X\xE9\r\n", {"Größe"_cp, "X\xE9"}, ""},
-        {"no byte-order mark", "#S;;;\r\n1;2;3;Größe\r\n4;5;6;X\xE9\r\n", {"Größe", "X\xE9"}, ""},
+        // a spreadsheet's plain CSV in Windows-1252, and a file of code page 850: the names as
+        // written, and the note says how they were read
+        {"Windows-1252", "#S;;;\r\n0,00;300,05;174,84;Schnee \xDC" "berlast\r\n-37,50;284,09;165,54;Wind B\xF6" "e\r\n"
+                         "0,00;139,38;81,22;Au\xDF" "ergew\xF6hnlich Anprall\r\n",
+         {"Schnee Überlast"_cp, "Wind Böe"_cp, "Außergewöhnlich Anprall"_cp},
+         "Die Datei ist nicht in UTF-8 geschrieben; ihre Texte wurden als Windows-1252 (ANSI) gelesen."},
+        {"code page 850", "#S\n1 2 3 Gr\x94\xE1twert \x8E\n", {"Größtwert Ä"_cp},
+         "Die Datei ist nicht in UTF-8 geschrieben; ihre Texte wurden als Codepage 850 (DOS) gelesen."},
+        {"Windows-1252 in the line the reading ended at", "#S\n1 2 3 a\n4 5 \xDC" "berlast\n", {"a"},
+         "Zeile 3: 'Überlast' ist keine Zahl (nur 2 von 3 Zahlen); 1 Kombination eingelesen, das Lesen endete dort.\n"
+         "Zeile 3 lautet: 4 5 Überlast\nDie Datei ist nicht in UTF-8 geschrieben; ihre Texte wurden als Windows-1252 (ANSI) gelesen."_cp},
+        // a row of a spreadsheet with empty cells takes nothing of the next row
+        {"empty cells", "#S;;;\r\n0;100;50;LK1 Feld\r\n12,5;300,0;;\r\n-12,5;-381,2;-358,9;LK2 Stuetze B\r\n", {"LK1 Feld"},
+         "Zeile 3: nur 2 von 3 Zahlen (N, M, V) in der Zeile; 1 Kombination eingelesen, das Lesen endete dort.\n"
+         "Zeile 3 lautet: 12,5;300,0;;"},
+        {"an empty cell between the values", "#S;;;\r\n0;100;50;LK1 Feld\r\n12,5;;-358,9;100\r\n0;80;40;LK3\r\n", {"LK1 Feld"},
+         "Zeile 3: die Zelle für M ist leer; 1 Kombination eingelesen, das Lesen endete dort.\n"
+         "Zeile 3 lautet: 12,5;;-358,9;100"_cp},
+        // where blanks part the values a row may go on on the next line; a name that then begins
+        // with numbers is said
+        {"a name that begins with numbers", "#S\n0 100 50 LK1\n12,5 300,0\n-12,5 -381,2 -358,9 LK2\n1 2 3 2. OG\n",
+         {"LK1", "-381,2 -358,9 LK2", "2. OG"},
+         "Bezeichnung beginnt mit einer Zahl, bitte Werte prüfen:\nZeile 3-4, 5"_cp},
+        // the words of a name before the numbers
+        {"a name of words before the numbers", "#S\nLK 1 Feld max M;100;20;30\n", {},
+         none + "Zeile 2: 'LK' steht vor den Zahlen; erwartet werden N, M, V und danach die Bezeichnung.\n"
+                "Zeile 2 lautet: LK 1 Feld max M;100;20;30"},
+        // a spreadsheet's exact decimal expansion of a double
+        {"a number of 67 signs", "#S\n0;1130.2000000000000454747350886464118957519531250000000000000000000;10;Lk 1\n", {"Lk 1"}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,6 +375,16 @@ TEST_F(LoadImport, WhereTheReadingEndedIsSaid) {
         }
         EXPECT_TRUE(session_.queue_empty());
     }
+}
+
+// A file that does not open is said once, by the dialog, with the reason: no second note about a
+// format that was never read.
+TEST_F(LoadImport, AFileThatDoesNotOpenIsSaidOnce) {
+    session_.click_element(zqhost::Elem::Code, 14).type(Path("fehlt.csv")).click_element(zqhost::Elem::Ok).answer(true);
+    EXPECT_TRUE(Textfile_Import_Rows(LC_UNITS_KN_KNM).empty());
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_EQ(Notes()[0], "Die Datei: " + Path("fehlt.csv") + " kann nicht ge" + "ö"_cp + "ffnet werden (nicht vorhanden).");
+    EXPECT_TRUE(session_.queue_empty());
 }
 
 // The dialog promises 10000 combinations: all 10000 are read; a file with more says so.

@@ -412,7 +412,8 @@ TEST_F(InputFile, ExportAndImport) {
     std::strcpy(model_.lc[2].name, "Export");
     Alloc_Results(&model_);
     EXPECT_EQ(Export_Position_Input(&model_), 0);
-    EXPECT_EQ(Notes().back(), "Die Daten wurden erfolgreich exportiert."_cp);
+    // The note names the file it wrote.
+    EXPECT_EQ(Notes().back(), "Die Daten wurden erfolgreich exportiert.\nDatei: "_cp + dir_ + "/ZQ-KELDO#export.dat");
     EXPECT_EQ(Temporary_Files(), 0);
 
     Set_Active_NAD("Deutschland");

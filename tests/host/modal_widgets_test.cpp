@@ -165,6 +165,29 @@ TEST_F(ChooserByHand, IntoAFolderAndBackOut) {
     EXPECT_EQ(fs::weakly_canonical(Chosen()), fs::weakly_canonical(dir_ / "a.txt"));
 }
 
+// The file system's names are UTF-8: the list and the folder line show them as the program's text,
+// a name picked from the list is chosen as it is (also one with a sign the program lacks, shown as
+// "?"), a name typed in the field is chosen in UTF-8.
+TEST_F(ChooserByHand, NamesOfTheFileSystemShownAndChosenAsTheyAre) {
+    fs::create_directories(dir_ / "Bürohaus");
+    std::ofstream(dir_ / "Bürohaus" / "Schnittgrößen.csv") << "x";
+    std::ofstream(dir_ / "Bericht ☃.csv") << "x";
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.click_text("Bürohaus/"_cp, 3).script("expect-text \"/Bürohaus\"\n");
+    s.click_text("Schnittgrößen.csv"_cp, 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::path(Chosen()), dir_ / "Bürohaus" / "Schnittgrößen.csv");
+
+    s.click_text("Bericht ?.csv", 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::path(Chosen()), dir_ / "Bericht ☃.csv");
+
+    s.click_element(Elem::Code, 4).type("Bürohaus/Schnittgrößen.csv").click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(fs::path(Chosen()), dir_ / "Bürohaus" / "Schnittgrößen.csv");
+    EXPECT_TRUE(s.queue_empty());
+}
+
 TEST_F(ChooserByHand, BreakAndOkWithoutANameChooseNothing) {
     zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
     s.click_element(Elem::Ok).click_element(Elem::Break);  // OK with an empty name does nothing

@@ -55,6 +55,57 @@ TEST(TextIn, UnknownEncodingIsUtf8OnlyWhenValid) {
     EXPECT_TRUE(zqhost::Valid_Utf8("plain ASCII"));
 }
 
+// A text that is no UTF-8 is read in the code page whose reading gives German letters, else the
+// fewer signs no name holds, else code page 850.
+TEST(TextIn, TheCodingOfATextNobodyNames) {
+    using zqhost::TextCoding;
+    struct Case {
+        const char *what;
+        std::string bytes;
+        TextCoding coding;
+        std::string cp850;  // the text as the program's bytes
+    } cases[] = {
+        {"UTF-8", "Schnee Überlast", TextCoding::Utf8, "Schnee \x9A" "berlast"},
+        {"plain ASCII", "Wind Boe", TextCoding::Utf8, "Wind Boe"},
+        // a spreadsheet's plain CSV: Ü, ö, ß of Windows-1252 read as code page 850 are a block,
+        // a division sign and a half block
+        {"Windows-1252: Ü", "Schnee \xDC" "berlast", TextCoding::Windows1252, "Schnee \x9A" "berlast"},
+        {"Windows-1252: ö", "Wind B\xF6" "e", TextCoding::Windows1252, "Wind B\x94" "e"},
+        {"Windows-1252: ß and ö", "Au\xDF" "ergew\xF6hnlich Anprall", TextCoding::Windows1252, "Au\xE1" "ergew\x94hnlich Anprall"},
+        {"Windows-1252: ä beside its reading õ", "St\xE4" "be", TextCoding::Windows1252, "St\x84" "be"},
+        {"code page 850: ö, ß, Ä", "Gr\x94\xE1twert \x8E", TextCoding::Cp850, "Gr\x94\xE1twert \x8E"},
+        {"code page 850: Ü, which Windows-1252 reads as š", "\x9A" "berbau", TextCoding::Cp850, "\x9A" "berbau"},
+        // no German letter: the signs that do not fit a name decide
+        {"Windows-1252: ± and ° (shades in code page 850)", "Temperatur \xB1" "20 \xB0" "C", TextCoding::Windows1252,
+         "Temperatur \xF1" "20 \xF8" "C"},
+        {"code page 850: ± and ° (ñ and ø in Windows-1252)", "Temperatur \xF1" "20 \xF8" "C", TextCoding::Cp850,
+         "Temperatur \xF1" "20 \xF8" "C"},
+        {"Windows-1252: é (a capital after a small letter in code page 850)", "Caf\xE9", TextCoding::Windows1252, "Caf\x82"},
+        {"even: code page 850", "\xE9", TextCoding::Cp850, "\xE9"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(zqhost::Coding_Of_Text(c.bytes), c.coding);
+        std::u32string refused;
+        EXPECT_EQ(zqhost::Cp850_From_Coding(c.bytes, c.coding, &refused), c.cp850);
+        EXPECT_TRUE(refused.empty());
+    }
+    // Windows-1252's own signs: dashes and quotes in their plain forms, the euro sign as EUR, a
+    // byte the code page leaves free refused and named.
+    std::u32string refused;
+    EXPECT_EQ(zqhost::Cp850_From_Windows1252("\x84" "a\x93 \x96 5 \x80\x81", &refused), "\"a\" - 5 EUR");
+    EXPECT_EQ(refused, std::u32string{0x81});
+}
+
+// The program's bytes as UTF-8 (a typed path to the file system): each as the font shows it.
+TEST(TextIn, TheProgramsTextAsUtf8) {
+    EXPECT_EQ(zqhost::Utf8_From_Cp850("/home/b\x81ro/B\x81rohaus/Schnittgr\x94\xE1" "en \x8E.csv"),
+              "/home/büro/Bürohaus/Schnittgrößen Ä.csv");
+    EXPECT_EQ(zqhost::Utf8_From_Cp850("\xBE \x8C \xCE"), "ε ⌀ ");  // the markup escape is never shown
+    const std::string cp850 = "Gr\x94\xE1" "e \xF1" "20\xF8";
+    EXPECT_EQ(zqhost::Cp850_From_Utf8(zqhost::Utf8_From_Cp850(cp850), nullptr), cp850);
+}
+
 TEST(TextIn, TypedTextAsKeyCodes) {
     const std::vector<int> keys = zqhost::Key_Codes_Of_Text("a–☃€");
     EXPECT_EQ(keys, (std::vector<int>{'a', '-', KEY_REFUSED_SIGN + 0x2603, 'E', 'U', 'R'}));

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,20 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
          {10, 200, 100, 1, 2, 3}, {"LkX A", "B"}, "", false, {1, 2}},
         {"NUL in a number", std::string("#S\n1 2 3\n4 5\0 6\n7 8 9\n", 22), 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""},
          "7 8 9\n", false},
+        // a spreadsheet writes a double's exact decimal expansion: 67 signs that %lf reads
+        {"a number of many digits", "#S\n1130.2000000000000454747350886464118957519531250000000000000000000;-20,5;3;Lk 1\n", 3, 30,
+         true, 'S', 1, 1, {1130.2, -20.5, 3}, {"Lk 1"}, "", false},
+        // rows of a table: a line that lacks a cell is not filled up from the next line
+        {"a row of cells ends with its line", "#S;;;\n1;2;3;LK1\n12,5;300,0;\n-12,5;-381,2;-358,9;LK2\n", 3, 30, true,
+         'S', 1, 1, {1, 2, 3}, {"LK1"}, "-12,5;-381,2;-358,9;LK2\n", false},
+        {"columns of tabs", "#S\n1\t2\n3\t4\t5\n", 3, 30, false, 'S', 0, 0, {}, {}, "3\t4\t5\n", false},
+        // once a line has shown cells, a line parted by blanks alone is a row of the table too
+        {"a plain line among cells", "#S\n1;2;3;a\n4 5\n6 7 8\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"a"}, "6 7 8\n", false},
+        // a row begun on a line of blanks may end on a line of cells
+        {"blanks, then cells", "#S\n1 2\n3;Lk A\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk A"}, "", false},
+        // a spreadsheet's empty row, and empty cells after the values, are no values
+        {"an empty row of cells", "#S;;;\n1;2;3;a\n;;;\n4;5;6;;b;\n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"a", "b;"},
+         "", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +109,7 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         EXPECT_EQ(rows, c.rows);
         for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(values[i], c.values[i]) << i;
         EXPECT_EQ(values[static_cast<size_t>(c.capacity)], -7);  // never past the capacity
-        for (size_t r = 0; r < c.names.size(); ++r) EXPECT_EQ(std::string(&texts[r * 41]), c.names[r]);
+        for (size_t r = 0; r < c.names.size(); ++r) EXPECT_EQ(std::string(&texts[r * 41], strnlen(&texts[r * 41], 41)), c.names[r]);
         EXPECT_EQ(Rest(f), c.rest);
         EXPECT_EQ(Keyword_Block_Truncated(), c.truncated ? 1 : 0);
         for (int r = 0; r < c.rows; ++r)
@@ -111,7 +127,7 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
         std::string file;
         int rows, reason, line;
         std::string text, token;
-        int numbers_after = 0, filled = 0, row_line = 0, utf8 = 0, utf16 = 0;
+        int numbers_after = 0, filled = 0, row_line = 0, utf8 = 0, utf16 = 0, empty_cell = 0;
     } cases[] = {
         {"end of the file", "#S\n1 2 3 a\n\n", 1, KEYWORD_END_FILE, 0, "", ""},
         {"not a number", "#S\n1 2 3 a\n4;5;n.b.;b c\n", 1, KEYWORD_END_NOT_A_NUMBER, 3, "4;5;n.b.;b c", "n.b.", 0, 2, 3},
@@ -128,6 +144,23 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
         {"UTF-8 mark, no block", "\xEF\xBB\xBFKopf\n", 0, KEYWORD_END_NO_BLOCK, 1, "Kopf", "", 0, 0, 0, 1},
         {"UTF-16 mark", std::string("\xFF\xFE#\0S\0\n\0", 8), 0, KEYWORD_END_NO_BLOCK, 1, "\xFF\xFE#S", "", 0, 0, 0, 0, 1},
         {"a NUL in the token's line", std::string("#S\nx\0y 1 2 3\n", 13), 0, KEYWORD_END_NOT_A_NUMBER, 2, "xy 1 2 3", "xy", 3},
+        // the words of a name before its numbers: the numbers after them count
+        {"a name of words and numbers before the numbers", "#S\nLK 1 Feld max M;100;20;30\n", 0,
+         KEYWORD_END_NOT_A_NUMBER, 2, "LK 1 Feld max M;100;20;30", "LK", 3},
+        {"a word among two numbers", "#S\nZwischensumme 1234 Feld 5\n", 0, KEYWORD_END_NOT_A_NUMBER, 2,
+         "Zwischensumme 1234 Feld 5", "Zwischensumme", 1},
+        // a line of cells that lacks one: its line, its text, the values it holds
+        {"a row of cells with empty cells", "#S;;;\n0;10;20;LK1\n12,5;300,0;\n-12,5;-381,2;-358,9;LK2\n", 1,
+         KEYWORD_END_SHORT_ROW, 3, "12,5;300,0;", "", 0, 2, 3},
+        {"a line of blanks after cells", "#S\n1;2;3;a\n4\n5;\n", 1, KEYWORD_END_SHORT_ROW, 3, "4", "", 0, 1, 3},
+        {"a row begun on a line of blanks, short on a line of cells", "#S\n4\n5;\n", 0, KEYWORD_END_SHORT_ROW, 3,
+         "5;", "", 0, 2, 2},
+        {"a row of tabs of one value", "#S\n7\t\n", 0, KEYWORD_END_SHORT_ROW, 2, "7\t", "", 0, 1, 2},
+        // an empty cell before a value: the value is not taken into the empty cell's place
+        {"an empty cell between the values", "#S\n0;1;2;a\n12,5; ;-358,9;100\n", 1, KEYWORD_END_SHORT_ROW, 3,
+         "12,5; ;-358,9;100", "", 0, 1, 3, 0, 0, 1},
+        {"an empty first cell", "#S\n;158,00;92,07;Eigengewicht\n", 0, KEYWORD_END_SHORT_ROW, 2,
+         ";158,00;92,07;Eigengewicht", "", 0, 0, 0, 0, 0, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,6 +180,7 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
         EXPECT_EQ(e.row_line, c.row_line);
         EXPECT_EQ(e.utf8_mark, c.utf8);
         EXPECT_EQ(e.utf16_mark, c.utf16);
+        EXPECT_EQ(e.empty_cell, c.empty_cell);
         std::fclose(f);
     }
     // A read that never began (a cancelled dialog) names nothing.
@@ -175,6 +209,24 @@ TEST(KeywordReader, ANameLongerThanItsFieldIsCut) {
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(std::string(texts), std::string(40, 'N'));
     EXPECT_STREQ(texts + 41, "B");
+    std::fclose(f);
+}
+
+// A name that begins with a number is named by its line: numbers of the next line taken into a
+// row over two lines, or a row of more numbers than it takes.
+TEST(KeywordReader, NamesThatBeginWithANumber) {
+    FILE *f = Stream("#S\n12,5 300,0\n-12,5 -381,2 -358,9 LK2 Stuetze B\n1 2 3 4 Lk\n1 2 3 Lk 4\n5;6;7;\n");
+    double v[30];
+    char texts[10 * 41];
+    int rows = 0;
+    ASSERT_EQ(Read_Keyword_Value_Block(f, v, 3, 3, 30, texts, 41, 'S', &rows), 1);
+    ASSERT_EQ(rows, 4);
+    EXPECT_EQ(v[2], -12.5);  // the continuation blanks allow
+    EXPECT_EQ(Keyword_Row_Numeric_Name(0), 3);
+    EXPECT_EQ(Keyword_Row_Numeric_Name(1), 4);
+    EXPECT_EQ(Keyword_Row_Numeric_Name(2), 0);
+    EXPECT_EQ(Keyword_Row_Numeric_Name(3), 0);
+    EXPECT_EQ(Keyword_Row_Numeric_Name(4), 0);
     std::fclose(f);
 }
 
@@ -266,8 +318,106 @@ TEST(FileDialog, ChooseCancelAndAFileThatCannotBeOpened) {
     d.s.click_element(zqhost::Elem::Code, 17).choose_file(missing).click_element(zqhost::Elem::Ok).answer(true);
     EXPECT_EQ(Open_File_Dialog(0), nullptr);
     ASSERT_GT(d.s.boxes().size(), boxes);
-    EXPECT_EQ(d.s.boxes().back().lines, (std::vector<std::string>{"Die Datei: " + missing + " kann nicht ge" + "ö"_cp + "ffnet werden."}));
+    EXPECT_EQ(d.s.boxes().back().lines,
+              (std::vector<std::string>{"Die Datei: " + missing + " kann nicht ge" + "ö"_cp + "ffnet werden (nicht vorhanden)."}));
     EXPECT_TRUE(d.s.queue_empty());
+}
+
+// A name typed in the field or chosen in the chooser reaches the file system as the name it is
+// (UTF-8): typed with umlauts, confirmed by OK or by Return in the field; chosen with a sign the
+// program cannot show, shown with "?" in its place and opened as the file it is while the field
+// shows it. The field shows the program's text, never the bytes of UTF-8.
+TEST(FileDialog, NamesReachTheFileSystemAsTheyAre) {
+    DialogRun d;
+    fs::create_directories(d.dir + "/Bürohaus");
+    const std::string typed = d.dir + "/Bürohaus/Schnittgrößen.csv";
+    std::ofstream(typed) << "#S\n1 2 3 Lk 1\n";
+    const std::string unshown = d.dir + "/Bericht ☃.csv";
+    std::ofstream(unshown) << "#S\n4 5 6 Lk 2\n";
+    struct Case {
+        const char *what;
+        std::function<void(zqhost::test::Session &)> input;
+        std::string contents;
+    } cases[] = {
+        {"typed, OK", [&](zqhost::test::Session &s) { s.click_element(zqhost::Elem::Code, 14).type(typed).click_element(zqhost::Elem::Ok); },
+         "#S\n1 2 3 Lk 1\n"},
+        {"typed, Return in the field", [&](zqhost::test::Session &s) { s.click_element(zqhost::Elem::Code, 14).type(typed).key(KEY_ENTER); },
+         "#S\n1 2 3 Lk 1\n"},
+        {"chosen with a sign the program lacks",
+         [&](zqhost::test::Session &s) {
+             s.click_element(zqhost::Elem::Code, 17).choose_file(unshown);
+             s.script("expect-text \"/Bericht ?.csv\"\n").click_element(zqhost::Elem::Ok);
+         },
+         "#S\n4 5 6 Lk 2\n"},
+        // the name is kept for the next call, with the file it stands for
+        {"the chosen file again", [&](zqhost::test::Session &s) { s.click_element(zqhost::Elem::Ok); }, "#S\n4 5 6 Lk 2\n"},
+        {"chosen with umlauts, shown as the program's text",
+         [&](zqhost::test::Session &s) {
+             s.click_element(zqhost::Elem::Code, 17).choose_file(typed);
+             s.script("expect-text \"/Bürohaus/Schnittgrößen.csv\"\n").key(KEY_ENTER);
+         },
+         "#S\n1 2 3 Lk 1\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t boxes = d.s.boxes().size();
+        c.input(d.s);
+        FILE *f = Open_File_Dialog(0);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Rest(f), c.contents);
+        std::fclose(f);
+        EXPECT_EQ(d.s.boxes().size(), boxes);
+        EXPECT_TRUE(d.s.queue_empty());
+    }
+}
+
+// A file that does not open is said once, with the reason; the reader behind the dialog tells it
+// from a cancelled dialog, so that its caller adds no note about a format it never read.
+TEST(FileDialog, AFileThatDoesNotOpenIsSaidOnceWithItsReason) {
+    DialogRun d;
+    fs::create_directories(d.dir + "/Ordner");
+    std::ofstream(d.dir + "/gesperrt.txt") << "#S\n1 2 3\n";
+    d.s.set_env("ZQHOST_OPEN_FAULT", "gesperrt.txt:EACCES");
+    const std::string o = "ö"_cp;
+    struct Case {
+        const char *what;
+        std::string name;  // typed, in the program's text
+        int write;
+        std::string note;
+    } cases[] = {
+        {"missing", d.dir + "/fehlt.txt", 0, "Die Datei: " + d.dir + "/fehlt.txt kann nicht ge" + o + "ffnet werden (nicht vorhanden)."},
+        {"no permission", d.dir + "/gesperrt.txt", 0,
+         "Die Datei: " + d.dir + "/gesperrt.txt kann nicht ge" + o + "ffnet werden (keine Leseberechtigung)."},
+        {"a folder", d.dir + "/Ordner", 0, "Die Datei: " + d.dir + "/Ordner kann nicht ge" + o + "ffnet werden (ein Ordner)."},
+        {"a folder to write", d.dir + "/Ordner", 1, "Die Datei: " + d.dir + "/Ordner kann nicht ge" + o + "ffnet werden (ein Ordner)."},
+        {"to write in a missing folder", d.dir + "/weg/neu.txt", 1,
+         "Die Datei: " + d.dir + "/weg/neu.txt kann nicht ge" + o + "ffnet werden (der Ordner ist nicht vorhanden)."},
+        {"no name", "", 0, "Die Datei:  kann nicht ge" + o + "ffnet werden (kein Name angegeben)."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        File_Dialog_Reset();
+        const size_t boxes = d.s.boxes().size();
+        d.s.click_element(zqhost::Elem::Code, 14).type(c.name).click_element(zqhost::Elem::Ok).answer(true);
+        if (c.write) {
+            EXPECT_EQ(Open_File_Dialog(1), nullptr);
+        } else {
+            double v[30];
+            int rows = 7;
+            EXPECT_EQ(Read_Values_From_Chosen_File(v, &rows, 3, 3, 10, nullptr, 0, 'S'), 1);
+            EXPECT_EQ(rows, 7);  // nothing read
+            EXPECT_EQ(Keyword_Block_End()->reason, KEYWORD_END_NOT_OPENED);
+        }
+        ASSERT_EQ(d.s.boxes().size(), boxes + 1);
+        EXPECT_EQ(d.s.boxes().back().lines, std::vector<std::string>{c.note});
+        EXPECT_TRUE(d.s.queue_empty());
+    }
+    // A cancelled dialog is no file that did not open.
+    d.s.click_element(zqhost::Elem::Break);
+    double v[30];
+    int rows = 0;
+    EXPECT_EQ(Read_Values_From_Chosen_File(v, &rows, 3, 3, 10, nullptr, 0, 'S'), 1);
+    EXPECT_EQ(Keyword_Block_End()->reason, KEYWORD_END_NOT_READ);
 }
 
 // The reader behind the dialog: a cancelled dialog reads nothing and says 1.

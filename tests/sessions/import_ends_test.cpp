@@ -1,8 +1,10 @@
 // Section forces read from text files as spreadsheets and frame programs write them, into a new
 // position, by a person through the dialogs of register 2: where the reading ends before the end
 // of the file, the note says how many combinations were read, the line and why; a UTF-8 file
-// that begins with its byte-order mark reads with its names whole; a file that reads nothing
-// names its first line and why. The saved input holds exactly the combinations the note counts.
+// that begins with its byte-order mark and a spreadsheet's plain CSV in Windows-1252 read with
+// their names whole; a file that reads nothing names its first line and why; a path typed with
+// umlauts opens its file, a missing one is said once. The saved input holds exactly the
+// combinations the note counts.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,8 +18,10 @@ namespace {
 
 struct ImportCase {
     const char *name;
-    const char *script;              // after "screen 1280x1024"
+    const char *script;              // after "screen 1280x1024"; "@PROJEKT@" stands for the run's project folder
     std::vector<std::string> saved;  // the names of the saved combinations ("~" for blanks, code page 850)
+    int notes = -1;                  // the notes the run showed (-1: not counted)
+    std::vector<std::string> printed = {};  // texts the saved print list holds (code page 850)
 };
 
 std::vector<std::string> Names(const char *prefix, int first, int last) {
@@ -62,6 +66,44 @@ const ImportCase kCases[] = {
      "screenshot names-utf8\n" ENDE_SAVE "expect-exit 1\n",
      {"Lk~1~Größtmoment~Feld"_cp, "Lk~2~Stütze~Süd,~größte~Querkraft"_cp, "Lk~3~Zugkraft~über~Öffnung"_cp,
       "Lk~4~Überbau~äußerer~Träger,~Öffnung~Süd"_cp}},
+    // A path typed by hand, to a folder and a file with umlauts in their names, confirmed by Return
+    // in the dialog's field: the file opens and its rows come in, no note.
+    {"ATypedPathWithUmlauts",
+     TYPED_IMPORT("@PROJEKT@/Bürohaus/Schnittgrößen.csv")
+     "expect-text \"LK2 Stütze Süd\"\n"
+     "screenshot typed-path-read\n" ENDE_SAVE "expect-exit 1\n",
+     {"LK1~Feld", "LK2~Stütze~Süd"_cp}, 0},
+    // A file that is not there: one note, with the reason; no word about a format never read.
+    {"AMissingFile",
+     TYPED_IMPORT("@PROJEKT@/Bürohaus/fehlt.csv")
+     "screenshot note-missing\n"
+     "answer ok\n"
+     "expect-box \"Bürohaus/fehlt.csv kann nicht geöffnet werden (nicht vorhanden).\"\n" ENDE_SAVE "expect-exit 1\n",
+     {""}, 1},
+    // A spreadsheet's plain CSV (semicolons, comma decimals, Windows-1252): the names shown and
+    // printed as written, and the note says in which code page they were read.
+    {"ASpreadsheetsPlainCsv",
+     IMPORT("lasten_1252.csv")
+     "screenshot note-1252\n"
+     "answer ok\n"
+     "expect-box \"Die Datei ist nicht in UTF-8 geschrieben; ihre Texte wurden als Windows-1252 (ANSI) gelesen.\"\n"
+     "expect-text \"Schnee Überlast\"\n"
+     "expect-text \"Wind Böe\"\n"
+     "expect-text \"Außergewöhnlich Anprall\"\n"
+     "screenshot names-1252\n" ENDE_SAVE "expect-exit 1\n",
+     {"Schnee~Überlast"_cp, "Wind~Böe"_cp, "Außergewöhnlich~Anprall"_cp, "Eigengewicht"}, 1,
+     {"Schnee Überlast"_cp, "Wind Böe"_cp, "Außergewöhnlich Anprall"_cp}},
+    // A spreadsheet's row with empty cells: the reading ends at its line, which the note names; no
+    // combination takes a number of the next line.
+    {"ARowWithEmptyCells",
+     IMPORT("lasten_leere_zellen.csv")
+     "screenshot note-empty-cells\n"
+     "answer ok\n"
+     "expect-box \"Zeile 3: nur 2 von 3 Zahlen (N, M, V) in der Zeile; 1 Kombination eingelesen, das Lesen endete dort.\"\n"
+     "expect-box \"Zeile 3 lautet: 12,5;300,0;;\"\n"
+     "expect-text \"LK1 Feld max M\"\n"
+     "expect-no-text \"LK2\"\n" ENDE_SAVE "expect-exit 1\n",
+     {"LK1~Feld~max~M"}, 1},
     // No "#S": nothing read; the note names line 1 and why, the table keeps its empty row.
     {"NoBlockLine",
      IMPORT("lasten_ohne_s.txt")
@@ -101,15 +143,31 @@ std::vector<std::string> Saved_Names(const std::string &input, int &count) {
 
 class ImportEnds : public ::testing::TestWithParam<ImportCase> {};
 
+// How often the text stands in the text.
+int Count(const std::string &text, const std::string &what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 TEST_P(ImportEnds, TheSavedInputHoldsWhatTheNoteSays) {
     const ImportCase &c = GetParam();
     const auto base = zq_test::Own_Temp_Dir(std::string("import-ends-") + c.name);
-    const auto [status, log] = zqtest::Run_Input_Case(base, "NB01", c.script, ZQ_IMPORT_ENDS, ZQ_IMPORT_EXEC);
+    std::string script = c.script;
+    const std::string project = "@PROJEKT@";
+    for (size_t at; (at = script.find(project)) != std::string::npos;)
+        script.replace(at, project.size(), (base / "run" / "projekt").string());
+    const auto [status, log] = zqtest::Run_Input_Case(base, "NB01", script, ZQ_IMPORT_ENDS, ZQ_IMPORT_EXEC);
     ASSERT_EQ(status, 0) << log;
     int count = -1;
     const std::vector<std::string> names = Saved_Names(zqtest::Slurp(base / "run" / "projekt" / "NB01_01.INP"), count);
     EXPECT_EQ(names, c.saved) << log;
     EXPECT_EQ(count, static_cast<int>(c.saved.size()));
+    if (c.notes >= 0) {
+        EXPECT_EQ(Count(zqtest::Slurp(base / "run" / "out" / "transcript.txt"), "note \""), c.notes) << log;
+    }
+    const std::string list = zqtest::Slurp(base / "run" / "projekt" / "NB01_01.OLI");
+    for (const std::string &text : c.printed) EXPECT_NE(list.find(text), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImportEnds, ::testing::ValuesIn(kCases),

@@ -37,6 +37,17 @@
     "choose-file " file "\n"                                              \
     "click-element ok\n"
 
+// A path typed in the file dialog of that import, confirmed by Return in its field.
+#define TYPED_IMPORT(path)                                                \
+    "click-element register=2\n"                                          \
+    "click-text \"Schnittgrößen aus Text-Datei einlesen\" -35 -6\n"       \
+    "expect-sheet \"Nachfrage\"\n"                                        \
+    "click-element ok\n"                                                  \
+    "expect-sheet \"DATEI ÖFFNEN ZUM LESEN\"\n"                           \
+    "click-element code=14\n"                                             \
+    "type \"" path "\"\n"                                                 \
+    "key Enter\n"
+
 namespace zqtest {
 
 struct SessionRun {

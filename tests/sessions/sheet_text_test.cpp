@@ -43,9 +43,9 @@ const TextCase kCases[] = {
      IMPORT("namen_nul.txt") "answer ok\nexpect-box \"U+0000\"\nexpect-box \"Zeile 3\"\n" ENDE_SAVE
                              "expect-file UZ04_01.INP contains \"LkX~A~\"\nexpect-exit 1\n",
      true},
-    // An older file in code page 850 keeps its bytes.
+    // An older file in code page 850 keeps its bytes; the note says how it was read.
     {"ImportedCp850Names",
-     IMPORT("namen_cp850.txt") "expect-text \"Größtwert Ä\"\n" ENDE_SAVE
+     IMPORT("namen_cp850.txt") "answer ok\nexpect-box \"als Codepage 850 (DOS) gelesen\"\nexpect-text \"Größtwert Ä\"\n" ENDE_SAVE
                                "expect-file UZ04_01.INP contains \"Größtwert~Ä~\"\nexpect-exit 1\n",
      true},
     // The remark typed in the comment dialog of the print options is taken by the first click on

@@ -30,6 +30,7 @@
 #include "itools/position_files.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
+#include "zqhost/text_in.h"
 
 namespace {
 
@@ -149,7 +150,11 @@ int Export_Position_Input(OpeningModel *model) {
         PrintMessage("Die Daten können nicht exportiert werden!"_cp);
         return 1;
     }
-    PrintMessage("Die Daten wurden erfolgreich exportiert."_cp);
+    // The note names the file written, so that the person finds it to hand it on or to import it
+    // into another position (the folder's name as the program shows it).
+    const std::string note = "Die Daten wurden erfolgreich exportiert.\nDatei: "_cp +
+                             zqhost::Control_Signs_Shown(zqhost::Cp850_From_Outside(path, nullptr));
+    PrintMessage(note.c_str());
     return 0;
 }
 

@@ -84,20 +84,16 @@ std::string Refused_And_Cut(const char *word, const std::vector<int> &refused, c
     return text;
 }
 
-// How the texts of a file are written: UTF-8 (a byte-order mark says so, or every name of it is
-// valid UTF-8), code page 850 (a name is not), or not known (the file gave no name).
-enum class Coding { Utf8, Cp850, Unknown };
+using zqhost::TextCoding;
 
 // Characters of a line of the file that a note shows; the rest is cut with "...".
 constexpr size_t kShownLineChars = 72;
 
-// A text of the file as a note shows it: in the program's characters (a UTF-8 text converted, so
-// that an umlaut stays one sign and no byte of a cut sequence shows as a stray sign), tabs as
-// blanks, control signs by their code, cut to `limit` characters.
-std::string Shown(const char *text, Coding coding, size_t limit) {
-    std::string s = coding == Coding::Utf8    ? zqhost::Cp850_From_Utf8(text, nullptr)
-                    : coding == Coding::Cp850 ? std::string(text)
-                                              : zqhost::Cp850_From_Outside(text, nullptr);
+// A text of the file as a note shows it: in the program's characters (a UTF-8 or Windows-1252 text
+// converted, so that an umlaut stays one sign and no byte of a cut sequence shows as a stray
+// sign), tabs as blanks, control signs by their code, cut to `limit` characters.
+std::string Shown(const char *text, TextCoding coding, size_t limit) {
+    std::string s = zqhost::Cp850_From_Coding(text, coding, nullptr);
     std::replace(s.begin(), s.end(), '\t', ' ');
     while (!s.empty() && s.back() == ' ') s.pop_back();
     s = zqhost::Control_Signs_Shown(s);
@@ -106,7 +102,7 @@ std::string Shown(const char *text, Coding coding, size_t limit) {
 }
 
 // Why the reading ended where it did, in words, for the line the end record names.
-std::string Why_Reading_Ended(const KeywordBlockEnd &e, Coding coding) {
+std::string Why_Reading_Ended(const KeywordBlockEnd &e, TextCoding coding) {
     const std::string token = "'" + Shown(e.token, coding, 24) + "'";
     char text[200];
     // A row begun and not finished: fewer numbers than a combination has.
@@ -125,6 +121,17 @@ std::string Why_Reading_Ended(const KeywordBlockEnd &e, Coding coding) {
             if (e.filled == 0 && e.numbers_after >= kValuesPerRow)
                 return token + " steht vor den Zahlen; erwartet werden N, M, V und danach die Bezeichnung";
             return token + " ist keine Zahl" + (unfinished.empty() ? "" : " (" + unfinished + ")");
+        case KEYWORD_END_SHORT_ROW:
+            // A line of a table is one combination: what it lacks is not taken from the next line,
+            // nor from a later column of its own.
+            if (e.empty_cell)
+                std::snprintf(text, sizeof text, "die Zelle für %s ist leer"_cp,
+                              e.filled == 0 ? "N" : e.filled == 1 ? "M" : "V");
+            else
+                std::snprintf(text, sizeof text, "nur %d von %d Zahlen (N, M, V) in der Zeile", e.filled, kValuesPerRow);
+            if (e.row_line > 0 && e.row_line != e.line)
+                return text + unfinished.substr(unfinished.find(','));  // ", die Kombination beginnt in Zeile n"
+            return text;
         case KEYWORD_END_FILE:
         case KEYWORD_END_NEXT_BLOCK:
             if (!unfinished.empty()) return unfinished;
@@ -141,8 +148,9 @@ std::string Why_Reading_Ended(const KeywordBlockEnd &e, Coding coding) {
 // The lines of a note that say where the reading of the file ended and why, and what the line
 // holds; empty when it read the whole block to the end of the file. `read` is the number of
 // combinations read.
-std::string Reading_End_Note(const KeywordBlockEnd &e, int read, Coding coding) {
-    if (e.reason == KEYWORD_END_NOT_READ || e.reason == KEYWORD_END_CAPACITY) return "";
+std::string Reading_End_Note(const KeywordBlockEnd &e, int read, TextCoding coding) {
+    if (e.reason == KEYWORD_END_NOT_READ || e.reason == KEYWORD_END_NOT_OPENED || e.reason == KEYWORD_END_CAPACITY)
+        return "";
     if (e.reason == KEYWORD_END_FILE && e.filled == 0) return "";
     if (e.line <= 0) return e.reason == KEYWORD_END_NO_BLOCK ? "Die Datei ist leer." : "";
     char text[160];
@@ -160,6 +168,35 @@ std::string Reading_End_Note(const KeywordBlockEnd &e, int read, Coding coding) 
         note += text + Shown(e.text, coding, kShownLineChars);
     }
     return note;
+}
+
+// The line that says in which code page the names of a file that is not UTF-8 were read; empty
+// for UTF-8 (and plain ASCII, which reads alike in all of them).
+std::string Coding_Note(TextCoding coding) {
+    switch (coding) {
+        case TextCoding::Windows1252:
+            return "Die Datei ist nicht in UTF-8 geschrieben; ihre Texte wurden als Windows-1252 (ANSI) gelesen.";
+        case TextCoding::Cp850:
+            return "Die Datei ist nicht in UTF-8 geschrieben; ihre Texte wurden als Codepage 850 (DOS) gelesen.";
+        case TextCoding::Utf8: break;
+    }
+    return "";
+}
+
+// The rows whose name begins with a number, for the note: their lines ("Zeile 3", or "Zeile 2-3"
+// for a row whose numbers began on an earlier line).
+std::string Numeric_Names(const std::vector<std::pair<int, int>> &rows) {
+    if (rows.empty()) return "";
+    std::string text = "Bezeichnung beginnt mit einer Zahl, bitte Werte prüfen:\nZeile"_cp;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i == static_cast<size_t>(kNumbersNamed)) {
+            text += ", ...";
+            break;
+        }
+        const auto [first, name] = rows[i];
+        text += (i ? ", " : " ") + (first != name ? std::to_string(first) + "-" : "") + std::to_string(name);
+    }
+    return text;
 }
 
 // The parts of a note, one after the other; nothing shown when all are empty.
@@ -300,11 +337,13 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
         Read_Values_From_Chosen_File(values, &count, kValuesPerRow, kValuesPerRow, LC_MAX_COMBINATIONS, names,
                                      kTextLineSize, 'S');
         const KeywordBlockEnd &end = *Keyword_Block_End();
-        if (count < 1) {
+        if (end.reason == KEYWORD_END_NOT_OPENED) {
+            // The dialog has said that the file did not open, and why; its format was never read.
+        } else if (count < 1) {
             // The note names the first line that could not be read and why, beside the sentence
             // of old (a cancelled choice names no line).
             Tell({"Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp,
-                  Reading_End_Note(end, 0, Coding::Unknown)});
+                  Reading_End_Note(end, 0, zqhost::Coding_Of_Text(end.text))});
         } else {
             std::string truncated;
             if (Keyword_Block_Truncated()) {
@@ -315,13 +354,15 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
                 truncated = text;
             }
             // The names come as their file was written: as UTF-8 when the file begins with the
-            // byte-order mark of UTF-8 or every name of it is valid UTF-8 (a file made on Linux),
-            // else as the code page 850 bytes of an older file.
-            bool utf8 = true;
-            for (int r = 0; r < count && utf8; ++r)
-                utf8 = zqhost::Valid_Utf8(names + static_cast<size_t>(r) * kTextLineSize);
-            utf8 = utf8 || end.utf8_mark;
+            // byte-order mark of UTF-8, else in the coding its names and the line the reading
+            // ended at show (UTF-8 when all of them are valid UTF-8; otherwise Windows-1252, as a
+            // spreadsheet's plain CSV, or code page 850, as older programs write, by the letters
+            // each reading gives).
+            std::string texts = end.text;
+            for (int r = 0; r < count; ++r) texts += "\n" + std::string(names + static_cast<size_t>(r) * kTextLineSize);
+            const TextCoding coding = end.utf8_mark ? TextCoding::Utf8 : zqhost::Coding_Of_Text(texts);
             std::vector<int> refused, cut, signs_left_out;
+            std::vector<std::pair<int, int>> numeric_names;
             std::u32string signs;
             loads.reserve(static_cast<size_t>(count));
             for (int r = 0; r < count; ++r) {
@@ -338,8 +379,9 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
                 // it kept; it is named with the signs left out.
                 std::u32string left_out;
                 if (Keyword_Row_Text_Nuls(r) > 0) left_out += U'\0';
-                if (utf8) name = zqhost::Cp850_From_Utf8(name, &left_out);
+                name = zqhost::Cp850_From_Coding(name, coding, &left_out);
                 if (!left_out.empty()) signs_left_out.push_back(Keyword_Row_Line(r));
+                if (const int line = Keyword_Row_Numeric_Name(r)) numeric_names.emplace_back(Keyword_Row_Line(r), line);
                 for (char32_t sign : left_out)
                     if (signs.find(sign) == std::u32string::npos) signs += sign;
                 if (Trimmed_Length(name.c_str()) > LC_NAME_CHARS) cut.push_back(Keyword_Row_Line(r));
@@ -348,8 +390,9 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
             }
             // One note: where the reading ended (the rows before it are taken; the user decides
             // what to do with the rest of the file), then what of the rows read was left out.
-            Tell({Reading_End_Note(end, count, utf8 ? Coding::Utf8 : Coding::Cp850), truncated,
-                  Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs)});
+            Tell({Reading_End_Note(end, count, coding), truncated,
+                  Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs), Numeric_Names(numeric_names),
+                  Coding_Note(coding)});
         }
     }
     Tracked_Free(__FILE__, __LINE__, "null", values);

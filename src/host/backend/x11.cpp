@@ -47,16 +47,6 @@ namespace {
 
 using oli::Put_Utf8;
 
-// The program's bytes as the font shows them; the markup escape is never shown.
-std::string Cp850_To_Utf8(const std::string &cp850) {
-    std::string out;
-    for (unsigned char b : cp850) {
-        const char32_t cp = kFontToUnicode[b];
-        if (cp != 0) Put_Utf8(out, cp);
-    }
-    return out;
-}
-
 // Desktop text as the program's bytes: carriage returns are dropped (lines end with LF); a sign
 // without a form becomes "?" (text pasted is seen where it lands).
 std::string Utf8_To_Cp850(const std::string &utf8) {
@@ -546,7 +536,7 @@ bool X11Backend::next_event(Event &event, int timeout_ms) {
 void X11Backend::set_title(const std::string &cp850) {
     Sigpipe_Held quiet;
     if (lost_) return;
-    const std::string utf8 = Cp850_To_Utf8(cp850);
+    const std::string utf8 = Utf8_From_Cp850(cp850);
     XChangeProperty(dpy_, win_, net_wm_name_, utf8_, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(utf8.data()), static_cast<int>(utf8.size()));
     // WM_NAME for window managers without _NET_WM_NAME: Latin-1.
@@ -584,7 +574,7 @@ void X11Backend::set_clipboard(const std::string &cp850) {
     Sigpipe_Held quiet;
     {
         std::lock_guard<std::mutex> g(mu_);
-        clip_own_ = Cp850_To_Utf8(cp850);
+        clip_own_ = Utf8_From_Cp850(cp850);
         clip_owned_ = true;
     }
     if (lost_) return;

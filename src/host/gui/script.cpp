@@ -305,7 +305,7 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             it.kind = ItemKind::ChooseFile;
             ok = nargs == 1;
             if (ok && !tk[1].quoted && arg(1) == "cancel") it.answer = 0;
-            else if (ok) { it.answer = 1; it.text = Cp850_From_Utf8(arg(1), nullptr); }
+            else if (ok) { it.answer = 1; it.text = arg(1); }  // a path as the file system names it
         } else if (cmd == "pick-char") {
             it.kind = ItemKind::PickChar;
             ok = nargs == 1 && Number(arg(1), it.answer) && it.answer >= 0 && it.answer < 256;

@@ -419,7 +419,7 @@ Session &Session::choose_file(const std::string &path) {
     Item it;
     it.kind = ItemKind::ChooseFile;
     it.answer = path.empty() ? 0 : 1;
-    it.text = Cp850_From_Utf8(path, nullptr);
+    it.text = path;  // as the file system names it
     return push(it);
 }
 

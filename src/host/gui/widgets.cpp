@@ -717,7 +717,6 @@ int KVEGetFileNameEx(KveWord *state) {
     struct stat st{};
     if (dir.empty() || ::stat(Resolve_Existing(dir.c_str()).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) dir = ".";
     char field[261] = "";
-    std::snprintf(field, sizeof field, "%s", buf->path);
     int selected = -1;
     const int w = 460, h = 380;
     Define_Prop_Sheet((NPIXEL_X - w) / 2, (NPIXEL_Y - h) / 2, (NPIXEL_X + w) / 2 - 1, (NPIXEL_Y + h) / 2 - 1, 1, 1,
@@ -742,7 +741,7 @@ int KVEGetFileNameEx(KveWord *state) {
         std::error_code ec;
         std::filesystem::path shown = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, ec), ec);
         if (ec) shown = std::filesystem::absolute(dir, ec).lexically_normal();
-        label.text = Folder_Text(shown.string(), top.x2 - 14 - label.x1);
+        label.text = Folder_Text(zqhost::Cp850_From_Outside(shown.string(), nullptr), top.x2 - 14 - label.x1);
         label.x2 = label.x1 + Text_Width(RFONT_SANS, label.text.c_str(), static_cast<int>(label.text.size()));
         label.int_value = label.y1 + 12;  // the baseline, where a moved sheet has put it
         if (top.active) {
@@ -750,11 +749,16 @@ int KVEGetFileNameEx(KveWord *state) {
             Draw_Element(top, label);
         }
     };
+    // The names of the file system are UTF-8, the list and the field show the program's text: a
+    // name picked from the list is taken as it is while the field shows it, a name typed goes to
+    // the file system in UTF-8.
+    std::string picked = buf->path, picked_shown = zqhost::Cp850_From_Outside(picked, nullptr);
+    std::snprintf(field, sizeof field, "%s", picked_shown.c_str());
     auto fill = [&]() {
         show_folder();
         names = Listing(dir);
         Truncate_Stringlist_of_PS(list, 0);
-        for (const std::string &n : names) Fill_Stringlist_of_PS(list, n.c_str());
+        for (const std::string &n : names) Fill_Stringlist_of_PS(list, zqhost::Cp850_From_Outside(n, nullptr).c_str());
         selected = -1;
     };
     fill();
@@ -774,7 +778,8 @@ int KVEGetFileNameEx(KveWord *state) {
         if (code == 2) break;
         if (code == 1) {
             if (field[0]) {
-                const std::string path = field[0] == '/' || dir == "." ? std::string(field) : dir + "/" + field;
+                const std::string name = !picked.empty() && picked_shown == field ? picked : zqhost::Utf8_From_Cp850(field);
+                const std::string path = name[0] == '/' || dir == "." ? name : dir + "/" + name;
                 if (!Path_Fits(path, sizeof buf->path)) continue;
                 std::snprintf(buf->path, sizeof buf->path, "%s", path.c_str());
                 result = 0;
@@ -788,7 +793,9 @@ int KVEGetFileNameEx(KveWord *state) {
                 dir = n == "../" ? (dir == "." ? ".." : dir + "/..") : (dir == "." ? n.substr(0, n.size() - 1) : dir + "/" + n.substr(0, n.size() - 1));
                 fill();
             } else {
-                std::snprintf(field, sizeof field, "%s", n.c_str());
+                picked = n;
+                picked_shown = zqhost::Cp850_From_Outside(n, nullptr);
+                std::snprintf(field, sizeof field, "%s", picked_shown.c_str());
                 for (Element &e : Top_Sheet()->elements)
                     if (e.kind == ElemKind::Text) Draw_Element(*Top_Sheet(), e);
             }

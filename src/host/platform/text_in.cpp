@@ -68,7 +68,90 @@ size_t Decode(std::string_view bytes, size_t i, char32_t &cp) {
     return len;
 }
 
+// Windows-1252's signs of the bytes 0x80 to 0x9F (0xA0 to 0xFF are Latin-1's, the code points of
+// the same number). The five bytes the code page leaves free stand as the control signs of their
+// number, as Windows reads them.
+constexpr char32_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t Windows1252_Sign(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : b; }
+
+// The sign of a letter as the program's text and Windows-1252 can hold one: 1 small, 2 capital, 0
+// no letter.
+int Letter_Case(char32_t c) {
+    if (c < 0x80) return c >= 'a' && c <= 'z' ? 1 : c >= 'A' && c <= 'Z' ? 2 : 0;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return 2;
+    if (c >= 0xDF && c <= 0xFF && c != 0xF7) return 1;
+    if (c >= 0x391 && c <= 0x3A9) return 2;  // the font's Greek capitals (Delta, Sigma)
+    if (c >= 0x3B1 && c <= 0x3C9) return 1;
+    switch (c) {
+        case 0x0160: case 0x0152: case 0x017D: case 0x0178: return 2;                  // Š Œ Ž Ÿ
+        case 0x0161: case 0x0153: case 0x017E: case 0x0192: case 0x0131: case 0x00B5:  // š œ ž ƒ ı µ
+        case 0x00AA: case 0x00BA: return 1;                                            // ª º
+        default: return 0;
+    }
+}
+
+bool German_Letter(char32_t c) {
+    return c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF;
+}
+
+// A sign no name holds: box drawing, blocks and shades, control signs (also a byte a code page
+// leaves free, and the font's markup escape, which reads as none).
+bool Stray_Sign(char32_t c) { return c == 0 || (c < 0x20 && c != '\t') || (c >= 0x7F && c < 0xA0) || (c >= 0x2500 && c <= 0x259F); }
+
+// How well a reading of bytes fits a name: German letters, and signs that do not fit.
+struct Reading {
+    int german = 0, stray = 0;
+};
+
+template <typename SignOf>
+Reading Read_As(std::string_view bytes, SignOf sign_of) {
+    Reading r;
+    int before = 0;  // the case of the sign before
+    for (const char ch : bytes) {
+        const char32_t c = sign_of(static_cast<unsigned char>(ch));
+        const int letter = Letter_Case(c);
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            if (German_Letter(c)) ++r.german;
+            if (Stray_Sign(c) || (letter == 2 && before == 1)) ++r.stray;
+        }
+        before = letter;
+    }
+    return r;
+}
+
+// One sign into out as the program's bytes, or refused.
+void Put_Sign(std::string &out, char32_t cp, std::u32string *refused) {
+    std::string bytes;
+    if (Cp850_Of_Sign(cp, bytes)) out += bytes;
+    else if (refused) refused->push_back(cp);
+    else out += '?';
+}
+
 }  // namespace
+
+void Append_Utf8(std::string &out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 bool Cp850_Of_Sign(char32_t sign, std::string &bytes) {
     bytes.clear();
@@ -110,10 +193,7 @@ std::string Cp850_From_Utf8(std::string_view utf8, std::u32string *refused) {
             continue;
         }
         i += len;
-        std::string bytes;
-        if (Cp850_Of_Sign(cp, bytes)) out += bytes;
-        else if (refused) refused->push_back(cp);
-        else out += '?';
+        Put_Sign(out, cp, refused);
     }
     return out;
 }
@@ -121,6 +201,40 @@ std::string Cp850_From_Utf8(std::string_view utf8, std::u32string *refused) {
 std::string Cp850_From_Outside(std::string_view bytes, std::u32string *refused) {
     if (!Valid_Utf8(bytes)) return std::string(bytes);
     return Cp850_From_Utf8(bytes, refused);
+}
+
+TextCoding Coding_Of_Text(std::string_view bytes) {
+    if (Valid_Utf8(bytes)) return TextCoding::Utf8;
+    const Reading ansi = Read_As(bytes, Windows1252_Sign);
+    // Code page 850 as the program shows it: the font's signs on their bytes.
+    const Reading dos = Read_As(bytes, [](unsigned char b) { return kFontToUnicode[b]; });
+    if (ansi.german != dos.german) return ansi.german > dos.german ? TextCoding::Windows1252 : TextCoding::Cp850;
+    if (ansi.stray != dos.stray) return ansi.stray < dos.stray ? TextCoding::Windows1252 : TextCoding::Cp850;
+    return TextCoding::Cp850;
+}
+
+std::string Cp850_From_Windows1252(std::string_view bytes, std::u32string *refused) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) Put_Sign(out, Windows1252_Sign(static_cast<unsigned char>(ch)), refused);
+    return out;
+}
+
+std::string Cp850_From_Coding(std::string_view bytes, TextCoding coding, std::u32string *refused) {
+    switch (coding) {
+        case TextCoding::Utf8: return Cp850_From_Utf8(bytes, refused);
+        case TextCoding::Windows1252: return Cp850_From_Windows1252(bytes, refused);
+        case TextCoding::Cp850: break;
+    }
+    return std::string(bytes);
+}
+
+std::string Utf8_From_Cp850(std::string_view cp850) {
+    std::string out;
+    out.reserve(cp850.size());
+    for (const char b : cp850)
+        if (const char32_t cp = kFontToUnicode[static_cast<unsigned char>(b)]) Append_Utf8(out, cp);
+    return out;
 }
 
 std::vector<int> Key_Codes_Of_Sign(char32_t sign) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/oli_model.h"
+#include "zqhost/text_in.h"
 
 namespace zqhost::oli {
 namespace {
@@ -354,23 +355,7 @@ std::string Graphic_Line(const Element &g) {
 
 }  // namespace
 
-void Put_Utf8(std::string &out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void Put_Utf8(std::string &out, char32_t cp) { zqhost::Append_Utf8(out, cp); }
 
 std::string Plain_Line(const std::string &text, const std::vector<double> &tabs_cm) {
     std::string out;

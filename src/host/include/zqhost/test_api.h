@@ -64,8 +64,8 @@ struct Item {
                                        // ClickText and DragTitle offsets in x, y
     int button = 1;          // 1 left, 2 right
     std::vector<int> keys;   // Key
-    std::string text;        // ClickText text, ChooseFile path, Menu path "A/B", Expect text,
-                             // Screenshot name (code page 850)
+    std::string text;        // ClickText text, Menu path "A/B", Expect text, Screenshot name (code
+                             // page 850); ChooseFile path (as the file system names it: UTF-8)
     std::string text2;       // Expect File: the text the file must contain
     int nth = 1;             // ClickText: the N-th matching text
     Check check = Check::Sheet;

@@ -36,6 +36,38 @@ std::string Cp850_From_Utf8(std::string_view utf8, std::u32string *refused);
 // UTF-8, else as code page 850 bytes as they stand.
 std::string Cp850_From_Outside(std::string_view bytes, std::u32string *refused);
 
+// How a text from outside is written, where nothing states it (a file of names from a spreadsheet,
+// a frame program or an editor).
+enum class TextCoding { Utf8, Windows1252, Cp850 };
+
+// The coding of a text nobody names: UTF-8 when it is valid UTF-8. Otherwise its bytes above 127
+// are read both as Windows-1252 (what spreadsheets and editors on Windows write) and as code page
+// 850 (what older programs write), each as it would be shown, and
+//  1. the reading with more German letters (ä ö ü Ä Ö Ü ß) is taken;
+//  2. else the one with fewer signs that no name holds: box-drawing, block and shade signs,
+//     control signs and bytes the code page leaves free, a capital letter straight after a small
+//     one;
+//  3. else code page 850, as such files were always read.
+// A name in a German office holds umlauts, so rule 1 decides nearly every file; rule 2 tells
+// "±20°" of code page 850 from "Café" of Windows-1252.
+TextCoding Coding_Of_Text(std::string_view bytes);
+
+// Windows-1252 text as the program's bytes, each sign as in Cp850_From_Utf8 (refused signs left
+// out and appended to *refused, or "?" without refused).
+std::string Cp850_From_Windows1252(std::string_view bytes, std::u32string *refused);
+
+// Text of the coding as the program's bytes: UTF-8 and Windows-1252 converted, code page 850 as
+// its bytes stand.
+std::string Cp850_From_Coding(std::string_view bytes, TextCoding coding, std::u32string *refused);
+
+// Appends the code point cp to out as UTF-8 (one to four bytes).
+void Append_Utf8(std::string &out, char32_t cp);
+
+// The program's bytes as UTF-8, each as the font shows it; the markup escape, which is never
+// shown, is left out. A name typed in the program (a path) reaches the file system, the desktop
+// and the clipboard as the signs the person saw.
+std::string Utf8_From_Cp850(std::string_view cp850);
+
 // The key codes of one typed sign: its bytes (128 to 255 for those above 0x7F), or
 // KEY_REFUSED_SIGN + sign for a sign without a form.
 std::vector<int> Key_Codes_Of_Sign(char32_t sign);
