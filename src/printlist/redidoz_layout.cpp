@@ -327,6 +327,12 @@ int Oli_Chars_Per_Line(int style) {
     return int(std::round(full * (H.line_width - OliMargins.left) / H.line_width));
 }
 
+int Oli_Chars_Within(int style, double cm) {
+    const int full = (style >= 0 && style <= 10) ? kCharsPerLine[style] : 96;
+    if (H.line_width <= 0.0 || !(cm > 0.0)) return 0;
+    return int(std::floor(full * cm / H.line_width + 1e-9));
+}
+
 int Oli_Text_Chars_Per_Line() { return Oli_Chars_Per_Line(OliTextStyle); }
 int Oli_Set_Text_Style(int style) { return OliTextStyle = style; }
 int Oli_Text_Style() { return OliTextStyle; }
