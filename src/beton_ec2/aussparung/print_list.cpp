@@ -456,10 +456,10 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     const char *title = "Bemessung eines Trägerdurchbruchs"_cp;
     const std::string standard =
         std::string(Get_Norm_Name(m.design_code, 1, 1)) + ", NA: " + Get_NAD_DisplayName();
-    const size_t beside = std::strlen(title) + 2 + standard.size();
+    const size_t one_line = std::strlen(title) + 2 + standard.size();
+    const bool beside = one_line <= size_t(Oli_Chars_Beside_Version(Oli_Para_Style()));
     Oli_Printf(f, "%s", title);
-    Oli_Printf(f, beside <= size_t(Oli_Chars_Beside_Version(Oli_Para_Style())) ? "  ╬S%s"_cp : "\n╬S%s"_cp,
-               standard.c_str());
+    Oli_Printf(f, beside ? "  ╬S%s"_cp : "\n╬S%s"_cp, standard.c_str());
     Oli_Printf(f, "\n");
     space(f);
     Oli_Preliminary_Remarks(f, m.print.remark);
