@@ -2,6 +2,7 @@
 // and the small tools around it (file copy, symbol drawing, list items, number cells, module codes).
 #include "printlist/oli_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -131,6 +132,10 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
     OLI_restoreYPosition(stream, kVersionSlot);
     OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
     return stream;
+}
+
+int Oli_Chars_Beside_Version(int style) {
+    return std::max(0, Oli_Chars_Within(style, kVersionLeftCm) - 1);
 }
 
 int Close_Oli_File(FILE *stream) { return Close_Oli_File_With_Plot(stream, nullptr); }

@@ -17,6 +17,9 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
 // step. 0 when the list was written whole and stands in its place; 1 otherwise (a null stream, a
 // failed write or close), and then the previous list is untouched.
 int Close_Oli_File(FILE *stream);
+// Characters of a paragraph style that the first line of the calculation holds beside the version
+// line, which stands 12.5 cm from the left on its height, with one character's room between them.
+int Oli_Chars_Beside_Version(int style);
 // As Close_Oli_File, with the plot file of the list's drawing (a safe stream, or null when the list
 // has none): both replace their previous files together, or neither does.
 int Close_Oli_File_With_Plot(FILE *stream, FILE *plot);

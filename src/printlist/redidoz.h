@@ -108,6 +108,9 @@ double Oli_Right_Margin();
 double Oli_Line_Width();
 void Oli_Set_Line_Width(double cm);
 int Oli_Chars_Per_Line(int style);
+// Whole characters of a style within a width (cm) of the line, as the print font sets them: each
+// one cell of the line width over the style's characters per full line.
+int Oli_Chars_Within(int style, double cm);
 int Oli_Text_Chars_Per_Line();
 int Oli_Set_Text_Style(int style);
 int Oli_Text_Style();

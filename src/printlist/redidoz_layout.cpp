@@ -48,8 +48,13 @@ struct OliHeadingState {
 
 OliHeadingState H;
 
-// Characters per full line (17 cm) of the paragraph styles 0 to 10.
+// Characters per full line (17 cm) of the paragraph styles 0 to 10, and of any other style.
 constexpr int kCharsPerLine[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+constexpr int kOtherStyleChars = 96;
+
+int full_line_chars(int style) {
+    return (style >= 0 && style <= 10) ? kCharsPerLine[style] : kOtherStyleChars;
+}
 
 double width_for(int digits) { return digits == 1 ? kNumberWidthOneDigit : kNumberWidthMore; }
 
@@ -322,9 +327,14 @@ double Oli_Line_Width() { return H.line_width; }
 void Oli_Set_Line_Width(double cm) { H.line_width = cm; }
 
 int Oli_Chars_Per_Line(int style) {
-    const int full = (style >= 0 && style <= 10) ? kCharsPerLine[style] : 96;
+    const int full = full_line_chars(style);
     if (H.line_width <= 0.0) return 0;
     return int(std::round(full * (H.line_width - OliMargins.left) / H.line_width));
+}
+
+int Oli_Chars_Within(int style, double cm) {
+    if (H.line_width <= 0.0 || !(cm > 0.0)) return 0;
+    return int(std::floor(full_line_chars(style) * cm / H.line_width + 1e-9));
 }
 
 int Oli_Text_Chars_Per_Line() { return Oli_Chars_Per_Line(OliTextStyle); }

@@ -1,7 +1,8 @@
 // The program as the environment starts it: command line and exit statuses, the names of the
 // position's files, the batch run of every example position against its reviewed print list, the
-// clean-up of the temporary files, and the runs that cannot read their input or write their list.
-// Each test starts the real program as a process in a copy of the example environment.
+// head of a list as the page layout sets it, the clean-up of the temporary files, and the runs that
+// cannot read their input or write their list. Each test starts the real program as a process in a
+// copy of the example environment.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,8 @@
 
 #include "beton_ec2/aussparung/input_file.h"
 #include "program_process.h"
+#include "render/oli_model.h"
+#include "render/oli_pages.h"
 #include "support/test_support.h"
 #include "zqhost/platform.h"
 
@@ -534,6 +538,101 @@ TEST_F(BatchRun, EveryExamplePositionWritesItsReviewedPrintList) {
             Write(actual / list, oli);
         }
         EXPECT_EQ(oli.find("Endergebnis") != std::string::npos, c.final_result);
+    }
+}
+
+// ---- The head of the list on paper --------------------------------------------------------------
+
+using zqhost::oli::SetLine;
+
+bool Overlap(const SetLine &a, const SetLine &b) {
+    return a.page == b.page && a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+std::string Box(const SetLine &l) {
+    char text[160];
+    std::snprintf(text, sizeof text, " [%.2f, %.2f] x [%.2f, %.2f] cm", l.x1, l.x2, l.y1, l.y2);
+    return "\"" + l.utf8 + "\"" + text;
+}
+
+// Page 1 opens with the version line of the program, 12.5 cm from the left, level with the first
+// line of the calculation, which names the standard and the annex set whose values were used. The
+// two must stand apart whatever the set's name: the shipped sets, and a user's set with the longest
+// name a set file holds (99 characters), which the list shortens to 43 so that the mark of a user
+// set, " (benutzerdefiniert)", always shows: 63 characters. A head that does not fit beside the
+// version line puts the standard and the set on the line below it. The page layout of the renderer,
+// which the preview and the PDF share, records the room each line took; the text has the name whole
+// on the line of the standard.
+TEST_F(BatchRun, TheLinesOfThePageHeadStandApartForEveryAnnexSetName) {
+    const std::string example = Read(fs::path(ZQ_EXAMPLES_DIR) / "projekt" / "UZ04_01.INP");
+    const std::string named = "\xAE" "Deutschland\xAF";
+    ASSERT_NE(example.find(named), std::string::npos);
+    const std::string long_name(99, 'X');
+    const std::string shown = std::string(43, 'X') + " (benutzerdefiniert)";
+    const std::string title = "Bemessung eines Trägerdurchbruchs";
+    const struct {
+        std::string set, shown;
+        bool user_set;
+        std::vector<std::string> heading;  // its lines as set on the page (UTF-8)
+    } cases[] = {
+        {"Deutschland", "Deutschland", false, {title + "  EC 2 (1.11), NA: Deutschland"}},
+        {"EC-Standardparameter", "EC-Standardparameter", false, {title, "EC 2 (1.11), NA: EC-Standardparameter"}},
+        {long_name, shown, true, {title, "EC 2 (1.11), NA: " + shown}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (c.user_set) {  // the EN values under a name of their own, the first user file
+            std::string set = Read(root_ / "DATA" / "NAD" / "Standard.NAD");
+            const std::string header = "\xAE" "EC-Standardparameter\xAF";
+            ASSERT_NE(set.find(header), std::string::npos);
+            set.replace(set.find(header), header.size(), "\xAE" + c.set + "\xAF");
+            fs::create_directories(root_ / "DRAM" / "NADS");
+            Write(root_ / "DRAM" / "NADS" / "1.NAD", set);
+        }
+        std::string input = example;
+        input.replace(input.find(named), named.size(), "\xAE" + c.set + "\xAF");
+        Write(project_ / "UZ04_01.INP", input);
+        ASSERT_EQ(Batch("UZ04"), 1);
+        EXPECT_EQ(output_, "");
+        const std::string oli = Read(project_ / "UZ04_01.OLI");
+        ASSERT_NE(oli.find("NA: " + c.shown + "\n"), std::string::npos) << Shown(oli);
+
+        FILE *in = std::fopen((project_ / "UZ04_01.OLI").c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        zqhost::oli::Document doc;
+        ASSERT_TRUE(zqhost::oli::Read(in, doc));
+        std::fclose(in);
+        EXPECT_NE(zqhost::oli::Render_Text(doc).find("NA: " + c.shown + "\n"), std::string::npos);
+
+        std::vector<SetLine> preview, pdf;
+        std::vector<std::string> notes;
+        std::vector<zqhost::oli::PageImage> pages;
+        zqhost::oli::PageOptions options;
+        zqhost::oli::Record_Lines(&preview);
+        const int shown_pages = zqhost::oli::Render_Images(doc, options, 1, 1, pages, notes);
+        zqhost::oli::Record_Lines(&pdf);
+        const int printed_pages = zqhost::oli::Render_Pdf(doc, (root_ / "UZ04.pdf").c_str(), options, notes);
+        zqhost::oli::Record_Lines(nullptr);
+        ASSERT_GT(shown_pages, 0);
+        ASSERT_GT(printed_pages, 0);
+        ASSERT_EQ(preview.size(), pdf.size());
+        for (size_t i = 0; i < preview.size(); ++i) EXPECT_EQ(Box(preview[i]), Box(pdf[i]));
+
+        // The head: the version line and the lines of the calculation's first paragraph.
+        std::vector<SetLine> head;
+        for (const SetLine &l : preview) {
+            if (l.page != 1) continue;
+            head.push_back(l);
+            if (l.utf8.find("NA: ") != std::string::npos) break;
+        }
+        ASSERT_FALSE(head.empty());
+        EXPECT_NE(head[0].utf8.find("ZQ-EC2 Aussparung Version"), std::string::npos) << head[0].utf8;
+        for (size_t i = 0; i < head.size(); ++i)
+            for (size_t k = i + 1; k < head.size(); ++k)
+                EXPECT_FALSE(Overlap(head[i], head[k])) << Box(head[i]) << "\n" << Box(head[k]);
+        std::vector<std::string> heading;
+        for (size_t k = 1; k < head.size(); ++k) heading.push_back(head[k].utf8);
+        EXPECT_EQ(heading, c.heading);
     }
 }
 

@@ -112,21 +112,32 @@ TEST_F(Envelope, GoverningCombinationAndWidths) {
         EXPECT_EQ(E()[ENV_RHO], c.env_rho);
     }
 
+    // The width of a hanger group is the smallest among the combinations that need the group's
+    // hangers: the envelope's (largest) area set within it lies within each of their widths. A
+    // combination that needs none of them has no width (0), or one its other group keeps.
     struct Widths {
-        double w[3];
-        int n;
+        const char *what;
+        double w[3], A[3];
         double env;
     } widths[] = {
-        {{0.0, 30.0, 20.0}, 3, 20.0},  // a width of 0 (no hangers needed) gives way to a real one
-        {{30.0, 0.0, 0.0}, 2, 0.0},
-        {{25.0, 30.0, 12.5}, 3, 12.5},
+        {"no hangers first", {0.0, 30.0, 20.0}, {0.0, 2.0, 1.0}, 20.0},
+        {"no hangers after", {30.0, 0.0, 0.0}, {1.5, 0.0, 0.0}, 30.0},
+        {"all need them", {25.0, 30.0, 12.5}, {1.0, 1.0, 1.0}, 12.5},
+        {"the smaller width with the smaller area", {30.0, 12.5, 0.0}, {4.0, 0.5, 0.0}, 12.5},
+        {"a width kept for the other group", {30.0, 12.5, 20.0}, {1.0, 0.0, 1.0}, 20.0},
+        {"area shown from 0.005 on", {30.0, 12.5, 20.0}, {1.0, 0.0049, 0.005}, 20.0},
+        {"none needs hangers", {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, 0.0},
     };
     for (const Widths &c : widths) {
-        SCOPED_TRACE(c.env);
-        Results(c.n);
-        for (int i = 0; i < c.n; ++i) R(i).w_1 = c.w[i];
+        SCOPED_TRACE(c.what);
+        Results(3);
+        for (int i = 0; i < 3; ++i) {
+            R(i).w_1 = c.w[i];
+            R(i).A_s_l = c.A[i];
+        }
         EXPECT_EQ(Design_Envelope(m_), 1);
         EXPECT_EQ(E()[ENV_W_1], c.env);
+        EXPECT_EQ(E()[ENV_W_2], 20.0);  // the other group needs hangers everywhere
     }
 }
 

@@ -151,7 +151,7 @@ std::string Lines(const std::string &oli) {
     return lines;
 }
 
-bool Has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 int Count(const std::string &text, const char *part) {
     int n = 0;
@@ -217,23 +217,28 @@ TEST_F(InputProtocol, ParametersFollowMethodShareAndBaseReinforcement) {
     }
 }
 
-// The short form names the grades; user-defined grades bring their values, a lightweight class
-// its own grade name, a grade without a name "???".
+// The short form names the concrete's grade (a user-defined concrete with its values, a
+// lightweight class by its own grade name, a grade without a name "???"), and the steel's design
+// law on a line of its own, whatever the steel: its grade with eps_ud, f_yd = f_yk/γs, the top of
+// the inclined branch f_td = f_tk/γs and E_s. B500B: 500/1.15 = 434.78 and 525/1.15 = 456.52
+// N/mm² at 25 ‰; the user's steel: f_tk 540, 540/1.15 = 469.57 N/mm².
 TEST_F(InputProtocol, MaterialLinesOfTheShortForm) {
     m_->print.intermediate_results = 0;
+    const std::string b500b = "\nBewehrung: B500B, \xBE\xCE\\ud\xCEr = 25.0\x89, f\xCE\\yd\xCEr = 434.78 N/mm\xFD, "
+                              "f\xCE\\td\xCEr = 456.52 N/mm\xFD, E\xCE\\s\xCEr = 200000.0 N/mm\xFD\n";
     struct Case {
         int concrete_class, steel_type;
-        const char *line;
+        std::string line;
     } cases[] = {
-        {9, 4, "\nBeton: C30/37, Bewehrung: B500B\n"},
-        {22, 4, "\nBeton: LC20/22, Bewehrung: B500B\n"},
+        {9, 4, "\nBeton: C30/37" + b500b},
+        {22, 4, "\nBeton: LC20/22" + b500b},
         {CONCRETE_CLASS_USER, 4,
          "\nBeton: frei, \xBE\xCE\\c2\xCEr = -2.00\x89, \xBE\xCE\\cu2\xCEr = -3.50\x89, "
-         "f\xCE\\cd\xCEr = 17.00 N/mm\xFD\nBewehrung: B500B\n"},
+         "f\xCE\\cd\xCEr = 17.00 N/mm\xFD" + b500b},
         {9, STEEL_TYPE_USER,
-         "\nBeton: C30/37, Bewehrung: frei, \xBE\xCE\\ud\xCEr = 25.0\x89, f\xCE\\yd\xCEr = "
+         "\nBeton: C30/37\nBewehrung: frei, \xBE\xCE\\ud\xCEr = 25.0\x89, f\xCE\\yd\xCEr = "
          "434.78 N/mm\xFD, f\xCE\\td\xCEr = 469.57 N/mm\xFD, E\xCE\\s\xCEr = 200000.0 N/mm\xFD\n"},
-        {-1, 4, "\nBeton: ???, Bewehrung: B500B\n"},
+        {-1, 4, "\nBeton: ???" + b500b},
     };
     for (const Case &c : cases) {
         m_->concrete_class = c.concrete_class;

@@ -95,6 +95,16 @@ protected:
         Alloc_Results(&m);
     }
 
+    // Reads a position's input file and its annex block into the model.
+    void Load(const std::string &path) {
+        Release_Model(m_);
+        *m_ = OpeningModel{};
+        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
+        ASSERT_EQ(Read_Position_Input(f, m_), INPUT_READ_OK);
+        Read_NAD_Block(f, 0);
+        std::fclose(f);
+    }
+
     std::string List() {
         Capture out;
         Oli_Init_Headings(0, 0, 1);
@@ -111,7 +121,8 @@ protected:
 // The material lines state the values the design used, taken from its material set: a class A or
 // B steel is designed with k = 1.05 and eps_ud = 25 per mille (f_td = 1.05 f_yk / 1.15) whatever
 // its class allows and whatever steel values the input file holds; a user's steel with its own
-// values. A position that was never designed shows them as well, not zeros.
+// values. A position that was never designed shows them as well, not zeros. The long form and the
+// short one alike: the steel's design law is what a checking engineer retraces the bars with.
 TEST_F(PrintList, MaterialLinesStateTheValuesOfTheDesignsMaterialSet) {
     struct Case {
         int steel_type;
@@ -150,10 +161,11 @@ TEST_F(PrintList, MaterialLinesStateTheValuesOfTheDesignsMaterialSet) {
         m_->print.results_mode = PRINT_RESULTS_STANDARD;  // the long form by print option
         m_->print.intermediate_results = 1;
         EXPECT_TRUE(Has(List(), long_form + c.name_and_values));
-        // The short form names the steel; only a user's steel brings its values.
+        // The short form names every steel with its design law, on the line below the concrete.
         m_->print.intermediate_results = 0;
-        const bool user = c.steel_type == STEEL_TYPE_USER;
-        EXPECT_EQ(Has(List(), ", Bewehrung: " + std::string(c.name_and_values)), user);
+        const std::string short_form = List();
+        EXPECT_TRUE(Has(short_form, " Beton: C30/37\n Bewehrung: " + std::string(c.name_and_values)))
+            << model_test::Shown(short_form);
     }
     EXPECT_DOUBLE_EQ(m_->gamma_s, 1.15);
 }
@@ -191,6 +203,79 @@ TEST_F(PrintList, ExampleMaterialLinesAreThoseOfTheDesign) {
         EXPECT_TRUE(Has(oli, line));
         EXPECT_TRUE(Has(oli, "f\xCE\\td\xCEr = 456.52 N/mm\xFD"));  // B500B as designed
     }
+}
+
+// TB01 (shared case of a T beam after Heft 459, EN values, 25 combinations in a table): the
+// governing combination 25 in detail names the zero point of the chords' moments, as the lists of
+// the other methods do where it moves. By hand: the T beam 80 cm, web 30, flange 100 × 15 cm; the
+// upper chord e_o = 25 cm is the flange and 10 cm of the web, A_o = 1500 + 300 = 1800 cm², its
+// centroid (1500·7.5 + 300·20)/1800 = 9.583 cm below the top, I_o = 28125 + 1500·2.0833² + 2500 +
+// 300·10.4167² = 69687.5 cm⁴; the lower chord 30 × 27, A_u = 810 cm², I_u = 49207.5 cm⁴; the
+// centroids z = 80 - 13.5 - 9.583 = 56.917 cm apart. δ = (1/1800 + 1/810)(69687.5 + 49207.5)/56.917²
+// = 0.065701, δ/(δ + 1) = 0.061651; M/V = 349.52/203.67 = 171.61 cm, e = 0.061651·171.61/80 =
+// 0.13225: the zero point at (0.5 - 0.13225)·80 = 29.42 cm from the left edge, 0.37 l_A. It is the
+// one of the end moments printed beside it: -V_o·0.2942 m = -119.4·0.2942 = -35.1 kNm and
+// 119.4·(0.8 - 0.2942) = 60.4 kNm for the upper chord, -24.8 and 42.6 kNm for the lower one (84.3 kN).
+TEST_F(PrintList, Heft459NamesTheZeroPointOfTheChordMoments) {
+    Load(std::string(ZQ_TEST_SOURCE_DIR) + "/positions/TB01_01.INP");
+    ASSERT_EQ(m_->method, METHOD_HEFT_459);
+    const std::string oli = List();
+    const size_t detailed = oli.find("Lk 25 (maßgebend bzgl. max ╦)"_cp);
+    ASSERT_NE(detailed, std::string::npos) << model_test::Shown(oli);
+    const std::string text = oli.substr(detailed);
+    const std::string zero = " Momentennulldurchgang bei 0.37╬/.╬rl╬\\A╬r = 29.4 cm vom linken Öffnungsrand\n"_cp;
+    EXPECT_EQ(Count(text, zero), 2) << model_test::Shown(text);
+    EXPECT_TRUE(Has(text, zero + " Bemessungsgrößen im Obergurt: N╬\\Ed,o╬r = -638.1 kN, V╬\\Ed,o╬r = 119.4 kN, "
+                                 "M╬\\Ed,ol╬r = -35.1 kNm, M╬\\Ed,or╬r = 60.4 kNm\n"_cp))
+        << model_test::Shown(text);
+    EXPECT_TRUE(Has(text, zero + " Bemessungsgrößen im Untergurt: N╬\\Ed,u╬r = 600.6 kN, V╬\\Ed,u╬r = 84.3 kN, "
+                                 "M╬\\Ed,ul╬r = -24.8 kNm, M╬\\Ed,ur╬r = 42.6 kNm\n"_cp));
+}
+
+// At the standard level each chord's shear design names the strut's cot θ and the lever arm z its
+// stirrups follow from, a_sb = V_Ed/(z f_ywd cot θ) with f_ywd = 500/1.15 = 43.478 kN/cm², and the
+// protocol names the steel's design law: B500B with f_yd = 500/1.15 = 434.78 N/mm², the top of the
+// inclined branch f_td = 525/1.15 = 456.52 N/mm² at ε_ud = 25 ‰.
+// UZ04 (German annex, its simplified strut angle): cot θ = 1.2 in a chord in compression (Lk 1
+// above, N_Ed,o = -405.8 kN; Lk 2 below, -307.7 kN), 1.0 in a chord in tension (Lk 1 below, +405.8;
+// Lk 2 above, +289.7 kN). TB01 (EN values), its governing combination 25: the compressed upper chord
+// takes the flattest strut of the recommended values, cot θ = 2.5 (V_Ed,o = 119.4 kN within
+// V_Rd,max = 184.76 kN); the lower chord in tension all over (N_Ed,u = 600.6 kN on 30 × 27 cm, 7.4
+// N/mm², beyond f_ctm = 3.5 N/mm² of C40/50: cracked through) takes cot θ = 1.0, and as a tie its
+// stirrups hang the load from one bar layer to the other: z = 27 - 5.5 - 6.7 = 14.8 cm. Each line's
+// z and cot θ give its printed stirrups within the rounding of z to 1 mm.
+TEST_F(PrintList, ChordShearNamesCotThetaAndLeverArm) {
+    const double f_ywd = 500.0 / 1.15 / 10.0;  // kN/cm²
+    const struct {
+        const char *position;
+        const char *chord;  // "o" or "u"
+        double V, cot, z, a_sb;
+    } cases[] = {
+        {"UZ04", "o", 85.1, 1.2, 8.6, 18.95},   {"UZ04", "u", 56.9, 1.0, 12.5, 10.49},
+        {"UZ04", "o", 68.1, 1.0, 8.3, 18.92},   {"UZ04", "u", 167.9, 1.2, 12.3, 26.16},
+        {"TB01", "o", 119.4, 2.5, 13.3, 8.26},  {"TB01", "u", 84.3, 1.0, 14.8, 13.10},
+    };
+    std::string position, oli;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.position) + " " + c.chord + " " + std::to_string(c.V));
+        if (position != c.position) {
+            position = c.position;
+            Load(position == "UZ04" ? std::string(ZQ_TEST_SOURCE_DIR) + "/../../examples/projekt/UZ04_01.INP"
+                                    : std::string(ZQ_TEST_SOURCE_DIR) + "/positions/TB01_01.INP");
+            oli = List();
+        }
+        const bool upper = std::string(c.chord) == "o";
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      " V╬\\Rdc╬r < |V╬\\Ed,%s╬r| < V╬\\Rd,mx╬r, cot ░ = %.2f,\n"
+                      "   innerer Hebelarm z = %.1f cm ê Schubbewehrung im %s a╬\\sb,%s╬r = %.2f cm²/m\n"_cp,
+                      c.chord, c.cot, c.z, upper ? "Obergurt:" : "Untergurt", c.chord, c.a_sb);
+        EXPECT_EQ(Count(oli, line), 1) << model_test::Shown(line) << "\n" << model_test::Shown(oli);
+        EXPECT_NEAR(100.0 * c.V / (c.z * f_ywd * c.cot), c.a_sb, c.a_sb * 0.05 / c.z + 0.005);
+    }
+    Load(std::string(ZQ_TEST_SOURCE_DIR) + "/../../examples/projekt/UZ04_01.INP");
+    EXPECT_TRUE(Has(List(), " Beton: C30/37\n Bewehrung: B500B, ¥╬\\ud╬r = 25.0ë, f╬\\yd╬r = 434.78 N/mm², "
+                            "f╬\\td╬r = 456.52 N/mm², E╬\\s╬r = 200000.0 N/mm²\n"_cp));
 }
 
 // Results modes and the detailed combination after the table.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "beton_ec2/aussparung/layer_tables.h"
+#include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/load_table.h"
 #include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
@@ -25,6 +26,7 @@
 #include "itools/position_files.h"
 #include "screenkit/sva.h"
 #include "support/test_support.h"
+#include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "zqhost/platform.h"
 #include "zqhost/test_api.h"
@@ -227,6 +229,26 @@ void high_base(OpeningModel *m) {
     m->A_su_0 = 20.0;
 }
 
+// UZ03 (Heft 459, rectangle 30/70, e_o = 20, e_u = 22 cm) with a fourth combination of a moment
+// alone, after the three with shear: it needs no hangers. Eight anchorage hangers ⌀10/5.0 cm with two
+// legs span 35 cm, more than the anchorage's distribution width.
+void shear_in_some(OpeningModel *m) {
+    std::vector<LoadCombination> kept(m->lc, m->lc + m->lc_count);
+    LoadCombination moment_alone{};
+    std::snprintf(moment_alone.name, sizeof moment_alone.name, "LK 4 ohne Querkraft");
+    moment_alone.M = 150.0e6;  // Nmm
+    kept.push_back(moment_alone);
+    Alloc_Load_Combinations(m, static_cast<int>(kept.size()));
+    std::copy(kept.begin(), kept.end(), m->lc);
+    m->reinf.hanger_count[0] = 8;
+    m->reinf.hanger_legs[0] = 2;
+    m->reinf.hanger_size[0] = 4;  // ⌀10
+    m->reinf.hanger_spacing[0] = 5.0;
+    // the page's fields hold the count and the legs, which the sheet stores into the model
+    Sheet_Edit_Variables()->hanger_count[0] = 8;
+    Sheet_Edit_Variables()->hanger_legs[0] = 2;
+}
+
 class SheetAgrees : public ::testing::TestWithParam<Case> {
 protected:
     zqhost::test::Session session_;
@@ -339,6 +361,44 @@ TEST_P(SheetAgrees, RegistersOneAndThreeShowThePrintListsValuesAndVerdicts) {
         }
     }
 }
+
+// Hanger widths of a position whose combinations need hangers in some and none in others: the
+// width beside the area is that of the combinations that need the hangers (Heft 459: the anchorage
+// over 1.3 min(e_o, e_u) = 1.3·20 = 26.0 cm, the transfer over 0.9 h = 0.9·70 = 63.0 cm, the same
+// in each of them), never the 0 of the combination without shear. Of the eight anchorage hangers at
+// 5 cm, 1 + floor(26/5) = 6 stand within it: 6·2·0.785398 = 9.42 cm².
+class HangerWidths : public SheetAgrees {};
+
+TEST_P(HangerWidths, AreThoseOfTheCombinationsThatNeedHangers) {
+    GetParam().edit(m);
+    m->online = 1;
+    Invalidate_Online_Results();
+    Set_Current_Register(3);
+    ASSERT_TRUE(Main_Sheet_Show_Page(m));
+    std::vector<double> widths;
+    const std::vector<Token> page = Page_Tokens();
+    for (size_t i = 0; i < page.size(); ++i)
+        if (page[i].text == "Verteilbreite")
+            for (size_t k = i + 1; k < std::min(i + 3, page.size()); ++k)
+                if (Is_Number(page[k])) {
+                    widths.push_back(Number(page[k]));
+                    break;
+                }
+    EXPECT_EQ(widths, (std::vector<double>{26.0, 63.0}));
+    EXPECT_EQ(m->envelope[ENV_W_1], 26.0);
+    EXPECT_EQ(m->envelope[ENV_W_2], 63.0);
+
+    ASSERT_EQ(Main_Sheet_Save(m), 1);
+    const std::string list = Batch_List();
+    EXPECT_NE(list.find("LK 4 ohne Querkraft"), std::string::npos);
+    const std::string checks = list.substr(std::min(list.find("Nachweis der Bewehrung"), list.size()));
+    EXPECT_NE(checks.find("Verankerung ╬t╬t8 î10/5.0 cm (2-schnittig), vorh A╬\\s╬r = 9.42 cm²"_cp), std::string::npos)
+        << zq_test::Shown(checks);
+    EXPECT_NE(checks.find("╬t╬tnur 6 von 8 Bügeln innerhalb der Verteilbreite 26.0 cm\n"_cp), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShearInSomeCombinations, HangerWidths, ::testing::Values(Case{"UZ03", shear_in_some}),
+                         [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.position); });
 
 const Case kCases[] = {
     {"UZ01", nullptr}, {"UZ02", nullptr}, {"UZ03", nullptr}, {"UZ04", nullptr}, {"PB01", nullptr},

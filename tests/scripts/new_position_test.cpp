@@ -103,7 +103,8 @@ TEST_F(NewPosition, MadeOpenedOnTheDefaultsSavedAndDesigned) {
     // The title heads the list, the defaults and the typed combination are its input, and the
     // combination was designed.
     EXPECT_NE(output_.find("== Ergebnis: Fehler bei der Bemessung"), std::string::npos) << output_;
-    for (const char *shown : {"POS. NB01: Unterzug Achse 5 - Durchbruch Lüftung", "Beton: C30/37, Bewehrung: B500A",
+    for (const char *shown : {"POS. NB01: Unterzug Achse 5 - Durchbruch Lüftung",
+                              "Beton: C30/37\nBewehrung: B500A, εud = 25.0‰, fyd = 434.78 N/mm²",
                               "h = 80.0 cm, b = 30.0 cm", "NEd = -10.0 kN, My,Ed = 150.0 kNm, Vz,Ed = 60.0 kN",
                               "Stütze B, max M", "4. Endergebnis", "unten  cvu = 2.0 cm  <  cnom = 2.90 cm  nicht ok"})
         EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;

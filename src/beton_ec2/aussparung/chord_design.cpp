@@ -241,7 +241,7 @@ int design_pass(const DesignPass &d, const OpeningMethodRules &rules, const Open
     bool any_hanger = false;
     for (HangerGroup &g : hangers) {
         g.A = hangers_ok ? d.gamma * g.T / d.f_yd : -1.0;
-        any_hanger = any_hanger || !(g.A < 0.01);
+        any_hanger = any_hanger || !(g.A < kHangerAreaNeeded);
     }
     if (hangers_ok && !any_hanger)
         for (HangerGroup &g : hangers) g.w = 0.0;  // nothing to spread

@@ -156,10 +156,12 @@ ChordFindings chord_findings(const OpeningModel *m, const ChordSection *cs, bool
     const ChordResults *c = upper ? &cs->upper : &cs->lower;
     ChordFindings k{};
     k.zero_point = ZERO_POINT_NOT_SHOWN;
-    if (detail >= 1 && Opening_Method_Rules(cs->method)->zero_point == ZERO_POINT_CHOSEN &&
-        cs->zero_point_option && std::fabs(cs->V) > kEdgeTolerance) {
-        // The design's zero point, measured from the left opening edge; one outside the opening is
-        // said to lie there.
+    const int place = Opening_Method_Rules(cs->method)->zero_point;
+    const bool moves = place == ZERO_POINT_MOVED || (place == ZERO_POINT_CHOSEN && cs->zero_point_option);
+    if (detail >= 1 && moves && std::fabs(cs->V) > kEdgeTolerance) {
+        // The design's zero point where it moves from the middle of the opening, by the engineer's
+        // choice or by the method's own rule, measured from the left opening edge; one outside the
+        // opening is said to lie there.
         k.zero_point = zero_point_case(cs, &k.zero_ratio, &k.zero_x0);
         k.zero_of_shear = cs->stresses_read != 0;
     }
@@ -265,6 +267,12 @@ void print_shear_detailed(FILE *f, const ChordTexts &t, bool upper, const ChordF
     } else if (k.shear == CHORD_SHEAR_STRUTS) {
         Oli_Printf(f, t.V_between, pre, Oli_Sign_Ge(float(k.V_abs), float(k.V_Rdmax)));
         if (detail == 1) {
+            // The strut and the lever arm the stirrups follow from, a_sb = V_Ed/(z f_ywd cot θ), so
+            // that the list can be retraced; where the minimum governs the truss does not.
+            if (!k.minimum_governs) {
+                Oli_Printf(f, ", cot ░ = %.2lf"_cp, k.cot_theta);
+                Oli_Printf(f, ",\n%s  innerer Hebelarm z = %.1lf cm", pre, k.z);
+            }
             Oli_Printf(f, upper ? t.to_colon : t.to_stirrups);
         } else {
             Oli_Printf(f, ", ");

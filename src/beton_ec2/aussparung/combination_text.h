@@ -14,7 +14,7 @@ struct OpeningModel;
 
 // Where the moment zero point of the chords lies, measured from the left opening edge.
 enum ZeroPointCase {
-    ZERO_POINT_NOT_SHOWN,     // the method fixes it, the option is off, or there is no shear
+    ZERO_POINT_NOT_SHOWN,     // in the middle (by the method or the option), or no shear
     ZERO_POINT_INSIDE,        // within the opening
     ZERO_POINT_BEFORE_LEFT,   // outside, before the left edge
     ZERO_POINT_BEYOND_RIGHT,  // outside, beyond the right edge

@@ -1,6 +1,7 @@
 // Envelope of the opening design: maxima of the required chord bars, stirrups and hangers, minima of
-// the hanger distribution widths, the governing combination (largest reinforcement ratio) and the
-// design error flag; the required-reinforcement text of one combination or of the envelope.
+// the hanger distribution widths over the combinations that need hangers, the governing combination
+// (largest reinforcement ratio) and the design error flag; the required-reinforcement text of one
+// combination or of the envelope.
 #include "beton_ec2/aussparung/envelope.h"
 
 #include <algorithm>
@@ -20,10 +21,19 @@ void take_max(double *env, double value) {
     if (*env > kNoDesign && (value > *env || value < kNoDesign)) *env = value;
 }
 
-// Smallest distribution width; a width of 0 (no hangers needed) does not count against a real one
-// that follows.
-void take_min(double *env, double value) {
-    if (*env > kNoDesign && (*env < 0.001 || *env > value)) *env = value;
+// Distribution width of a hanger group: the smallest over the combinations that need the group's
+// hangers (a missing design, once taken, stays). The envelope's area is the largest of them; set
+// within the smallest width it lies within every combination's own width, so each combination
+// finds at least its area there. A combination without hangers has no width to spread over (0),
+// and it must not narrow the width that goes with the area of the others down to nothing.
+void take_width(double *env, double width, double area) {
+    if (!(*env > kNoDesign)) return;
+    if (width < kNoDesign) {
+        *env = width;
+        return;
+    }
+    if (!(area >= kHangerAreaNeeded) || !(width > 0.001)) return;
+    if (*env < 0.001 || *env > width) *env = width;
 }
 
 // Writers of one value: its text, or the red error form when it has no design.
@@ -75,8 +85,8 @@ int Design_Envelope(OpeningModel *model) {
         take_max(&env[ENV_A_SB_U], u.a_sb);
         take_max(&env[ENV_A_S_L], r.A_s_l);
         take_max(&env[ENV_A_S_R], r.A_s_r);
-        take_min(&env[ENV_W_1], r.w_1);
-        take_min(&env[ENV_W_2], r.w_2);
+        take_width(&env[ENV_W_1], r.w_1, r.A_s_l);
+        take_width(&env[ENV_W_2], r.w_2, r.A_s_r);
         for (int k : {ENV_A_SB_O, ENV_A_SB_U, ENV_A_S_L, ENV_A_S_R, ENV_W_1, ENV_W_2}) {
             if (env[k] < kNoDesign) {
                 model->design_error = 1;

@@ -1,7 +1,7 @@
 // Envelope of the opening design over all load combinations (the largest required reinforcement,
-// the smallest distribution widths of the hangers, the governing combination by reinforcement ratio,
-// the design error flag) and the compact required-reinforcement text of a combination or of the
-// envelope.
+// the smallest distribution widths of the hangers among the combinations that need them, the
+// governing combination by reinforcement ratio, the design error flag) and the compact
+// required-reinforcement text of a combination or of the envelope.
 #pragma once
 
 #include <cstdio>

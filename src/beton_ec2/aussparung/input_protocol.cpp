@@ -21,9 +21,8 @@
 
 namespace {
 
-// Grade table indices from which a grade is the user's own ("frei").
+// Grade table index from which a concrete is the user's own ("frei").
 constexpr int kUserConcreteIndex = 30;
-constexpr int kUserSteelIndex = 13;
 
 // Tab stop of the material lines (cm), and the room kept for the durability heading.
 constexpr double kMaterialTabCm = 22.0;
@@ -125,7 +124,6 @@ void print_materials(const OpeningModel &m, const MaterialSet *set, FILE *f, int
     const std::string concrete = concrete_name(m, concrete_index);
     const std::string steel = grade_name(Steel_Grade_Name(steel_index, 0));
     const bool user_concrete = concrete_index >= kUserConcreteIndex;
-    const bool user_steel = steel_index >= kUserSteelIndex;
 
     const int units[1] = {2};
     const double tabs[1] = {kMaterialTabCm};
@@ -148,18 +146,17 @@ void print_materials(const OpeningModel &m, const MaterialSet *set, FILE *f, int
         Oli_Printf(f, "%s", steel.c_str());
         steel_values(set, f);
     } else {
+        // The concrete by its grade, a user's concrete with its values; the steel always with the
+        // values of its design law (f_yd, the top of the inclined branch f_td at eps_ud, E_s), with
+        // which the chords' bars are retraced, on a line of its own.
         Oli_Printf(f, ": ");
         Oli_Printf(f, "%s", concrete.c_str());
-        if (user_concrete) {
-            concrete_values(set, f);
-            Oli_Printf(f, "\n%s", OliLinePrefix);
-        } else {
-            Oli_Printf(f, ", ");
-        }
+        if (user_concrete) concrete_values(set, f);
+        Oli_Printf(f, "\n%s", OliLinePrefix);
         Oli_Printf(f, "Bewehrung");
         Oli_Printf(f, ": ");
         Oli_Printf(f, "%s", steel.c_str());
-        if (user_steel) steel_values(set, f);
+        steel_values(set, f);
     }
     Oli_Printf(f, "\n");
     Oli_Reset_Tabs();

@@ -120,6 +120,11 @@ struct HangerGroupKind {
     int sides;                // HANGERS_*
 };
 
+// A group needs hangers where its area shows in the list and on the sheet (two decimals: from
+// 0.005 cm² on it reads 0.01): only then are they spread over a distribution width, in the
+// combination and in the envelope, so that an area that shows never stands beside a width of 0.
+inline constexpr double kHangerAreaNeeded = 0.005;
+
 // One group of one load combination: the method's rule fills its force and distribution width,
 // the chord design the area that hangs the force up.
 struct HangerGroup {

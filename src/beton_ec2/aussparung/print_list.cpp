@@ -458,8 +458,17 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     ErrorMarkFlag = 0;
     Oli_Layout_Text(f);
     Grafik_Init_Pens();
-    Oli_Printf(f, "Bemessung eines Trägerdurchbruchs"_cp);
-    Oli_Printf(f, "  ╬S%s, NA: %s"_cp, Get_Norm_Name(m.design_code, 1, 1), Get_NAD_DisplayName());
+    // The title, and the standard with the annex set whose values were used. Its first line stands
+    // level with the program's version line at the right of the list's head: where the whole would
+    // reach that (a longer set name, every user's set), the standard and the set go on the line
+    // below, which has the width of the page.
+    const char *title = "Bemessung eines Trägerdurchbruchs"_cp;
+    const std::string standard =
+        std::string(Get_Norm_Name(m.design_code, 1, 1)) + ", NA: " + Get_NAD_DisplayName();
+    const size_t one_line = std::strlen(title) + 2 + standard.size();
+    const bool beside = one_line <= size_t(Oli_Chars_Beside_Version(Oli_Para_Style()));
+    Oli_Printf(f, "%s", title);
+    Oli_Printf(f, beside ? "  ╬S%s"_cp : "\n╬S%s"_cp, standard.c_str());
     Oli_Printf(f, "\n");
     space(f);
     Oli_Preliminary_Remarks(f, m.print.remark);

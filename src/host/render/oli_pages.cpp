@@ -27,6 +27,8 @@ namespace {
 using paint::Rgb;
 using paint::TextSetting;
 
+std::vector<SetLine> *line_record = nullptr;
+
 // A4 in cm, 2 cm margins all round; the body leaves room for the head above and the footer below.
 constexpr double kPageW = 21.0, kPageH = 29.7;
 constexpr double kMargin = 2.0;
@@ -259,6 +261,12 @@ class Layout {
         const double squeeze = fixed_squeeze > 0 ? fixed_squeeze : w > avail ? avail / w : 1.0;
         const double baseline = kBodyTop + y_ + 0.5 * (lh - set.size) + 0.8 * set.size;
         paint::Draw_Runs(cr_, runs, set, kMargin + left_, baseline, squeeze);
+        if (line_record) {
+            std::string utf8;
+            for (const paint::Run &r : runs) utf8 += r.tab ? "\t" : r.utf8;
+            line_record->push_back(SetLine{page_, utf8, kMargin + left_, kBodyTop + y_,
+                                           kMargin + left_ + w * squeeze, kBodyTop + y_ + lh});
+        }
         Advance(lh, left_ + w * squeeze);
     }
 
@@ -515,6 +523,8 @@ struct ImageSink : RasterSink {
 };
 
 }  // namespace
+
+void Record_Lines(std::vector<SetLine> *record) { line_record = record; }
 
 int Render_Pdf(const Document &doc, const char *path, const PageOptions &options,
                std::vector<std::string> &notes) {

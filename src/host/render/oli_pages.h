@@ -28,6 +28,18 @@ int Render_Pdf(const Document &doc, const char *path, const PageOptions &options
 int Render_Png(const Document &doc, const char *prefix, const PageOptions &options,
                std::vector<std::string> &notes);
 
+// For checks of a page's layout: the room each text line was set in (from its left edge the
+// width its characters advance, as squeezed to fit, and the height of its line), in centimetres
+// from the top left corner of its page (1 for the first page). Lines of tables too; graphic blocks
+// have their own record (paint::Record_Graphics).
+struct SetLine {
+    int page = 0;
+    std::string utf8;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// While a record is set, every line the layout sets adds to it; null stops recording.
+void Record_Lines(std::vector<SetLine> *record);
+
 // A page drawn in memory: 0x00RRGGBB pixels, row after row.
 struct PageImage {
     int width = 0, height = 0;
