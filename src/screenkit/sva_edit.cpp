@@ -207,7 +207,7 @@ ListKey Wait_At_Check(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
     for (;;) {
         const ListKey key =
-            Wait_Chain_Key(sx - 23, sy - 13, sx + Check_Label_Width(it) + 3, sy + 5, 1, StopKind::Check);
+            Wait_Chain_Key(sx - 23, sy - 13, sx + Check_Label_Width(it) + 3, sy + 5, 2, StopKind::Check);
         if (key != ListKey::Open) return key;
         if (it->kind == SVA_RADIO) {
             if (*it->variable == it->aux) continue;

@@ -138,6 +138,9 @@ int Run_Sheet(const std::string &who_in) {
         return answered;
     };
     for (;;) {
+        // A box the last pass showed (the close request's question, a help page) may have moved
+        // the stack of sheets in memory: the top sheet is found anew.
+        s = Top_Sheet();
         if (g.close_pending) {
             if (const int code = close_request()) return code;
             s = Top_Sheet();
