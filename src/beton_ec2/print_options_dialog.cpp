@@ -70,12 +70,13 @@ void Print_Option_Page(PrintOptions *options, int area) {
     int y = 69;
     for (const Check &k : input_checks) {
         Add_Check_Button_to_SVA(area, 55, y, k.label, font, black, k.field, on);
+        // The scale stands in the drawing's row, and Tab reaches it right after the drawing's box.
+        if (k.field == &o.drawing && o.drawing) {
+            Add_Text_to_SVA(area, 95, 69, "im Maßstab  1 :"_cp, font, black, 0);
+            Add_Float_to_SVA(area, 195, 69, &o.drawing_scale, "%5.1f", font, black, on);
+            Set_Item_Callback_of_SVA(area, Options_Keep_Scale);
+        }
         y += 22;
-    }
-    if (o.drawing) {
-        Add_Text_to_SVA(area, 95, 69, "im Maßstab  1 :"_cp, font, black, 0);
-        Add_Float_to_SVA(area, 195, 69, &o.drawing_scale, "%5.1f", font, black, on);
-        Set_Item_Callback_of_SVA(area, Options_Keep_Scale);
     }
 
     Options_Page_Band(area, 196, 350, "Ergebnisse");

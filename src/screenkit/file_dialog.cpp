@@ -159,7 +159,8 @@ FILE *Open_File_Dialog(int write) {
     Set_Text_Button_to_ScrollMode(text);
     const int cancel = Add_Single_Button_to_PS(left + 12, top + 95, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(left + 394, top + 95, 1, kOk, nullptr, SYMBOLIC_OK_RASTER, 0);
-    Add_Escape_Area_to_PS(left + 394, top + 59, left + 417, top + 80, 1, kBrowse);
+    const int browse = Add_Escape_Area_to_PS(left + 394, top + 59, left + 417, top + 80, 1, kBrowse);
+    Set_Escape_Area_to_Tab_Stop(browse, TAB_STOP_BUTTON);  // Tab reaches it as a button
     Set_Windows_Break_Button(kCancel);  // the window's close box breaks off, as the cross does
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
     Activate_Prop_Sheet();

@@ -110,6 +110,12 @@ struct ScrollViewArea {
     int chain_pending;
     int chain_kind, chain_x, chain_view_y;
     int chain_back;        // the chain goes on backwards (Shift+Tab), to the fields before it
+    // The buttons of the area (text, picture and hot-area buttons) are stops of the chain as well
+    // (Set_SVA_Tab_Buttons): a dialog's.
+    int tab_buttons;
+    // The stop the keys were at last (clicked, or reached by the chain), by its kind and place in
+    // the content: Tab while the area has the sheet's focus goes on from there.
+    int focus_set, focus_kind, focus_x, focus_y;
     // The landmark of the view (Note_SVA_View_Anchor): a text of the page and where it stood.
     int anchor_set;
     char anchor_text[64];
@@ -302,6 +308,19 @@ int Edit_SVA(int area);
 // with the fields after it (or before it, for Shift+Tab) as the chain would have; it answers 1
 // when it edited (as Edit_SVA), 0 when no chain waits or the field is not there any more.
 void Set_SVA_Chain_Break(int area, int on);
+// The stops of the chain are the fields, lists, check boxes, radio buttons and the text editor of
+// the page; with tab buttons on also its text buttons, picture buttons and hot areas that store a
+// value (the buttons of a dialog: on a register page, Return walking on through the rows of a
+// table must never press the row buttons between its fields). A button reached is framed, and
+// Return or Space press it as a click does (Edit_SVA answers 1); a check box switches and a radio
+// button is chosen with Space.
+//
+// The chain goes round: past the page's last stop it comes to its first, before the first to the
+// last, unless the sheet has other stops of the keyboard (its buttons, Set_Escape_Area_to_Tab_Stop
+// with TAB_STOP_AREA on the area's escape area): then the focus goes on to those, and the sheet's
+// Tab brings it back into the area (Edit_SVA, called for the escape area's code, starts the chain
+// at the first or the last stop, or after the stop the keys were at last).
+void Set_SVA_Tab_Buttons(int area, int on);
 // Called by a field's change callback when the edit changed what the page shows although the
 // value stayed (a value given again ends a note about it): the edit counts as a change.
 void Mark_SVA_Edit_Changed(void);
@@ -359,8 +378,11 @@ SvaTextEditor *Begin_Text_Editor(SvaItem *item, int x1, int y1, int x2, int y2, 
                                  int vx2, int vy2);
 void Editor_Key(SvaTextEditor *ed, int key);
 void End_Text_Editor(void);
-// Runs the editing loop of an editor item clicked at the mouse position (view clip x1..y2).
+// Runs the editing loop of an editor item clicked at the mouse position (view clip x1..y2); one
+// reached by Tab (at_mouse false) keeps the caret where the last editing left it. The loop ends on
+// a press outside the editor, or on Tab or Shift+Tab (LAST_SHEET_EDIT_KEY), which move on to the
+// next or the previous stop of the page; LAST_SHEET_EDIT_KEY is 0 otherwise.
 void Run_Text_Editor(SvaItem *item, int sx1, int sy1, int sx2, int sy2, int vx1, int vy1, int vx2,
-                     int vy2);
+                     int vy2, bool at_mouse = true);
 // The editor whose loop runs, or null.
 SvaTextEditor *Current_Text_Editor(void);

@@ -229,23 +229,23 @@ void SVA_Sync_Bands(ScrollViewArea &s, int oy, int vh) {
 }
 
 void SVA_Bands_Before_Step(ScrollViewArea &s, const SvaItem *it) {
-    if (!it) return;
     for (SvaRowBand *b = s.bands; b; b = b->next) {
         if (b->whole || b->rows <= 0) continue;
         if (Band_Before(*b) == it) {
-            // The chain enters the band from above: at its first row.
+            // The chain enters the band from above (it null: the band heads the list, and the
+            // chain comes round to the page's top): at its first row.
             if (!Built(*b) || b->first > 0) {
                 Drop_Rows(s, *b);
                 Append_Rows(s, *b, 0, 0);
             }
-        } else if (Built(*b) && b->last_item == it && b->last < b->rows - 1) {
+        } else if (it && Built(*b) && b->last_item == it && b->last < b->rows - 1) {
             Append_Rows(s, *b, b->last + 1, b->last + 1);  // on to the next row
         }
     }
 }
 
 void SVA_Bands_Before_Back_Step(ScrollViewArea &s, const SvaItem *it) {
-    if (!it) return;
+    // it null: the chain comes round to the page's end, below the band that ends the list.
     for (SvaRowBand *b = s.bands; b; b = b->next) {
         if (b->whole || b->rows <= 0) continue;
         const SvaItem *end = Band_End(*b);
@@ -258,7 +258,7 @@ void SVA_Bands_Before_Back_Step(ScrollViewArea &s, const SvaItem *it) {
                 Drop_Rows(s, *b);
                 Append_Rows(s, *b, b->rows - 1, b->rows - 1);
             }
-        } else if (first_built == it && b->first > 0) {
+        } else if (it && first_built == it && b->first > 0) {
             Prepend(s, *b, b->first - 1, b->first - 1);  // back to the row before
         }
     }

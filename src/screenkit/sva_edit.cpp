@@ -62,16 +62,42 @@ int Field_Width(const SvaItem *it) {
     }
 }
 
-// The items an edit chain stops at: the fields, the lists and the check buttons (a switch of the
-// input is part of the form, reached by Tab as any field; the radio buttons of a group stay with
-// the mouse).
-bool Is_Field(int kind) {
-    return kind == SVA_FLOAT || kind == SVA_TEXT_FIELD || kind == SVA_CHOICE || kind == SVA_DROP_DOWN ||
-           kind == SVA_CHECK;
+// The buttons that take the keys in an area of a dialog: a text button and a hot area that store
+// a value, a picture button that sets its variable.
+bool Is_Button(const SvaItem *it) {
+    switch (it->kind) {
+        case SVA_TEXT_BUTTON:
+        case SVA_HOT_AREA: return it->target != nullptr;
+        case SVA_SPRITE: return it->variable != nullptr;
+        default: return false;
+    }
 }
 
-// Width of a check button's label (the box stands 20 pixels left of it).
+// The items an edit chain stops at: the fields, the lists, the check and radio buttons and the
+// text editor (every input of the form is reached by Tab), in a dialog also its buttons.
+bool Is_Field(const ScrollViewArea &s, const SvaItem *it) {
+    switch (it->kind) {
+        case SVA_FLOAT:
+        case SVA_TEXT_FIELD:
+        case SVA_CHOICE:
+        case SVA_DROP_DOWN:
+        case SVA_CHECK:
+        case SVA_EDITOR: return true;
+        case SVA_RADIO: return it->variable != nullptr;
+        default: return s.tab_buttons && Is_Button(it);
+    }
+}
+
+// Items that stand as rectangles (x1, y1 to x2, y2), not on a baseline.
+bool Is_Rect(const SvaItem *it) {
+    return it->kind == SVA_HOT_AREA || it->kind == SVA_SPRITE || it->kind == SVA_EDITOR;
+}
+
+// Width of a check or radio button's label (the box stands 20 pixels left of it), or of a text
+// button's text.
 int Check_Label_Width(const SvaItem *it) { return it->text ? Text_Width_in_Font(it->text, it->font) : 0; }
+
+bool Is_Check(const SvaItem *it) { return it->kind == SVA_CHECK || it->kind == SVA_RADIO; }
 
 void Redraw_If_Active(ScrollViewArea &s) { Redraw_SVA(SVA_Number(&s)); }
 
@@ -84,17 +110,26 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
         w += 2;
     } else if (it->kind == SVA_DROP_DOWN) {
         w = it->x2 + 20;
-    } else if (it->kind == SVA_CHECK) {
+    } else if (Is_Check(it) || it->kind == SVA_TEXT_BUTTON) {
         w = Check_Label_Width(it);
+    } else if (Is_Rect(it)) {
+        w = it->x2 - it->x1;
     } else {
         w = Field_Width(it);
     }
-    const int left = it->kind == SVA_CHECK ? 22 : 9;  // a check button's box stands left of it
+    // A check button's box stands left of it; a rectangle begins at its x1.
+    const int left = Is_Check(it) ? 22 : Is_Rect(it) ? 3 : 9;
     int nx = v.ox, ny = v.oy;
     if (it->x1 - v.ox < left) nx = it->x1 - left;
-    if (it->y1 - v.oy < 13) ny = it->y1 - 13;
+    if (Is_Rect(it)) {
+        // A rectangle taller than the view shows its top.
+        if (v.Y1 + it->y2 - ny + 3 >= v.Y2) ny = v.Y1 + it->y2 + 4 - v.Y2;
+        if (it->y1 - ny < 3) ny = it->y1 - 3;
+    } else {
+        if (it->y1 - v.oy < 13) ny = it->y1 - 13;
+        if (v.Y1 + it->y1 - ny + 4 >= v.Y2) ny = v.Y1 + it->y1 + 5 - v.Y2;
+    }
     if (v.X1 + it->x1 - nx + w + 5 >= v.X2) nx = v.X1 + it->x1 + w + 6 - v.X2;
-    if (v.Y1 + it->y1 - ny + 4 >= v.Y2) ny = v.Y1 + it->y1 + 5 - v.Y2;
     nx = nx < 0 ? 0 : nx;
     ny = ny < 0 ? 0 : ny;
     if (nx == v.ox && ny == v.oy) return;
@@ -106,15 +141,19 @@ void Scroll_Field_Into_View(ScrollViewArea &s, const SvaItem *it, ClickView &v) 
     SVA_Update_Sliders(s);
 }
 
-// The keys of a list or a check button that the edit chain has reached.
+// The keys of a list, a check or radio button or a button that the edit chain has reached.
 enum class ListKey { MoveOn, MoveBack, Open, End };
 
+// What the item the chain waits at takes of the keys: a list opens with Down, Space or F4, a check
+// or radio button takes Space, a button takes Space and Return (Return moves on from the others).
+enum class StopKind { List, Check, Button };
+
 // Waits at an item the edit chain has reached, framed (frame pixels wide) as the item the keys are
-// at: Tab and Enter move on to the next field, Shift+Tab back to the one before, the item's own
-// keys (a list's Down, Space and F4; a check button's Space) act on it, Esc ends the chain. A
-// click, a right click or the wheel ends the chain too and is the person's next act on the page
-// (it goes back to the sheet); other keys change nothing.
-ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
+// at: Tab (and Return but at a button) moves on to the next field, Shift+Tab back to the one
+// before, the item's own keys act on it, Esc ends the chain. A click, a right click or the wheel
+// ends the chain too and is the person's next act on the page (it goes back to the sheet); other
+// keys change nothing.
+ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, StopKind stop) {
     static int colour = -1;
     if (colour < 0) colour = Nearest_Color_Index(49, 106, 197);
     Save_Screen_Rectangle(x1, y1, x2, y2);
@@ -137,6 +176,10 @@ ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
             break;
         }
         const int key = record[KVE_MSG_KEY];
+        if (key == KEY_ENTER && stop == StopKind::Button) {
+            answer = ListKey::Open;
+            break;
+        }
         if (key == KEY_TAB || key == KEY_ENTER) {
             answer = ListKey::MoveOn;
             break;
@@ -145,7 +188,7 @@ ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
             answer = ListKey::MoveBack;
             break;
         }
-        if (key == ' ' || (list && (key == KEY_DOWN || key == KEY_F1 + 3))) {
+        if (key == ' ' || (stop == StopKind::List && (key == KEY_DOWN || key == KEY_F1 + 3))) {
             answer = ListKey::Open;
             break;
         }
@@ -156,19 +199,50 @@ ListKey Wait_Chain_Key(int x1, int y1, int x2, int y2, int frame, bool list) {
 }
 
 // A list the edit chain reaches opens only when the person asks for it (Down, Space, F4).
-ListKey Wait_At_List(int x1, int y1, int x2, int y2) { return Wait_Chain_Key(x1, y1, x2, y2, 2, true); }
+ListKey Wait_At_List(int x1, int y1, int x2, int y2) { return Wait_Chain_Key(x1, y1, x2, y2, 2, StopKind::List); }
 
-// A check button the edit chain reaches switches with Space and keeps the keys; Tab or Enter
-// moves on, Shift+Tab back.
+// A check button the edit chain reaches switches with Space, a radio button is chosen; both keep
+// the keys. Tab or Enter moves on, Shift+Tab back.
 ListKey Wait_At_Check(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
     for (;;) {
-        const ListKey key = Wait_Chain_Key(sx - 23, sy - 13, sx + Check_Label_Width(it) + 3, sy + 5, 1, false);
+        const ListKey key =
+            Wait_Chain_Key(sx - 23, sy - 13, sx + Check_Label_Width(it) + 3, sy + 5, 2, StopKind::Check);
         if (key != ListKey::Open) return key;
-        *it->variable = *it->variable == 0 ? 1 : 0;
+        if (it->kind == SVA_RADIO) {
+            if (*it->variable == it->aux) continue;
+            *it->variable = it->aux;
+        } else {
+            *it->variable = *it->variable == 0 ? 1 : 0;
+        }
         if (it->change) it->change(*it->variable);
         Redraw_If_Active(s);
     }
+}
+
+bool button_pressed = false;  // a button of the chain was pressed with Return or Space
+
+// A button the edit chain reaches: Return or Space press it as a click does (its value stored),
+// which ends the chain: the caller acts on it.
+ListKey Wait_At_Button(ScrollViewArea &s, SvaItem *it, const ClickView &v) {
+    const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
+    ListKey key = ListKey::End;
+    if (it->kind == SVA_TEXT_BUTTON) {
+        // around the text and the highlight a pressed text button shows
+        key = Wait_Chain_Key(sx - 5, sy - 13, sx + Check_Label_Width(it) + 7, sy + 5, 2, StopKind::Button);
+    } else {
+        const int sx2 = v.X1 + it->x2 - v.ox, sy2 = v.Y1 + it->y2 - v.oy;
+        // a hot area is framed inside its edges (the rows of a list lie edge to edge), a picture
+        // button around its picture
+        const int out = it->kind == SVA_SPRITE ? 3 : 0;
+        key = Wait_Chain_Key(sx - out, sy - out, sx2 + out, sy2 + out, 2, StopKind::Button);
+    }
+    if (key != ListKey::Open) return key;
+    if (it->kind == SVA_SPRITE) *it->variable = it->font;
+    else *it->target = static_cast<int>(it->data2.stored);
+    button_pressed = true;
+    Redraw_If_Active(s);
+    return ListKey::End;
 }
 
 // Where the edit chain goes from a field: on to the next field (Tab, Enter), back to the one
@@ -188,11 +262,18 @@ int Step_Of_Edit(int result) {
 // reached by the edit chain (chained) waits for the person's key.
 int Edit_Field(ScrollViewArea &s, SvaItem *it, const ClickView &v, bool chained) {
     const int sx = v.X1 + it->x1 - v.ox, sy = v.Y1 + it->y1 - v.oy;
-    if (it->kind == SVA_CHECK) {
-        const ListKey key = chained ? Wait_At_Check(s, it, v) : ListKey::End;
+    if (Is_Check(it) || Is_Button(it)) {
+        const ListKey key = !chained ? ListKey::End : Is_Check(it) ? Wait_At_Check(s, it, v) : Wait_At_Button(s, it, v);
         M_XPOS = sx;
         M_YPOS = sy - 8;
         return Step_Of(key);
+    }
+    if (it->kind == SVA_EDITOR) {
+        // The editor's loop ends on a click outside it (the person's next act on the sheet), or
+        // on Tab or Shift+Tab, which move on along the chain.
+        const int sx2 = v.X1 + it->x2 - v.ox, sy2 = v.Y1 + it->y2 - v.oy;
+        Run_Text_Editor(it, sx, sy, sx2, sy2, v.X1, v.Y1, v.X2, v.Y2, false);
+        return LAST_SHEET_EDIT_KEY == KEY_TAB ? kStepOn : LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB ? kStepBack : kStepEnd;
     }
     if (chained && (it->kind == SVA_CHOICE || it->kind == SVA_DROP_DOWN)) {
         const bool choice = it->kind == SVA_CHOICE;
@@ -283,45 +364,76 @@ bool Stop_Chain(ScrollViewArea &s, const SvaItem *it, const ClickView &v, bool c
     return true;
 }
 
-bool Chain_Stop(const SvaItem *it) { return Is_Field(it->kind) && SVA_Item_On(it); }
+bool Chain_Stop(const ScrollViewArea &s, const SvaItem *it) { return Is_Field(s, it) && SVA_Item_On(it); }
 
-// The next stop of the chain after `at`, null at the end of the page.
+// The stop the keys are at, noted by its kind and place: Tab brings the keys back after it.
+void Note_Focus(ScrollViewArea &s, const SvaItem *it) {
+    s.focus_set = 1;
+    s.focus_kind = it->kind;
+    s.focus_x = it->x1;
+    s.focus_y = it->y1;
+}
+
+// The noted stop on the page as it is built now; null when it is not there any more.
+SvaItem *Noted_Focus(ScrollViewArea &s) {
+    if (!s.focus_set) return nullptr;
+    for (SvaItem *it = s.first; it; it = it->next)
+        if (it->kind == s.focus_kind && it->x1 == s.focus_x && it->y1 == s.focus_y && Chain_Stop(s, it)) return it;
+    return nullptr;
+}
+
+// The next stop of the chain after `at` (null: from the head of the page), null at its end.
 SvaItem *Next_Stop(ScrollViewArea &s, SvaItem *at) {
     for (SvaItem *it = at;;) {
         SVA_Bands_Before_Step(s, it);  // the chain goes on into rows not built yet
-        it = it->next;
-        if (!it || Chain_Stop(it)) return it;
+        it = it ? it->next : s.first;
+        if (!it || Chain_Stop(s, it)) return it;
     }
 }
 
-// The stop of the chain before `at`, null at the top of the page: the stop that Next_Stop would
-// reach `at` from. The list is linked forward only: the item before is found from the head (a
-// page holds a few hundred items, rows of long tables only where they are in view).
+// The stop of the chain before `at` (null: from the end of the page), null at the top of the
+// page: the stop that Next_Stop would reach `at` from. The list is linked forward only: the item
+// before is found from the head (a page holds a few hundred items, rows of long tables only where
+// they are in view).
 SvaItem *Previous_Stop(ScrollViewArea &s, SvaItem *at) {
     for (SvaItem *it = at;;) {
         SVA_Bands_Before_Back_Step(s, it);  // the chain goes back into rows not built yet
         SvaItem *before = nullptr;
         for (SvaItem *p = s.first; p && p != it; p = p->next) before = p;
-        if (!before || Chain_Stop(before)) return before;
+        if (!before || Chain_Stop(s, before)) return before;
         it = before;
     }
 }
 
-// The edit chain from `from`, the first step given: each stop in turn is scrolled into view and
-// edited while the edits move on (Enter, Tab) or back (Shift+Tab), unless a changed value stops
-// it.
-void Walk_Chain(ScrollViewArea &s, SvaItem *from, ClickView &v, int step) {
+// The edit chain from `from` (null: from the page's head for a step on, its end for a step back),
+// the first step given: each stop in turn is scrolled into view and edited while the edits move on
+// (Enter, Tab) or back (Shift+Tab), unless a changed value stops it. Past the last stop the keys go
+// on to the sheet's other stops, or, when it has none, round to the page's first stop (and back).
+// Answers whether a value changed or a button was pressed.
+bool Walk_Chain(ScrollViewArea &s, SvaItem *from, ClickView &v, int step) {
+    bool acted = false, round = false;
+    button_pressed = false;
     for (SvaItem *at = from; step != kStepEnd;) {
         SvaItem *it = step == kStepOn ? Next_Stop(s, at) : Previous_Stop(s, at);
-        if (!it) break;
+        if (!it) {
+            // A second time round without a stop: the page has none.
+            if (round || Leave_Tab_Area_of_Prop_Sheet(step)) break;
+            round = true;
+            at = nullptr;
+            continue;
+        }
+        round = false;
+        Note_Focus(s, it);
         Scroll_Field_Into_View(s, it, v);
         Redraw_If_Active(s);
         bool changed = false;
         step = Edit_Field_Marking_Stale(s, it, v, changed, true);
+        acted = acted || changed || button_pressed;
         if (step != kStepEnd && Stop_Chain(s, it, v, changed, step)) break;
         at = it;
     }
     Redraw_If_Active(s);
+    return acted;
 }
 
 void Draw_Sprite_State(const SvaItem *it, int column, int sx, int sy, int sx2, int sy2) {
@@ -334,6 +446,7 @@ void Draw_Sprite_State(const SvaItem *it, int column, int sx, int sy, int sx2, i
 
 // Steps 6 to 8 for the item that a click hit.
 int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
+    if (Chain_Stop(s, hit)) Note_Focus(s, hit);
     const int sx = v.X1 + hit->x1 - v.ox, sy = v.Y1 + hit->y1 - v.oy;
     const int sx2 = v.X1 + hit->x2 - v.ox, sy2 = v.Y1 + hit->y2 - v.oy;
     switch (hit->kind) {
@@ -367,9 +480,13 @@ int React(ScrollViewArea &s, SvaItem *hit, ClickView &v) {
             Redraw_If_Active(s);
             return 1;
         }
-        case SVA_EDITOR:
+        case SVA_EDITOR: {
+            // Tab or Shift+Tab that ends the editing goes on along the chain.
             Run_Text_Editor(hit, sx, sy, sx2, sy2, v.X1, v.Y1, v.X2, v.Y2);
-            return 0;
+            const int key = LAST_SHEET_EDIT_KEY;
+            if (key != KEY_TAB && key != KEY_SHIFT_TAB) return 0;
+            return Walk_Chain(s, hit, v, key == KEY_TAB ? kStepOn : kStepBack) ? 1 : 0;
+        }
         default: break;
     }
     // A field: in-place edit, then on along the edit chain while the edits move on. Keys typed
@@ -445,6 +562,14 @@ int Edit_SVA(int area) {
         SVA_Sync_Bands(*s, oy, s->y2 - s->y1);
     }
     SvaBusy busy(*s);
+    // Tab or Shift+Tab of the sheet brought the keys into the area: the chain starts at the first
+    // or the last stop, or on from (back from) the stop the keys were at last.
+    if (const int entry = Tab_Entry_of_Prop_Sheet(1)) {
+        ClickView v = Click_View(*s);
+        const int step = entry > 0 ? kStepOn : kStepBack;
+        SvaItem *from = entry == TAB_ENTRY_ON || entry == TAB_ENTRY_BACK ? Noted_Focus(*s) : nullptr;
+        return Walk_Chain(*s, from, v, step) ? 1 : 0;
+    }
     if (!M_LEFT) Track_SVA_Hover(area);
     if (getkeymask() == 1) return 0;
     if (!M_LEFT) return Short_Key(*s);
@@ -470,6 +595,10 @@ void Set_SVA_Chain_Break(int area, int on) {
         s->chain_break = on ? 1 : 0;
         if (!on) s->chain_pending = 0;
     }
+}
+
+void Set_SVA_Tab_Buttons(int area, int on) {
+    if (ScrollViewArea *s = SVA_Slot(area)) s->tab_buttons = on ? 1 : 0;
 }
 
 int SVA_Chain_Pending(int area) {

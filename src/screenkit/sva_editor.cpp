@@ -501,10 +501,12 @@ void End_Text_Editor(void) {
 }
 
 void Run_Text_Editor(SvaItem *item, int x1, int y1, int x2, int y2, int vx1, int vy1, int vx2,
-                     int vy2) {
+                     int vy2, bool at_mouse) {
+    LAST_SHEET_EDIT_KEY = 0;
     SvaTextEditor *ed = Begin_Text_Editor(item, x1, y1, x2, y2, vx1, vy1, vx2, vy2);
     if (!ed) return;
-    Editor_Cursor_From_Mouse(ed);
+    if (at_mouse) Editor_Cursor_From_Mouse(ed);
+    else Editor_Scroll_To_Cursor(ed);
     Draw_Editor_Caret(ed);
     Draw_Editor_Scrollbar(ed);
     GetKVEMessage(KVE_EV_RELEASE, nullptr);
@@ -537,10 +539,17 @@ void Run_Text_Editor(SvaItem *item, int x1, int y1, int x2, int y2, int vx1, int
         } else if (kind == KVE_EV_RIGHT || M_RIGHT) {
             Menue_Manager(Menu_Record());
             Refresh(ed);
-        } else if (kind == KVE_EV_KEY) {
-            Editor_Key(ed, record[KVE_MSG_KEY]);  // the message took the key from the buffer
-        } else if (hitkey() != -1) {
-            Editor_Key(ed, getkey());
+        } else {
+            int key = -1;
+            if (kind == KVE_EV_KEY) key = record[KVE_MSG_KEY];  // the message took the key from the buffer
+            else if (hitkey() != -1) key = getkey();
+            // Tab and Shift+Tab leave the text for the page's next or previous stop: a text of
+            // the print list takes no tab.
+            if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
+                LAST_SHEET_EDIT_KEY = key;
+                break;
+            }
+            if (key != -1) Editor_Key(ed, key);
         }
         Draw_Editor_Scrollbar(ed);
     }

@@ -53,10 +53,12 @@ void SVA_Free_Item(SvaItem *it);
 // Brings the rows the bands hold in step with a view at origin oy of height vh; while the area is
 // busy the rows held only grow.
 void SVA_Sync_Bands(ScrollViewArea &s, int oy, int vh);
-// An edit chain moves on from `it`: the band rows that follow it in the list are built first (the
-// first row of a band it enters, the next row of a band whose last row built it leaves).
+// An edit chain moves on from `it` (null: from the head of the list): the band rows that follow it
+// in the list are built first (the first row of a band it enters, the next row of a band whose
+// last row built it leaves).
 void SVA_Bands_Before_Step(ScrollViewArea &s, const SvaItem *it);
-// An edit chain goes back from `it`: the band rows that precede it in the list are built first (the
+// An edit chain goes back from `it` (null: from the end of the list): the band rows that precede
+// it in the list are built first (the
 // last row of a band it enters from below, the row before the first row built when it leaves that
 // row upwards).
 void SVA_Bands_Before_Back_Step(ScrollViewArea &s, const SvaItem *it);

@@ -486,9 +486,12 @@ bool Short_Key_On(int key) {
     return (k.brk && key == KEY_ESC) || (k.ok && key == KEY_ENTER) || (k.help && key == KEY_F1);
 }
 
+bool Is_Tab(int key) { return key == KEY_TAB || key == KEY_SHIFT_TAB; }
+
 // Whether the wait ends (the reasons of the hover wait, mouse position aside). A key that the
-// message took from the buffer is kept for Edit_SVA's short keys. Any other key is dropped as it
-// arrives: nothing on the area takes it, and a key left in the buffer would answer whatever
+// message took from the buffer is kept for Edit_SVA's short keys; Tab and Shift+Tab go back into
+// the buffer for the sheet, which moves its keyboard's focus with them. Any other key is dropped
+// as it arrives: nothing on the area takes it, and a key left in the buffer would answer whatever
 // dialog comes next, long after it was typed.
 bool Ends(const HoverWait &h) {
     if (M_LEFT || h.kind == KVE_EV_WHEEL || h.kind == KVE_EV_SHEET) return true;
@@ -496,6 +499,10 @@ bool Ends(const HoverWait &h) {
     if (h.s->hover_on_right && M_RIGHT) return true;
     if (h.kind == KVE_EV_KEY) {
         const int key = h.record[KVE_MSG_KEY];
+        if (Is_Tab(key)) {
+            Unget_KVEMessage();
+            return true;
+        }
         if (h.s->hover_on_key || Short_Key_On(key)) {
             SVA_Set_Pending_Key(key);
             return true;
@@ -504,7 +511,7 @@ bool Ends(const HoverWait &h) {
     }
     const int key = hitkey();
     if (key == -1) return false;
-    if (h.s->hover_on_key || Short_Key_On(key)) return true;
+    if (h.s->hover_on_key || Short_Key_On(key) || Is_Tab(key)) return true;
     getkey();
     return false;
 }

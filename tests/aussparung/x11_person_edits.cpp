@@ -13,7 +13,10 @@
 //   it stood: it is still there and is ticked;
 // - the covers toward the opening and at the side typed below what durability and bond ask: their
 //   rows of register 3 show the red "<" and the required cover in red, as the top and bottom do;
-// - Shift+Tab from the last field of registers 1 and 3 visits the stops of Tab in reverse.
+// - Tab goes round registers 1 and 3 (from the last field of register 1 to the first), Shift+Tab
+//   the same stops in reverse;
+// - Tab and Shift+Tab reach every control of the print options and of the end dialog, and go
+//   round.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -328,31 +331,42 @@ TEST_F(PersonInAWindow, CoversShortTowardTheOpeningAndAtTheSideAreMarkedRed) {
     EXPECT_NE(p.input.find(" 5 2 5 2 10.000000 7.000000 3.000000 2.000000"), std::string::npos) << p.input;
 }
 
-// The stop the edit chain is at: the frame the sheet draws around it (in the colour of the frame
-// of an edited field, which the page shows nowhere else) and what the frame holds, which tells the
-// stops apart wherever the page is scrolled. Not framed when the chain has ended.
+// The stop the keys are at: the frame the sheet draws around it (in the colour of the frame of an
+// edited field, which the sheet shows nowhere else) within a region of the screen (the page, a
+// dialog), and what the frame holds. A stop is told from the others by its place in its row and by
+// the whole row it stands in (labels included): the same on a page scrolled to another place. Not
+// framed when nothing is.
+struct Region_Of_Screen {
+    int x, y, w, h;
+};
+constexpr Region_Of_Screen kPage{9, 55, 1258, 956};
+
 struct Stop {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // the frame on the screen
-    std::vector<uint32_t> inside;
+    std::vector<uint32_t> inside, row;
     bool framed() const { return x2 >= x1; }
+    bool same(const Stop &o) const {
+        return x1 == o.x1 && x2 - x1 == o.x2 - o.x1 && y2 - y1 == o.y2 - o.y1 && inside == o.inside && row == o.row;
+    }
 };
 
-Stop Framed_Stop(Display *d) {
-    constexpr int kPageX = 9, kPageY = 55, kPageW = 1258, kPageH = 956;  // the page of the sheet
-    const std::vector<uint32_t> page = zqtest::Screen_Pixels(d, kPageX, kPageY, kPageW, kPageH);
+Stop Framed_Stop(Display *d, const Region_Of_Screen &r = kPage) {
+    const std::vector<uint32_t> px = zqtest::Screen_Pixels(d, r.x, r.y, r.w, r.h);
     Stop s;
-    s.x1 = kPageW;
-    s.y1 = kPageH;
-    for (int j = 0; j < kPageH && !page.empty(); ++j)
-        for (int i = 0; i < kPageW; ++i)
-            if (page[static_cast<size_t>(j) * kPageW + i] == 0x316AC5) {
+    s.x1 = r.w;
+    s.y1 = r.h;
+    for (int j = 0; j < r.h && !px.empty(); ++j)
+        for (int i = 0; i < r.w; ++i)
+            if (px[static_cast<size_t>(j) * r.w + i] == 0x316AC5) {
                 s.x1 = std::min(s.x1, i), s.y1 = std::min(s.y1, j);
                 s.x2 = std::max(s.x2, i), s.y2 = std::max(s.y2, j);
             }
     if (!s.framed()) return Stop{};
     for (int j = s.y1 + 2; j <= s.y2 - 2; ++j)
-        for (int i = s.x1 + 2; i <= s.x2 - 2; ++i) s.inside.push_back(page[static_cast<size_t>(j) * kPageW + i]);
-    s.x1 += kPageX, s.x2 += kPageX, s.y1 += kPageY, s.y2 += kPageY;
+        for (int i = s.x1 + 2; i <= s.x2 - 2; ++i) s.inside.push_back(px[static_cast<size_t>(j) * r.w + i]);
+    for (int j = s.y1; j <= s.y2; ++j)
+        for (int i = 0; i < r.w; ++i) s.row.push_back(px[static_cast<size_t>(j) * r.w + i]);
+    s.x1 += r.x, s.x2 += r.x, s.y1 += r.y, s.y2 += r.y;
     return s;
 }
 
@@ -367,84 +381,135 @@ bool Tab(Display *d, bool back) {
     return zqtest::Screen_Changed_And_At_Rest(d, before);
 }
 
-// The stops from the one framed now on, one key after the other, until the chain ends.
-std::vector<Stop> Walk(Display *d, bool back) {
+// The stops from the one framed now on, one key after the other, until the first comes round
+// again (round) or a key frames nothing.
+struct Walked {
     std::vector<Stop> stops;
-    for (Stop s = Framed_Stop(d); s.framed() && stops.size() < 200; s = Framed_Stop(d)) {
-        stops.push_back(s);
-        if (!Tab(d, back)) break;
-    }
-    return stops;
-}
-
-// The person starts the chain at its first stop of the register (a list opened by a click is left
-// with Tab, which takes its entry and goes to the next stop) and tabs to the end; then clicks the
-// last field, where the chain ended, and goes back with Shift+Tab until the chain ends at the top.
-// Going back it meets every stop it met going on, in reverse, and the stop before the first it
-// was started at (the first stop of the page when a list was clicked).
-struct TabWalks {
-    std::vector<Stop> on, back;
-    bool started = false;
+    bool round = false;
 };
 
-TabWalks Walk_There_And_Back(Display *d, int x, int y, bool list) {
-    TabWalks w;
-    const uint64_t page = zqtest::Screen_Sum(d);
-    zqtest::Click(d, x, y);
-    if (!zqtest::Screen_Changed_And_At_Rest(d, page)) return w;
-    if (list && !Tab(d, false)) return w;
-    w.started = Framed_Stop(d).framed();
-    w.on = Walk(d, false);
-    if (w.on.empty()) return w;
-    const Stop &last = w.on.back();
-    const uint64_t ended = zqtest::Screen_Sum(d);
-    zqtest::Click(d, (last.x1 + last.x2) / 2, (last.y1 + last.y2) / 2);
-    if (!zqtest::Screen_Changed_And_At_Rest(d, ended)) return w;
-    w.back = Walk(d, true);
+Walked Walk_Round(Display *d, bool back, const Region_Of_Screen &r = kPage) {
+    Walked w;
+    for (Stop s = Framed_Stop(d, r); s.framed() && w.stops.size() < 200; s = Framed_Stop(d, r)) {
+        if (!w.stops.empty() && s.same(w.stops.front())) {
+            w.round = true;
+            break;
+        }
+        w.stops.push_back(s);
+        if (!Tab(d, back)) break;
+    }
     return w;
 }
 
-void Expect_The_Same_Stops_In_Reverse(const TabWalks &w, int first_y) {
-    ASSERT_TRUE(w.started) << "no stop framed after the first click";
-    ASSERT_GE(w.on.size(), 5u);
-    ASSERT_EQ(w.back.size(), w.on.size() + 1) << "stops on " << w.on.size() << ", back " << w.back.size();
-    for (size_t i = 0; i < w.on.size(); ++i) {
-        const Stop &on = w.on[i], &back = w.back[w.on.size() - 1 - i];
-        EXPECT_EQ(on.x2 - on.x1, back.x2 - back.x1) << "stop " << i;
-        EXPECT_EQ(on.y2 - on.y1, back.y2 - back.y1) << "stop " << i;
-        EXPECT_TRUE(on.inside == back.inside) << "stop " << i << " at " << on.x1 << "," << on.y1 << " going on, "
-                                              << back.x1 << "," << back.y1 << " going back";
-    }
-    // the stop before: the first of the page, at its top
-    EXPECT_LT(w.back.back().y2, first_y + 20);
+// Tab from a stop round the page (or dialog) back to it, then Shift+Tab from it round again: both
+// walks meet every stop, the second in reverse order.
+struct TabWalks {
+    Walked on, back;
+};
+
+TabWalks Walk_Round_And_Back(Display *d, const Region_Of_Screen &r = kPage) {
+    TabWalks w;
+    w.on = Walk_Round(d, false, r);
+    w.back = Walk_Round(d, true, r);
+    return w;
 }
 
-TEST_F(PersonInAWindow, ShiftTabFromTheLastFieldOfRegister1VisitsTheStopsOfTabInReverse) {
+void Expect_Every_Stop_Both_Ways(const TabWalks &w, size_t stops) {
+    ASSERT_TRUE(w.on.round) << "Tab did not come round to the first stop after " << w.on.stops.size();
+    ASSERT_TRUE(w.back.round) << "Shift+Tab did not come round after " << w.back.stops.size();
+    EXPECT_EQ(w.on.stops.size(), stops);
+    ASSERT_EQ(w.back.stops.size(), w.on.stops.size());
+    const size_t n = w.on.stops.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Stop &on = w.on.stops[(n - i) % n], &back = w.back.stops[i];
+        EXPECT_TRUE(on.same(back)) << "stop " << i << " going back at " << back.x1 << "," << back.y1
+                                   << ", going on at " << on.x1 << "," << on.y1;
+    }
+}
+
+// Register 1 from the list of the standard, its first stop, opened by a click and left with Tab
+// (which takes its entry and moves on): round the page and back. The stop before the list is the
+// register's last field, at the foot of its right column: Tab from there reaches the first.
+TEST_F(PersonInAWindow, TabAndShiftTabGoRoundRegister1) {
     TabWalks walks;
-    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-shift-tab-1"), "UZ04", [&](Display *d) {
-        walks = Walk_There_And_Back(d, 313, 80, true);  // from the list of the standard, the first stop
+    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-tab-round-1"), "UZ04", [&](Display *d) {
+        const uint64_t page = zqtest::Screen_Sum(d);
+        zqtest::Click(d, 313, 80);  // the list of the standard
+        if (!zqtest::Screen_Changed_And_At_Rest(d, page) || !Tab(d, false)) return false;
+        walks = Walk_Round_And_Back(d);
+        zqtest::Key(d, XK_Escape);
         return true;
     });
     ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
     EXPECT_EQ(p.status, 1) << p.out;
-    Expect_The_Same_Stops_In_Reverse(walks, 80);
+    ASSERT_TRUE(p.steps_done);
+    // the list, the steel and the concrete, the situation, the durability and its two lists, the
+    // section, h and b, the round edges, e_o, e_u, l_A and the four axis distances
+    Expect_Every_Stop_Both_Ways(walks, 18);
+    const std::vector<Stop> &on = walks.on.stops;
+    ASSERT_GE(on.size(), 2u);
+    EXPECT_LT(on.back().y1, 90) << "the first stop is not the list of the standard";
+    EXPECT_GT(on[on.size() - 2].y1, 290) << "the stop before it is not the last field";
 }
 
-TEST_F(PersonInAWindow, ShiftTabFromTheLastFieldOfRegister3VisitsTheStopsOfTabInReverse) {
+// Register 3 from the cover c_vo (a click on the box of "Bewehrung wählen", the first stop, would
+// switch it): round the long page, scrolled as the keys go, and back.
+TEST_F(PersonInAWindow, TabAndShiftTabGoRoundRegister3) {
     TabWalks walks;
-    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-shift-tab-3"), "UZ04", [&](Display *d) {
+    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-tab-round-3"), "UZ04", [&](Display *d) {
         zqtest::Click(d, kRegister3X, kRegister3Y);
         // register 3 is up when the required top cover stands in brown beside c_vo
         if (!zq_test::Eventually([&] { return Brown_Pixels(d, 275, 209, 50, 14) > 20; })) return false;
-        // From the cover c_vo: a click on the box of "Bewehrung wählen" above it, the first stop,
-        // would switch it.
-        walks = Walk_There_And_Back(d, kCoverTopX, kCoverTopY, false);
+        const uint64_t page = zqtest::Screen_Sum(d);
+        zqtest::Click(d, kCoverTopX, kCoverTopY);
+        if (!zqtest::Screen_Changed_And_At_Rest(d, page)) return false;
+        walks = Walk_Round_And_Back(d);
+        zqtest::Key(d, XK_Escape);
         return true;
     });
     ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
     EXPECT_EQ(p.status, 1) << p.out;
     ASSERT_TRUE(p.steps_done) << "register 3 did not come up";
-    Expect_The_Same_Stops_In_Reverse(walks, 80);  // "Bewehrung wählen"
+    ASSERT_TRUE(walks.on.round && walks.back.round);
+    Expect_Every_Stop_Both_Ways(walks, walks.on.stops.size());
+    EXPECT_GE(walks.on.stops.size(), 20u);
+}
+
+// The print options and the end dialog, opened from the bar and then by the keys alone: Tab from
+// the dialog's start reaches every control and comes round, Shift+Tab the same in reverse. Esc
+// leaves the page's keys, a second one breaks the dialog off; the run is saved as it was.
+constexpr Region_Of_Screen kOptions{450, 240, 380, 565};  // below the title bar
+constexpr Region_Of_Screen kEndDialog{510, 455, 260, 135};
+
+TEST_F(PersonInAWindow, TheKeysReachEveryControlOfThePrintOptionsAndTheEndDialog) {
+    TabWalks options, end;
+    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-dialog-keys"), "UZ04", [&](Display *d) {
+        auto open = [&](int x) {
+            const uint64_t sheet = zqtest::Screen_Sum(d);
+            zqtest::Click(d, x, kBarY);
+            return zqtest::Screen_Changed_And_At_Rest(d, sheet);
+        };
+        auto close = [&] {
+            const uint64_t dialog = zqtest::Screen_Sum(d);
+            zqtest::Key(d, XK_Escape);
+            zqtest::Key(d, XK_Escape);
+            return zqtest::Screen_Changed_And_At_Rest(d, dialog);
+        };
+        if (!open(kOptionsX) || !Tab(d, false)) return false;
+        options = Walk_Round_And_Back(d, kOptions);
+        if (!close() || !open(kEndX) || !Tab(d, false)) return false;
+        end = Walk_Round_And_Back(d, kEndDialog);
+        return close();
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    ASSERT_TRUE(p.steps_done);
+    // "Vorbemerkungen", "Grafik" and its scale, five boxes more, the four results modes (the rows
+    // of the tabular results are greyed under "standard"), the governing combination and one by
+    // number, three boxes; break, "?" and OK
+    Expect_Every_Stop_Both_Ways(options, 20);
+    // the two choices, break and OK
+    Expect_Every_Stop_Both_Ways(end, 4);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "beton_ec2/print_options.h"
 #include "zqhost/cp850.h"
+#include "zqhost/host.h"
 #include "zqhost/test_api.h"
 
 namespace {
@@ -207,6 +209,62 @@ TEST(PrintOptionsDialog, ACancelledEditKeepsTheRemark) {
     ASSERT_NE(opt.o.remark, nullptr);
     EXPECT_STREQ(opt.o.remark, "Vorbemerkung zur Position\n");
     EXPECT_TRUE(s.failures().empty());
+}
+
+// The dialog by the keys alone, as a person without a mouse gives them: Tab and Shift+Tab reach
+// every switch, choice, field and button (the page's, then break, "?" and OK, and round); Space
+// switches and chooses, Return presses a framed button and takes a typed number; Esc leaves the
+// page's keys, and Return then answers OK.
+TEST(PrintOptionsDialog, TheKeysReachEverySwitchChoiceFieldAndButton) {
+    constexpr int kTab = KEY_TAB, kBack = KEY_SHIFT_TAB, kSpace = ' ', kReturn = KEY_ENTER, kEsc = KEY_ESC;
+    struct Case {
+        const char *what;
+        int mode;                      // results mode before
+        std::vector<int> keys;         // before the text typed
+        const char *typed;             // then typed, null: nothing
+        std::vector<int> after;        // keys after the text
+        int numbering, results_mode, detailed;
+        const char *remark;            // null: none
+    };
+    const std::vector<int> to_table(12, kTab);  // the remark's button, six boxes, the scale, four modes
+    auto then = [](std::vector<int> a, std::initializer_list<int> b) {
+        a.insert(a.end(), b);
+        return a;
+    };
+    const Case cases[] = {
+        {"the last box, reached back from the buttons", PRINT_RESULTS_TABLE, {kBack, kBack, kBack, kBack, kSpace},
+         nullptr, {kEsc, kReturn}, 1, PRINT_RESULTS_TABLE, 1, nullptr},
+        // Choosing "tabellarisch" switches its detail rows on: they are the next stops, and the
+        // number field that the choice by number shows is the one after that choice.
+        {"a mode chosen, the rows it switches on reached next", PRINT_RESULTS_STANDARD,
+         then(to_table, {kSpace, kTab, kTab, kSpace, kTab}), "7", {kReturn, kEsc, kReturn}, 0, PRINT_RESULTS_TABLE,
+         -7, nullptr},
+        // The remark's button pressed with Return opens the comment dialog, whose three buttons and
+        // text the keys walk round: typed into the text, then confirmed.
+        {"the remark written and confirmed by the keys", PRINT_RESULTS_TABLE, {kTab, kReturn, kTab, kTab, kTab, kTab},
+         "Auflager B.", {kTab, kTab, kTab, kReturn, kReturn}, 0, PRINT_RESULTS_TABLE, 1, "Auflager B.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s{{.unattended = zqhost::Unattended::Fail}};
+        Options opt;
+        opt.o.results_mode = c.mode;
+        for (int k : c.keys) s.key(k);
+        if (c.typed) s.type(c.typed);
+        for (int k : c.after) s.key(k);
+        EXPECT_EQ(Print_Options_Dialog(&opt.o), 0);
+        EXPECT_EQ(opt.o.no_section_numbering, c.numbering);
+        EXPECT_EQ(opt.o.results_mode, c.results_mode);
+        EXPECT_EQ(opt.o.detailed_combination, c.detailed);
+        if (c.remark) {
+            ASSERT_NE(opt.o.remark, nullptr);
+            EXPECT_STREQ(opt.o.remark, c.remark);
+        } else {
+            EXPECT_EQ(opt.o.remark, nullptr);
+        }
+        EXPECT_TRUE(s.queue_empty());
+        EXPECT_TRUE(s.failures().empty());
+    }
 }
 
 }  // namespace

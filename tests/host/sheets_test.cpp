@@ -270,3 +270,120 @@ TEST(Help, ShowsThePageOfTheKeyOrAStandIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog whose view takes the keys (an area stop) above a check box, two radio buttons, a text
+// field and the row of break, "?" and OK. The elements are added out of the order they stand in:
+// the keys follow the place.
+struct KeyDialog {
+    int check = 0, radio = 0;
+    char text[16] = "x";
+};
+
+void Key_Dialog(KeyDialog &d) {
+    Define_Prop_Sheet(100, 100, 490, 330, 1, 1, "Tastatur", 10, 1);
+    Add_Single_Button_to_PS(450, 301, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Help_to_PS(280, 301, 1, 0, 0, "ec2_ausdruck");
+    Add_Single_Button_to_PS(114, 301, 1, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Text_to_PS(120, 270, d.text, 10, 15, 32);
+    Add_Alternativ_Button_to_PS(220, 250, &d.radio, 2, 31);
+    Add_Alternativ_Button_to_PS(120, 250, &d.radio, 1, 31);
+    Add_Logical_Button_to_PS(120, 225, 30, &d.check, "Zwischenergebnisse");
+    Set_Escape_Area_to_Tab_Stop(Add_Escape_Area_to_PS(110, 142, 480, 200, 1, 100), TAB_STOP_AREA);
+    Activate_Prop_Sheet();
+}
+
+// The sheet's answers until the input is used up, as "code" or, for the area, "100" with its
+// entry ("+1" first stop, "-1" last, "+2" on from where its keys were). The area stands in for a
+// view without stops of its own: it gives the keys straight back in the direction they came.
+std::string Answers(zqhost::test::Session &s) {
+    std::string answers;
+    while (!s.queue_empty()) {
+        const int code = Edit_Prop_Sheet();
+        const int entry = Tab_Entry_of_Prop_Sheet(1);
+        answers += (answers.empty() ? "" : " ") + std::to_string(code);
+        if (entry > 0) answers += "+" + std::to_string(entry);
+        if (entry < 0) answers += std::to_string(entry);
+        if (entry != 0) Leave_Tab_Area_of_Prop_Sheet(entry > 0 ? 1 : -1);
+    }
+    return answers;
+}
+
+constexpr int kTab = KEY_TAB, kBack = KEY_SHIFT_TAB, kReturn = KEY_ENTER, kSpace = ' ';
+
+TEST(Keys, TabAndShiftTabWalkEveryStopOfTheSheetAndGoRound) {
+    struct Case {
+        const char *what;
+        std::vector<int> keys;
+        bool click_in_area;  // a press in the area before the keys
+        const char *answers;
+        int check, radio;
+    } cases[] = {
+        {"Tab: the area first, then the check box, which Space switches", {kTab, kSpace}, false, "100+1 30", 1, 0},
+        {"the radio buttons in the order they stand; Space chooses", {kTab, kTab, kTab, kSpace}, false,
+         "100+1 31", 0, 2},
+        {"Return on a framed button answers its code, not OK's", {kTab, kTab, kTab, kTab, kTab, kReturn}, false,
+         "100+1 32 9", 0, 0},
+        {"Shift+Tab from no stop: OK, \"?\", break", {kBack, kBack, kBack, kReturn}, false, "9", 0, 0},
+        {"past the last stop round to the first", {kBack, kTab, kSpace}, false, "100+1 30", 1, 0},
+        {"Shift+Tab back into the area, and on round to OK", {kTab, kBack, kReturn}, false, "100+1 100-1 8", 0, 0},
+        {"Tab while the area has the keys goes on from where they were", {kTab, kSpace}, true, "100 100+2 30", 1, 0},
+        {"Space on a framed button presses it as well", {kBack, kBack, kBack, kSpace}, false, "9", 0, 0},
+        {"Return with no frame shown answers OK", {kReturn}, false, "8", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+        KeyDialog d;
+        Key_Dialog(d);
+        if (c.click_in_area) s.click(300, 170);
+        for (int k : c.keys) s.key(k);
+        EXPECT_EQ(Answers(s), c.answers);
+        EXPECT_EQ(d.check, c.check);
+        EXPECT_EQ(d.radio, c.radio);
+        EXPECT_TRUE(s.failures().empty());
+        Undefine_Prop_Sheet();
+    }
+}
+
+// A field reached by Tab is edited at once (the text typed replaces its text), and Tab leaving it
+// goes on to the next stop; "?" framed shows its help with Return, and the sheet waits on.
+TEST(Keys, AFieldReachedIsEditedAndTheHelpShownWhereTheSheetWaits) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    KeyDialog d;
+    Key_Dialog(d);
+    s.key({kTab, kTab, kTab, kTab}).type("abc").key({kTab, kTab, kReturn});
+    s.answer(true);  // the help's box
+    s.key({kTab, kReturn});
+    EXPECT_EQ(Answers(s), "100+1 32 8");
+    EXPECT_STREQ(d.text, "abc");
+    ASSERT_FALSE(s.boxes().empty());
+    EXPECT_EQ(s.boxes().back().kind, "help");
+    EXPECT_TRUE(s.failures().empty());
+    Undefine_Prop_Sheet();
+}
+
+// The frame stands 3 pixels outside the element reached, in the blue of the screen kit's stops,
+// and goes with the focus: the pixels under it come back. A press takes it away.
+TEST(Keys, TheFrameFollowsTheFocusAndGoesWithAPress) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    KeyDialog d;
+    Key_Dialog(d);
+    const uint32_t sheet = s.pixel(117, 222);
+    s.key({kTab, kSpace});
+    EXPECT_EQ(Answers(s), "100+1 30");
+    EXPECT_EQ(s.pixel(117, 222), 0x316AC5u);  // top left of the check box's frame
+    s.key({kTab, kSpace});
+    EXPECT_EQ(Answers(s), "31");
+    EXPECT_EQ(s.pixel(117, 222), sheet);
+    EXPECT_EQ(s.pixel(117, 247), 0x316AC5u);  // the first radio button's
+    s.click(300, 215);
+    s.key(kReturn);
+    EXPECT_EQ(Answers(s), "8");  // OK: no frame, no stop to press
+    EXPECT_EQ(s.pixel(117, 247), sheet);
+    EXPECT_TRUE(s.failures().empty());
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace

@@ -64,6 +64,37 @@ TEST(EndOfEditDialog, ReopensWhereItWasLeftWithTheFirstChoiceAgain) {
     EXPECT_EQ(s.sheets_defined()[1].x1 - s.sheets_defined()[0].x1, 50);
 }
 
+// The end dialog by the keys alone: Tab walks its choices (Space chooses one), then break and
+// OK, and round; Return presses the framed button. The pointer rests on OK where the dialog put
+// it.
+TEST(EndOfEditDialog, TheKeysReachEveryChoiceAndButton) {
+    constexpr int kTab = KEY_TAB, kBack = KEY_SHIFT_TAB, kSpace = ' ', kReturn = KEY_ENTER;
+    struct Case {
+        const char *what;
+        const char *appno;
+        std::vector<int> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {"the second choice, then OK", "771", {kTab, kTab, kSpace, kTab, kTab, kReturn}, 0},
+        {"Shift+Tab from the start: OK, then break", "771", {kBack, kBack, kReturn}, -1},
+        {"round past OK to the choices again", "771", {kTab, kTab, kTab, kTab, kTab, kTab, kSpace, kTab, kTab, kReturn},
+         0},
+        {"back from the first choice to OK", "771", {kTab, kBack, kReturn}, 1},
+        {"166: the third choice, reached backwards", "166", {kBack, kBack, kBack, kSpace, kTab, kTab, kReturn}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s{{.screen = {1024, 768}, .unattended = zqhost::Unattended::Fail}};
+        Reset_Edit_Dialogs();
+        s.set_env("ZQHOST_APPNO", c.appno);
+        for (int k : c.keys) s.key(k);
+        EXPECT_EQ(End_Of_Edit_Dialog(), c.result);
+        EXPECT_TRUE(s.queue_empty());
+        EXPECT_TRUE(s.failures().empty());
+    }
+}
+
 int drawn = 0;
 int Draw_Question(int area, int x, int *y, void *data) {
     ++drawn;

@@ -212,8 +212,16 @@ TEST(ShortKeys, AShortKeyWithoutTargetStoresNothing) {
     Short_Key_Case(s, "UseSheetBreakShortKey=1\n", false, KEY_ESC, 0, 0, -2);
 }
 
+// The scroll origin of the area `scroll_area` when the field's edit ended (a change callback).
+int scroll_area = -1, edited_oy = -1;
+void Note_Scroll(intptr_t) {
+    int ox = 0;
+    Inquire_SVA_Scroll(scroll_area, &ox, &edited_oy);
+}
+
 // Enter moves the edit on through every later active field; a field below the view is scrolled
 // into it before it is edited. A list the chain reaches stays shut until its key (Down) opens it.
+// Past the last field the chain comes round to the first, scrolled back into view.
 TEST_F(Page, TheEditChainWalksThroughTheActiveFieldsAndScrollsThemIntoView) {
     double a = 1, b = 2, skipped = 3, far = 4;
     static const SvaChoiceEntry grades[] = {{0, "C20/25"}, {0, "C25/30"}, {0, "C30/37"}};
@@ -225,6 +233,8 @@ TEST_F(Page, TheEditChainWalksThroughTheActiveFieldsAndScrollsThemIntoView) {
     Add_Float_to_SVA(area, 60, 130, &b, "%8.3f", 0x1000, 0, &on);
     Add_Choice_to_SVA(area, 60, 160, grades, 4096, 10, 3, &grade, &on);
     Add_Float_to_SVA(area, 60, 600, &far, "%8.3f", 0x1000, 0, &on);
+    scroll_area = area;
+    Set_Item_Callback_of_SVA(area, Note_Scroll);
     s.click(SX(70), SY(40) - 4).idle();
     s.key({KEY_CTRL_A}).type("2,5").key(KEY_ENTER);             // a
     s.key({KEY_CTRL_A}).type("neu").key(KEY_ENTER);             // the text field
@@ -238,10 +248,12 @@ TEST_F(Page, TheEditChainWalksThroughTheActiveFieldsAndScrollsThemIntoView) {
     EXPECT_EQ(grade, 1);
     EXPECT_NEAR(far, 4.007, 1e-12);
     EXPECT_EQ(Ones(), 1);
+    // The field's baseline 600 lay 5 pixels above the view's bottom edge while it was edited.
+    EXPECT_EQ(edited_oy, kY1 + 600 + 5 - kViewY2);
+    // Enter on it came round to a (the click on OK ended that edit): a's baseline 13 below the top.
     int ox, oy;
     Inquire_SVA_Scroll(area, &ox, &oy);
-    // The field's baseline 600 lies 5 pixels above the view's bottom edge.
-    EXPECT_EQ(oy, kY1 + 600 + 5 - kViewY2);
+    EXPECT_EQ(oy, 40 - 13);
 }
 
 // Shift+Tab walks back through the stops Tab walks through, in reverse: fields, a check button, a

@@ -57,6 +57,20 @@ const ImportCase kCases[] = {
      "expect-text \"LK06 Zug\"\n"
      "expect-no-text \"LK07\"\n" ENDE_SAVE "expect-exit 1\n",
      Names("LK", 1, 6)},
+    // The same file chosen by the keys alone: Tab frames the question's break and OK (its text
+    // has no stop), Return takes OK; in the file dialog Tab opens the path field for the name
+    // typed, then frames the chooser's button, break and OK, and Return reads the file.
+    {"ASubtotalBetweenTheRowsReachedByTheKeys",
+     "click-element register=2\n"
+     "click-text \"Schnittgrößen aus Text-Datei einlesen\" -35 -6\n"
+     "expect-sheet \"Nachfrage\"\nkey Tab Tab\nscreenshot question-ok-framed\nkey Enter\n"
+     "expect-sheet \"DATEI ÖFFNEN ZUM LESEN\"\nkey Tab\ntype \"lasten_zwischensumme.txt\"\nkey Tab\n"
+     "screenshot file-dialog-chooser-framed\nkey Tab Tab\nscreenshot file-dialog-ok-framed\nkey Enter\n"
+     "expect-text \"Zeile 8: 'Zwischensumme' ist keine Zahl; 6 Kombinationen eingelesen, das Lesen endete dort.\"\n"
+     "key Enter\n"
+     "expect-text \"LK06 Zug\"\n"
+     "expect-no-text \"LK07\"\n" ENDE_SAVE "expect-exit 1\n",
+     Names("LK", 1, 6)},
     // A spreadsheet's "CSV UTF-8": the byte-order mark before "#S" is passed over, the names come
     // whole in the program's characters (the last one 40 signs, 46 bytes in UTF-8); no note.
     {"AByteOrderMarkAndUmlauts",

@@ -224,6 +224,42 @@ const InputCase kCases[] = {
      "click W-210 27\nexpect-sheet \"Ausdrucksteuerung\"\nscreenshot options-tabular\n"
      "click-text \"minimal\" 4 -4\nclick 519 667\nscreenshot options-minimal\nclick-element ok\n" ENDE_SAVE
      "expect-file PB01_01.INP contains \" 0 0 1 1 0 0.000000 0 1 1 1 0 1 0 1\"\nexpect-exit 1\n"},
+    // Tab from the last field of register 1 (d_u,u) comes round to the first, the list of the
+    // standard: Down opens it there, and the entry chosen is saved with the value typed.
+    {"TabPastTheLastFieldOfRegister1ReachesTheFirst", "UZ04",
+     "click-text \"Achsabstände oben/unten\" 358 -4 #2\ntype \"7\"\nkey Tab\nscreenshot round-to-the-standard\n"
+     "key Down\nscreenshot standard-list-open\nkey Down Enter\nkey Esc\n" ENDE_SAVE
+     "expect-file UZ04_01.INP contains \" 5.500000 7.000000 5.700000 5.700000\"\n"
+     "expect-file UZ04_01.INP contains \" 21 1 0 1\"\nexpect-exit 1\n"},
+    // Shift+Tab in the opened list of the standard, the first stop of register 1, takes its entry
+    // and comes round to the last field, d_u,u, which takes the digit typed.
+    {"ShiftTabFromTheFirstFieldOfRegister1ReachesTheLast", "UZ04",
+     "click-text \"Norm\" 294 -4\nkey Shift-Tab\nscreenshot round-to-the-last-field\ntype \"7\"\nkey Enter\nkey Esc\n"
+     ENDE_SAVE "expect-file UZ04_01.INP contains \" 5.500000 7.000000 5.700000 5.700000\"\nexpect-exit 1\n"},
+    // The print options and the end dialog without the mouse: Shift+Tab from the dialog's start
+    // walks OK, "?" and break back to the page's last box, Space ticks it, Tab goes on to break
+    // and OK, Return takes OK; in the end dialog Tab frames the first choice, then the second,
+    // break and OK, and Return saves.
+    {"ThePrintOptionsAndTheEndDialogByTheKeys", "UZ04",
+     "click W-210 27\nexpect-sheet \"Ausdrucksteuerung\"\nkey Shift-Tab Shift-Tab Shift-Tab Shift-Tab\n"
+     "screenshot options-last-box-framed\nkey 32 Tab\nscreenshot options-break-framed\nkey Tab Tab\n"
+     "screenshot options-ok-framed\nkey Enter\nclick W-30 27\nexpect-sheet \"BEARBEITUNG BEENDEN\"\nkey Tab\n"
+     "screenshot end-first-choice-framed\nkey Tab Tab Tab\nscreenshot end-ok-framed\nkey Enter\n"
+     "expect-file UZ04_01.INP contains \" 1 0 1 1 1 0.000000 0 1 1 0 1 0 1 1\"\nexpect-exit 1\n"},
+    // Every "?" of the run says what its dialog is for: the print options, the remark behind them,
+    // the annex sets and the register; none names the page it looked for.
+    {"EveryHelpSaysWhatItsDialogIsFor", "UZ04",
+     "click W-210 27\nexpect-sheet \"Ausdrucksteuerung\"\nclick-element help\nexpect-help \"ec2_ausdruck\"\n"
+     "expect-no-text \"Hilfe zu\"\nscreenshot help-print-options\nkey Enter\n"
+     "expect-box \"Ausdrucksteuerung: was die Druckliste enthält\"\n"
+     "click-text \"Vorbemerkungen\" 10 -4\nexpect-sheet \"Vorbemerkungen\"\nclick 872 379\nexpect-help \"USER_COMMENT\"\n"
+     "expect-no-text \"Hilfe zu\"\nscreenshot help-remark\nkey Enter\n"
+     "expect-box \"Vorbemerkungen: eigener Text für die Druckliste\"\nclick 832 379\nclick-element ok\n"
+     "click W-255 27\nexpect-sheet \"Nationale Anwendungsdokumente\"\nclick-element help\n"
+     "expect-help \"NAD_SELECTION_SHEET\"\nexpect-no-text \"Hilfe zu\"\nscreenshot help-annex\nkey Enter\n"
+     "expect-box \"Nationale Anwendungsdokumente: Auswahl des Parametersatzes\"\nclick-element ok\n"
+     "click W-75 27\nexpect-help \"ze202_register1\"\nexpect-no-text \"Hilfe zu\"\nkey Enter\n"
+     "expect-box \"Register 1: Material, Querschnitt, Aussparung und Ergebnisse\"\n" ENDE_DISCARD},
     // Register 2 says why two methods of the list are grey, beside the list and while it is open.
     {"WhyAMethodIsGrey", "UZ04",
      "click-element register=2\n"

@@ -302,12 +302,34 @@ int Import_Loads_From_Textfile(void) {
     return -1;
 }
 
+namespace {
+
+// Emptying the table throws away every combination and the record of the imports: asked first,
+// unless the table holds nothing the user entered. The answer's default is no, so that a Return
+// typed on would keep the rows.
+bool empty_table_wanted() {
+    if (tab.handle < 0 || table_holds_nothing()) return true;
+    const int rows = Table_Row_Count(tab.handle);
+    char line[96];
+    if (rows == 1)
+        std::snprintf(line, sizeof line, "Die Lastkombination der Tabelle löschen?"_cp);
+    else
+        std::snprintf(line, sizeof line, "Alle %d Lastkombinationen der Tabelle löschen?"_cp, rows);
+    Init_Message();
+    Set_Message_Title("Tabelle löschen"_cp);
+    Fill_Message(line);
+    return Answer_is_Yes(0) != 0;
+}
+
+}  // namespace
+
 int Edit_Load_Table(void) {
     LoadTableRequests &q = tab.requests;
     if (q.import_component) return Import_Loads_From_Component();
     if (q.import_textfile) return Import_Loads_From_Textfile();
     if (q.empty_table) {
         q.empty_table = 0;
+        if (!empty_table_wanted()) return TABLES_HOVERED;
         if (tab.handle >= 0) {
             // The page's fields point into the rows: they go first.
             Clear_SVA(tab.area);

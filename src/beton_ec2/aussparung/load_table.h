@@ -31,8 +31,8 @@ void Store_Load_Table(OpeningModel *model);
 // (no press followed): nothing changed, the pass ends.
 inline constexpr int TABLES_HOVERED = 3;
 
-// Pending request first (import, emptying: -1), else the row table's answer (0, 1, 2), or
-// TABLES_HOVERED.
+// Pending request first (import, emptying: -1; emptying that the person declined when asked:
+// TABLES_HOVERED), else the row table's answer (0, 1, 2), or TABLES_HOVERED.
 int Edit_Load_Table(void);
 
 // The page's request switches (sprite and action buttons store 1 into them).

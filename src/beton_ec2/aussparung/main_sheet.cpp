@@ -354,6 +354,8 @@ int Main_Sheet_Set_Up(void) {
     Set_Escape_Area_to_MouseMoveEvent(bar_escape, 1);
     st.page_escape = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, kCodePage);
     Set_Escape_Area_to_MouseMoveEvent(st.page_escape, 1);
+    // The page is the sheet's only stop of Tab: its fields go round from the last to the first.
+    Set_Escape_Area_to_Tab_Stop(st.page_escape, TAB_STOP_AREA);
     st.area = Define_Scrollable_View_Area(9, 55, W - 14, H - 14, 1, 1);
     Set_SVA_Activity(st.area, 0);
     // A value left with Tab or Enter is taken at once: the page shows what follows from it before
@@ -432,8 +434,11 @@ int Main_Property_Sheet(void) {
         }
         if (code == kCodePage) {
             int table = 0;
-            if (st.current == 2) table = Edit_Load_Table();
-            else if (st.current == 3) table = Edit_Layer_Tables();
+            // Tab brought the keys onto the page: its fields (the tables' among them) are walked
+            // by the page's edit chain, not waited at as for the mouse.
+            const bool by_tab = Tab_Entry_of_Prop_Sheet(0) != 0;
+            if (!by_tab && st.current == 2) table = Edit_Load_Table();
+            else if (!by_tab && st.current == 3) table = Edit_Layer_Tables();
             bool changed = table == 1 || table == 2 || table == -1;
             if (table == 0) changed = Edit_SVA(st.area) != 0;
             if (changed) Main_Sheet_Page_Changed(m);
@@ -441,8 +446,10 @@ int Main_Property_Sheet(void) {
             // done now, on the page built anew, not at whatever input comes next.
             const LoadTableRequests *q = Load_Table_Requests();
             if (st.current == 2 && (q->import_component || q->import_textfile || q->empty_table) &&
-                Main_Sheet_Show_Page(m) && Edit_Load_Table() != 0)
-                Main_Sheet_Page_Changed(m);
+                Main_Sheet_Show_Page(m)) {
+                const int done = Edit_Load_Table();  // emptying refused: nothing changed
+                if (done != 0 && done != TABLES_HOVERED) Main_Sheet_Page_Changed(m);
+            }
             continue;
         }
         if (code != kCodeBar) continue;

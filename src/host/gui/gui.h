@@ -49,6 +49,7 @@ struct Element {
     std::vector<int> list_colour;   // their colours (kNoListColour: the normal text colour)
     int popup_rows = 8;             // rows of a drop-down list's popup
     int action_state = 0;       // Change_Action_State_PS
+    int tab_stop = 0;           // escape area: TAB_STOP_BUTTON or TAB_STOP_AREA (Set_Escape_Area_to_Tab_Stop)
 };
 
 struct Sheet {
@@ -74,6 +75,14 @@ struct Sheet {
     // The number of the last press of a button before the sheet was made (GuiState::input_count):
     // a key typed before it was typed for something else and never answers this sheet.
     long opened_after = 0;
+    // The keyboard's focus (sheet_focus.cpp): the element Tab has reached or the person pressed
+    // (0: none), whether its frame is drawn (only a frame drawn says where Return and Space act),
+    // the pixels under the frame, and a move of the focus left for the next wait (+1 on, -1 back:
+    // a field left with Tab, an area whose view ran past its end).
+    int focus = 0;
+    bool focus_shown = false;
+    std::vector<Saved> focus_ring;
+    int focus_move = 0;
 };
 
 // An entry of a string list without a colour of its own.
@@ -135,6 +144,8 @@ struct GuiState {
     Event last_unclamped;           // the last event applied, as it came (before the pointer's
                                     // restriction moved it)
     bool last_message_valid = false;
+    bool last_message_key = false;  // the last GetKVEMessage answered a key: it goes back into the buffer
+    Key last_key;                   // that key, with its place in the order of input
     int empty_timed_waits = 0;      // timed waits in a row that found no input and none to come
     // test API and scripts
     bool session = false;
@@ -148,6 +159,9 @@ struct GuiState {
     // The open popup of a drop-down list (its texts are found first by click_text).
     bool popup_open = false;
     int popup_x1 = 0, popup_y1 = 0, popup_x2 = -1, popup_y2 = -1;
+    // How the code the top sheet answered last entered an area stop by the keyboard (TAB_ENTRY_*),
+    // 0 when it was not a Tab or Shift+Tab (Tab_Entry_of_Prop_Sheet).
+    int tab_entry = 0;
 };
 
 GuiState &Gui();

@@ -531,6 +531,10 @@ int GetKVEMessage(int mask, int *record) {
     for (;;) {
         if ((mask & KVE_EV_KEY) && !g.keys.empty()) {
             const int key = g.keys.front().code;
+            // A key put back goes to the head of the buffer, where it was.
+            g.last_key = g.keys.front();
+            g.last_message_key = true;
+            g.last_message_valid = true;
             g.keys.pop_front();
             Deliver(KVE_EV_KEY, nullptr, record);
             if (record) record[KVE_MSG_KEY] = key;
@@ -552,6 +556,7 @@ int GetKVEMessage(int mask, int *record) {
                 // Put back, the event is the one the person made: a press that a restriction
                 // held at a popup's edge lands where it was made once the popup has gone.
                 g.last_message = g.last_unclamped;
+                g.last_message_key = false;
                 g.last_message_valid = kind != KVE_EV_SHEET;
                 return Deliver(kind, &ev, record);
             }
@@ -597,6 +602,11 @@ void Unget_KVEMessage(void) {
     GuiState &g = Gui();
     if (!g.last_message_valid) return;
     g.last_message_valid = false;
+    if (g.last_message_key) {
+        g.keys.push_front(g.last_key);
+        Note("key put back: " + std::to_string(g.last_key.code));
+        return;
+    }
     Unread_Event(g.last_message);
     Note("event put back: " + Describe(g.last_message));
 }

@@ -127,10 +127,30 @@ int Run_Sheet(const std::string &who_in) {
         }
         return s->break_code ? done(s->break_code, "close request") : 0;
     };
+    g.tab_entry = 0;  // an entry by Tab belongs to the code it came with
+    // A key that acts on the keyboard's focus (Focus_Takes): taken from the buffer first (the
+    // help it may show is a sheet of its own that must not find it there), then acted on.
+    auto focus_key = [&](int key, bool front, int &code, std::string &how) {
+        if (front) g.keys.pop_front();
+        else if (!g.keys.empty()) g.keys.pop_back();
+        const bool answered = Focus_Key(*s, key, code, how);
+        s = Top_Sheet();
+        return answered;
+    };
     for (;;) {
+        // A box the last pass showed (the close request's question, a help page) may have moved
+        // the stack of sheets in memory: the top sheet is found anew.
+        s = Top_Sheet();
         if (g.close_pending) {
             if (const int code = close_request()) return code;
             s = Top_Sheet();
+        }
+        if (s->focus_move) {
+            int code = 0;
+            std::string how;
+            const bool answered = Pending_Focus_Move(*s, code, how);
+            s = Top_Sheet();
+            if (answered) return done(code, how);
         }
         // Enter or Esc read ahead into the key buffer while the click that opened this sheet was
         // still being handled (a fast hand types it before the sheet is up) was typed for this
@@ -143,6 +163,12 @@ int Run_Sheet(const std::string &who_in) {
         }
         if (!g.keys.empty()) {
             const int key = g.keys.front().code;
+            if (Focus_Takes(*s, key)) {
+                int code = 0;
+                std::string how;
+                if (focus_key(key, true, code, how)) return done(code, how + " read ahead");
+                continue;
+            }
             if (const int code = default_answer(key)) {
                 g.keys.pop_front();
                 return done(code, key == KEY_ESC ? "Esc read ahead" : "Enter read ahead");
@@ -209,6 +235,7 @@ int Run_Sheet(const std::string &who_in) {
                 break;
             }
             case EventKind::Press: {
+                Focus_Pressed(*s, Inside(*s, x, y) ? Hit(*s, x, y) : nullptr);
                 if (!Inside(*s, x, y)) {
                     if (s->click_outside) return done(s->click_outside, "press outside");
                     break;
@@ -247,13 +274,18 @@ int Run_Sheet(const std::string &who_in) {
                         Draw_Element(*s, *e);
                         return done(e->code, "check box");
                     case ElemKind::Text:
-                        Edit_Field(*s, *e);
-                        return done(e->code, "text field");
                     case ElemKind::Float: {
                         bool up = false;
-                        if (Step_Press(*s, *e, x, y, up)) return done(e->code, up ? "step up" : "step down");
+                        if (e->kind == ElemKind::Float && Step_Press(*s, *e, x, y, up))
+                            return done(e->code, up ? "step up" : "step down");
+                        const int code = e->code, handle = e->handle;
+                        const bool text = e->kind == ElemKind::Text;
                         Edit_Field(*s, *e);
-                        return done(e->code, "number field");
+                        // Tab or Shift+Tab that ended the edit moves the focus on at the next wait.
+                        s = Top_Sheet();
+                        if (s->focus == handle && (LAST_SHEET_EDIT_KEY == KEY_TAB || LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB))
+                            Field_Left(*s, LAST_SHEET_EDIT_KEY);
+                        return done(code, text ? "text field" : "number field");
                     }
                     case ElemKind::Stringlist: {
                         int row = -1;
@@ -303,6 +335,12 @@ int Run_Sheet(const std::string &who_in) {
             }
             case EventKind::Key: {
                 const int key = g.keys.empty() ? ev.key : g.keys.back().code;
+                if (Focus_Takes(*s, key)) {
+                    int code = 0;
+                    std::string how;
+                    if (focus_key(key, false, code, how)) return done(code, how);
+                    break;
+                }
                 if (const int code = default_answer(key)) {
                     if (!g.keys.empty()) g.keys.pop_back();
                     return done(code, key == KEY_ESC ? "Esc" : "Enter");

@@ -56,6 +56,25 @@ void Slider_Press(Sheet &s, Element &e, int x, int y);
 // The wheel over an area with a vertical slider scrolls it; false when there is none.
 bool Area_Wheel(Sheet &s, int x, int y, int wheel);
 
+// ---- The keyboard's focus (sheet_focus.cpp) ----
+// Draws the frame of the element the focus is at (none for an area stop, which its view frames);
+// removes it again.
+void Show_Focus(Sheet &s);
+void Hide_Focus(Sheet &s);
+// Whether the key acts on the focus: Tab and Shift+Tab always, Return and Space on a framed
+// button, Space on a framed check box or radio button.
+bool Focus_Takes(Sheet &s, int key);
+// Acts on a key that Focus_Takes: true with the code the sheet answers and how (for the
+// transcript). A "?" shows its help (a box: the sheet must be found anew afterwards).
+bool Focus_Key(Sheet &s, int key, int &code, std::string &how);
+// The move a field left with Tab (or an area's view) left for this wait, done now.
+bool Pending_Focus_Move(Sheet &s, int &code, std::string &how);
+// A field with the focus was left with key: Tab and Shift+Tab move on at the next wait, another
+// key leaves it framed.
+void Field_Left(Sheet &s, int key);
+// A press: the frame goes; the stop pressed has the focus (unframed) from now on.
+void Focus_Pressed(Sheet &s, const Element *e);
+
 // ---- Labels, rules and panels (sheet_decor.cpp) ----
 void Draw_Decor(Element &e);
 

@@ -326,7 +326,11 @@ void Activate_Prop_Sheet(void) {
         s->opened_after = Gui().last_press_input;
     }
     s->active = true;
+    // The frame of the keyboard's focus is drawn anew over the sheet drawn anew.
+    const bool framed = s->focus_shown;
+    Hide_Focus(*s);
     Draw_Sheet(*s);
+    if (framed) Show_Focus(*s);
     Present(false);
 }
 

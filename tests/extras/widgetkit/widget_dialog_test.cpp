@@ -80,6 +80,7 @@ protected:
     void Edit_All() {
         s.click(SX(kFieldX + 12), SY(kNameY) - 4).idle();
         s.key({KEY_CTRL_A}).type("Probe").key(KEY_ENTER);      // name
+        s.key({KEY_ENTER, KEY_ENTER});                          // on past the two radio buttons
         s.key({KEY_CTRL_A}).type("7,6").key(KEY_ENTER);        // count
         s.key({KEY_CTRL_A}).type("30").key(KEY_ENTER);         // fck in MN/m²
         s.key({KEY_CTRL_A}).type("2500").key(KEY_ENTER);       // density: above its range

@@ -89,6 +89,28 @@ int Add_Help_to_PS(int x, int y, int mode, int a, int b, const char *key);
 // Invisible rectangle: a press inside yields code (and motion too once set to motion events).
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int code);
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
+// The keyboard's stops of a sheet. Tab and Shift+Tab move the focus from stop to stop in the order
+// the stops stand (top to bottom, left to right), from the last round to the first and back: the
+// sheet's buttons, "?" buttons, fields, check boxes and radio buttons, and the escape areas set
+// here. A framed button answers its code to Return or Space ("?" shows its help), a framed check
+// box switches and a radio button is chosen with Space, a field reached is edited at once. An
+// escape area set as TAB_STOP_BUTTON is framed as a button; one set as TAB_STOP_AREA hands the
+// keys to the view it covers: Tab or Shift+Tab that reaches it answers its code, and the view
+// asks Tab_Entry_of_Prop_Sheet from where it was entered.
+enum { TAB_STOP_NONE = 0, TAB_STOP_BUTTON = 1, TAB_STOP_AREA = 2 };
+void Set_Escape_Area_to_Tab_Stop(int area, int kind);
+// How the code answered last entered an area stop: TAB_ENTRY_FIRST (Tab from the stop before it:
+// at the view's first stop), TAB_ENTRY_LAST (Shift+Tab from the stop after it: at its last),
+// TAB_ENTRY_ON and TAB_ENTRY_BACK (Tab or Shift+Tab while the area had the focus: on from, or back
+// from, where its keys were); 0 when the code did not come from Tab. With forget the entry is
+// taken: it is answered once.
+enum { TAB_ENTRY_FIRST = 1, TAB_ENTRY_LAST = -1, TAB_ENTRY_ON = 2, TAB_ENTRY_BACK = -2 };
+int Tab_Entry_of_Prop_Sheet(int forget);
+// The view of the area stop that has the focus went past its last stop (direction 1) or before its
+// first (-1): the focus goes on to the sheet's next (previous) stop at the next wait of the sheet.
+// Answers 1 then; 0 when the area has not the focus or is the sheet's only stop (the view goes
+// round its own stops).
+int Leave_Tab_Area_of_Prop_Sheet(int direction);
 // (De)activates an element, area, scroll area or slider (1 on, 0 or -1 off).
 void Change_Activity_PS(int handle, int state);
 int ActivState_of_Button_PS(int handle);
