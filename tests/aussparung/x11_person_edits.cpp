@@ -340,6 +340,7 @@ struct Region_Of_Screen {
     int x, y, w, h;
 };
 constexpr Region_Of_Screen kPage{9, 55, 1258, 956};
+constexpr int kSliderRoom = 24;  // the right edge of a region where a page's slider stands
 
 struct Stop {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // the frame on the screen
@@ -364,8 +365,9 @@ Stop Framed_Stop(Display *d, const Region_Of_Screen &r = kPage) {
     if (!s.framed()) return Stop{};
     for (int j = s.y1 + 2; j <= s.y2 - 2; ++j)
         for (int i = s.x1 + 2; i <= s.x2 - 2; ++i) s.inside.push_back(px[static_cast<size_t>(j) * r.w + i]);
+    // the row without the page's slider at the right, whose thumb moves with the page
     for (int j = s.y1; j <= s.y2; ++j)
-        for (int i = 0; i < r.w; ++i) s.row.push_back(px[static_cast<size_t>(j) * r.w + i]);
+        for (int i = 0; i < r.w - kSliderRoom; ++i) s.row.push_back(px[static_cast<size_t>(j) * r.w + i]);
     s.x1 += r.x, s.x2 += r.x, s.y1 += r.y, s.y2 += r.y;
     return s;
 }
