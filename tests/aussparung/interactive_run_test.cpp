@@ -1093,8 +1093,8 @@ TEST_F(CutRun, AJournalOfANumberGivenAgainIsSettledBeforeANewPairIsWritten) {
 
 // Files outside the project folder that have a second name beside the position under a name of
 // the program's own files: the save's mark (an empty file, as a mark cut while it was written
-// would be), a kept copy of the list or the plot file, the import log, the new plot file of a
-// commit cut by a kill. None is the program's: in batch runs and in window runs that discard, save
+// would be), a kept copy of the list or the plot file, the import log and its working copy, the
+// new plot file of a commit cut by a kill. None is the program's: in batch runs and in window runs that discard, save
 // or import, each is said, and the file outside stays as it was, byte for byte and under both its
 // names; nothing is written through it, renamed into the list's place or appended to it.
 TEST_F(CutRun, SecondNamesOfFilesOutsideAreNeverTheProgramsOwn) {
@@ -1119,6 +1119,8 @@ TEST_F(CutRun, SecondNamesOfFilesOutsideAreNeverTheProgramsOwn) {
          "keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat", true},
         {"the import log", "UZ04_01.EXP", victim,
          "kein Importprotokoll dieses Programms; die Importe dieses Laufs werden nicht protokolliert", false},
+        {"the import log's working copy", "UZ04_01_TMP.EXP", victim,
+         "keine Arbeitskopie des Importprotokolls dieses Programms", true},
     };
     for (const auto &c : cases) {
         for (const bool batch : {true, false}) {

@@ -76,8 +76,10 @@ FILE *Open_Import_Info_File(int remove, int read) {
     }
     if (read) return Open_Position_File(log_suffix(), "r");
     // Appending: to the file the run found at its start or made, never to one put under the name
-    // since; none there (the table emptied, or no log yet) is made new.
+    // since; none there (the table emptied, or no log yet) is made new. Without a start (a caller
+    // that keeps no working copy) the log is the one found now.
     if (standing.inode == 0) appended = PlatFileId{};
+    else if (appended.inode == 0) appended = standing;
     const char *path = Position_Path(log_suffix());
     return path != nullptr ? Plat_Open_Own_File(path, "a+", &appended) : nullptr;
 }
@@ -90,13 +92,20 @@ int Import_Log_Begin(void) {
     left_alone = not_a_log(saved_suffix(), &log);
     appended = PlatFileId{};
     if (left_alone) return 2;  // nothing is copied from it, appended to it or removed
-    Remove_Position_File(working_suffix());
+    // Something else than a copy of the program under the copy's name (said at the start) stays:
+    // the run then appends to the log itself.
+    PlatFileId copy{};
+    if (not_a_log(working_suffix(), &copy)) {
+        appended = log;
+        return 1;
+    }
+    if (copy.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &copy);
     if (log.inode != 0) {
         // The copy takes its name by a rename (never written through what stands under it).
         if (!Copy_Position_File(saved_suffix(), working_suffix(), 0) || not_a_log(working_suffix(), &appended)) {
             // Without a whole copy the saved records would be lost at the commit: the run appends
             // to the log itself, as a run did before there were working copies.
-            Remove_Position_File(working_suffix());
+            if (appended.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &appended);
             appended = log;
             return 1;
         }

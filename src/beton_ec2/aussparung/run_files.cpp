@@ -145,7 +145,15 @@ int save_mark_state(const char **why, PlatFileId *id = nullptr) {
 // Files under the names of the run's own files that the run did not write (a journal, a kept copy
 // of the list or the plot file, a save's mark, the import log): each is left as it is, said in one
 // line on standard output at once and, in a window run, in a note once the window is open.
-enum LeftAloneKind { LEFT_JOURNAL, LEFT_OLD_JOURNAL, LEFT_KEPT_COPY, LEFT_SAVE_MARK, LEFT_IMPORT_LOG, LEFT_TEMPORARY };
+enum LeftAloneKind {
+    LEFT_JOURNAL,
+    LEFT_OLD_JOURNAL,
+    LEFT_KEPT_COPY,
+    LEFT_SAVE_MARK,
+    LEFT_IMPORT_LOG,
+    LEFT_LOG_COPY,
+    LEFT_TEMPORARY
+};
 struct LeftAloneText {
     const char *line;     // after "<file> bleibt unveraendert: ", before "(why)"
     const char *note[2];  // after "Die Datei <file>" in the note, before "(why)."
@@ -161,6 +169,8 @@ const LeftAloneText kLeftAlone[] = {
     {"keine Marke einer Sicherung dieses Programms", {"ist keine Marke einer Sicherung", "dieses Programms"}},
     {"kein Importprotokoll dieses Programms; die Importe dieses Laufs werden nicht protokolliert",
      {"ist kein Importprotokoll dieses Programms; die Importe", "dieses Laufs werden nicht protokolliert"}},
+    {"keine Arbeitskopie des Importprotokolls dieses Programms",
+     {"ist keine Arbeitskopie des Importprotokolls, die dieses", "Programm angelegt hat"}},
     {"keine Zwischendatei dieses Programms", {"ist keine Zwischendatei, die dieses Programm", "geschrieben hat"}},
 };
 struct LeftAlone {
@@ -258,13 +268,21 @@ void Run_Tell_Unmended(const char *problem) {
 // was not there). A killed save is the exception: its mark says that the list may already be that
 // of the saved input, so the copies are dropped. Answers whether a save was cut (its mark stays
 // until a list of the saved input is written). A kept copy or a mark that is not a regular file
-// of the program's (a link, a folder, a FIFO, a mark of other contents) is said and left alone.
+// of the program's (a link, a folder, a FIFO, a second name of a file elsewhere, a mark of other
+// contents) is said and left alone, and so is whatever stands under a temporary's name that no
+// writer left.
 bool Run_Remove_Leftovers(void) {
     const char *why = nullptr;
     const int mark = save_mark_state(&why);
     if (mark < 0) tell_left_alone(Run_File_Shown(save_mark()), LEFT_SAVE_MARK, why);
     const bool save_cut = mark > 0;
-    Remove_Position_File(log_backup_suffix().c_str());
+    // The working copy of the import log a killed window run left goes; only the program's copy.
+    const std::string log_copy = log_backup_suffix();
+    if (const char *path = Position_Path(log_copy.c_str())) {
+        PlatFileId copy{};
+        if (own_file(path, &copy, &why) < 0) tell_left_alone(Run_File_Shown(log_copy.c_str()), LEFT_LOG_COPY, why);
+        else if (copy.inode != 0) Plat_Remove_Own_File(Position_Path(log_copy.c_str()), &copy);
+    }
     char list[POSITION_PATH_SIZE];
     const char *plot = nullptr;
     print_list_and_plot_file(list, &plot);
@@ -329,13 +347,14 @@ struct SaveMark {
 }  // namespace
 
 void Mark_Position_Save(int step) {
-    const char *path = Position_Path(save_mark());
     if (step == SAVE_BEGUN) {
         save = SaveMark{};
         const char *why = nullptr;
         const int mark = save_mark_state(&why, &save.id);
         save.was_there = mark > 0;
-        if (mark == 0 && path != nullptr) save.made = Plat_Create_Own_File(path, kSaveMarkText, sizeof kSaveMarkText - 1, &save.id) == 0;
+        const char *path = Position_Path(save_mark());
+        if (mark == 0 && path != nullptr)
+            save.made = Plat_Create_Own_File(path, kSaveMarkText, sizeof kSaveMarkText - 1, &save.id) == 0;
         save.begun = true;
         return;
     }
@@ -343,13 +362,26 @@ void Mark_Position_Save(int step) {
         save.input_written = true;
         return;
     }
-    if (!save.begun) return;
+    const bool begun = save.begun;
     save.begun = false;
-    // A save that wrote no input leaves the position as it found it: an earlier cut save's mark
-    // stays, a mark of its own goes.
-    if (step == SAVE_UNDONE && save.was_there) return;
-    if (step == SAVE_DONE) Run_Remove_Kept_Copies();  // else the next run would put the old list back
-    if ((save.made || save.was_there) && path != nullptr) Plat_Remove_Own_File(path, &save.id);
+    PlatFileId id = save.id;
+    if (step == SAVE_UNDONE) {
+        // A save that wrote no input leaves the position as it found it: an earlier cut save's
+        // mark stays, a mark of its own goes.
+        if (begun && save.made) Plat_Remove_Own_File(Position_Path(save_mark()), &id);
+        return;
+    }
+    // The list of the saved input is written: the copies kept for a discard go (else the next run
+    // would put the old list back), then the mark, this save's or the one of a cut save that a
+    // run found at its start.
+    Run_Remove_Kept_Copies();
+    if (!begun) {
+        const char *why = nullptr;
+        if (save_mark_state(&why, &id) <= 0) return;
+    } else if (!save.made && !save.was_there) {
+        return;  // something else under the mark's name: it was neither written nor is it removed
+    }
+    Plat_Remove_Own_File(Position_Path(save_mark()), &id);
 }
 
 void Run_Settle_Save_Mark(void) {
@@ -359,5 +391,5 @@ void Run_Settle_Save_Mark(void) {
     // does not take the old input for a saved one beside a list of other input.
     if (!save.begun || save.input_written) return;
     save.begun = false;
-    if (save.made && !save.was_there) Plat_Remove_Own_File(Position_Path(save_mark()), &save.id);
+    if (save.made) Plat_Remove_Own_File(Position_Path(save_mark()), &save.id);
 }

@@ -50,6 +50,11 @@ bool Make_Dirs(const std::string &dir);
 // case. The common case, handled without allocating, so that a run whose memory is gone can still
 // put back and remove the files it keeps beside the position.
 bool Stands_As_Given(const char *path);
+// What lstat says of path, the name looked up ignoring case where it does not stand as given: 1
+// with *st, 0 nothing there, -1 with *why (the error in words) when it cannot be looked at, -2 when
+// memory ran out while another case was looked up (errno ENOMEM). Allocates nothing where the name
+// stands as given.
+int Look_At_No_Follow(const char *path, struct stat *st, const char **why);
 // Why what stands under a name is no regular file, in words ("ein Verweis", "ein Ordner", "keine
 // gewoehnliche Datei").
 const char *Not_Regular(mode_t mode);

@@ -52,26 +52,9 @@ std::string Writing_Path(const char *path) {
 }  // namespace
 
 int Plat_Own_File(const char *path, PlatFileId *id, const char **why) {
-    if (why) *why = nullptr;
-    if (!path || !*path) return 0;
     struct stat st;
-    int rc;
-    if (Stands_As_Given(path)) {
-        rc = ::lstat(path, &st);
-    } else {
-        try {
-            rc = ::lstat(Resolve_Existing(path).c_str(), &st);
-        } catch (const std::bad_alloc &) {
-            errno = ENOMEM;
-            if (why) *why = Plat_Error_Text(ENOMEM);
-            return -2;
-        }
-    }
-    if (rc != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return 0;
-        if (why) *why = Plat_Error_Text(errno);
-        return -1;
-    }
+    const int state = Look_At_No_Follow(path, &st, why);
+    if (state != 1) return state;
     if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
         if (why) *why = S_ISREG(st.st_mode) ? kSecondName : Not_Regular(st.st_mode);
         return -1;

@@ -290,6 +290,27 @@ bool Stands_As_Given(const char *path) {
     return std::strchr(path, '\\') == nullptr && ::lstat(path, &st) == 0;
 }
 
+int Look_At_No_Follow(const char *path, struct stat *st, const char **why) {
+    if (why) *why = nullptr;
+    if (!path || !*path) return 0;
+    int rc;
+    if (Stands_As_Given(path)) {
+        rc = ::lstat(path, st);
+    } else {
+        try {
+            rc = ::lstat(Resolve_Existing(path).c_str(), st);
+        } catch (const std::bad_alloc &) {
+            errno = ENOMEM;
+            if (why) *why = Plat_Error_Text(ENOMEM);
+            return -2;
+        }
+    }
+    if (rc == 0) return 1;
+    if (errno == ENOENT || errno == ENOTDIR) return 0;
+    if (why) *why = Plat_Error_Text(errno);
+    return -1;
+}
+
 const char *Not_Regular(mode_t mode) {
     if (S_ISLNK(mode)) return "ein Verweis";
     if (S_ISDIR(mode)) return "ein Ordner";
@@ -395,27 +416,10 @@ long long Plat_File_Size(const char *path) {
 
 
 int Plat_Regular_File(const char *path, long long *size, const char **why) {
-    if (why) *why = nullptr;
     if (size) *size = -1;
-    if (!path || !*path) return 0;
     struct stat st;
-    int rc;
-    if (Stands_As_Given(path)) {
-        rc = ::lstat(path, &st);
-    } else {
-        try {
-            rc = ::lstat(Resolve_Existing(path).c_str(), &st);
-        } catch (const std::bad_alloc &) {
-            errno = ENOMEM;
-            if (why) *why = Plat_Error_Text(ENOMEM);
-            return -2;
-        }
-    }
-    if (rc != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return 0;
-        if (why) *why = Plat_Error_Text(errno);
-        return -1;
-    }
+    const int state = Look_At_No_Follow(path, &st, why);
+    if (state != 1) return state;
     if (!S_ISREG(st.st_mode)) {
         if (why) *why = Not_Regular(st.st_mode);
         return -1;
