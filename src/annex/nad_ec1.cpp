@@ -3,11 +3,14 @@
 #include "annex/nad_ec1.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "annex/nad_scan.h"
 #include "annex/nad_set.h"
@@ -50,6 +53,23 @@ std::string env_path(const char *env, const char *name) {
     return out;
 }
 
+// A table file opened for reading. One that is missing leaves its tables empty without a word (a
+// set of the environment without the load tables); something that stands in its place but is no
+// file (a FIFO, a device, a folder) is never waited for, and is said once a run.
+FILE *open_table_file(const std::string &path) {
+    FILE *f = path.empty() ? nullptr : Plat_Fopen(path.c_str(), "r");
+    if (f || path.empty()) return f;
+    const int error = errno;
+    if (error != PLAT_ENOTREG && error != EISDIR) return nullptr;
+    static std::vector<std::string> said;
+    if (std::find(said.begin(), said.end(), path) != said.end()) return nullptr;
+    said.push_back(path);
+    std::printf("Tabellendatei %s kann nicht gelesen werden (%s): ihre Tabellen nach EN 1991 bleiben leer\n",
+                path.c_str(), Plat_Error_Text(error));
+    std::fflush(stdout);
+    return nullptr;
+}
+
 // One table definition after its "#TAB" line; null when it is incomplete.
 NadEC1Table *read_definition(FILE *f) {
     auto *t = static_cast<NadEC1Table *>(std::calloc(1, sizeof(NadEC1Table)));
@@ -87,8 +107,7 @@ bool begins(const char *line, const char *key) { return std::strncmp(line, key, 
 
 int Read_NAD_EC1_Table_Defs(NadEC1Tables *rec) {
     if (!rec) return 0;
-    const std::string path = env_path("DATA", "NAD\\WUSL-Tabs.def");
-    FILE *f = path.empty() ? nullptr : Plat_Fopen(path.c_str(), "r");
+    FILE *f = open_table_file(env_path("DATA", "NAD\\WUSL-Tabs.def"));
     if (!f) return 0;
     for (int &v : rec->list_values) v = 0;
     for (auto &t : rec->tables) {
@@ -147,7 +166,7 @@ int Read_NAD_EC1_Values(FILE *f, NadEC1Tables *rec) {
 
 int Read_NAD_EC1_Entry(const char *path, const char *name, NadEC1Tables *rec) {
     if (!path || !name || !rec) return 0;
-    FILE *f = Plat_Fopen(path, "r");
+    FILE *f = open_table_file(path);
     if (!f) return 0;
     const std::size_t name_len = std::strlen(name);
     int entries = 0;

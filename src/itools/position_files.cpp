@@ -2,6 +2,7 @@
 // position description (number and title), temporary names and the temporary-file table.
 #include "itools/position_files.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -182,10 +183,20 @@ int Read_Position_Description(const char *component_id) {
     return Read_Position_Text(name);
 }
 
+namespace {
+int text_error = 0;  // of the last Read_Position_Text
+}  // namespace
+
+int Position_Text_Error(void) { return text_error; }
+
 int Read_Position_Text(const char *path) {
     pos.title = {};
+    text_error = 0;
     FILE *stream = path != nullptr ? Plat_Fopen(path, "r") : nullptr;
-    if (stream == nullptr) return 1;
+    if (stream == nullptr) {
+        if (path != nullptr) text_error = Plat_Open_Error(path, errno);
+        return 1;
+    }
 
     // Three pieces, each a line read that stops at a line end; a line longer than its piece
     // continues into the next piece.

@@ -45,6 +45,10 @@ int Read_Position_Description(const char *component_id);
 // Number from line 2 and title from line 3, or "number:title" on a single line.
 // 0 read, 1 missing or short.
 int Read_Position_Text(const char *path);
+// Why the last Read_Position_Text found no text to read although something stands under the name:
+// the error of its open (EACCES, EISDIR, PLAT_ENOTREG for a FIFO or a device, ...), 0 when the file
+// was read or is missing.
+int Position_Text_Error(void);
 const PositionTitle *Get_Position_Title(void);
 
 // A fresh temporary name in the directory of "TEMP" into out, which must hold

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -337,7 +339,12 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
 // status 0 and its word on memory (the line: the note cannot be had), and its clean-up, which
 // needs no memory, leaves nothing beside the position but the mark of a save cut between the input
 // and its list: no kept copy of the list or the plot file, no working copy of the import log, no
-// lock, no temporary. The input and the list are those of the start or of the save.
+// lock, no temporary. The input and the list are those of the start or of the save, and the mark
+// stands exactly where the input is saved and its list is not: never beside the old input.
+// What the run leaves changes only where it changes a file: between two points that leave different
+// things the request of each change is found by halving, down to the one request, so that every
+// state the end dialog and the save pass through is met, wherever a change of the program moves
+// their requests.
 TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
     Person("screen 1280x1024\n"
            "click-text \"H\xc3\xb6he/Breite\" 228 -4\n"
@@ -353,12 +360,21 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
     const std::string saved_input = zq_test::Read_File("UZ04_01.INP");
     ASSERT_NE(saved_input, input) << "the height was not edited";
     ASSERT_NE(whole.list.find("h = 85.0 cm"), std::string::npos);
-    // The end dialog and the save stand in the last quarter of the run's requests.
-    std::vector<long> points;
-    for (int i = 1; i < 4; ++i) points.push_back(whole.requests * i / 4);
-    for (int i = 1; i < 16; ++i) points.push_back(whole.requests * 3 / 4 + whole.requests / 4 * i / 16);
+    // What a run left: its status and word, input, list and plot file (o old, s saved, ? other),
+    // and the files beside them.
+    struct Left {
+        int status;
+        bool word;
+        char input, list, plot;
+        std::vector<std::string> beside;
+        bool operator==(const Left &o) const {
+            return status == o.status && word == o.word && input == o.input && list == o.list && plot == o.plot &&
+                   beside == o.beside;
+        }
+    };
+    std::map<long, Left> seen;
     int words = 0;
-    for (const long at : points) {
+    const auto gone_at = [&](long at) {
         SCOPED_TRACE("memory gone for good from request " + std::to_string(at) + " of " +
                      std::to_string(whole.requests));
         std::ofstream("UZ04_01.INP", std::ios::binary) << input;
@@ -380,8 +396,35 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
         const std::vector<std::string> left = Strangers("UZ04");
         if (now == saved_input && list_kept) EXPECT_EQ(left, cut_save);
         else EXPECT_EQ(left, std::vector<std::string>{});
-    }
+        const auto state = [](const std::string &file, const std::string &old, const std::string &saved) {
+            return file == old ? 'o' : file == saved ? 's' : '?';
+        };
+        seen[at] = Left{e.status, word, state(now, input, saved_input), state(e.list, kOldList, whole.list),
+                        state(e.plot, kOldPlot, whole.plot), left};
+    };
+    std::vector<long> points;
+    for (int i = 1; i < 4; ++i) points.push_back(whole.requests * i / 4);
+    for (int i = 1; i < 16; ++i) points.push_back(whole.requests * 3 / 4 + whole.requests / 4 * i / 16);
+    points.push_back(whole.requests - 1);
+    for (const long at : points) gone_at(at);
+    // Between two points that left different things, the request where that changes, by halving.
+    int changes = 0;
+    const std::function<void(long, long)> halve = [&](long from, long to) {
+        if (seen.at(from) == seen.at(to)) return;
+        if (to - from == 1) {
+            ++changes;
+            return;
+        }
+        const long middle = from + (to - from) / 2;
+        gone_at(middle);
+        halve(from, middle);
+        halve(middle, to);
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) halve(points[i], points[i + 1]);
     EXPECT_GT(words, 0) << "no point reached a request of the run";
+    // At least: the save begun with the old input kept, the input saved beside its mark, the list
+    // of the saved input in place.
+    EXPECT_GE(changes, 2) << "the save's states were not met";
 }
 
 // The pixels of a screenshot; empty when it was not written (its own memory refused).

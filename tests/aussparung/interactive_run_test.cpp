@@ -899,56 +899,6 @@ long Blocked_In(pid_t pid, std::string &opened) {
     return number;
 }
 
-// A FIFO under the name of a file the run opens for reading (the position's description, read
-// before the lock; its input, read holding it) holds the run in the open until someone writes. A
-// stop signal ends it there at once: the batch run with its line and 128 + the signal, the window
-// run as discarded, each within a second, the old list and plot file kept, the lock let go, nothing
-// left beside the position.
-TEST_F(CutRun, AStopSignalEndsARunHeldInABlockingOpen) {
-    const struct {
-        const char *name;
-        bool batch;
-    } cases[] = {{"UZ04_01.TXT", true}, {"UZ04_01.INP", true}, {"UZ04_01.TXT", false}, {"UZ04_01.INP", false}};
-    const std::string description = Read(project_ / "UZ04_01.TXT");
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (c.batch ? ", batch run" : ", window run"));
-        Write(project_ / "UZ04_01.INP", input_);
-        Write(project_ / "UZ04_01.TXT", description);
-        Old_List_And_Plot();
-        fs::remove(project_ / c.name);
-        ASSERT_EQ(mkfifo((project_ / c.name).c_str(), 0644), 0);
-        const pid_t run = Run(c.batch ? nullptr : kDiscarded, "run");
-        ASSERT_GT(run, 0);
-        std::string opened;
-        const auto held = [&] {
-            return Blocked_In(run, opened) == SYS_openat && opened.size() >= std::strlen(c.name) &&
-                   opened.compare(opened.size() - std::strlen(c.name), std::string::npos, c.name) == 0;
-        };
-        ASSERT_TRUE(zq_test::Eventually(held)) << Log("run");
-        const auto signalled = std::chrono::steady_clock::now();
-        ASSERT_EQ(kill(run, SIGTERM), 0);
-        int status = -1;
-        while (std::chrono::steady_clock::now() - signalled < std::chrono::seconds(1) * zq_test::Time_Scale())
-            if (waitpid(run, &status, WNOHANG) == run) break;
-            else usleep(1000);
-        const bool ended = WIFEXITED(status) || WIFSIGNALED(status);
-        if (!ended) kill(run, SIGKILL), waitpid(run, &status, 0);
-        ASSERT_TRUE(ended) << "the run still waits a second after the signal\n" << Log("run");
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), c.batch ? 128 + SIGTERM : 0)
-            << Log("run");
-        EXPECT_NE(Log("run").find(c.batch ? "Position UZ04: durch SIGTERM abgebrochen; Druckliste und Plandatei "
-                                            "bleiben unveraendert\n"
-                                          : "zqhost: durch SIGTERM beendet; der Lauf endet ohne zu speichern\n"),
-                  std::string::npos)
-            << Log("run");
-        EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot) << "the old list and plot file not kept";
-        EXPECT_EQ(Left(), std::vector<std::string>{});
-        fs::remove(project_ / c.name);
-    }
-    Write(project_ / "UZ04_01.INP", input_);
-    Write(project_ / "UZ04_01.TXT", description);
-}
-
 // SIGTERM, SIGINT and SIGHUP at exact moments of a batch run and of a window run. A batch run ends
 // with 128 + the signal: before its list and plot file are in place it keeps the old ones, once
 // they are it keeps the new ones, both whole; a run waiting for the position ends at once. A window
@@ -1020,3 +970,363 @@ TEST_F(CutRun, StopSignalsAtEveryMomentEndTheRunCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process that lives until it is ended: a number the system may have given again after the
+// process that first carried it ended.
+class Living {
+public:
+    Living() : pid_(fork()) {
+        if (pid_ == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    ~Living() { End(); }
+    Living(const Living &) = delete;
+    Living &operator=(const Living &) = delete;
+    pid_t Pid() const { return pid_; }
+    void End() {
+        if (pid_ > 0) kill(pid_, SIGKILL), waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_;
+};
+
+// The input with the beam 85 cm high in place of 80 cm.
+std::string Height_85(std::string input) {
+    const size_t at = input.find(" 80.000000 35.000000");
+    if (at != std::string::npos) input.replace(at, 20, " 85.000000 35.000000");
+    return input;
+}
+
+}  // namespace
+
+// A batch run killed between putting its new list and its new plot file in place left a journal
+// whose writer's number the system has since given to another process, which still lives. Every
+// run holds the position's lock, so no commit of the position is under way and that journal is one
+// a kill left: the next run settles it before it writes a pair of its own, whatever process carries
+// the number. A later run, once that process has ended, never finishes the old journal over the
+// newer pair: the list and the plot file always belong to one input, also through a window run that
+// saves and a window run discarded. A journal whose list was replaced since is no longer finished at
+// all: it is said, by every run, and left with its files.
+TEST_F(CutRun, AJournalOfANumberGivenAgainIsSettledBeforeANewPairIsWritten) {
+    const std::string input_85 = Height_85(input_);
+    ASSERT_NE(input_85, input_);
+    Write(project_ / "UZ04_01.INP", input_85);
+    ASSERT_EQ(Wait_For(Run(nullptr, "plot_85")), 1) << Log("plot_85");
+    const std::string plot_85 = Plot();
+    ASSERT_NE(plot_85, new_plot_) << "the plot file does not show the height";
+    // The journal of the cut run and its files, renamed as if its writer were the living process.
+    const auto renumber = [&](pid_t to) {
+        const fs::path journal = File_Beginning("UZ04_01.OLI.commit");
+        ASSERT_FALSE(journal.empty());
+        const std::string name = journal.filename().string();
+        const std::string from = name.substr(name.find("commit") + 6, name.rfind('-') - name.find("commit") - 6);
+        const std::string old_mark = ".tmp" + from + "-", new_mark = ".tmp" + std::to_string(to) + "-";
+        std::string text = Read(journal);
+        for (size_t at = text.find(old_mark); at != std::string::npos; at = text.find(old_mark, at + new_mark.size()))
+            text.replace(at, old_mark.size(), new_mark);
+        fs::remove(journal);
+        Write(project_ / ("UZ04_01.OLI.commit" + std::to_string(to) + name.substr(name.rfind('-'))), text);
+        for (const auto &e : fs::directory_iterator(project_)) {
+            std::string moved = e.path().filename().string();
+            if (const size_t at = moved.find(old_mark); at != std::string::npos) {
+                moved.replace(at, old_mark.size(), new_mark);
+                fs::rename(e.path(), project_ / moved);
+            }
+        }
+    };
+    const struct {
+        const char *what;
+        const char *first;   // the run while the number lives: null a batch run of the 85 cm input
+        const char *second;  // the run after it has ended: null a batch run
+        int first_status, second_status;
+    } cases[] = {
+        {"a batch run, then a batch run", nullptr, nullptr, 1, 1},
+        {"a batch run, then a window run discarded", nullptr, kDiscarded, 1, 0},
+        {"a window run that saves the beam at 85 cm, then a batch run", kHeightSaved, nullptr, 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Cut_Between_List_And_Plot());
+        Living other;
+        ASSERT_GT(other.Pid(), 0);
+        ASSERT_NO_FATAL_FAILURE(renumber(other.Pid()));
+        if (!c.first) Write(project_ / "UZ04_01.INP", input_85);
+        EXPECT_EQ(Wait_For(Run(c.first, "first")), c.first_status) << Log("first");
+        EXPECT_EQ(List_Height(List()), "85");
+        EXPECT_TRUE(Plot() == plot_85) << "the list beside the plot file of another input";
+        other.End();
+        EXPECT_EQ(Wait_For(Run(c.second, "second")), c.second_status) << Log("second");
+        EXPECT_EQ(List_Height(List()), "85");
+        EXPECT_TRUE(Plot() == plot_85) << "the old journal finished over the newer pair";
+        EXPECT_EQ(Left(), std::vector<std::string>{});
+        EXPECT_EQ(Log("first").find("bleibt unveraendert"), std::string::npos) << Log("first");
+    }
+
+    // The cut run's list replaced by the user's since: its journal names files that no longer
+    // stand as it left them. Each run says so and leaves it; each writes its own pair.
+    ASSERT_NO_FATAL_FAILURE(Cut_Between_List_And_Plot());
+    Write(project_ / "eigene.OLI", "Druckliste, vom Benutzer hierher kopiert\n");
+    fs::rename(project_ / "eigene.OLI", project_ / "UZ04_01.OLI");
+    fs::remove(project_ / "UZ04_01.LCK");  // the killed run's; the next run makes its own
+    const std::vector<std::string> left = Left();
+    const std::string journal = File_Beginning("UZ04_01.OLI.commit").string();
+    for (const char *run : {"first", "second"}) {
+        SCOPED_TRACE(run);
+        Write(project_ / "UZ04_01.INP", input_85);
+        EXPECT_EQ(Wait_For(Run(nullptr, run)), 1) << Log(run);
+        EXPECT_NE(Log(run).find("Position UZ04: " + journal + " bleibt unveraendert: Journal einer abgebrochenen "
+                                "Ausgabe von Druckliste und Plandatei, die seitdem nicht mehr so im Ordner stehen "
+                                "(UZ04_01.OLI ist seitdem neu geschrieben worden)\n"),
+                  std::string::npos)
+            << Log(run);
+        EXPECT_EQ(List_Height(List()), "85");
+        EXPECT_TRUE(Plot() == plot_85);
+        EXPECT_EQ(Left(), left);
+    }
+}
+
+// Files outside the project folder that have a second name beside the position under a name of
+// the program's own files: the save's mark (an empty file, as a mark cut while it was written
+// would be), a kept copy of the list or the plot file, the import log and its working copy, the
+// new plot file of a commit cut by a kill. None is the program's: in batch runs and in window runs that discard, save
+// or import, each is said, and the file outside stays as it was, byte for byte and under both its
+// names; nothing is written through it, renamed into the list's place or appended to it.
+TEST_F(CutRun, SecondNamesOfFilesOutsideAreNeverTheProgramsOwn) {
+    const fs::path outside = root_ / "draussen";
+    fs::create_directories(outside);
+    const fs::path victim = outside / "opfer.txt", empty = outside / "leer.txt";
+    const std::string text = "eine Datei ausserhalb des Projektordners\n";
+    Write(victim, text);
+    Write(empty, "");
+    const auto second_name = [](const fs::path &of) { return [=](const fs::path &at) { fs::create_hard_link(of, at); }; };
+    const struct {
+        const char *what;
+        const char *name;
+        fs::path of;
+        const char *said;
+        bool batch_looks;
+    } cases[] = {
+        {"the save's mark", "UZ04_01.SAV", empty, "keine Marke einer Sicherung dieses Programms", true},
+        {"the kept list", "UZ04_01_TMP.OLI", victim,
+         "keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat", true},
+        {"the kept plot file", "UZ040001_TMP.SPF", victim,
+         "keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat", true},
+        {"the import log", "UZ04_01.EXP", victim,
+         "kein Importprotokoll dieses Programms; die Importe dieses Laufs werden nicht protokolliert", false},
+        {"the import log's working copy", "UZ04_01_TMP.EXP", victim,
+         "keine Arbeitskopie des Importprotokolls dieses Programms", true},
+    };
+    for (const auto &c : cases) {
+        for (const bool batch : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? ", batch run" : ", window run discarded"));
+            const std::string file = (project_ / c.name).string();
+            const std::string script = Discarded_After("answer ok\nexpect-box \"" + file + "\"\n");
+            const std::string log = Run_Beside_Planted(batch, script, outside, [&] { second_name(c.of)(project_ / c.name); });
+            const std::string line = "Position UZ04: " + file + " bleibt unveraendert: " + c.said +
+                                     " (eine Datei mit mehreren Namen)\n";
+            EXPECT_EQ(log.find(line) != std::string::npos, !batch || c.batch_looks) << log;
+            EXPECT_EQ(fs::hard_link_count(c.of), 2u);
+            fs::remove(project_ / c.name);
+        }
+    }
+
+    // A save beside the mark's second name: the input and its list are saved, nothing is written
+    // into the file outside, and the name stays.
+    const auto saved_after = [&](const std::string &lines) {
+        return "screen 1280x1024\n" + lines + std::string(kHeightSaved).substr(std::string(kHeightSaved).find('\n') + 1);
+    };
+    fs::create_hard_link(empty, project_ / "UZ04_01.SAV");
+    const std::string mark_box = "answer ok\nexpect-box \"" + (project_ / "UZ04_01.SAV").string() + "\"\n";
+    EXPECT_EQ(Wait_For(Run(saved_after(mark_box).c_str(), "saved")), 1) << Log("saved");
+    EXPECT_EQ(Input_Height(Read(project_ / "UZ04_01.INP")), "85");
+    EXPECT_EQ(List_Height(List()), "85");
+    EXPECT_EQ(Read(empty), "");
+    EXPECT_EQ(fs::hard_link_count(empty), 2u);
+    fs::remove(project_ / "UZ04_01.SAV");
+
+    // An import beside the log's second name, then a save: the import is not logged anywhere, the
+    // file outside keeps its bytes and the log its name.
+    Write(project_ / "UZ04_01.INP", input_);
+    fs::create_hard_link(victim, project_ / "UZ04_01.EXP");
+    const std::string log_box = "answer ok\nexpect-box \"" + (project_ / "UZ04_01.EXP").string() + "\"\n";
+    const std::string imported = "screen 1280x1024\n" + log_box +
+                                 "click-element register=2\n"
+                                 "click-text \"Schnittgrößen aus       Bauteil importieren\" -35 -6\n"
+                                 "expect-sheet \"Nachfrage\"\n"
+                                 "click-element ok\n"
+                                 "expect-text \"Import Lk 3\"\n"
+                                 "click W-30 27\n"
+                                 "expect-sheet \"BEARBEITUNG BEENDEN\"\n"
+                                 "click-text \"speichern und beenden\" -14 -4\n"
+                                 "click-element ok\n"
+                                 "expect-exit 1\n";
+    EXPECT_EQ(Wait_For(Run(imported.c_str(), "imported")), 1) << Log("imported");
+    EXPECT_NE(Read(project_ / "UZ04_01.INP"), input_) << "the import was not saved";
+    EXPECT_EQ(Read(victim), text);
+    EXPECT_EQ(fs::hard_link_count(victim), 2u);
+    EXPECT_FALSE(Exists("UZ04_01_TMP.EXP"));
+    fs::remove(project_ / "UZ04_01.EXP");
+
+    // The new plot file of a cut commit swapped for a second name of the file outside: its journal
+    // is left with it and said; a batch run writes its own pair, a discarded window run leaves the
+    // cut pair as it stood.
+    for (const bool batch : {true, false}) {
+        SCOPED_TRACE(batch ? "a cut commit's new plot file, batch run" : "a cut commit's new plot file, window run");
+        ASSERT_NO_FATAL_FAILURE(Cut_Between_List_And_Plot());
+        const fs::path journal = File_Beginning("UZ04_01.OLI.commit");
+        fs::path new_plot;
+        for (const auto &e : fs::directory_iterator(project_))
+            if (e.path().filename().string().rfind("UZ040001.SPF.tmp", 0) == 0 && Read(e.path()) == new_plot_) new_plot = e.path();
+        ASSERT_FALSE(new_plot.empty());
+        fs::remove(new_plot);
+        fs::create_hard_link(victim, new_plot);
+        const std::string script = Discarded_After("answer ok\nexpect-box \"" + journal.string() + "\"\n");
+        EXPECT_EQ(Wait_For(Run(batch ? nullptr : script.c_str(), "cut_plot")), batch ? 1 : 0) << Log("cut_plot");
+        EXPECT_NE(Log("cut_plot").find(journal.string() + " bleibt unveraendert: Journal einer abgebrochenen Ausgabe"),
+                  std::string::npos)
+            << Log("cut_plot");
+        EXPECT_NE(Log("cut_plot").find(new_plot.filename().string() + " ist nicht mehr die neue Datei, die es nennt"),
+                  std::string::npos)
+            << Log("cut_plot");
+        if (batch) EXPECT_TRUE(List() == new_list_ && Plot() == new_plot_) << "not the run's own pair";
+        else EXPECT_TRUE(List() == new_list_ && Plot() == kOldPlot) << "not the pair the cut left";
+        EXPECT_EQ(Read(victim), text);
+        EXPECT_EQ(fs::hard_link_count(victim), 2u);
+        for (const auto &e : fs::directory_iterator(project_)) {
+            const std::string name = e.path().filename().string();
+            if (name.find(".commit") != std::string::npos || name.find(".tmp") != std::string::npos) fs::remove(e.path());
+        }
+    }
+}
+
+// A FIFO, or a link to a device, under the name of a file the run reads (the annex set, a user's set
+// in the set folder, the table file beside the sets, the position's description, its input) is no
+// file: the run never waits on it. Without a signal it ends by itself, having said what stands
+// there: where the file is needed (the annex set, the input), as a read error, the old list and
+// plot file kept; the table file and the description are left out, the run designs and writes its
+// list. Should a run wait on one after all, one stop signal ends it within a second. Either way the
+// lock is let go and nothing is left beside the position.
+TEST_F(CutRun, AFifoOrADeviceAmongTheFilesTheRunReadsNeverHoldsIt) {
+    const fs::path nad = root_ / "DATA" / "NAD";
+    fs::create_directories(root_ / "DRAM" / "NADS");
+    std::string user_set_input = input_;
+    const size_t name_at = user_set_input.find("\xae" "Deutschland" "\xaf");
+    ASSERT_NE(name_at, std::string::npos);
+    user_set_input.replace(name_at, 13, "\xae" "Meine Werte" "\xaf");
+    const std::string description = Read(project_ / "UZ04_01.TXT");
+    const auto fifo = [](const fs::path &at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); };
+    const auto zero = [](const fs::path &at) { fs::create_symlink("/dev/zero", at); };
+    const struct {
+        const char *what;
+        fs::path file;
+        std::function<void(const fs::path &)> make;
+        const std::string *input;
+        const char *line;  // the sentence's beginning
+        bool read_error;
+    } cases[] = {
+        {"a FIFO as the annex set", nad / "Deutschland.NAD", fifo, &input_,
+         "Nationaler Anhang \"Deutschland\" kann nicht gelesen werden (Datei ", true},
+        {"a link to /dev/zero as the annex set", nad / "Deutschland.NAD", zero, &input_,
+         "Nationaler Anhang \"Deutschland\" kann nicht gelesen werden (Datei ", true},
+        {"a FIFO as a user's set", root_ / "DRAM" / "NADS" / "1.NAD", fifo, &user_set_input,
+         "Nationaler Anhang \"Meine Werte\" kann nicht gelesen werden (Datei ", true},
+        {"a FIFO as the table file", nad / "WUSL-Tabs.def", fifo, &input_, "Tabellendatei ", false},
+        {"a FIFO as the description", project_ / "UZ04_01.TXT", fifo, &input_, "Positionsbeschreibung ", false},
+        {"a FIFO as the input", project_ / "UZ04_01.INP", fifo, &input_, "Eingabedatei ", true},
+    };
+    for (const auto &c : cases) {
+        for (const bool batch : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? ", batch run" : ", window run"));
+            Write(project_ / "UZ04_01.INP", *c.input);
+            Write(project_ / "UZ04_01.TXT", description);
+            Old_List_And_Plot();
+            const fs::path kept = root_ / "beiseite";
+            if (fs::exists(c.file)) fs::rename(c.file, kept);
+            c.make(c.file);
+            const std::string script = c.read_error ? "screen 1280x1024\nanswer ok\nexpect-box \"Lesefehler\"\nexpect-exit 0\n"
+                                                    : std::string(kDiscarded);
+            const pid_t run = Run(batch ? nullptr : script.c_str(), "run");
+            ASSERT_GT(run, 0);
+            std::string opened;
+            const std::string name = c.file.filename().string();
+            const auto held = [&] {
+                return Blocked_In(run, opened) == SYS_openat && opened.size() >= name.size() &&
+                       opened.compare(opened.size() - name.size(), std::string::npos, name) == 0;
+            };
+            int status = -1;
+            ASSERT_TRUE(zq_test::Eventually([&] { return waitpid(run, &status, WNOHANG) == run || held(); }));
+            if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
+                // Held: one signal must end it at once.
+                ASSERT_EQ(kill(run, SIGTERM), 0);
+                const auto signalled = std::chrono::steady_clock::now();
+                while (waitpid(run, &status, WNOHANG) != run &&
+                       std::chrono::steady_clock::now() - signalled < std::chrono::seconds(1) * zq_test::Time_Scale())
+                    usleep(1000);
+                const bool ended = WIFEXITED(status) || WIFSIGNALED(status);
+                if (!ended) kill(run, SIGKILL), waitpid(run, &status, 0);
+                ADD_FAILURE() << (ended ? "the run waited on the file" : "the run still waits a second after the signal")
+                              << "\n" << Log("run");
+            } else {
+                const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                EXPECT_EQ(code, batch ? 1 : 0) << Log("run");
+                const size_t at = Log("run").find(c.line);
+                EXPECT_NE(at, std::string::npos) << Log("run");
+                if (at != std::string::npos) {
+                    const std::string said = Log("run").substr(at, Log("run").find('\n', at) - at);
+                    EXPECT_NE(said.find("keine gewoehnliche Datei"), std::string::npos) << said;
+                }
+                if (c.read_error || !batch) EXPECT_TRUE(List() == kOldList && Plot() == kOldPlot);
+                else EXPECT_TRUE(List() != kOldList && Plot() != kOldPlot) << "no list written";
+            }
+            EXPECT_EQ(Left(), std::vector<std::string>{});
+            fs::remove(c.file);
+            if (fs::exists(kept)) fs::rename(kept, c.file);
+        }
+    }
+}
+
+// What stands under the name of a temporary file of a writer that is gone (the list's, the plot
+// file's) and is no file that writer left: a FIFO, a link to a device or to a file outside, a folder.
+// The run says each and leaves it; it removes only the writer's own files.
+TEST_F(CutRun, ThingsUnderATemporarysNameThatNoWriterLeftAreSaidAndLeft) {
+    const pid_t gone = Gone_Process();
+    ASSERT_GT(gone, 0);
+    const std::string g = std::to_string(gone);
+    const fs::path outside = root_ / "draussen";
+    fs::create_directories(outside);
+    Write(outside / "opfer.txt", "eine Datei ausserhalb des Projektordners\n");
+    const struct {
+        const char *what;
+        std::string name;
+        std::function<void(const fs::path &)> make;
+        const char *why;
+    } cases[] = {
+        {"a FIFO", "UZ04_01.OLI.tmp" + g + "-1", [](const fs::path &at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); },
+         "keine gewoehnliche Datei"},
+        {"a link to /dev/zero", "UZ040001.SPF.tmp" + g + "-2", [](const fs::path &at) { fs::create_symlink("/dev/zero", at); },
+         "ein Verweis"},
+        {"a link outside", "UZ04_01.OLI.tmp" + g + "-3",
+         [&](const fs::path &at) { fs::create_symlink(outside / "opfer.txt", at); }, "ein Verweis"},
+        {"a folder", "UZ04_01.INP.tmp" + g + "-4", [](const fs::path &at) { fs::create_directory(at); }, "ein Ordner"},
+    };
+    for (const auto &c : cases) {
+        for (const bool batch : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (batch ? ", batch run" : ", window run discarded"));
+            const std::string file = (project_ / c.name).string();
+            const std::string script = Discarded_After("answer ok\nexpect-box \"" + file + "\"\n");
+            const std::string log = Run_Beside_Planted(batch, script, outside, [&] { c.make(project_ / c.name); });
+            EXPECT_NE(log.find("Position UZ04: " + file + " bleibt unveraendert: keine Zwischendatei dieses Programms (" +
+                               c.why + ")\n"),
+                      std::string::npos)
+                << log;
+            std::error_code ec;
+            fs::remove_all(project_ / c.name, ec);
+        }
+    }
+}

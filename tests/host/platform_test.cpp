@@ -1,6 +1,8 @@
 // Environment, paths, files, directory search, clocks and processes of the host layer: the places
 // where Windows habits of the callers meet POSIX (backslashes, case, "*.*", clock(), shells).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -130,6 +133,59 @@ TEST(PlatFiles, ReadingFindsAnyCaseAndWritingReusesTheExistingName) {
     EXPECT_EQ(read_one(t / "x/A.txt"), "upper");
     EXPECT_EQ(read_one(t / "x/missing.txt"), "(none)");
     EXPECT_EQ(Plat_Access((t / "x/missing.txt").c_str(), 0), -1);
+}
+
+// What a reader finds under a name it opens: a regular file is read (also through a link); a FIFO
+// (with a writer holding it open, so that no open waits), a device, a folder and a link to either
+// give no stream and an error that says what stood there, as a file that is missing or may not be
+// read does: a reader tells them apart and never waits on a FIFO or reads a device without end.
+TEST(PlatFiles, ReadingOpensOnlyARegularFileAndSaysWhatElseStoodThere) {
+    TempDir t;
+    Write(t / "set.nad", "werte");
+    fs::create_symlink(t / "set.nad", t / "link.nad");
+    ASSERT_EQ(mkfifo((t / "fifo.nad").c_str(), 0644), 0);
+    const int writer = open((t / "fifo.nad").c_str(), O_RDWR | O_NONBLOCK);  // the FIFO has a writer
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "aus dem FIFO", 12), 12);
+    fs::create_symlink("/dev/zero", t / "zero.nad");
+    fs::create_directory(t / "ordner.nad");
+    Write(t / "verboten.nad", "werte");
+    fs::permissions(t / "verboten.nad", fs::perms::none);
+    const struct {
+        const char *name;
+        const char *text;  // read; null when no stream
+        int error;
+    } cases[] = {
+        {"set.nad", "werte", 0},
+        {"LINK.NAD", "werte", 0},
+        {"fifo.nad", nullptr, PLAT_ENOTREG},
+        {"zero.nad", nullptr, PLAT_ENOTREG},
+        {"ordner.nad", nullptr, EISDIR},
+        {"fehlt.nad", nullptr, ENOENT},
+        {"verboten.nad", nullptr, geteuid() == 0 ? 0 : EACCES},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.error == 0 && !c.text) continue;  // a superuser reads every file
+        errno = 0;
+        FILE *f = Plat_Fopen((t / c.name).c_str(), "rb");
+        if (c.text) {
+            ASSERT_NE(f, nullptr);
+            char buf[16] = {};
+            EXPECT_EQ(std::fread(buf, 1, sizeof buf - 1, f), std::strlen(c.text));
+            std::fclose(f);
+            EXPECT_STREQ(buf, c.text);
+            continue;
+        }
+        EXPECT_EQ(f, nullptr);
+        if (f) std::fclose(f);
+        EXPECT_EQ(errno, c.error) << std::strerror(errno);
+        EXPECT_EQ(Plat_Open_Error((t / c.name).c_str(), c.error), c.error == ENOENT ? 0 : c.error);
+    }
+    EXPECT_STREQ(Plat_Error_Text(PLAT_ENOTREG), "keine gewoehnliche Datei");
+    char left[16] = {};
+    EXPECT_EQ(read(writer, left, sizeof left), 12) << "the FIFO was read";
+    close(writer);
 }
 
 TEST(PlatFiles, RemoveRenameAndCopyKeepDataSafe) {
@@ -268,75 +324,6 @@ TEST(PlatSafeFile, TwoWritersAtOnceLeaveOneWholeFile) {
     EXPECT_EQ(Plat_Safe_Commit(b), 0);
     EXPECT_EQ(Slurp(path), text_b);
     EXPECT_EQ(Names_In(t.str()), std::vector<std::string>{"list.oli"});
-}
-
-// The journal of a joint commit whose writer is gone, as a kill leaves it: whole, it is finished
-// forward (the new file still under its temporary name takes its place, the kept old ones go, then
-// the journal). Cut while it was written, no name had changed yet; such a file is no whole journal
-// and is left as it is with every file it names, and said. Either way the pair ends as one
-// commit's.
-std::vector<std::string> left_alone;
-void Note_Left_Alone(const char *file, const char *why) {
-    left_alone.push_back(fs::path(file).filename().string() + ": " + why);
-}
-
-TEST(PlatSafeFile, AJointCommitIsFinishedOnlyFromAWholeJournal) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    ASSERT_GT(gone, 0);
-    waitpid(gone, nullptr, 0);
-    const std::string id = std::to_string(gone);
-    const std::string entries = std::string("list.oli.tmp") + id + "-1" + '\0' + "list.oli" + '\0' + "list.oli.tmp" +
-                                id + "-3" + '\0' + "plot.spf.tmp" + id + "-2" + '\0' + "plot.spf" + '\0' + "plot.spf.tmp" +
-                                id + "-4" + '\0';
-    const std::string journal = "list.oli.commit" + id + "-1";
-    const struct {
-        const char *what;
-        std::string journal;
-        const char *list, *plot;
-        std::vector<std::string> left;  // what stays beside the pair
-    } cases[] = {
-        {"whole journal", "zq-commit\n" + entries + "end\n", "new list", "new plot", {}},
-        {"journal cut while written", "zq-commit\n" + entries.substr(0, entries.size() - 20), "old list", "old plot",
-         {journal, "list.oli.tmp" + id + "-1", "plot.spf.tmp" + id + "-2"}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir t;
-        left_alone.clear();
-        // The kill came after the list took its new name: the list is new (its old one kept), the
-        // plot file still old beside its new contents.
-        Write(t / "list.oli", "new list");
-        Write(t / ("list.oli.tmp" + id + "-3"), "old list");
-        Write(t / "plot.spf", "old plot");
-        Write(t / ("plot.spf.tmp" + id + "-4"), "old plot");
-        Write(t / ("plot.spf.tmp" + id + "-2"), "new plot");
-        Write(t / journal, c.journal);
-        if (c.list == std::string("old list")) {  // cut before any name changed: the list is old too
-            Write(t / "list.oli", "old list");
-            Write(t / ("list.oli.tmp" + id + "-1"), "new list");
-            fs::remove(t / ("list.oli.tmp" + id + "-3"));
-            fs::remove(t / ("plot.spf.tmp" + id + "-4"));
-        }
-        // Stale temporaries of a journal still there stay for the finishing.
-        EXPECT_EQ(Plat_Remove_Stale_Temps((t / "plot.spf").c_str()), 0);
-        char report[256] = "x";
-        const std::string list = t / "list.oli", plot = t / "plot.spf";
-        const char *const pair[] = {list.c_str(), plot.c_str()};
-        const bool whole = c.left.empty();
-        EXPECT_EQ(Plat_Finish_Commits(pair, 2, report, sizeof report, Note_Left_Alone), whole ? 1 : 0);
-        EXPECT_STREQ(report, "");
-        EXPECT_EQ(left_alone, whole ? std::vector<std::string>{}
-                                    : std::vector<std::string>{journal + ": unvollstaendig, ohne Ende"});
-        Plat_Remove_Stale_Temps(list.c_str());
-        Plat_Remove_Stale_Temps(plot.c_str());
-        EXPECT_EQ(Slurp(t / "list.oli"), c.list);
-        EXPECT_EQ(Slurp(t / "plot.spf"), c.plot);
-        std::vector<std::string> names = {"list.oli", "plot.spf"};
-        names.insert(names.end(), c.left.begin(), c.left.end());
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(Names_In(t.str()), names);
-    }
 }
 
 TEST(PlatTempNames, UniqueNamesInTheGivenFolder) {

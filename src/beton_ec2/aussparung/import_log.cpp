@@ -47,41 +47,66 @@ const char *log_suffix() { return working ? working_suffix() : saved_suffix(); }
 
 // Why what stands under the log's name is no log the run may copy, append to or remove (a link
 // would lead the run to a file elsewhere, to /dev/zero without end; a FIFO would hold it until
-// someone writes), or null for a regular file or none.
-const char *not_a_log(const char *suffix) {
+// someone writes; a second name of a file elsewhere would have the run append to that file), or
+// null for a regular file of one name, its identity into *id when given, or none (id zero).
+const char *not_a_log(const char *suffix, PlatFileId *id = nullptr) {
+    if (id) *id = PlatFileId{};
     const char *path = Position_Path(suffix);
     if (path == nullptr) return nullptr;
     const char *why = nullptr;
-    const int state = Plat_Regular_File(path, nullptr, &why);
+    const int state = Plat_Own_File(path, id, &why);
     if (state == -2) throw std::bad_alloc();  // the name could not be looked up: memory is gone
     return state < 0 ? why : nullptr;
 }
 
 const char *left_alone = nullptr;  // why the run leaves the log alone, or null
+// The file the run's imports are appended to, as the run found or made it: only that very file is
+// written (zero: none yet; the first import makes it new).
+PlatFileId appended{};
 
 }  // namespace
 
 FILE *Open_Import_Info_File(int remove, int read) {
-    if (not_a_log(log_suffix())) return nullptr;
+    PlatFileId standing{};
+    if (not_a_log(log_suffix(), &standing)) return nullptr;
     if (remove) {
-        Remove_Position_File(log_suffix());
+        if (standing.inode != 0) Plat_Remove_Own_File(Position_Path(log_suffix()), &standing);
+        appended = PlatFileId{};
         return nullptr;
     }
-    return Open_Position_File(log_suffix(), read ? "r" : "a+");
+    if (read) return Open_Position_File(log_suffix(), "r");
+    // Appending: to the file the run found at its start or made, never to one put under the name
+    // since; none there (the table emptied, or no log yet) is made new. Without a start (a caller
+    // that keeps no working copy) the log is the one found now.
+    if (standing.inode == 0) appended = PlatFileId{};
+    else if (appended.inode == 0) appended = standing;
+    const char *path = Position_Path(log_suffix());
+    return path != nullptr ? Plat_Open_Own_File(path, "a+", &appended) : nullptr;
 }
 
 const char *Import_Log_Left_Alone(void) { return left_alone; }
 
 int Import_Log_Begin(void) {
     working = false;
-    left_alone = not_a_log(saved_suffix());
+    PlatFileId log{};
+    left_alone = not_a_log(saved_suffix(), &log);
+    appended = PlatFileId{};
     if (left_alone) return 2;  // nothing is copied from it, appended to it or removed
-    Remove_Position_File(working_suffix());
-    if (Position_File_Exists(saved_suffix())) {
-        if (!Copy_Position_File(saved_suffix(), working_suffix(), 0)) {
+    // Something else than a copy of the program under the copy's name (said at the start) stays:
+    // the run then appends to the log itself.
+    PlatFileId copy{};
+    if (not_a_log(working_suffix(), &copy)) {
+        appended = log;
+        return 1;
+    }
+    if (copy.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &copy);
+    if (log.inode != 0) {
+        // The copy takes its name by a rename (never written through what stands under it).
+        if (!Copy_Position_File(saved_suffix(), working_suffix(), 0) || not_a_log(working_suffix(), &appended)) {
             // Without a whole copy the saved records would be lost at the commit: the run appends
             // to the log itself, as a run did before there were working copies.
-            Remove_Position_File(working_suffix());
+            if (appended.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &appended);
+            appended = log;
             return 1;
         }
     }
@@ -99,8 +124,9 @@ int Import_Log_Commit(void) {
 }
 
 void Import_Log_Discard(void) {
-    if (working) Remove_Position_File(working_suffix());
+    if (working && appended.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &appended);
     working = false;
+    appended = PlatFileId{};
 }
 
 int Count_Import_Info_Lines(void) {

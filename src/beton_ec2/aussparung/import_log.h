@@ -17,10 +17,12 @@ int Draw_Import_Info(int area, int x, int *y, void *data);
 
 // An interactive run works on a copy of the log from its start: imports append to the copy,
 // emptying the table removes it, and the log itself stays as it was until the input is saved.
-// Begin makes the copy (none without a log); 1 when a log could not be copied, and then the run
-// works on the log itself; 2 when something else than a file stands under the log's name (a link,
-// a folder, a FIFO): the run then neither copies it nor appends to it nor removes it, and its
-// imports are not recorded (Import_Log_Left_Alone says why, in words, until the next Begin).
+// Begin makes the copy (none without a log); 1 when a log could not be copied (or something else
+// than a copy of the program stands under the copy's name, which stays), and then the run works on
+// the log itself; 2 when something else than a file of one name stands under the log's name (a
+// link, a folder, a FIFO, a second name of a file elsewhere): the run then neither copies it nor
+// appends to it nor removes it, and its imports are not recorded (Import_Log_Left_Alone says why,
+// in words, until the next Begin). The run appends only to the very file it found or made.
 int Import_Log_Begin(void);
 const char *Import_Log_Left_Alone(void);
 // The input was saved: the working copy becomes the log (no copy: the log is removed). 0 done,

@@ -14,6 +14,7 @@
 // Files of version 3 and older carry no results: a silent design fills them after reading.
 #include "beton_ec2/aussparung/input_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -166,7 +167,16 @@ int Import_Position_Input(OpeningModel *model) {
     }
     FILE *f = Plat_Fopen(path.c_str(), "r");
     if (f == nullptr) {
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+        // Something that is no file under the exchange file's name (a FIFO, a device, a folder) is
+        // named, so that it is not taken for a missing export.
+        const int error = errno;
+        if (error == PLAT_ENOTREG || error == EISDIR) {
+            const std::string note = "Fehler bei der Dateiöffnung:\n"_cp + path + "\nist " + Plat_Error_Text(error) +
+                                     ".\nDie Daten können nicht importiert werden!"_cp;
+            PrintMessage(note.c_str());
+        } else {
+            PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+        }
         return 2;
     }
     Set_Input_Import_Switch(1);

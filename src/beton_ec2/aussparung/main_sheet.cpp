@@ -17,6 +17,7 @@
 #include "beton_ec2/aussparung/model_check.h"
 #include "beton_ec2/aussparung/position_design.h"
 #include "beton_ec2/aussparung/register_pages.h"
+#include "beton_ec2/aussparung/run_files.h"
 #include "beton_ec2/aussparung/startup.h"
 #include "beton_ec2/print_options.h"
 #include "itools/position_context.h"
@@ -228,6 +229,7 @@ int Main_Sheet_Save(OpeningModel *m) {
     on_model(m, [&] {
         failed = Save_Position_Input(m);
         if (failed) return;
+        Mark_Position_Save(SAVE_INPUT_WRITTEN);  // from here on the mark says what is true
         if (Import_Log_Commit() != 0)
             PrintMessage("Das Protokoll der Schnittgrößenimporte konnte nicht gespeichert werden."_cp);
         list_failed = Write_Print_List();

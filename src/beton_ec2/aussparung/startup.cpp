@@ -1,6 +1,8 @@
 // Start-up and run modes of the opening design program: command line, file names of the
-// position, environment checks, the batch run and the interactive run, loading the input,
-// writing the print list, the clean-ups and the environment's close request.
+// position, environment checks, the position's lock, the batch run and the interactive run,
+// loading the input, writing the print list, the clean-ups, the environment's close request and
+// the ends of a run on a stop signal or for want of memory. The files a run keeps beside the
+// position, finishes or leaves alone are in run_files.cpp.
 #include "beton_ec2/aussparung/startup.h"
 
 #include <cerrno>
@@ -18,6 +20,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/print_list.h"
 #include "beton_ec2/aussparung/register_pages.h"
+#include "beton_ec2/aussparung/run_files.h"
 #include "beton_ec2/aussparung/section_drawing.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
@@ -51,8 +54,6 @@ const char *const kTemporaryPrintLists[] = {"_TPR.oli", "_SED.oli", "_MSQ.oli"};
 
 // Suffixes built from Position_Suffix, each in its own buffer.
 struct Suffixes {
-    char log[POSITION_SUFFIX_SIZE];     // _NN.EXP
-    char backup[POSITION_SUFFIX_SIZE];  // _NN_TMP.EXP
     char temporary[3][POSITION_SUFFIX_SIZE];
 };
 
@@ -81,22 +82,12 @@ bool environment_complete() {
 Suffixes suffixes() {
     Suffixes s{};
     const std::string nn = Position_Suffix();
-    set_suffix(s.log, nn + ".EXP");
-    set_suffix(s.backup, nn + "_TMP.EXP");
     for (int i = 0; i < 3; ++i) set_suffix(s.temporary[i], nn + kTemporaryPrintLists[i]);
     return s;
 }
 
 void remove_temporary_print_lists(const Suffixes &s) {
     for (const char *name : s.temporary) Remove_Position_File(name);
-}
-
-// The whole path of a position file, for the diagnostic lines (absolute where it can be).
-const char *position_file(const char *suffix) {
-    static char path[POSITION_PATH_SIZE];
-    static char full[2 * POSITION_PATH_SIZE];
-    if (Compose_Position_Path(path, suffix, sizeof path) == nullptr) return Get_Position_Base_Path();
-    return Plat_Full_Path(full, path, sizeof full) != nullptr ? full : path;
 }
 
 // A whole non-negative number within the limit, read as the environment writes it ("%d").
@@ -150,7 +141,7 @@ int try_lock(long wait_ms) {
 const char *lock_file(void) {
     static std::string suffix;
     suffix = std::string(Position_Suffix()) + ".LCK";
-    return position_file(suffix.c_str());
+    return Run_File_Shown(suffix.c_str());
 }
 
 // The lock of a batch run: the waiting and the giving up are said on standard output.
@@ -233,256 +224,6 @@ const char *read_problem(FILE *stream) {
     return "Lesefehler";
 }
 
-// The print list and the plot file as they were when an interactive run started: previews and
-// prints rewrite both from input that may never be saved, so a discarded run puts them back (or
-// removes them when the run made them).
-enum { KEPT_NOT = 0, KEPT_COPY = 1, KEPT_ABSENT = 2 };
-struct KeptFile {
-    char path[POSITION_PATH_SIZE];
-    char copy[POSITION_PATH_SIZE + 8];
-    int state;
-};
-KeptFile kept[2];  // the print list, the plot file
-
-// "_NN.OLI" keeps as "_NN_TMP.OLI", "ABCD0001.SPF" as "ABCD0001_TMP.SPF".
-void kept_copy_name(const char *path, char (&copy)[POSITION_PATH_SIZE + 8]) {
-    const char *dot = std::strrchr(path, '.');
-    const char *slash = std::strrchr(path, '/');
-    if (dot && slash && dot < slash) dot = nullptr;
-    const int stem = dot ? static_cast<int>(dot - path) : static_cast<int>(std::strlen(path));
-    std::snprintf(copy, sizeof copy, "%.*s_TMP%s", stem, path, dot ? dot : "");
-}
-
-// The print list's and the plot file's paths (empty when they do not fit).
-void print_list_and_plot_file(char (&list)[POSITION_PATH_SIZE], const char **plot) {
-    if (Compose_Position_Path(list, Position_File_Names()->print_list_suffix, sizeof list) == nullptr) list[0] = 0;
-    *plot = Position_File_Names()->plot_file_name;
-}
-
-// What stands at path (Plat_Regular_File): 1 a regular file, 0 nothing, -1 something else, with
-// why. Memory that runs out while the name is looked up ends the run as everywhere at its start:
-// a name that could not be looked at is never taken for a file left alone, nor for no file.
-int regular_file(const char *path, const char **why = nullptr) {
-    const int state = Plat_Regular_File(path, nullptr, why);
-    if (state == -2) throw std::bad_alloc();
-    return state;
-}
-
-void keep_file(KeptFile &k, const char *path) {
-    k = KeptFile{};
-    if (path == nullptr || !*path) return;
-    std::snprintf(k.path, sizeof k.path, "%s", path);
-    kept_copy_name(k.path, k.copy);
-    // Something else than a file under the copy's name was left alone at the start (and said):
-    // the run keeps no copy then, and neither removes nor writes through what stands there.
-    if (regular_file(k.copy) < 0) return;
-    Plat_Remove(k.copy);
-    const int list = regular_file(k.path);
-    if (list == 0) {
-        // An empty copy says so to the next run, should this one be killed (a print list or a
-        // plot file is never empty). Made new ("x"): never through a link put there meanwhile.
-        k.state = KEPT_ABSENT;
-        if (FILE *f = Plat_Fopen(k.copy, "wbx")) std::fclose(f);
-    } else if (list == 1) {  // without a copy a discarded run cannot restore the file and leaves it as written
-        k.state = KVECopyFile(k.path, k.copy, 0) ? KEPT_COPY : KEPT_NOT;
-    }
-    // A link, a folder or a FIFO in the list's place is no list to keep (a copy would read a file
-    // elsewhere, or wait for a writer): the run's list replaces it and a discard cannot undo that.
-}
-
-void keep_print_list(void) {
-    char list[POSITION_PATH_SIZE];
-    const char *plot = nullptr;
-    print_list_and_plot_file(list, &plot);
-    keep_file(kept[0], list);
-    keep_file(kept[1], plot);
-}
-
-// A file as its kept copy has it: the copy back in its place, or the file removed when the copy is
-// empty (the file was not there); no copy left behind. A copy that cannot take its place stays for
-// the next run, which puts it back: it is the only one of the file as it was.
-// Allocates nothing where the names stand as given: the run whose memory is gone puts its files
-// back through here.
-// Only a regular file under the copy's name is one the run kept: a link would put a file of
-// elsewhere in the list's place (or, empty, remove the list), a FIFO would stand for no file.
-void put_back(const char *path, const char *copy) {
-    long long size = -1;
-    if (Plat_Regular_File(copy, &size, nullptr) != 1) return;  // no copy, or none of ours
-    if (size == 0) Plat_Remove(path);
-    else if (Plat_Rename(copy, path) != 0) return;
-    Plat_Remove(copy);
-}
-
-// The mark of a save in progress, "_NN.SAV".
-const char *save_mark(void) {
-    static char suffix[POSITION_SUFFIX_SIZE + 4];
-    std::snprintf(suffix, sizeof suffix, "%s.SAV", Position_Suffix());
-    return suffix;
-}
-
-// What the mark holds: a save killed while it wrote the mark leaves a beginning of it.
-constexpr char kSaveMarkText[] = "Sicherung begonnen\n";
-
-// What stands under the save's mark: 1 a mark this program wrote (a regular file holding the mark's
-// text or a beginning of it), 0 nothing, -1 anything else, with why in words. Only its own mark
-// tells the run that a save was cut; a link in its place would have the run write through it.
-int save_mark_state(const char **why) {
-    *why = nullptr;
-    const char *path = Position_Path(save_mark());
-    if (path == nullptr) return 0;
-    char text[sizeof kSaveMarkText];  // one byte more than the mark: a longer file is none
-    const long long n = Plat_Read_Regular_File(path, text, sizeof text, why);
-    if (n == -2) return 0;
-    if (n < 0) return -1;
-    if (n >= static_cast<long long>(sizeof text) ||
-        std::memcmp(text, kSaveMarkText, static_cast<std::size_t>(n)) != 0) {
-        *why = "anderer Inhalt";
-        return -1;
-    }
-    return 1;
-}
-
-// Files under the names of the run's own files that the run did not write (a journal, a kept copy
-// of the list or the plot file, a save's mark, the import log): each is left as it is, said in one
-// line on standard output at once and, in a window run, in a note once the window is open.
-enum LeftAloneKind { LEFT_JOURNAL, LEFT_KEPT_COPY, LEFT_SAVE_MARK, LEFT_IMPORT_LOG };
-struct LeftAloneText {
-    const char *line;     // after "<file> bleibt unveraendert: ", before "(why)"
-    const char *note[2];  // after "Die Datei <file>" in the note, before "(why)."
-};
-const LeftAloneText kLeftAlone[] = {
-    {"kein Journal dieses Programms fuer Druckliste und Plandatei der Position",
-     {"ist kein Journal, das dieses Programm für Druckliste"_cp, "und Plandatei der Position geschrieben hat"}},
-    {"keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat",
-     {"ist keine Kopie, die dieses Programm von Druckliste", "oder Plandatei behalten hat"}},
-    {"keine Marke einer Sicherung dieses Programms", {"ist keine Marke einer Sicherung", "dieses Programms"}},
-    {"kein Importprotokoll dieses Programms; die Importe dieses Laufs werden nicht protokolliert",
-     {"ist kein Importprotokoll dieses Programms; die Importe", "dieses Laufs werden nicht protokolliert"}},
-};
-struct LeftAlone {
-    std::string file, why;
-    int kind;
-};
-std::vector<LeftAlone> left_alone;
-std::size_t left_alone_shown = 0;  // those the window's notes have shown
-
-void tell_left_alone(const char *file, int kind, const char *why) {
-    char full[2 * POSITION_PATH_SIZE];
-    if (Plat_Full_Path(full, file, sizeof full) != nullptr) file = full;
-    std::printf("Position %s: %s bleibt unveraendert: %s (%s)\n", Position_Context()->component_id, file,
-                kLeftAlone[kind].line, why ? why : "");
-    std::fflush(stdout);
-    left_alone.push_back({file, why ? why : "", kind});
-}
-
-// The notes of a window run for the files left alone since the last ones.
-void show_left_alone(void) {
-    for (; left_alone_shown < left_alone.size(); ++left_alone_shown) {
-        const LeftAlone &l = left_alone[left_alone_shown];
-        Init_Message();
-        Set_Message_Title("Datei bleibt unverändert"_cp);
-        Fill_Message("Die Datei");
-        Fill_Message(l.file.c_str());
-        Fill_Message(kLeftAlone[l.kind].note[0]);
-        Fill_Message(kLeftAlone[l.kind].note[1]);
-        Fill_Message(("(" + l.why + ").").c_str());
-        Fill_Message("Sie bleibt, wie sie ist."_cp);
-        Draw_Message();
-    }
-}
-
-// A file of the journal's name form that is not a journal of this position's joint commit.
-void journal_left_alone(const char *file, const char *why) { tell_left_alone(file, LEFT_JOURNAL, why); }
-
-// A joint commit of the print list and the plot file cut by a kill between the two renames left
-// a new list beside the old plot file (or the other way round): a list whose drawing is not the
-// plot file's. Finished here, first thing after the lock is taken, so that list and plot file
-// are again those of one input; what could not be finished is named (the text, else null). Only
-// the journals named after this position's list are read, and only those that are what its commit
-// writes are finished and removed; any other file under such a name is said and left alone.
-const char *mend_list_and_plot_file(void) {
-    static char problem[POSITION_PATH_SIZE + 96];
-    char list[POSITION_PATH_SIZE];
-    const char *plot = nullptr;
-    print_list_and_plot_file(list, &plot);
-    problem[0] = '\0';
-    if (!list[0] || plot == nullptr || !*plot) return nullptr;
-    const char *const pair[2] = {list, plot};
-    Plat_Finish_Commits(pair, 2, problem, sizeof problem, journal_left_alone);
-    return problem[0] ? problem : nullptr;
-}
-
-// What could not be mended, in one line on standard output (a batch run's only word; a window run
-// adds its note).
-void tell_unmended(const char *problem) {
-    std::printf("Position %s: Druckliste und Plandatei gehoeren nicht zur selben Eingabe (%s)\n",
-                Position_Context()->component_id, problem);
-    std::fflush(stdout);
-}
-
-// What a killed run of the position left behind: the working copy of the import log, the copies of
-// the print list and the plot file kept for a discard, and the temporary files of its safe writes.
-// Only a run that holds the position's lock calls this: no living run of the position owns them
-// then. Temporary files of a writer whose process still exists are never touched.
-//
-// A killed run that had previewed or printed left a list and plot file of edits nobody saved: the
-// kept copies are put back, as a discard would have done (an empty copy stands for a file that
-// was not there). A killed save is the exception: its mark says that the list may already be that
-// of the saved input, so the copies are dropped. Answers whether a save was cut (its mark stays
-// until a list of the saved input is written). A kept copy or a mark that is not a regular file
-// of the program's (a link, a folder, a FIFO, a mark of other contents) is said and left alone.
-bool remove_leftovers(void) {
-    const Suffixes s = suffixes();
-    const char *why = nullptr;
-    const int mark = save_mark_state(&why);
-    if (mark < 0) tell_left_alone(position_file(save_mark()), LEFT_SAVE_MARK, why);
-    const bool save_cut = mark > 0;
-    Remove_Position_File(s.backup);
-    char list[POSITION_PATH_SIZE];
-    const char *plot = nullptr;
-    print_list_and_plot_file(list, &plot);
-    std::vector<std::string> written;
-    for (const char *suffix : {static_cast<const char *>(Position_File_Names()->input_suffix),
-                               static_cast<const char *>(s.log), static_cast<const char *>(s.backup)})
-        if (const char *path = Position_Path(suffix)) written.emplace_back(path);
-    for (const char *path : {static_cast<const char *>(list), plot}) {
-        if (path == nullptr || !*path) continue;
-        char copy[POSITION_PATH_SIZE + 8];
-        kept_copy_name(path, copy);
-        if (regular_file(copy, &why) < 0) {
-            tell_left_alone(copy, LEFT_KEPT_COPY, why);
-        } else if (save_cut) {
-            Plat_Remove(copy);
-        } else {
-            put_back(path, copy);
-        }
-        written.emplace_back(path);
-        written.emplace_back(copy);
-    }
-    for (const std::string &path : written) Plat_Remove_Stale_Temps(path.c_str());
-    return save_cut;
-}
-
-void restore_kept_files(void) {
-    for (KeptFile &k : kept) {
-        if (k.state != KEPT_NOT) put_back(k.path, k.copy);
-        k.state = KEPT_NOT;
-    }
-}
-
-// Allocates nothing where the names stand as given (the end of a run whose memory is gone).
-void remove_kept_copies(void) {
-    for (KeptFile &k : kept)
-        if (k.copy[0] && Plat_Regular_File(k.copy, nullptr, nullptr) == 1) Plat_Remove(k.copy);
-}
-
-// The working copy of the import log of a window run; a log that is no file is said and left.
-void begin_import_log(void) {
-    if (Import_Log_Begin() != 2) return;
-    tell_left_alone(position_file(suffixes().log), LEFT_IMPORT_LOG, Import_Log_Left_Alone());
-    show_left_alone();
-}
-
 // Sets up the host's screen and runs the main property sheet: 1 saved, 0 discarded.
 int interactive_run(void) {
     const PositionTitle *title = Get_Position_Title();
@@ -490,13 +231,13 @@ int interactive_run(void) {
     std::snprintf(frame_title, sizeof frame_title, "Position %s: %s", title->number, title->title);
     KVESetFrameTitle(frame_title);  // also the title of the wait box's window
     position_lock = lock_position_interactive(Position_Context()->component_id);
-    const char *unmended = position_lock >= 0 ? mend_list_and_plot_file() : nullptr;
+    const char *unmended = position_lock >= 0 ? Run_Mend_List_And_Plot_File() : nullptr;
     Init_Grafik_Mode();
     if (!Grafik_Mode_Has_User()) {
         // Nobody could answer the sheet: the run ends at once, the position untouched. A display
         // that DISPLAY names but that cannot be reached is named, not taken for a missing one.
         const char *why = Grafik_Mode_Window_Error();
-        if (unmended) tell_unmended(unmended);
+        if (unmended) Run_Tell_Unmended(unmended);
         std::printf("Bearbeitung von Position %s braucht eine Anzeige (%s); ohne Anzeige nur mit -refresh\n",
                     Position_Context()->component_id, *why ? why : "DISPLAY nicht gesetzt");
         Exit_Grafik_Mode();
@@ -518,7 +259,7 @@ int interactive_run(void) {
     }
     KVESetCloseFct(Close_Request);
     if (unmended) {
-        tell_unmended(unmended);
+        Run_Tell_Unmended(unmended);
         Init_Message();
         Set_Message_Title("Druckliste und Plandatei");
         Fill_Message("Druckliste und Plandatei dieser Position gehören nicht"_cp);
@@ -526,9 +267,9 @@ int interactive_run(void) {
         Fill_Message(unmended);
         Draw_Message();
     }
-    show_left_alone();  // journals found by the mending
-    const bool save_cut = remove_leftovers();
-    show_left_alone();  // a kept copy or a mark that is not the program's
+    Run_Show_Left_Alone();  // journals found by the mending
+    const bool save_cut = Run_Remove_Leftovers();
+    Run_Show_Left_Alone();  // a kept copy or a mark that is not the program's
     if (save_cut) {
         // The list stays as it is until this run saves; a discarded run leaves the mark for the
         // next one.
@@ -539,7 +280,7 @@ int interactive_run(void) {
         Fill_Message("Eingabedaten. Sie wird beim Speichern neu geschrieben.");
         Draw_Message();
     }
-    keep_print_list();
+    Run_Keep_Print_List();
     const int result = Main_Property_Sheet();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
@@ -599,28 +340,6 @@ bool annex_readable(bool batch) {
 
 }  // namespace
 
-void Mark_Position_Save(int step) {
-    // A mark left by an earlier cut save says that input and list on disk differ: a save of this
-    // run that writes nothing leaves that as it was, so only a mark this save made goes with it.
-    // Something else under the mark's name (said at the start) is neither written through nor
-    // removed: the save then goes on without its mark.
-    static bool mark_was_there = false;
-    const char *why = nullptr;
-    const int mark = save_mark_state(&why);
-    if (step == SAVE_BEGUN) {
-        mark_was_there = mark > 0;
-        if (mark >= 0)
-            if (FILE *f = Open_Position_File(save_mark(), "w")) {
-                std::fputs(kSaveMarkText, f);
-                std::fclose(f);
-            }
-        return;
-    }
-    if (step == SAVE_UNDONE && mark_was_there) return;
-    if (step == SAVE_DONE) remove_kept_copies();  // else the next run would put the old list back
-    if (mark > 0) Remove_Position_File(save_mark());
-}
-
 const char *Position_Suffix(void) {
     static char suffix[POSITION_SUFFIX_SIZE];
     std::snprintf(suffix, sizeof suffix, "_%02d", Position_Context()->file_id);
@@ -638,11 +357,9 @@ int Load_Position_Input(void) {
         // be opened (another user's, no memory or no file handle left for the stream) holds the
         // engineer's input: taken for a new position, the run would write the list of an empty
         // model over the position's list, and a save would write the defaults over the input.
+        // (A FIFO or a device under the input's name is no file either: said, never waited for.)
         const int open_error = errno;
-        // An open that waited (a FIFO under the input's name) and was cut by a stop signal: the
-        // run ends here, as at every wait.
-        if (open_error == EINTR) Plat_Stop_Point();
-        const std::string file = position_file(input_suffix);
+        const std::string file = Run_File_Shown(input_suffix);
         const int error = Plat_Open_Error(file.c_str(), open_error);
         if (error != 0) {
             tell_read_error(batch, "Eingabedatei " + file + " kann nicht gelesen werden (" + Plat_Error_Text(error) + ")",
@@ -653,7 +370,7 @@ int Load_Position_Input(void) {
         Clear_Model(model);
         if (!annex_readable(batch)) return POSITION_READ_FAILED;
         if (!batch) {
-            begin_import_log();
+            Run_Begin_Import_Log();
             Load_Edit_Variables(model);
         }
         tell_annex_fallback(batch);
@@ -663,13 +380,13 @@ int Load_Position_Input(void) {
     const int read = Read_Position_Input(stream, model);
     // An interactive run keeps its imports in a copy of the log until the input is saved; a batch
     // run never changes the log.
-    if (!batch) begin_import_log();
+    if (!batch) Run_Begin_Import_Log();
     if (read == INPUT_READ_ERROR) {
         if (batch) {
             // The environment relies on status 1 and an untouched print list; the reason goes to
             // standard output, and no backup of the import log stays behind.
             std::printf("Eingabedatei %s kann nicht gelesen werden (%s): keine Druckliste\n",
-                        position_file(input_suffix), read_problem(stream));
+                        Run_File_Shown(input_suffix), read_problem(stream));
             std::fclose(stream);
             Exit_Cleanup();
             return POSITION_READ_FAILED;
@@ -707,7 +424,7 @@ int Write_Print_List(void) {
     FILE *stream =
         Open_Oli_File(title->number, title->title, 1, reserve, model->print.no_section_numbering);
     if (stream == nullptr) {
-        std::printf("Druckliste %s kann nicht geoeffnet werden\n", position_file(list_suffix));
+        std::printf("Druckliste %s kann nicht geoeffnet werden\n", Run_File_Shown(list_suffix));
         return 1;
     }
     Output_Opening_Design(model, stream, interactive ? 1 : 0);
@@ -721,7 +438,7 @@ int Write_Print_List(void) {
         Plat_Safe_Abort(stream);
         std::printf("Plandatei %s kann nicht geschrieben werden: Druckliste %s und Plandatei bleiben "
                     "unveraendert\n",
-                    Position_File_Names()->plot_file_name, position_file(list_suffix));
+                    Position_File_Names()->plot_file_name, Run_File_Shown(list_suffix));
         return 1;
     }
     // Both written, not yet in place: a run asked to end here keeps the previous list and plot
@@ -733,7 +450,7 @@ int Write_Print_List(void) {
     if (failed) {
         std::printf("Druckliste %s konnte nicht vollstaendig geschrieben werden: Druckliste und "
                     "Plandatei bleiben unveraendert\n",
-                    position_file(list_suffix));
+                    Run_File_Shown(list_suffix));
         return 1;
     }
     return 0;
@@ -743,14 +460,15 @@ void Cancel_Cleanup(void) {
     const Suffixes s = suffixes();
     // The log itself was never touched by this run: its working copy goes.
     Import_Log_Discard();
-    restore_kept_files();
+    Run_Restore_Kept_Files();
     remove_temporary_print_lists(s);
 }
 
 void Exit_Cleanup(void) {
+    Run_Settle_Save_Mark();
     const Suffixes s = suffixes();
     Import_Log_Discard();
-    remove_kept_copies();
+    Run_Remove_Kept_Copies();
     remove_temporary_print_lists(s);
 }
 
@@ -788,8 +506,8 @@ int run_position(PositionContext *context) {
     if (context->BatchRefreshFlag) {
         position_lock = lock_position(context->component_id);
         if (position_lock < 0) return EXIT_BATCH_DONE;
-        if (const char *unmended = mend_list_and_plot_file()) tell_unmended(unmended);
-        const bool save_cut = remove_leftovers();
+        if (const char *unmended = Run_Mend_List_And_Plot_File()) Run_Tell_Unmended(unmended);
+        const bool save_cut = Run_Remove_Leftovers();
         bool written = false;
         if (Load_Position_Input() != POSITION_READ_FAILED) {
             written = Write_Print_List() == 0;
@@ -832,6 +550,8 @@ int run_position(PositionContext *context) {
 // allocators), so that no run ended for want of memory leaves its lock or its kept copies.
 void clean_up_after_memory(void) {
     if (position_lock >= 0) {
+        // First what needs no memory: a save that had not written its input takes its mark along.
+        Run_Settle_Save_Mark();
         try {
             if (!Position_Context()->BatchRefreshFlag) Cancel_Cleanup();
             Exit_Cleanup();
@@ -907,7 +627,17 @@ int start_run(int argc, char **argv) {
     std::snprintf(names->plot_file_name, sizeof names->plot_file_name, "%s%04d.SPF",
                   context->component_id, context->position_id);
     Read_Position_Description(context->component_id);
-    Plat_Stop_Point();  // a stop signal that cut the reading short (a FIFO in the description's place)
+    Plat_Stop_Point();  // a stop signal that came while the description was read
+    // A description that is missing leaves number and title empty without a word; something that
+    // stands in its place but is no file (a FIFO, a device, a folder) is said, not waited for.
+    if (const int error = Position_Text_Error(); error == PLAT_ENOTREG || error == EISDIR) {
+        const std::string description = std::string(context->component_id).substr(0, 4) + names->description_suffix;
+        char full[2 * POSITION_PATH_SIZE];
+        std::printf("Positionsbeschreibung %s kann nicht gelesen werden (%s): Nummer und Titel bleiben leer\n",
+                    Plat_Full_Path(full, description.c_str(), sizeof full) ? full : description.c_str(),
+                    Plat_Error_Text(error));
+        std::fflush(stdout);
+    }
 
     if (!environment_complete()) return EXIT_NO_ENVIRONMENT;
     const char *datapath = CurOb_Privat_Datapath();

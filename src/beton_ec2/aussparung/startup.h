@@ -54,11 +54,3 @@ int Close_Request(void);
 // sheet closed after a save or a discard (nothing is left to discard).
 enum { RUN_EDITING = 0, RUN_SAVING = 1, RUN_ENDED = 2 };
 void Set_Interactive_Run_State(int state);
-
-// The steps of a save, marked beside the position ("_NN.SAV") so that a save cut between the input
-// and its print list (a kill, a signal, a full disk) is known to the next run of the position:
-// SAVE_BEGUN before the input is written; SAVE_UNDONE when the input was not written after all;
-// SAVE_DONE once the print list of the saved input is written (the copies kept for a discard go
-// first, then the mark).
-enum { SAVE_BEGUN = 0, SAVE_UNDONE = 1, SAVE_DONE = 2 };
-void Mark_Position_Save(int step);

@@ -59,7 +59,7 @@ void Script_End_Report() {
     if (!g_script_failure.empty()) status = "failed: " + g_script_failure;
     const std::string dir = Out_Dir();
     if (dir.empty()) return;
-    if (FILE *f = std::fopen((dir + "/script-status.txt").c_str(), "w")) {
+    if (FILE *f = Open_New_Output(dir + "/script-status.txt")) {
         std::fprintf(f, "%s\n", status.c_str());
         std::fclose(f);
     }

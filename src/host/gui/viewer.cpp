@@ -59,7 +59,7 @@ Rendering Render_To(const std::string &dir, const std::string &stem, const char 
         if (Plat_Access((b + ".txt").c_str(), 0) != 0 && Plat_Access((b + ".pdf").c_str(), 0) != 0) base = b;
     }
     if (!base.empty()) {
-        FILE *f = std::fopen((base + ".txt").c_str(), "wb");
+        FILE *f = Open_New_Output(base + ".txt");
         const bool ok = f && std::fwrite(r.text.data(), 1, r.text.size(), f) == r.text.size();
         if (f && std::fclose(f) == 0 && ok) r.txt_path = base + ".txt";
     }

@@ -41,7 +41,7 @@ void Write_Transcript_At_Exit() {
     if (s.transcript.empty()) return;
     const std::string dir = Out_Dir();
     if (dir.empty()) return;
-    FILE *f = std::fopen((dir + "/transcript.txt").c_str(), "w");
+    FILE *f = Open_New_Output(dir + "/transcript.txt");
     if (!f) return;
     for (const std::string &line : s.transcript) std::fprintf(f, "%s\n", line.c_str());
     std::fclose(f);

@@ -2,6 +2,9 @@
 // path resolution, the output folder, the transcript and the unattended policy switches.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +46,28 @@ std::string Resolve_For_Write(const char *path);
 bool Same_Name_Ignoring_Case(const std::string &a, const std::string &b);
 // Makes the folder and its parents; true when it exists afterwards.
 bool Make_Dirs(const std::string &dir);
+// A path that names a file exactly as it stands: no "\\" to turn, nothing to look up in other
+// case. The common case, handled without allocating, so that a run whose memory is gone can still
+// put back and remove the files it keeps beside the position.
+bool Stands_As_Given(const char *path);
+// What lstat says of path, the name looked up ignoring case where it does not stand as given: 1
+// with *st, 0 nothing there, -1 with *why (the error in words) when it cannot be looked at, -2 when
+// memory ran out while another case was looked up (errno ENOMEM). Allocates nothing where the name
+// stands as given.
+int Look_At_No_Follow(const char *path, struct stat *st, const char **why);
+// Why what stands under a name is no regular file, in words ("ein Verweis", "ein Ordner", "keine
+// gewoehnliche Datei").
+const char *Not_Regular(mode_t mode);
+// The first bytes of the regular file at path, at most text_size of them, into text, opened without
+// following a link in its place and without waiting for a writer (a FIFO): their count, what fstat
+// says of the file read into *st when st is given; -2 when there is no file; -1 with *why in words
+// when something else stands there or it cannot be read.
+long long Read_Regular_No_Follow(const char *path, char *text, long long text_size, const char **why,
+                                 struct stat *st);
+// A stream on a new file of the layer's output (a transcript, a rendering): the one an earlier run
+// left (a regular file of one name) is removed first and the file made exclusively, so that nothing
+// is ever written through a link or a second name put under the name. Null when it cannot be made.
+std::FILE *Open_New_Output(const std::string &path);
 
 // ---- Time ------------------------------------------------------------------------------------
 

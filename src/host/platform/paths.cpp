@@ -165,6 +165,35 @@ int Open_Fault(const std::string &path) {
     return 0;
 }
 
+// A stream for reading the regular file at path (a link is followed to one). What is no regular
+// file is refused before it is opened, and the open itself never waits (O_NONBLOCK), should a FIFO
+// be put under the name in between: a FIFO would hold the run until someone writes into it, a
+// device would read without end or act on being opened. Null with errno EISDIR for a folder,
+// PLAT_ENOTREG for anything else that is no regular file.
+FILE *Open_For_Reading(const std::string &path, const char *mode) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : PLAT_ENOTREG;
+        return nullptr;
+    }
+    const int flags = std::strchr(mode, '+') ? O_RDWR : O_RDONLY;
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    int error = 0;
+    if (::fstat(fd, &st) != 0) error = errno;
+    else if (!S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? EISDIR : PLAT_ENOTREG;
+    // A regular file reads the same with or without the flag; it goes, so that the stream is an
+    // ordinary one.
+    else if (const int now = ::fcntl(fd, F_GETFL); now < 0 || ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK) != 0) error = errno;
+    FILE *f = error == 0 ? ::fdopen(fd, mode) : nullptr;
+    if (f == nullptr) {
+        if (error == 0) error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
+}
+
 }  // namespace
 
 FILE *Plat_Fopen(const char *path, const char *mode) {
@@ -177,7 +206,7 @@ FILE *Plat_Fopen(const char *path, const char *mode) {
             return nullptr;
         }
     }
-    FILE *f = std::fopen(p.c_str(), mode);
+    FILE *f = writes ? std::fopen(p.c_str(), mode) : Open_For_Reading(p, mode);
     // The stream's memory could not be had: callers take a null stream for a file that is not
     // there (a position without description, without input), which it may well be.
     if (f == nullptr && errno == ENOMEM) throw std::bad_alloc();
@@ -227,6 +256,7 @@ const char *Plat_Error_Text(int error) {
         case EMFILE:
         case ENFILE: return "zu viele offene Dateien";
         case EISDIR: return "ein Ordner";
+        case PLAT_ENOTREG: return "keine gewoehnliche Datei";
         case ELOOP: return "Verweise im Kreis";
         case EIO: return "Ein-/Ausgabefehler";
         default: return std::strerror(error);
@@ -253,17 +283,76 @@ int Plat_Path_Join(char *out, int size, const char *dir, const char *name) {
     return static_cast<int>(joined.size());
 }
 
-namespace {
+namespace zqhost::detail {
 
-// A path that names a file exactly as it stands: no "\\" to turn, nothing to look up in other
-// case. The common case, handled without allocating, so that a run whose memory is gone can still
-// put back and remove the files it keeps beside the position.
 bool Stands_As_Given(const char *path) {
     struct stat st;
     return std::strchr(path, '\\') == nullptr && ::lstat(path, &st) == 0;
 }
 
-}  // namespace
+int Look_At_No_Follow(const char *path, struct stat *st, const char **why) {
+    if (why) *why = nullptr;
+    if (!path || !*path) return 0;
+    int rc;
+    if (Stands_As_Given(path)) {
+        rc = ::lstat(path, st);
+    } else {
+        try {
+            rc = ::lstat(Resolve_Existing(path).c_str(), st);
+        } catch (const std::bad_alloc &) {
+            errno = ENOMEM;
+            if (why) *why = Plat_Error_Text(ENOMEM);
+            return -2;
+        }
+    }
+    if (rc == 0) return 1;
+    if (errno == ENOENT || errno == ENOTDIR) return 0;
+    if (why) *why = Plat_Error_Text(errno);
+    return -1;
+}
+
+const char *Not_Regular(mode_t mode) {
+    if (S_ISLNK(mode)) return "ein Verweis";
+    if (S_ISDIR(mode)) return "ein Ordner";
+    return "keine gewoehnliche Datei";
+}
+
+long long Read_Regular_No_Follow(const char *path, char *text, long long text_size, const char **why,
+                                 struct stat *st) {
+    if (why) *why = nullptr;
+    if (!path || !*path || !text || text_size < 0) return -2;
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = Stands_As_Given(path) ? ::open(path, kFlags) : ::open(Resolve_Existing(path).c_str(), kFlags);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return -2;
+        if (why) *why = errno == ELOOP ? "ein Verweis" : Plat_Error_Text(errno);
+        return -1;
+    }
+    struct stat own;
+    if (!st) st = &own;
+    long long got = 0;
+    if (::fstat(fd, st) != 0) {
+        if (why) *why = Plat_Error_Text(errno);
+        got = -1;
+    } else if (!S_ISREG(st->st_mode)) {
+        if (why) *why = Not_Regular(st->st_mode);
+        got = -1;
+    }
+    while (got >= 0 && got < text_size) {
+        const ssize_t n = ::read(fd, text + got, static_cast<std::size_t>(text_size - got));
+        if (n < 0 && errno == EINTR) break;  // a stop signal: the run is ending
+        if (n < 0) {
+            if (why) *why = Plat_Error_Text(errno);
+            got = -1;
+        }
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    return got;
+}
+
+}  // namespace zqhost::detail
 
 int Plat_Access(const char *path, int mode) {
     if (!path || !*path) return -1;
@@ -325,39 +414,12 @@ long long Plat_File_Size(const char *path) {
     }
 }
 
-namespace {
-
-// Why what stands under a name is no regular file, in words.
-const char *Not_Regular(mode_t mode) {
-    if (S_ISLNK(mode)) return "ein Verweis";
-    if (S_ISDIR(mode)) return "ein Ordner";
-    return "keine gewoehnliche Datei";
-}
-
-}  // namespace
 
 int Plat_Regular_File(const char *path, long long *size, const char **why) {
-    if (why) *why = nullptr;
     if (size) *size = -1;
-    if (!path || !*path) return 0;
     struct stat st;
-    int rc;
-    if (Stands_As_Given(path)) {
-        rc = ::lstat(path, &st);
-    } else {
-        try {
-            rc = ::lstat(Resolve_Existing(path).c_str(), &st);
-        } catch (const std::bad_alloc &) {
-            errno = ENOMEM;
-            if (why) *why = Plat_Error_Text(ENOMEM);
-            return -2;
-        }
-    }
-    if (rc != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return 0;
-        if (why) *why = Plat_Error_Text(errno);
-        return -1;
-    }
+    const int state = Look_At_No_Follow(path, &st, why);
+    if (state != 1) return state;
     if (!S_ISREG(st.st_mode)) {
         if (why) *why = Not_Regular(st.st_mode);
         return -1;
@@ -367,36 +429,7 @@ int Plat_Regular_File(const char *path, long long *size, const char **why) {
 }
 
 long long Plat_Read_Regular_File(const char *path, char *text, long long text_size, const char **why) {
-    if (why) *why = nullptr;
-    if (!path || !*path || !text || text_size < 0) return -2;
-    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int fd = Stands_As_Given(path) ? ::open(path, kFlags) : ::open(Resolve_Existing(path).c_str(), kFlags);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return -2;
-        if (why) *why = errno == ELOOP ? "ein Verweis" : Plat_Error_Text(errno);
-        return -1;
-    }
-    struct stat st;
-    long long got = 0;
-    if (::fstat(fd, &st) != 0) {
-        if (why) *why = Plat_Error_Text(errno);
-        got = -1;
-    } else if (!S_ISREG(st.st_mode)) {
-        if (why) *why = Not_Regular(st.st_mode);
-        got = -1;
-    }
-    while (got >= 0 && got < text_size) {
-        const ssize_t n = ::read(fd, text + got, static_cast<std::size_t>(text_size - got));
-        if (n < 0 && errno == EINTR) break;  // a stop signal: the run is ending
-        if (n < 0) {
-            if (why) *why = Plat_Error_Text(errno);
-            got = -1;
-        }
-        if (n <= 0) break;
-        got += n;
-    }
-    ::close(fd);
-    return got;
+    return Read_Regular_No_Follow(path, text, text_size, why, nullptr);
 }
 
 int Plat_Mkdir(const char *path) {

@@ -107,8 +107,13 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return -1;
     if (!log.empty()) {
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0666);
+        // The log is made new, never written through what stands under its name: the log an
+        // earlier run left (a regular file of one name) goes first; anything else there (a link, a
+        // FIFO, a second name of a file elsewhere) stays, and the program's output is dropped.
+        const bool free = Plat_Own_File(log.c_str(), nullptr, nullptr) == 1 ? ::unlink(log.c_str()) == 0
+                                                                           : Plat_Own_File(log.c_str(), nullptr, nullptr) == 0;
+        posix_spawn_file_actions_addopen(&actions, 1, free ? log.c_str() : "/dev/null",
+                                         free ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW : O_WRONLY, 0666);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());

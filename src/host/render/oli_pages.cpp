@@ -539,7 +539,7 @@ int Render_Pdf(const Document &doc, const char *path, const PageOptions &options
     // a cut PDF under the expected name, nor destroys the previous one.
     const std::string part = final_path + ".part";
     StreamState stream;
-    stream.f = std::fopen(part.c_str(), "wb");
+    stream.f = zqhost::detail::Open_New_Output(part);
     if (!stream.f) {
         notes.push_back(final_path + " kann nicht geschrieben werden");
         return -1;

@@ -93,10 +93,15 @@ inline constexpr int PLAT_NUMBER_MAX = 40;
 // fopen with the path rules: "\\" becomes "/", a missing name is found ignoring case; writing
 // reuses an existing file whose name differs only in case. An open that fails for want of memory
 // throws std::bad_alloc: a file that is there must never pass for one that is not.
-// A failed open sets errno. A fault for tests: ZQHOST_OPEN_FAULT "NAME:ERROR[,...]" lets an open
+// A failed open sets errno. Reading opens only a regular file (a link is followed to one) and never
+// waits: a folder fails with EISDIR, a FIFO, a device or a socket with PLAT_ENOTREG, so that a
+// reader tells them from a file that is missing (ENOENT) or may not be read (EACCES). A fault for tests: ZQHOST_OPEN_FAULT "NAME:ERROR[,...]" lets an open
 // for reading of a file named NAME (ignoring case) fail with ERROR (EACCES, ENOMEM, EMFILE, EIO or
 // a number).
 FILE *Plat_Fopen(const char *path, const char *mode);
+// The error of an open for reading that found something other than a regular file (a FIFO, a
+// device, a socket) under the name; Plat_Error_Text says "keine gewoehnliche Datei".
+inline constexpr int PLAT_ENOTREG = 0x10000;
 // Why an open of path for reading failed with error (its errno): 0 when there is no file of that
 // name (in no case, nor the folders on its way; a link that leads nowhere is no file), else the
 // error to report: error itself, or the error of a folder on the way that could not be searched.
@@ -127,6 +132,34 @@ long long Plat_File_Size(const char *path);
 // by what it finds there: a link would lead it to a file elsewhere, a FIFO would hold it.
 // Allocates nothing where the name stands as given.
 int Plat_Regular_File(const char *path, long long *size, const char **why);
+// The program's own files beside the user's (its marks, kept copies, logs, journals) are regular
+// files of one name: a second name (a hard link) would make the file shared with one elsewhere,
+// which the program would rename into place, append to or remove as its own. Plat_Own_File is
+// Plat_Regular_File that also answers -1 for a file with more than one name ("eine Datei mit
+// mehreren Namen"); its identity into *id when id is given.
+struct PlatFileId {
+    unsigned long long device;  // a file moved in under the name, or made anew, has another
+    unsigned long long inode;   // device and inode
+    long long size;
+};
+int Plat_Own_File(const char *path, PlatFileId *id, const char **why);
+// Plat_Read_Regular_File of the program's own file: one more than one name is refused as well;
+// the identity of the file read into *id when id is given.
+long long Plat_Read_Own_File(const char *path, char *text, long long text_size, const char **why, PlatFileId *id);
+// A new file of the program under path, made exclusively (never through whatever stands under the
+// name: a link, a file of someone else) and holding the size bytes of text: 0, its identity into
+// *id when id is given; -1 (errno EEXIST when something stands there), with no file left.
+int Plat_Create_Own_File(const char *path, const char *text, long long size, PlatFileId *id);
+// Removes path only while it is still the file id names (same device and inode): 0 removed, 1
+// something else stands there (left as it is) or nothing, -1 when it cannot be removed. Allocates
+// nothing where the name stands as given.
+int Plat_Remove_Own_File(const char *path, const PlatFileId *id);
+// A stream on the program's own file at path for appending (mode "a" or "a+"): with id->inode 0
+// the file is made new (exclusively, as Plat_Create_Own_File) and its identity goes into *id;
+// otherwise only the file id names is opened (no link followed, no FIFO waited for, one name, the
+// same device and inode), never what was put under the name since. Null with errno otherwise
+// (EEXIST: something else stands there).
+FILE *Plat_Open_Own_File(const char *path, const char *mode, PlatFileId *id);
 // The first bytes of the regular file at path, at most text_size of them, into text (no link is
 // followed, no FIFO waited for): their count; -2 when there is no file; -1, with *why in words,
 // when something else stands there or it cannot be read. Memory that runs out while another case
@@ -170,27 +203,37 @@ void Plat_Safe_Abort_All(void);
 void Plat_Set_Out_Of_Memory_Cleanup(void (*cleanup)(void));
 void Plat_Out_Of_Memory_Cleanup(void);
 // What a killed writer leaves beside path: the temporary files of Plat_Safe_Open, named after
-// path with the writer's process id. Removes those whose process no longer exists (a living one
-// may still be writing) and answers how many. The files of a joint commit whose journal is still
-// there stay: Plat_Finish_Commits needs them.
-int Plat_Remove_Stale_Temps(const char *path);
+// path with the writer's process id ("<path>.tmp<pid>-<n>"). Removes each that is a regular file
+// of one name (or the second name of path itself that a commit keeps of the file it replaces) of a
+// process that no longer exists, and answers how many; a living one may still be writing. The files
+// of a joint commit whose journal is still there stay: Plat_Finish_Commits needs them. Anything
+// else under such a name (a link, a FIFO, a folder, a second name of a file elsewhere) is neither
+// removed nor followed: left_alone (when given) is called with its path and what it is, in words.
+int Plat_Remove_Stale_Temps(const char *path, void (*left_alone)(const char *file, const char *why));
 // A joint commit (Plat_Safe_Commit_All of several files) cut by a kill between two of its
 // renames leaves some files new and some old. Its journal beside the first file
-// ("<first>.commit<pid>-<n>") names them all: this finishes every journal named after paths[0] of a
-// process that no longer exists, so that the files are again those of one commit (the new ones,
-// all of them whole); paths are the files of the commit (count, at most 4, in the folder of the
-// first). A journal is finished, and only then removed, when it is what a commit of these files
-// writes: a regular file (a link is not followed, a FIFO not waited for) no larger than the
-// largest journal, whole, each of whose names is a plain file name of the folder, each target one
-// of paths (the first paths[0]), each new file and each kept old file one that target's commit
-// names by the writer's process id. Anything else under such a name is neither acted on nor
-// removed: left_alone (when given) is called with its path and why it is not a journal, in words.
-// Journals named after other files are not looked at. Call it before Plat_Remove_Stale_Temps of
-// those files. The number of commits finished; -1 when one could not be finished (a name that
-// cannot change), with report saying which file, in words; the journal and its files then stay
-// for a later attempt.
+// ("<first>.commit<pid>-<n>") names them all, with what identifies them: this finishes the journals
+// named after paths[0], so that the files are again those of one commit (the new ones, all of them
+// whole); paths are the files of the commit (count, at most 4, in the folder of the first). The
+// caller holds the lock that every writer of these files holds: no commit of them is under way, and
+// every such journal is settled here, whatever process carries its writer's number now. A journal
+// is finished, and only then removed (while its name is still the file that was read), when it is
+// what a commit of these files writes: a regular file of one name (a link is not followed, a FIFO
+// not waited for) no larger than the largest journal, whole, each of whose names is a plain file
+// name of the folder, each target one of paths (the first paths[0]), each new file and each kept
+// old file one that target's commit names by the writer's process id; and when the folder still
+// holds what that commit left (the new files not yet in place and the old ones kept are the very
+// files the journal identifies, each target the old file or gone until its new file took its place,
+// then that new file). Anything else under such a name is neither acted on nor removed: left_alone
+// (when given) is called with its path, PLAT_JOURNAL_FOREIGN when it is no journal of the program
+// for these files or PLAT_JOURNAL_OVERTAKEN when the files it names have changed since (a later
+// pair written over them), and why, in words. Journals named after other files are not looked at.
+// Call it before Plat_Remove_Stale_Temps of those files. The number of commits finished; -1 when
+// one could not be finished (a name that cannot change), with report saying which file, in words;
+// the journal and its files then stay for a later attempt.
+enum { PLAT_JOURNAL_FOREIGN = 0, PLAT_JOURNAL_OVERTAKEN = 1 };
 int Plat_Finish_Commits(const char *const *paths, int count, char *report, int size,
-                        void (*left_alone)(const char *file, const char *why));
+                        void (*left_alone)(const char *file, int kind, const char *why));
 // Lock of a lock file among processes (made when missing, removed when let go): waits up to
 // wait_ms (0: one attempt) while another process holds it. A handle >= 0 when taken; -1 when
 // another process still holds it; -2 when the file cannot be made or locked (a folder or a link in
@@ -222,7 +265,9 @@ char *Plat_Getcwd(char *buf, int size);
 // getenv with the table of KVEGetEnv.
 const char *Plat_Getenv(const char *name);
 // Runs argv[0] with the vector (no shell), standard output and error into log_path (null: the
-// layer's standard output), waits. The exit status, 128 + signal number, or -1 when not started.
+// layer's standard output), waits. The log is made new (an earlier one, a regular file of one name,
+// removed first); where something else stands under its name the output is dropped and that stays
+// as it is. The exit status, 128 + signal number, or -1 when not started.
 int Plat_Run(const char *const argv[], const char *log_path);
 // Plat_Run with dir as the program's working folder (null or empty: the caller's). The program and
 // log_path are named from the caller's folder; the arguments are passed unchanged.
