@@ -491,8 +491,8 @@ TEST_F(Table, UpAndDownWalkThroughTheColumnAndStopAtTheEnds) {
         // Enter on the last row's field comes round to the column's first (the page's first field),
         // which Esc leaves unchanged.
         {"down from the second row edits the third", 2,
-         "idle\nkey Ctrl-A\ntype \"20\"\nkey Down\nMOVE\nidle\nkey Ctrl-A\ntype \"30\"\nkey Enter\nkey Esc\n", {1, 20, 30},
-         3},
+         "idle\nkey Ctrl-A\ntype \"20\"\nkey Down\nMOVE\nidle\nkey Ctrl-A\ntype \"30\"\nkey Enter\n"
+         "key Esc\n", {1, 20, 30}, 3},
         {"up at the first row ends the walk", 1, "idle\nkey Ctrl-A\ntype \"10\"\nkey Up\n", {10, 2, 3}, 1},
         {"down at the last row ends the walk", 3, "idle\nkey Ctrl-A\ntype \"30\"\nkey Down\n", {1, 2, 30}, 1},
     };
