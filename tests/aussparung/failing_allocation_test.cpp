@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,8 +77,40 @@ int large_count = 0;
 constexpr long kHeadroom = 64 * 1024;
 long headroom = kHeadroom;
 
+// Where a run (one without a refused request) makes, removes or renames a file of its folder: the
+// request that follows each change, its kind and the file's name, from the folder's watch read at
+// every request; the first kChangesKept.
+int folder_watch = -1;
+struct NameChange {
+    long at;
+    char what;  // '+' made, '-' removed, '<' renamed away, '>' renamed to
+    char name[48];
+};
+constexpr int kChangesKept = 256;
+NameChange name_changes[kChangesKept];
+int change_count = 0;
+
+ZQ_RAW void Note_Name_Changes(long k) {
+    alignas(struct inotify_event) char buf[4096];
+    for (ssize_t r; (r = read(folder_watch, buf, sizeof buf)) > 0;) {
+        for (ssize_t o = 0; o < r;) {
+            const auto *ev = reinterpret_cast<const struct inotify_event *>(buf + o);
+            o += static_cast<ssize_t>(sizeof *ev + ev->len);
+            const int i = __atomic_fetch_add(&change_count, 1, __ATOMIC_RELAXED);
+            if (i >= kChangesKept) continue;
+            NameChange &c = name_changes[i];
+            c.at = k;
+            c.what = ev->mask & IN_CREATE ? '+' : ev->mask & IN_DELETE ? '-' : ev->mask & IN_MOVED_FROM ? '<' : '>';
+            std::size_t j = 0;
+            for (; ev->len && j + 1 < sizeof c.name && ev->name[j]; ++j) c.name[j] = ev->name[j];
+            c.name[j] = '\0';
+        }
+    }
+}
+
 ZQ_RAW bool Refused(size_t n) {
     const long k = __atomic_fetch_add(&counted, 1, __ATOMIC_RELAXED);
+    if (folder_watch >= 0) Note_Name_Changes(k);
     const long at = __atomic_load_n(&fail_at, __ATOMIC_RELAXED);
     if (static_cast<long>(n) >= kLarge) {
         const int i = __atomic_fetch_add(&large_count, 1, __ATOMIC_RELAXED);
@@ -150,8 +185,20 @@ struct Ended {
     long requests = -1;
     long refusals = -1;
     std::vector<long> large;  // the requests of large blocks
+    std::vector<NameChange> changes;  // the folder's names made, removed, renamed (when watched)
     std::string out, err, transcript, list, plot, input;
 };
+
+// n bytes from a pipe, however the writer's parts arrive.
+bool Read_Whole(int fd, void *to, std::size_t n) {
+    for (char *p = static_cast<char *>(to); n > 0;) {
+        const ssize_t r = read(fd, p, n);
+        if (r <= 0) return false;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
 
 // A copy of the example environment; the program runs in its project folder, on one worker thread
 // (the same requests in every run).
@@ -168,9 +215,10 @@ protected:
 
     // The program with the arguments in a child, request `at` refused (memory gone from there on
     // when for_good, with room for small requests, or none at all for a negative room); the
-    // position's list and plot file start as kOldList and kOldPlot.
+    // position's list and plot file start as kOldList and kOldPlot. A run with watch_names notes
+    // where it changes the names of its folder.
     Ended Run(std::vector<std::string> args, long at, bool for_good, const char *list, const char *plot,
-              long room = kHeadroom) {
+              long room = kHeadroom, bool watch_names = false) {
         std::ofstream(list, std::ios::binary) << kOldList;
         std::ofstream(plot, std::ios::binary) << kOldPlot;
         fs::remove_all(root_ / "out");
@@ -194,12 +242,21 @@ protected:
             __atomic_store_n(&gone, for_good ? 1 : 0, __ATOMIC_RELAXED);
             headroom = room;
             __atomic_store_n(&live, 0, __ATOMIC_RELAXED);
+            if (watch_names) {
+                const int w = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+                if (w < 0 || inotify_add_watch(w, ".", IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO) < 0) _exit(123);
+                folder_watch = w;
+            }
             __atomic_store_n(&fail_at, at, __ATOMIC_RELAXED);
             const int status = Aussparung_Main(static_cast<int>(argv.size()) - 1, argv.data());
             __atomic_store_n(&fail_at, -1, __ATOMIC_RELAXED);
             long n[2 + kLargeKept] = {__atomic_load_n(&counted, __ATOMIC_RELAXED), __atomic_load_n(&refusals, __ATOMIC_RELAXED)};
             for (int i = 0; i < kLargeKept; ++i) n[2 + i] = i < large_count ? large_at[i] : -1;
             if (write(fds[1], n, sizeof n) != sizeof n) _exit(124);
+            const int changes = std::min(change_count, kChangesKept);
+            if (write(fds[1], &changes, sizeof changes) != sizeof changes) _exit(124);
+            for (int i = 0; i < changes; ++i)
+                if (write(fds[1], &name_changes[i], sizeof name_changes[i]) != sizeof name_changes[i]) _exit(124);
             std::fflush(nullptr);
             _exit(status);
         }
@@ -211,6 +268,10 @@ protected:
                 if (n[2 + i] >= 0) e.large.push_back(n[2 + i]);
             e.requests = n[0];
             e.refusals = n[1];
+            int changes = 0;
+            if (read(fds[0], &changes, sizeof changes) == sizeof changes) {
+                for (NameChange c; changes-- > 0 && Read_Whole(fds[0], &c, sizeof c);) e.changes.push_back(c);
+            }
         }
         close(fds[0]);
         int raw = 0;
@@ -341,10 +402,13 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
 // and its list: no kept copy of the list or the plot file, no working copy of the import log, no
 // lock, no temporary. The input and the list are those of the start or of the save, and the mark
 // stands exactly where the input is saved and its list is not: never beside the old input.
-// What the run leaves changes only where it changes a file: between two points that leave different
-// things the request of each change is found by halving, down to the one request, so that every
-// state the end dialog and the save pass through is met, wherever a change of the program moves
-// their requests.
+// Where the save makes, removes or renames a file is taken from a run with memory, so that the walk
+// follows the save wherever a change of the program moves its requests: every request from the
+// end dialog's last ones before the save makes its mark until the input stands saved beside it, and
+// every request near each later change of the folder's names (the list and plot file begun, put in
+// place, the mark removed); between those, where only the contents of the program's own
+// temporaries grow, every kStride-th request, and between two points that leave different things
+// the request of each change is found by halving, down to the one request.
 TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
     Person("screen 1280x1024\n"
            "click-text \"H\xc3\xb6he/Breite\" 228 -4\n"
@@ -355,7 +419,7 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
            "click-element ok\n");
     const std::string input = zq_test::Read_File("UZ04_01.INP");
     const std::vector<std::string> window = {"UZ04", "0", "1", "1"};
-    const Ended whole = Run(window, -1, false, "UZ04_01.OLI", "UZ040001.SPF");
+    const Ended whole = Run(window, -1, false, "UZ04_01.OLI", "UZ040001.SPF", kHeadroom, true);
     ASSERT_EQ(whole.status, 1) << whole.transcript;
     const std::string saved_input = zq_test::Read_File("UZ04_01.INP");
     ASSERT_NE(saved_input, input) << "the height was not edited";
@@ -402,10 +466,29 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
         seen[at] = Left{e.status, word, state(now, input, saved_input), state(e.list, kOldList, whole.list),
                         state(e.plot, kOldPlot, whole.plot), left};
     };
+    // The request after the first change of that kind to that name; -1 none.
+    const auto first = [&](char what, const char *name, long after) {
+        for (const NameChange &c : whole.changes)
+            if (c.at > after && c.what == what && std::strcmp(c.name, name) == 0) return c.at;
+        return -1L;
+    };
+    const long marked = first('+', "UZ04_01.SAV", 0);
+    ASSERT_GT(marked, 0) << "the save made no mark";
+    const long input_saved = first('>', "UZ04_01.INP", marked);
+    ASSERT_GT(input_saved, marked) << "the input was not put in place after the mark";
+    ASSERT_GT(first('-', "UZ04_01.SAV", input_saved), input_saved) << "the mark was not removed";
+    constexpr long kNear = 16, kStride = 64;
+    std::set<long> walk;
+    for (int i = 1; i < 4; ++i) walk.insert(marked * i / 4);  // the run before the save
+    for (long at = marked - kNear; at <= input_saved + kNear; ++at) walk.insert(at);
+    for (const NameChange &c : whole.changes)
+        if (c.at > input_saved)
+            for (long at = c.at - kNear; at <= c.at + kNear; ++at) walk.insert(at);
+    for (long at = input_saved; at < whole.requests; at += kStride) walk.insert(at);
+    walk.insert(whole.requests - 1);
     std::vector<long> points;
-    for (int i = 1; i < 4; ++i) points.push_back(whole.requests * i / 4);
-    for (int i = 1; i < 16; ++i) points.push_back(whole.requests * 3 / 4 + whole.requests / 4 * i / 16);
-    points.push_back(whole.requests - 1);
+    for (const long at : walk)
+        if (at > 0 && at < whole.requests) points.push_back(at);
     for (const long at : points) gone_at(at);
     // Between two points that left different things, the request where that changes, by halving.
     int changes = 0;
