@@ -487,14 +487,13 @@ TEST_F(Table, UpAndDownWalkThroughTheColumnAndStopAtTheEnds) {
     };
     const Case cases[] = {
         {"up from the second row edits the first", 2,
-         "idle\nkey Ctrl-A\ntype \"20\"\nkey Up\nMOVE\nidle\nkey Ctrl-A\ntype \"10\"\nkey Enter\nidle\nkey Esc\n", {10, 20, 3}, 3},
+         "type \"20\"\nkey Up\ntype \"10\"\nkey Enter\nkey Esc\n", {10, 20, 3}, 3},
         // Enter on the last row's field comes round to the column's first (the page's first field),
         // which Esc leaves unchanged.
         {"down from the second row edits the third", 2,
-         "idle\nkey Ctrl-A\ntype \"20\"\nkey Down\nMOVE\nidle\nkey Ctrl-A\ntype \"30\"\nkey Enter\n"
-         "key Esc\n", {1, 20, 30}, 3},
-        {"up at the first row ends the walk", 1, "idle\nkey Ctrl-A\ntype \"10\"\nkey Up\n", {10, 2, 3}, 1},
-        {"down at the last row ends the walk", 3, "idle\nkey Ctrl-A\ntype \"30\"\nkey Down\n", {1, 2, 30}, 1},
+         "type \"20\"\nkey Down\ntype \"30\"\nkey Enter\nkey Esc\n", {1, 20, 30}, 3},
+        {"up at the first row ends the walk", 1, "type \"10\"\nkey Up\n", {10, 2, 3}, 1},
+        {"down at the last row ends the walk", 3, "type \"30\"\nkey Down\n", {1, 2, 30}, 1},
     };
     fences = true;
     size_t seen = 0;  // transcript lines of the earlier cases
@@ -504,13 +503,7 @@ TEST_F(Table, UpAndDownWalkThroughTheColumnAndStopAtTheEnds) {
         Rows(3);
         const int x = SX(kTx + kFieldDx + 10), y = RowY(c.start_row, kFieldDy - 4);
         s.click(x, y);
-        // The walk's field opens after the kit's own wait for the release, which takes every rest
-        // the script offers: a motion on the spot ends that wait, and the rest then lets the field
-        // open before the keys come.
-        std::string keys = c.keys;
-        const size_t at = keys.find("MOVE");
-        if (at != std::string::npos) keys.replace(at, 4, "move " + std::to_string(x) + " " + std::to_string(y));
-        s.script(keys);
+        s.script(c.keys);
         Run();
         EXPECT_EQ(Values(table), c.values);
         int edits = 0;
