@@ -882,9 +882,17 @@ TEST_F(CutRun, KeptCopiesMarksAndLogsThatAreNoFilesOfTheProgramAreLeftAlone) {
 
 // The system's number of the call the process's main thread is blocked in, and the name it opens
 // when that is an open: from /proc (the syscall and the path in the process's memory). -1 when the
-// process runs or cannot be looked at.
+// process runs or cannot be looked at. A process the scheduler took off the processor in the
+// middle of a call that never waits (an open that does not block) shows that call too, but it is
+// runnable, not asleep: only a sleeping process is blocked.
 long Blocked_In(pid_t pid, std::string &opened) {
     opened.clear();
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return -1;
+    const size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos || name_end + 2 >= line.size()) return -1;
+    if (const char state = line[name_end + 2]; state != 'S' && state != 'D') return -1;
     std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
     long number = -1;
     std::string a0, a1;
