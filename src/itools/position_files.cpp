@@ -1,8 +1,10 @@
-// Files of the position: the base path stem and its directory, names composed by suffix, the
-// position description (number and title), temporary names and the temporary-file table.
+// Files of the position: the base path stem and its directory, the file id's suffix and the names
+// composed by suffix, the position description (number and title), temporary names and the
+// temporary-file table.
 #include "itools/position_files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -99,6 +101,12 @@ char *Compose_Position_Path(char *out, const char *suffix, unsigned size) {
     std::memcpy(out + from_base, tail, keep - from_base);
     out[keep] = '\0';
     return nullptr;
+}
+
+const char *Position_Suffix(void) {
+    static char suffix[POSITION_SUFFIX_SIZE];
+    std::snprintf(suffix, sizeof suffix, "_%02d", Position_Context()->file_id);
+    return suffix;
 }
 
 const char *Position_Path(const char *suffix) {

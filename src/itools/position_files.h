@@ -1,5 +1,6 @@
-// Files of the position: the base path stem, names composed from it by suffix, the position
-// description (number and title), temporary names and a small table of temporary files.
+// Files of the position: the base path stem, the file id's suffix and the names composed from them,
+// the position description (number and title), temporary names and a small table of temporary
+// files.
 // All files of one position (input file, print list, import log, ...) lie beside one path stem,
 // set once per run from the component identifier.
 #pragma once
@@ -26,6 +27,9 @@ const char *Set_Position_Base_Path(const char *path);
 const char *Get_Position_Base_Path(void);
 const char *Get_Position_Directory(void);
 
+// "_%02d" of the run's file id (Position_Context), the stem of every suffix of the position's
+// files ("_01.INP", "_01.EXP", "_01.SAV", ...), in one static buffer rewritten by every call.
+const char *Position_Suffix(void);
 // base path + suffix (null suffix = empty) into out of size bytes. Null when out is null or the
 // name does not fit; out then holds the first size-1 characters.
 char *Compose_Position_Path(char *out, const char *suffix, unsigned size);

@@ -1,7 +1,9 @@
-// Program version file "VERSION" below the environment's program directory, and the version
-// word at the end of a version text: parsing, comparison, the installed second number.
+// Program version file "VERSION" below the environment's program directory (its text, or why it
+// has none), and the version word at the end of a version text: parsing, comparison, the installed
+// second number.
 #include "itools/version_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,6 +18,9 @@ constexpr int kVersionChars = VERSION_TEXT_SIZE - 1;   // lines of up to 255 cha
 struct VersionState {
     char text[VERSION_TEXT_SIZE] = "";
     int installed_second = 0;   // last second number read by Program_Version_Number
+    const char *problem = nullptr;  // why the last read gave no text, or null
+    char path[1024] = "";           // the file the last read looked for
+    char unknown[VERSION_TEXT_SIZE] = "";
 };
 VersionState version;
 
@@ -45,13 +50,29 @@ int version_word_blank(const char *text) {
 }  // namespace
 
 const char *Read_Version_File(const char *dir) {
+    version.problem = "kein Programmordner";
+    version.path[0] = '\0';
+    if (dir == nullptr) return nullptr;
     const char *exec = Plat_Getenv("EXEC");
-    if (exec == nullptr || dir == nullptr) return nullptr;
-    char folder[1024], path[1024];
+    char folder[1024];
+    if (exec == nullptr || *exec == '\0') {
+        std::snprintf(version.path, sizeof version.path, "EXEC/%s/VERSION", dir);
+        version.problem = "EXEC nicht gesetzt";
+        return nullptr;
+    }
+    char *path = version.path;
+    version.problem = "Name zu lang";
     if (Plat_Path_Join(folder, sizeof folder, exec, dir) < 0) return nullptr;
-    if (Plat_Path_Join(path, sizeof path, folder, "VERSION") < 0) return nullptr;
+    if (Plat_Path_Join(path, sizeof version.path, folder, "VERSION") < 0) return nullptr;
+    // A FIFO or a device under the name is never waited on: the open fails at once, as for a file
+    // that cannot be read.
     FILE *stream = Plat_Fopen(path, "r");
-    if (stream == nullptr) return nullptr;
+    if (stream == nullptr) {
+        const int error = Plat_Open_Error(path, errno);
+        version.problem = error == 0 ? "nicht vorhanden" : Plat_Error_Text(error);
+        return nullptr;
+    }
+    version.problem = nullptr;
 
     // Line 1 is the version text. Only its line end is removed: a last line without one keeps
     // its last character, and a line beyond 255 characters is cut there.
@@ -74,6 +95,20 @@ const char *Read_Version_File(const char *dir) {
     }
     std::fclose(stream);
     return version.text;
+}
+
+const char *Version_File_Problem(char *path, int size) {
+    if (path != nullptr && size > 0) std::snprintf(path, static_cast<std::size_t>(size), "%s", version.path);
+    return version.problem;
+}
+
+const char *Unknown_Version_Text(const char *dir) {
+    // "%s Version: ???" of at most 99 characters: the directory name cut to 98.
+    std::string upper = std::string(dir != nullptr ? dir : "").substr(0, 98);
+    for (char &c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    std::snprintf(version.unknown, sizeof version.unknown, "%s", (upper + " Version: ???").substr(0, 99).c_str());
+    return version.unknown;
 }
 
 void Version_Token_Parse(const char *text, int *first, int *second, char suffix[VERSION_SUFFIX_SIZE]) {

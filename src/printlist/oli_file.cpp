@@ -1,10 +1,12 @@
-// The position's print list: its opening with the head (contents entry, version line), its close,
-// and the small tools around it (file copy, symbol drawing, list items, number cells, module codes).
+// The position's print list: its opening with the head (contents entry, version line, or the
+// word that the program's version file could not be read), its close, and the small tools around
+// it (file copy, symbol drawing, list items, number cells, module codes).
 #include "printlist/oli_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -93,6 +95,21 @@ void put_row(FILE *stream, const std::string &row) {
     if (!row.empty()) Oli_Put(stream, row.c_str());
 }
 
+// A list without the program's version cannot be traced to the program that designed it: the head
+// says so in place of the version ("ZQ-EC201 Version: ???"), and the run says why in one line on
+// standard output, once for each file and reason (a window run opens the list at every preview).
+void tell_no_version() {
+    static std::string told;
+    char path[1024], full[1024];
+    const char *why = Version_File_Problem(path, sizeof path);
+    const std::string line = std::string("Versionsdatei ") + (Plat_Full_Path(full, path, sizeof full) ? full : path) +
+                             " kann nicht gelesen werden (" + (why ? why : "") + "): die Druckliste nennt keine Version\n";
+    if (line == told) return;
+    told = line;
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, double reserve_cm,
@@ -114,11 +131,12 @@ FILE *Open_Oli_File(const char *number, const char *title, int no_page_break, do
     OLI_reserveSpaceCM(stream, float(reserve_cm));
     std::fprintf(stream, "#CONTENTS\n%s\n", contents_line(number, title).c_str());
 
-    const char *version = Read_Version_File(module_directory(app).c_str());
-    if (!version) return stream;
-    std::string text = version;
+    const std::string dir = module_directory(app);
+    const char *version = Read_Version_File(dir.c_str());
+    std::string text = version ? version : Unknown_Version_Text(dir.c_str());
+    if (!version) tell_no_version();
     // Characters 7 and 8 of the version text name the module; a shorter text stays as it is.
-    if (text.size() >= 8) {
+    if (version && text.size() >= 8) {
         char code[2] = {'?', '?'};
         if (letter_app(app) || app == kOwnApp) App_Letter_Code(code);
         else if (module_app(app)) App_Module_Letters(code);

@@ -227,15 +227,8 @@ void Oli_Check_Mark_Line(FILE *stream, const char *text, int ok) {
 void Oli_Version_Line(FILE *stream, const char *module_directory) {
     if (!stream) return;
     const std::string dir = std::string(module_directory ? module_directory : "").substr(0, 98);
-    std::string text;
-    if (const char *version = Read_Version_File(dir.c_str())) {
-        text = version;
-    } else {
-        std::string upper = dir;
-        for (char &c : upper)
-            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        text = (upper + " Version: ???").substr(0, 99);
-    }
+    const char *version = Read_Version_File(dir.c_str());
+    const std::string text = version ? version : Unknown_Version_Text(dir.c_str());
     const double left = Oli_Left_Margin();
     Oli_Set_Left_Margin(stream, left - kRemarkCharCm * double(text.size()) + (Oli_Line_Width() + 1.0));
     Oli_Remark_Always(stream, "%s", text.c_str());

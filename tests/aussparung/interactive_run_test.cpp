@@ -866,18 +866,52 @@ TEST_F(CutRun, KeptCopiesMarksAndLogsThatAreNoFilesOfTheProgramAreLeftAlone) {
             fs::remove_all(project_ / c.name, ec);
         }
     }
+}
 
-    // A save beside a link in the mark's place: the input and its list are saved, the mark is not
-    // written through the link, and the link stays.
-    fs::create_symlink(victim, project_ / "UZ04_01.SAV");
-    const std::string saved =
-        std::string("screen 1280x1024\nanswer ok\nexpect-box \"") + (project_ / "UZ04_01.SAV").string() + "\"\n" +
-        (std::string(kHeightSaved).substr(std::string(kHeightSaved).find('\n') + 1));
-    EXPECT_EQ(Wait_For(Run(saved.c_str(), "saved")), 1) << Log("saved");
-    EXPECT_EQ(Input_Height(Read(project_ / "UZ04_01.INP")), "85");
-    EXPECT_EQ(List_Height(List()), "85");
-    EXPECT_EQ(Read(victim), "eine Datei ausserhalb des Projektordners\n");
-    EXPECT_TRUE(fs::is_symlink(project_ / "UZ04_01.SAV"));
+// A save whose mark cannot stand beside the position does not begin: a FIFO, a folder, a link to a
+// file outside, a second name of a file outside or a user's file under the mark's name (said at the
+// start of the window run) is neither written through nor removed, and a save cut without its mark
+// would leave a list of other input beside the saved input with nothing to tell the next run. The
+// end dialog's save says which file stands there and keeps the edits, which the preview then shows;
+// the run, ended without saving, leaves input, list and plot file as they were, and nothing that a
+// kill could have cut.
+TEST_F(CutRun, NoSaveBeginsWithoutItsMark) {
+    const fs::path outside = root_ / "draussen";
+    fs::create_directories(outside);
+    const fs::path victim = outside / "opfer.txt";
+    const std::string text = "eine Datei ausserhalb des Projektordners\n";
+    const fs::path mark = project_ / "UZ04_01.SAV";
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        const char *why;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(mark.c_str(), 0644), 0); }, "keine gewoehnliche Datei"},
+        {"a folder", [&] { fs::create_directories(mark / "inhalt"); }, "ein Ordner"},
+        {"a link to a file outside", [&] { fs::create_symlink(victim, mark); }, "ein Verweis"},
+        {"a second name of a file outside", [&] { fs::create_hard_link(victim, mark); }, "eine Datei mit mehreren Namen"},
+        {"a user's file", [&] { Write(mark, "Sicherung vom Montag\n"); }, "anderer Inhalt"},
+    };
+    const std::string edited = "click-text \"Höhe/Breite\" 228 -4\ntype \"85\"\nkey Enter\n";
+    const std::string save = "click W-30 27\nexpect-sheet \"BEARBEITUNG BEENDEN\"\n"
+                             "click-text \"speichern und beenden\" -14 -4\nclick-element ok\n";
+    const std::string start_box = "answer ok\nexpect-box \"" + mark.string() + "\"\n";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(victim, text);
+        const std::string script = Discarded_After(start_box + edited + save +
+                                                   "answer ok\nexpect-box \"Ohne die Marke bliebe\"\n"
+                                                   "click W-165 27\nexpect-view \"h = 85.0 cm\"\n");
+        const std::string log = Run_Beside_Planted(false, script, outside, c.make);
+        EXPECT_NE(log.find("Position UZ04: Eingabe nicht gespeichert: " + mark.string() +
+                           " ist keine Marke einer Sicherung dieses Programms (" + c.why + ")\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(Read(victim), text);
+        std::error_code ec;
+        fs::remove_all(mark, ec);
+        fs::remove(victim);
+    }
 }
 
 // The system's number of the call the process's main thread is blocked in, and the name it opens
@@ -1143,20 +1177,6 @@ TEST_F(CutRun, SecondNamesOfFilesOutsideAreNeverTheProgramsOwn) {
             fs::remove(project_ / c.name);
         }
     }
-
-    // A save beside the mark's second name: the input and its list are saved, nothing is written
-    // into the file outside, and the name stays.
-    const auto saved_after = [&](const std::string &lines) {
-        return "screen 1280x1024\n" + lines + std::string(kHeightSaved).substr(std::string(kHeightSaved).find('\n') + 1);
-    };
-    fs::create_hard_link(empty, project_ / "UZ04_01.SAV");
-    const std::string mark_box = "answer ok\nexpect-box \"" + (project_ / "UZ04_01.SAV").string() + "\"\n";
-    EXPECT_EQ(Wait_For(Run(saved_after(mark_box).c_str(), "saved")), 1) << Log("saved");
-    EXPECT_EQ(Input_Height(Read(project_ / "UZ04_01.INP")), "85");
-    EXPECT_EQ(List_Height(List()), "85");
-    EXPECT_EQ(Read(empty), "");
-    EXPECT_EQ(fs::hard_link_count(empty), 2u);
-    fs::remove(project_ / "UZ04_01.SAV");
 
     // An import beside the log's second name, then a save: the import is not logged anywhere, the
     // file outside keeps its bytes and the log its name.

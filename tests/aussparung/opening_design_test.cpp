@@ -312,7 +312,6 @@ TEST_F(OpeningDesign, FailureTexts) {
         ++count;
     EXPECT_EQ(count, 3u) << Shown(text);  // upper chord, lower chord, hangers
     EXPECT_FALSE(Contains(text, "-1.00")) << Shown(text);
-    EXPECT_EQ(ErrorMarkFlag, 1);
 
     Beam(*m_);
     Set_Loads({{-100.0, 200.0, 700.0}});
@@ -356,7 +355,6 @@ TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
                                "A╬\\su,o╬r = 328.79 cm² > A╬\\s,max╬r = 0.08 A╬\\c╬r = 24.00 cm²"_cp))
         << Shown(text);
     EXPECT_FALSE(Contains(text, "Längsbewehrung im Obergurt"_cp)) << Shown(text);
-    EXPECT_EQ(ErrorMarkFlag, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Start-up operations in-process: the file-id suffix, and what saving and discarding a run do to
-// the import log (the environment's close request and the clean-ups): the log changes only with a
-// save, and a discard leaves it as it was at the start of the run.
+// Start-up operations in-process: what saving and discarding a run do to the import log (the
+// environment's close request and the clean-ups): the log changes only with a save, and a discard
+// leaves it as it was at the start of the run.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,21 +8,9 @@
 
 #include "beton_ec2/aussparung/import_log.h"
 #include "beton_ec2/aussparung/startup.h"
-#include "itools/position_context.h"
 #include "model_fixture.h"
 
 namespace {
-
-TEST(PositionSuffix, AtLeastTwoDigits) {
-    struct Case {
-        int file_id;
-        const char *suffix;
-    } cases[] = {{0, "_00"}, {3, "_03"}, {42, "_42"}, {123, "_123"}};
-    for (const Case &c : cases) {
-        Position_Context()->file_id = c.file_id;
-        EXPECT_STREQ(Position_Suffix(), c.suffix);
-    }
-}
 
 // Position files lie in the fixture's scratch directory as POS1_03.*.
 class Cleanup : public model_test::ModelTest {

@@ -184,6 +184,75 @@ TEST(CommitJournal, ACutCommitIsFinishedOnlyOverTheFilesItLeft) {
     }
 }
 
+// The inode of what stands at path (no link followed), or 0.
+ino_t Inode_Of(const std::string &path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A new file of text at path on the freed inode, as the file system gives a freed inode to the next
+// file made (ext4 at once): made anew until it stands on that inode, or given up (false, the path
+// then holding text on another inode) when the file system gives it to none of them.
+bool Written_On_Inode(const std::string &path, const std::string &text, ino_t inode) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        fs::remove(path);
+        Write(path, text);
+        if (Inode_Of(path) == inode) return true;
+    }
+    return false;
+}
+
+// A file the person writes in the place of one of a cut commit's files, of the same size and, as a
+// file system that reuses inodes gives it, on the same inode: a plot file of the same geometry
+// after the cut one and its kept old copy were removed, with the commit cut before any rename or
+// with the new list in place, or a list written after the new one was removed. Inode and size are
+// those the journal recorded, but not the bytes: the journal is left with its sentence and the cut
+// commit's new file is never renamed over the person's. Where the folder's file system gives no
+// freed inode back (tmpfs) there is nothing to tell apart, and the test says so.
+TEST(CommitJournal, ASameSizeFileOnAFreedInodeIsNotTheCommitsFile) {
+    const struct Case {
+        const char *what;
+        int rename;
+        const char *replaced;  // "list.oli" or "plot.spf"
+        const char *text;      // the person's file, as long as the one it replaces
+        const char *list, *plot;
+    } cases[] = {
+        {"the plot file replaced, the commit cut before any rename", 1, "plot.spf", "user plt", "old list", "user plt"},
+        {"the plot file replaced, the list in place", 2, "plot.spf", "user plt", "new list", "user plt"},
+        {"the new list replaced in its place", 2, "list.oli", "user lst", "user lst", "old plot"},
+    };
+    int reused = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        said.clear();
+        const pid_t writer = Commit_Stopped_Before_Rename(t, c.rename);
+        ASSERT_GT(writer, 0);
+        End(writer);
+        const std::string journal = Journal_In(t);
+        ASSERT_FALSE(journal.empty());
+        // The file under the name goes with every other name it has (the kept old copy).
+        const std::string replaced = t / c.replaced;
+        const ino_t freed = Inode_Of(replaced);
+        ASSERT_NE(freed, 0u);
+        for (const std::string &name : Names_In(t.str()))
+            if (Inode_Of(t / name) == freed) fs::remove(t / name);
+        ASSERT_EQ(std::string(c.text).size(), std::string("old plot").size());
+        if (!Written_On_Inode(replaced, c.text, freed)) continue;
+        ++reused;
+        const std::vector<std::string> before = Names_In(t.str());
+        const std::string list = t / "list.oli", plot = t / "plot.spf";
+        const char *const pair[] = {list.c_str(), plot.c_str()};
+        EXPECT_EQ(Plat_Finish_Commits(pair, 2, nullptr, 0, Note_Journal), 0);
+        EXPECT_EQ(Slurp(list), c.list);
+        EXPECT_EQ(Slurp(plot), c.plot);
+        EXPECT_EQ(said, std::vector<std::string>{journal + ": [overtaken] " + c.replaced +
+                                                 " ist seitdem neu geschrieben worden"});
+        EXPECT_EQ(Names_In(t.str()), before) << "a name changed beside a journal left alone";
+    }
+    if (reused == 0) GTEST_SKIP() << "the file system of " << fs::temp_directory_path() << " gives no freed inode back";
+}
+
 // The journal goes only while its name is still the file that was read: a file moved in under
 // that name between the reading and the removal (another writer's, a user's) stays, byte for byte.
 TEST(CommitJournal, AFileMovedInUnderTheJournalsNameMeanwhileStays) {

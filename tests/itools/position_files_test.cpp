@@ -42,6 +42,17 @@ protected:
     fs::path old_cwd_, dir_;
 };
 
+TEST(PositionSuffix, AtLeastTwoDigits) {
+    struct Case {
+        int file_id;
+        const char *suffix;
+    } cases[] = {{0, "_00"}, {3, "_03"}, {42, "_42"}, {123, "_123"}};
+    for (const Case &c : cases) {
+        Position_Context()->file_id = c.file_id;
+        EXPECT_STREQ(Position_Suffix(), c.suffix);
+    }
+}
+
 TEST_F(PositionFilesTest, DirectoryOfTheBasePath) {
     const std::string cwd = fs::current_path().string();
     struct Case {

@@ -1,6 +1,7 @@
 // Print-list file: the head of a position's print list with and without a VERSION file, the module
 // codes of the host applications, list items, number cells, the symbol drawing and the file copy.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -67,11 +69,43 @@ TEST_F(PrintListFile, HeadWithPageBreakAndVersionLine) {
     EXPECT_EQ(Shown(Print_List()), Shown(Golden("oli_head_version.oli")));
 }
 
-TEST_F(PrintListFile, HeadWithoutVersionFileEndsAfterTheContents) {
-    FILE *f = Open_Oli_File("12", "Unterzug", 1, 16.0, 0);
-    ASSERT_NE(f, nullptr);
-    Close_Oli_File(f);
-    EXPECT_EQ(Print_List(), "\n#OLI reserveSpaceCM 16.000\n#CONTENTS\n POS. 12: Unterzug\n");
+// Without a readable version file (none, a FIFO, a folder, a link to a device in its place) the
+// head says that the list has no version, where the version stands otherwise, and the run says why
+// in one line on standard output, once for each reason: the list never lacks its version silently,
+// and nothing waits on the FIFO.
+TEST_F(PrintListFile, WithoutAVersionFileTheHeadSaysSoAndTheRunSaysWhy) {
+    const fs::path version = dir_ / "EXEC" / "ZQ-EC201" / "VERSION";  // the module of application 771
+    fs::create_directories(version.parent_path());
+    const struct Case {
+        const char *what;
+        std::function<void()> make;
+        const char *why;
+    } cases[] = {
+        {"no file", [] {}, "nicht vorhanden"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(version.c_str(), 0644), 0); }, "keine gewoehnliche Datei"},
+        {"a folder", [&] { fs::create_directories(version / "inhalt"); }, "ein Ordner"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", version); }, "keine gewoehnliche Datei"},
+    };
+    const std::string head = "\n#OLI reserveSpaceCM 16.000\n#CONTENTS\n POS. 12: Unterzug\n"
+                             "\n#OLI storeYPosition 1\n\n#OLI setMarginsCM 1 12.500 0.000\n"
+                             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESZQ-EC201 Version: ???\n#END_OF_TEXT\n"
+                             "\n#OLI restoreYPosition 1\n\n#OLI setMarginsCM 1 0.000 0.000\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        testing::internal::CaptureStdout();
+        for (int list = 0; list < 2; ++list) {
+            FILE *f = Open_Oli_File("12", "Unterzug", 1, 16.0, 0);
+            ASSERT_NE(f, nullptr);
+            Close_Oli_File(f);
+            EXPECT_EQ(Shown(Print_List()), Shown(head));
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Versionsdatei " + version.string() + " kann nicht gelesen werden (" + c.why +
+                      "): die Druckliste nennt keine Version\n");
+        std::error_code ec;
+        fs::remove_all(version, ec);
+    }
 }
 
 TEST_F(PrintListFile, ContentsLineOfNumberAndTitle) {
@@ -88,7 +122,8 @@ TEST_F(PrintListFile, ContentsLineOfNumberAndTitle) {
         FILE *f = Open_Oli_File(c.number, c.title, 1, 16.0, 0);
         ASSERT_NE(f, nullptr);
         Close_Oli_File(f);
-        EXPECT_EQ(Print_List(), std::string("\n#OLI reserveSpaceCM 16.000\n#CONTENTS\n") + c.line + "\n");
+        const std::string contents = std::string("\n#OLI reserveSpaceCM 16.000\n#CONTENTS\n") + c.line + "\n";
+        EXPECT_EQ(Print_List().substr(0, contents.size()), contents);
     }
 }
 

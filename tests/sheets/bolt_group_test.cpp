@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         Oli_Reset_Writer_For_Tests();
         Oli_Reset_Text_Writer_For_Tests();
-        ErrorMarkFlag = 0;
         OliLinePrefix = "";
     }
     // Four bolts at (±50, ±50) mm: I_p = 4·(50² + 50²) = 20000 mm² = 200 cm².

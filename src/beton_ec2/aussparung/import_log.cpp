@@ -13,7 +13,6 @@
 #include <cstring>
 #include <new>
 
-#include "beton_ec2/aussparung/startup.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "screenkit/sva.h"
@@ -25,25 +24,11 @@ namespace {
 // A read of the log takes at most this many characters (a longer line counts more than once).
 constexpr int kReadSize = 200;
 
-// "_NN.EXP" of the run's file id.
-const char *saved_suffix() {
-    static char suffix[POSITION_SUFFIX_SIZE];
-    std::snprintf(suffix, sizeof suffix, "%s.EXP", Position_Suffix());
-    return suffix;
-}
-
-// "_NN_TMP.EXP": the working copy.
-const char *working_suffix() {
-    static char suffix[POSITION_SUFFIX_SIZE];
-    std::snprintf(suffix, sizeof suffix, "%s_TMP.EXP", Position_Suffix());
-    return suffix;
-}
-
 // True from Import_Log_Begin until the copy is committed or the run ends.
 bool working = false;
 
 // The file the run's imports go to.
-const char *log_suffix() { return working ? working_suffix() : saved_suffix(); }
+const char *log_suffix() { return working ? Import_Log_Copy_Suffix() : Import_Log_Suffix(); }
 
 // Why what stands under the log's name is no log the run may copy, append to or remove (a link
 // would lead the run to a file elsewhere, to /dev/zero without end; a FIFO would hold it until
@@ -65,6 +50,18 @@ const char *left_alone = nullptr;  // why the run leaves the log alone, or null
 PlatFileId appended{};
 
 }  // namespace
+
+const char *Import_Log_Suffix(void) {
+    static char suffix[POSITION_SUFFIX_SIZE];
+    std::snprintf(suffix, sizeof suffix, "%s.EXP", Position_Suffix());
+    return suffix;
+}
+
+const char *Import_Log_Copy_Suffix(void) {
+    static char suffix[POSITION_SUFFIX_SIZE];
+    std::snprintf(suffix, sizeof suffix, "%s_TMP.EXP", Position_Suffix());
+    return suffix;
+}
 
 FILE *Open_Import_Info_File(int remove, int read) {
     PlatFileId standing{};
@@ -89,23 +86,23 @@ const char *Import_Log_Left_Alone(void) { return left_alone; }
 int Import_Log_Begin(void) {
     working = false;
     PlatFileId log{};
-    left_alone = not_a_log(saved_suffix(), &log);
+    left_alone = not_a_log(Import_Log_Suffix(), &log);
     appended = PlatFileId{};
     if (left_alone) return 2;  // nothing is copied from it, appended to it or removed
     // Something else than a copy of the program under the copy's name (said at the start) stays:
     // the run then appends to the log itself.
     PlatFileId copy{};
-    if (not_a_log(working_suffix(), &copy)) {
+    if (not_a_log(Import_Log_Copy_Suffix(), &copy)) {
         appended = log;
         return 1;
     }
-    if (copy.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &copy);
+    if (copy.inode != 0) Plat_Remove_Own_File(Position_Path(Import_Log_Copy_Suffix()), &copy);
     if (log.inode != 0) {
         // The copy takes its name by a rename (never written through what stands under it).
-        if (!Copy_Position_File(saved_suffix(), working_suffix(), 0) || not_a_log(working_suffix(), &appended)) {
+        if (!Copy_Position_File(Import_Log_Suffix(), Import_Log_Copy_Suffix(), 0) || not_a_log(Import_Log_Copy_Suffix(), &appended)) {
             // Without a whole copy the saved records would be lost at the commit: the run appends
             // to the log itself, as a run did before there were working copies.
-            if (appended.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &appended);
+            if (appended.inode != 0) Plat_Remove_Own_File(Position_Path(Import_Log_Copy_Suffix()), &appended);
             appended = log;
             return 1;
         }
@@ -117,14 +114,14 @@ int Import_Log_Begin(void) {
 int Import_Log_Commit(void) {
     if (!working) return 0;
     working = false;
-    if (Position_File_Exists(working_suffix()))
-        return Rename_Position_File(working_suffix(), saved_suffix()) ? 0 : 1;
+    if (Position_File_Exists(Import_Log_Copy_Suffix()))
+        return Rename_Position_File(Import_Log_Copy_Suffix(), Import_Log_Suffix()) ? 0 : 1;
     // The run emptied the table: the saved input holds no import.
-    return Position_File_Exists(saved_suffix()) && Remove_Position_File(saved_suffix()) != 0 ? 1 : 0;
+    return Position_File_Exists(Import_Log_Suffix()) && Remove_Position_File(Import_Log_Suffix()) != 0 ? 1 : 0;
 }
 
 void Import_Log_Discard(void) {
-    if (working && appended.inode != 0) Plat_Remove_Own_File(Position_Path(working_suffix()), &appended);
+    if (working && appended.inode != 0) Plat_Remove_Own_File(Position_Path(Import_Log_Copy_Suffix()), &appended);
     working = false;
     appended = PlatFileId{};
 }

@@ -4,6 +4,11 @@
 
 #include <cstdio>
 
+// The log's two files beside the position: "_NN.EXP", the log, and "_NN_TMP.EXP", the working copy
+// a window run appends to until its input is saved (each in a static buffer of its own).
+const char *Import_Log_Suffix(void);
+const char *Import_Log_Copy_Suffix(void);
+
 // With remove non-zero the log is deleted and null answered; otherwise it is opened for reading
 // (read non-zero) or appending; null when it cannot be opened. Between Import_Log_Begin and the
 // commit or discard, "the log" is the run's working copy.

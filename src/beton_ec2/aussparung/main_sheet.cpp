@@ -220,11 +220,18 @@ void preview_or_print(OpeningModel *m, bool print) {
 // list cannot be written after the input was, the run ends as saved and the user is told that the
 // list on disk does not belong to the saved input. The save's mark stays then, as it does when the
 // run is killed before its list is written: the next run of the position writes the list of the
-// saved input (batch) or says that the list does not belong to it (interactive).
+// saved input (batch) or says that the list does not belong to it (interactive). A save whose mark
+// cannot stand does not begin.
 int Main_Sheet_Save(OpeningModel *m) {
     int failed = 0, list_failed = 0;
     Set_Interactive_Run_State(RUN_SAVING);
-    Mark_Position_Save(SAVE_BEGUN);  // a save cut from here on is known to the next run
+    // A save cut from here on is known to the next run; without its mark the save does not begin
+    // and editing goes on, the edits kept.
+    if (Mark_Position_Save(SAVE_BEGUN) != 0) {
+        Set_Interactive_Run_State(RUN_EDITING);
+        Run_Tell_Save_Refused();
+        return 0;
+    }
     Plat_Pause_Point("save-begun");
     on_model(m, [&] {
         failed = Save_Position_Input(m);

@@ -44,8 +44,9 @@ void Main_Sheet_Page_Changed(OpeningModel *model);
 void Main_Sheet_Close(void);
 // Saving at the end of the run: the input through the safe writer (temporary file, then rename),
 // then the run's import log, then the print list. 1 when the input is on disk (a list that could
-// not be written is said in a box); 0 after the writer's note, input, log and list untouched (the
-// run then stays in the editor).
+// not be written is said in a box); 0 after the writer's note, or the note that the save's mark
+// cannot stand beside the position, input, log and list untouched (the run then stays in the
+// editor).
 int Main_Sheet_Save(OpeningModel *model);
 // The page area of the sheet (-1 before the set-up).
 int Main_Sheet_Area(void);

@@ -406,7 +406,6 @@ void Print_Reinforcement_Checks(OpeningModel *model, const ChosenReinforcementSe
     print_heading_and_anchorage(m, section.anchorage, f, detail, heading_level);
 
     const Checks c{f, m, &section.checks, slab ? "/m" : "", slab ? "²"_cp : ""};
-    ErrorMarkFlag = 0;
     const double tabs[3] = {13.0, 18.0, 47.0};
     Oli_Set_Tabs(2, nullptr, tabs, 3);
     print_chord(c, CHORD_UPPER, detail);

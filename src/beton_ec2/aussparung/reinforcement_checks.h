@@ -56,7 +56,7 @@ struct ChosenReinforcementSection {
 ChosenReinforcementSection Check_Chosen_Reinforcement_Section(OpeningModel *model);
 
 // Writes that section (detail: the results mode 0, 1 or 2; 1 for the table modes), its heading
-// "Gewählte Bewehrung" at the print list's current heading level; clears the print list's
-// error-mark flag before its comparisons. Nothing without a stream or model.
+// "Gewählte Bewehrung" at the print list's current heading level. Nothing without a stream or
+// model.
 void Print_Reinforcement_Checks(OpeningModel *model, const ChosenReinforcementSection &section,
                                 FILE *stream, int detail, int heading_level);

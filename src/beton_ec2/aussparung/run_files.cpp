@@ -5,6 +5,7 @@
 // names that the program did not write is said and left as it is.
 #include "beton_ec2/aussparung/run_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "beton_ec2/aussparung/import_log.h"
-#include "beton_ec2/aussparung/startup.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "zqhost/cp850.h"
@@ -20,10 +20,6 @@
 #include "zqhost/platform.h"
 
 namespace {
-
-// "_NN.EXP", the import log, and "_NN_TMP.EXP", its working copy.
-std::string log_suffix() { return std::string(Position_Suffix()) + ".EXP"; }
-std::string log_backup_suffix() { return std::string(Position_Suffix()) + "_TMP.EXP"; }
 
 // The print list and the plot file as they were when an interactive run started: previews and
 // prints rewrite both from input that may never be saved, so a discarded run puts them back (or
@@ -277,18 +273,19 @@ bool Run_Remove_Leftovers(void) {
     if (mark < 0) tell_left_alone(Run_File_Shown(save_mark()), LEFT_SAVE_MARK, why);
     const bool save_cut = mark > 0;
     // The working copy of the import log a killed window run left goes; only the program's copy.
-    const std::string log_copy = log_backup_suffix();
-    if (const char *path = Position_Path(log_copy.c_str())) {
+    const char *log_copy = Import_Log_Copy_Suffix();
+    if (const char *path = Position_Path(log_copy)) {
         PlatFileId copy{};
-        if (own_file(path, &copy, &why) < 0) tell_left_alone(Run_File_Shown(log_copy.c_str()), LEFT_LOG_COPY, why);
-        else if (copy.inode != 0) Plat_Remove_Own_File(Position_Path(log_copy.c_str()), &copy);
+        if (own_file(path, &copy, &why) < 0) tell_left_alone(Run_File_Shown(log_copy), LEFT_LOG_COPY, why);
+        else if (copy.inode != 0) Plat_Remove_Own_File(Position_Path(log_copy), &copy);
     }
     char list[POSITION_PATH_SIZE];
     const char *plot = nullptr;
     print_list_and_plot_file(list, &plot);
     std::vector<std::string> written;
-    for (const std::string &suffix : {std::string(Position_File_Names()->input_suffix), log_suffix(), log_backup_suffix()})
-        if (const char *path = Position_Path(suffix.c_str())) written.emplace_back(path);
+    for (const char *suffix : {static_cast<const char *>(Position_File_Names()->input_suffix), Import_Log_Suffix(),
+                               Import_Log_Copy_Suffix()})
+        if (const char *path = Position_Path(suffix)) written.emplace_back(path);
     for (const char *path : {static_cast<const char *>(list), plot}) {
         if (path == nullptr || !*path) continue;
         char copy[POSITION_PATH_SIZE + 8];
@@ -325,7 +322,7 @@ void Run_Remove_Kept_Copies(void) {
 // The working copy of the import log of a window run; a log that is no file is said and left.
 void Run_Begin_Import_Log(void) {
     if (Import_Log_Begin() != 2) return;
-    tell_left_alone(Run_File_Shown(log_suffix().c_str()), LEFT_IMPORT_LOG, Import_Log_Left_Alone());
+    tell_left_alone(Run_File_Shown(Import_Log_Suffix()), LEFT_IMPORT_LOG, Import_Log_Left_Alone());
     Run_Show_Left_Alone();
 }
 
@@ -334,33 +331,52 @@ namespace {
 // The save of this run and its mark. A save that begins finds no mark (an earlier save of the
 // position was whole) or the mark of an earlier cut save, which already says what this save's mark
 // would say and is left as it is; otherwise the run makes its mark new, so that it never writes
-// through whatever stands under the name. Something else under the name (said at the start) is
-// neither written through nor removed: the save goes on without its mark.
+// through whatever stands under the name. A save without its mark, cut between the input and its
+// list, would leave a list of other input beside the saved input with nothing to tell the next run:
+// where no mark can stand (something the program did not make under the name, which is neither
+// written through nor removed, or a mark that cannot be made) the save does not begin.
 struct SaveMark {
     bool begun = false;        // a save of this run is under way
     bool was_there = false;    // the mark of an earlier cut save stood when it began
     bool made = false;         // this save made the mark (id names it)
     bool input_written = false;
     PlatFileId id{};           // the mark's identity: only that very file is removed
+    const char *foreign = nullptr;  // why what stands under the name is none of the program's
+    int error = 0;                  // why the mark could not be made (errno)
 } save;
+
+// Why a mark could not be made, in words: the cases a person can act on, else the system's.
+const char *make_error_text(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return "keine Schreibberechtigung";
+        case ENOSPC:
+        case EDQUOT: return "Datentraeger voll";
+        default: return Plat_Error_Text(error);
+    }
+}
 
 }  // namespace
 
-void Mark_Position_Save(int step) {
+int Mark_Position_Save(int step) {
     if (step == SAVE_BEGUN) {
         save = SaveMark{};
-        const char *why = nullptr;
-        const int mark = save_mark_state(&why, &save.id);
+        const int mark = save_mark_state(&save.foreign, &save.id);
         save.was_there = mark > 0;
         const char *path = Position_Path(save_mark());
-        if (mark == 0 && path != nullptr)
-            save.made = Plat_Create_Own_File(path, kSaveMarkText, sizeof kSaveMarkText - 1, &save.id) == 0;
+        if (mark == 0) {
+            save.made = path != nullptr &&
+                        Plat_Create_Own_File(path, kSaveMarkText, sizeof kSaveMarkText - 1, &save.id) == 0;
+            if (!save.made) save.error = path != nullptr ? errno : ENAMETOOLONG;
+        }
+        if (!save.made && !save.was_there) return 1;
         save.begun = true;
-        return;
+        return 0;
     }
     if (step == SAVE_INPUT_WRITTEN) {
         save.input_written = true;
-        return;
+        return 0;
     }
     const bool begun = save.begun;
     save.begun = false;
@@ -369,7 +385,7 @@ void Mark_Position_Save(int step) {
         // A save that wrote no input leaves the position as it found it: an earlier cut save's
         // mark stays, a mark of its own goes.
         if (begun && save.made) Plat_Remove_Own_File(Position_Path(save_mark()), &id);
-        return;
+        return 0;
     }
     // The list of the saved input is written: the copies kept for a discard go (else the next run
     // would put the old list back), then the mark, this save's or the one of a cut save that a
@@ -377,11 +393,35 @@ void Mark_Position_Save(int step) {
     Run_Remove_Kept_Copies();
     if (!begun) {
         const char *why = nullptr;
-        if (save_mark_state(&why, &id) <= 0) return;
-    } else if (!save.made && !save.was_there) {
-        return;  // something else under the mark's name: it was neither written nor is it removed
+        if (save_mark_state(&why, &id) <= 0) return 0;
     }
     Plat_Remove_Own_File(Position_Path(save_mark()), &id);
+    return 0;
+}
+
+void Run_Tell_Save_Refused(void) {
+    const char *file = Run_File_Shown(save_mark());
+    const std::string why = save.foreign ? save.foreign : make_error_text(save.error);
+    if (save.foreign)
+        std::printf("Position %s: Eingabe nicht gespeichert: %s ist keine Marke einer Sicherung dieses Programms "
+                    "(%s)\n",
+                    Position_Context()->component_id, file, why.c_str());
+    else
+        std::printf("Position %s: Eingabe nicht gespeichert: die Marke %s kann nicht angelegt werden (%s)\n",
+                    Position_Context()->component_id, file, why.c_str());
+    std::fflush(stdout);
+    Init_Message();
+    Set_Message_Title("Eingabe nicht gespeichert");
+    Fill_Message(save.foreign ? "Unter dem Namen der Marke einer Sicherung" : "Die Marke einer Sicherung");
+    Fill_Message(file);
+    Fill_Message(save.foreign ? "steht eine Datei, die dieses Programm nicht angelegt hat"
+                              : "kann nicht angelegt werden");
+    Fill_Message(("(" + why + ").").c_str());
+    Fill_Message("Ohne die Marke bliebe eine abgebrochene Sicherung unbemerkt.");
+    Fill_Message(save.foreign ? "Die Eingaben bleiben erhalten: Entfernen Sie die Datei"_cp
+                              : "Die Eingaben bleiben erhalten."_cp);
+    if (save.foreign) Fill_Message("und speichern Sie erneut.");
+    Draw_Message();
 }
 
 void Run_Settle_Save_Mark(void) {

@@ -31,9 +31,13 @@ void Run_Show_Left_Alone(void);
 // and its print list (a kill, a signal, a full disk, memory gone) is known to the next run of the
 // position: SAVE_BEGUN before the input is written; SAVE_INPUT_WRITTEN as soon as the input is;
 // SAVE_UNDONE when the input was not written after all; SAVE_DONE once the print list of the saved
-// input is written (the copies kept for a discard go first, then the mark).
+// input is written (the copies kept for a discard go first, then the mark). SAVE_BEGUN answers 1
+// when no mark can stand (something the program did not make under its name, or a mark that
+// cannot be made): the save must not begin, and Run_Tell_Save_Refused says why, in a line on
+// standard output and a note. Every other step answers 0.
 enum { SAVE_BEGUN = 0, SAVE_UNDONE = 1, SAVE_DONE = 2, SAVE_INPUT_WRITTEN = 3 };
-void Mark_Position_Save(int step);
+int Mark_Position_Save(int step);
+void Run_Tell_Save_Refused(void);
 // At every end of a run: the mark of a save of this run that ended before its input was written
 // goes (the mark stands only beside a saved input). Allocates nothing where the name stands as
 // given.

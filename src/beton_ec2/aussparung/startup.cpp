@@ -52,11 +52,6 @@ const char *const kEnvironmentValues[] = {"EXEC", "DATA", "DRAM", "TEMP"};
 // Print-list names this program never writes but removes after every run, after "_NN".
 const char *const kTemporaryPrintLists[] = {"_TPR.oli", "_SED.oli", "_MSQ.oli"};
 
-// Suffixes built from Position_Suffix, each in its own buffer.
-struct Suffixes {
-    char temporary[3][POSITION_SUFFIX_SIZE];
-};
-
 // A suffix into its field; the file id is bounded so that every suffix fits.
 void set_suffix(char *field, const std::string &text) {
     std::snprintf(field, POSITION_SUFFIX_SIZE, "%s", text.c_str());
@@ -79,15 +74,13 @@ bool environment_complete() {
     return false;
 }
 
-Suffixes suffixes() {
-    Suffixes s{};
-    const std::string nn = Position_Suffix();
-    for (int i = 0; i < 3; ++i) set_suffix(s.temporary[i], nn + kTemporaryPrintLists[i]);
-    return s;
-}
-
-void remove_temporary_print_lists(const Suffixes &s) {
-    for (const char *name : s.temporary) Remove_Position_File(name);
+// The print-list names of kTemporaryPrintLists removed beside the position.
+void remove_temporary_print_lists() {
+    for (const char *list : kTemporaryPrintLists) {
+        char suffix[POSITION_SUFFIX_SIZE];
+        std::snprintf(suffix, sizeof suffix, "%s%s", Position_Suffix(), list);
+        Remove_Position_File(suffix);
+    }
 }
 
 // A whole non-negative number within the limit, read as the environment writes it ("%d").
@@ -340,12 +333,6 @@ bool annex_readable(bool batch) {
 
 }  // namespace
 
-const char *Position_Suffix(void) {
-    static char suffix[POSITION_SUFFIX_SIZE];
-    std::snprintf(suffix, sizeof suffix, "_%02d", Position_Context()->file_id);
-    return suffix;
-}
-
 int Load_Position_Input(void) {
     OpeningModel *model = Opening_Model();
     const PositionContext *context = Position_Context();
@@ -457,19 +444,17 @@ int Write_Print_List(void) {
 }
 
 void Cancel_Cleanup(void) {
-    const Suffixes s = suffixes();
     // The log itself was never touched by this run: its working copy goes.
     Import_Log_Discard();
     Run_Restore_Kept_Files();
-    remove_temporary_print_lists(s);
+    remove_temporary_print_lists();
 }
 
 void Exit_Cleanup(void) {
     Run_Settle_Save_Mark();
-    const Suffixes s = suffixes();
     Import_Log_Discard();
     Run_Remove_Kept_Copies();
-    remove_temporary_print_lists(s);
+    remove_temporary_print_lists();
 }
 
 namespace {

@@ -27,9 +27,6 @@ enum {
 // status.
 int Aussparung_Main(int argc, char **argv);
 
-// "_%02d" of the file id, in one static buffer rewritten by every call.
-const char *Position_Suffix(void);
-
 // Loads the position's input file into the model, backs up the import log and activates the
 // annex set the position names. A missing file clears the model. A read error in a batch run
 // writes a diagnostic line, removes the backup and answers POSITION_READ_FAILED. An input file or

@@ -37,8 +37,12 @@ namespace {
 //
 // Name: "<first target>.commit<pid>-<n>". Contents: "zq-commit\n", then per file three names each
 // ended by a zero byte (the new file, the target, the kept old file or an empty name), then a line
-// end and per file a line "<inode> <size> <inode> <size>" of the new file and of the kept old one
-// ("- -" where none was kept), then "end\n". The files of a joint commit share one folder, the
+// end and per file a line "<inode> <size> <digest> <inode> <size> <digest>" of the new file and of
+// the kept old one ("- - -" where none was kept), then "end\n". Inode and size alone do not tell a
+// file: a file system gives a freed inode to the next file made (ext4 within the second), and
+// every plot file of one geometry has the same size whatever the loads, so a plot file written by
+// the person after the cut one was removed can carry both. The digest of the bytes tells them
+// apart; a file of the same bytes is the very contents the journal names. The files of a joint commit share one folder, the
 // journal's, and the journal names them without it, so that it holds however the folder is
 // reached; they are on the journal's device. The new file and the kept old one carry the names the
 // commit forms for them: "<target>.tmp<pid>-<n>" of the journal's writer.
@@ -59,8 +63,8 @@ constexpr char kJournalEnd[] = "end\n";
 constexpr char kIdentities = '\n';  // ends the names: no name of the folder begins with a control sign
 constexpr char kJournalMark[] = ".commit";
 constexpr char kTempMark[] = ".tmp";
-// One line of identities: four numbers of at most 20 digits, their blanks and the line end.
-constexpr std::size_t kMaxIdentityLine = 4 * 21;
+// One line of identities: six numbers of at most 20 digits, their blanks and the line end.
+constexpr std::size_t kMaxIdentityLine = 6 * 21;
 // The largest journal a commit writes: its head and end and, for each of its files, three names of
 // the folder ended by their zero bytes (a file name holds at most NAME_MAX bytes) and a line of
 // identities.
@@ -122,11 +126,44 @@ long Temp_Writer(const std::string &name, const std::string &target) {
 // A process that exists (also one of another user, EPERM) may still be writing.
 bool Process_Gone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
-// What identifies a file the journal names: its inode and size (its device is the journal's).
+// What identifies a file the journal names: its inode, its size and the digest of its bytes (its
+// device is the journal's).
 struct Identity {
     unsigned long long inode = 0;
     long long size = -1;
+    unsigned long long digest = 0;
 };
+
+// The 64-bit FNV-1a digest of the bytes of the regular file at path, read without following a link
+// and without waiting for a writer, while it is the file of that inode and size: true with the
+// digest, false when another file stands there or it cannot be read whole. A chance agreement of
+// two different contents of one size is one in 2^64. Allocates nothing (a commit runs where memory
+// is gone).
+bool Digest_Of(const char *path, unsigned long long inode, long long size, unsigned long long &digest) {
+    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_ino) == inode &&
+              st.st_size == size;
+    unsigned long long h = 14695981039346656037ull;  // the FNV offset basis
+    long long read_in = 0;
+    char buf[16384];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            h ^= static_cast<unsigned char>(buf[i]);
+            h *= 1099511628211ull;  // the FNV prime
+        }
+        read_in += n;
+    }
+    ::close(fd);
+    if (!ok || read_in != size) return false;
+    digest = h;
+    return true;
+}
 
 struct JournalEntry {
     std::string temp, target, keep;  // names of the journal's folder, without it
@@ -174,35 +211,40 @@ bool Read_Number(const std::string &text, std::size_t &at, char end_sign, unsign
     return true;
 }
 
-// One line of identities at text[at]: the new file's and the kept one's ("- -" when kept is
+// One file's identity at text[at], "<inode> <size> <digest>" followed by end_sign. Moves at past it.
+bool Read_Identity(const std::string &text, std::size_t &at, char end_sign, Identity &id) {
+    unsigned long long size = 0;
+    if (!Read_Number(text, at, ' ', id.inode) || !Read_Number(text, at, ' ', size) ||
+        !Read_Number(text, at, end_sign, id.digest) || size > static_cast<unsigned long long>(LLONG_MAX))
+        return false;
+    id.size = static_cast<long long>(size);
+    return true;
+}
+
+// One line of identities at text[at]: the new file's and the kept one's ("- - -" when kept is
 // false). Moves at past its line end.
 bool Read_Identities(const std::string &text, std::size_t &at, bool kept, Identity &made, Identity &old) {
-    unsigned long long size = 0;
-    if (!Read_Number(text, at, ' ', made.inode) || !Read_Number(text, at, ' ', size)) return false;
-    made.size = static_cast<long long>(size);
-    if (!kept) {
-        if (text.compare(at, 4, "- -\n") != 0) return false;
-        at += 4;
-        return true;
-    }
-    if (!Read_Number(text, at, ' ', old.inode) || !Read_Number(text, at, '\n', size)) return false;
-    old.size = static_cast<long long>(size);
+    if (!Read_Identity(text, at, ' ', made)) return false;
+    if (kept) return Read_Identity(text, at, '\n', old);
+    if (text.compare(at, 6, "- - -\n") != 0) return false;
+    at += 6;
     return true;
 }
 
 // The journal name (a file of folder) read as a journal of the joint commit of the files named
 // (names of folder, the first the one the journal is named after) by its writer pid. True with
-// its entries and what fstat said of the journal read when it is one; otherwise false with why (in
+// its entries and the identity of the journal read when it is one; otherwise false with why (in
 // words) it is not the program's, or with why empty when it is gone.
 bool Read_Journal(const std::string &folder, const std::string &name, long pid, const std::vector<std::string> &files,
-                  std::vector<JournalEntry> &entries, struct stat &journal, std::string &why) {
+                  std::vector<JournalEntry> &entries, PlatFileId &journal, std::string &why) {
     why.clear();
-    // Without following a link (the journal is a file of the folder, never a way elsewhere) and
-    // without waiting for a writer (a FIFO opens at once and is then seen to be no file); at most
-    // one byte more than a journal holds, so that a larger file is seen to be one.
+    // One of the program's own files: a regular file of one name, read without following a link
+    // (the journal is a file of the folder, never a way elsewhere) and without waiting for a
+    // writer (a FIFO opens at once and is then seen to be no file); at most one byte more than a
+    // journal holds, so that a larger file is seen to be one.
     char buf[kMaxJournal + 1];
     const char *not_read = nullptr;
-    const long long got = Read_Regular_No_Follow((folder + "/" + name).c_str(), buf, sizeof buf, &not_read, &journal);
+    const long long got = Plat_Read_Own_File((folder + "/" + name).c_str(), buf, sizeof buf, &not_read, &journal);
     if (got == -2) return false;  // gone meanwhile
     if (got < 0) {
         why = not_read ? not_read : "nicht lesbar";
@@ -210,10 +252,6 @@ bool Read_Journal(const std::string &folder, const std::string &name, long pid, 
     }
     if (static_cast<unsigned long long>(got) > kMaxJournal) {
         why = "groesser als ein Journal";
-        return false;
-    }
-    if (journal.st_nlink != 1) {
-        why = "eine Datei mit mehreren Namen";
         return false;
     }
     const std::string text(buf, static_cast<std::size_t>(got));
@@ -315,37 +353,44 @@ Standing Look_At(const std::string &folder, const std::string &name) {
     return s;
 }
 
-// The file the journal identifies, on the journal's device.
-bool Is(const Standing &s, const Identity &id, dev_t device) {
-    return s.there && S_ISREG(s.st.st_mode) && s.st.st_dev == device && s.st.st_ino == id.inode &&
-           s.st.st_size == id.size;
+// The file the journal identifies, on the journal's device: what stands under the name of the
+// folder (as s says) is a regular file of that inode and size, and its bytes have that digest.
+bool Is(const std::string &folder, const std::string &name, const Standing &s, const Identity &id,
+        unsigned long long device) {
+    if (!s.there || !S_ISREG(s.st.st_mode) || static_cast<unsigned long long>(s.st.st_dev) != device ||
+        s.st.st_ino != id.inode || s.st.st_size != id.size)
+        return false;
+    unsigned long long digest = 0;
+    return Digest_Of((folder + "/" + name).c_str(), id.inode, id.size, digest) && digest == id.digest;
 }
 
 // Whether the folder still holds what the commit of the entries left there, so that finishing it
 // puts the pair of that commit in place and nothing else: true, or false with why in words.
-bool Still_As_Left(const std::string &folder, const std::vector<JournalEntry> &entries, dev_t device,
+bool Still_As_Left(const std::string &folder, const std::vector<JournalEntry> &entries, unsigned long long device,
                    std::string &why) {
     for (const JournalEntry &e : entries) {
         const Standing made = Look_At(folder, e.temp), target = Look_At(folder, e.target), kept = Look_At(folder, e.keep);
         // The kept old file has one name, or two while the target is still that very file.
         const bool target_is_kept = kept.there && target.there && target.st.st_dev == kept.st.st_dev &&
                                     target.st.st_ino == kept.st.st_ino;
-        if (kept.there && (!Is(kept, e.kept, device) || kept.st.st_nlink != (target_is_kept ? 2u : 1u))) {
+        if (kept.there &&
+            (!Is(folder, e.keep, kept, e.kept, device) || kept.st.st_nlink != (target_is_kept ? 2u : 1u))) {
             why = Shown_Name(e.keep) + " ist nicht mehr die alte Datei, die es nennt";
             return false;
         }
         if (made.there) {
-            if (!Is(made, e.made, device) || made.st.st_nlink != 1) {
+            if (!Is(folder, e.temp, made, e.made, device) || made.st.st_nlink != 1) {
                 why = Shown_Name(e.temp) + " ist nicht mehr die neue Datei, die es nennt";
                 return false;
             }
             // Not yet in place: the target is the old file still, or gone, or no file a commit
             // writes (which the rename then replaces, or names when it cannot).
-            if (target.there && S_ISREG(target.st.st_mode) && (e.keep.empty() || !Is(target, e.kept, device))) {
+            if (target.there && S_ISREG(target.st.st_mode) &&
+                (e.keep.empty() || !Is(folder, e.target, target, e.kept, device))) {
                 why = Shown_Name(e.target) + " ist seitdem neu geschrieben worden";
                 return false;
             }
-        } else if (!Is(target, e.made, device) || target.st.st_nlink != 1) {
+        } else if (!Is(folder, e.target, target, e.made, device) || target.st.st_nlink != 1) {
             // In place: the target is the new file.
             why = Shown_Name(e.target) + " ist seitdem neu geschrieben worden";
             return false;
@@ -354,21 +399,25 @@ bool Still_As_Left(const std::string &folder, const std::vector<JournalEntry> &e
     return true;
 }
 
-// The identity of the file at path as a journal line's half: "<inode> <size>".
+// The identity of the file at path as a journal line's half: "<inode> <size> <digest>".
 bool Identity_Of(const char *path, char *out, std::size_t size) {
     struct stat st;
-    if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const int n = std::snprintf(out, size, "%llu %lld", static_cast<unsigned long long>(st.st_ino),
-                                static_cast<long long>(st.st_size));
+    unsigned long long digest = 0;
+    if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !Digest_Of(path, static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size), digest))
+        return false;
+    const int n = std::snprintf(out, size, "%llu %lld %llu", static_cast<unsigned long long>(st.st_ino),
+                                static_cast<long long>(st.st_size), digest);
     return n > 0 && static_cast<std::size_t>(n) < size;
 }
 
-}  // namespace
-
+// The name of a path without its folder.
 const char *Base_Name(const char *path) {
     const char *slash = std::strrchr(path, '/');
     return slash ? slash + 1 : path;
 }
+
+}  // namespace
 
 bool Write_Journal(const JournalFile *files, int count, const std::string &folder, char *journal, std::size_t size) {
     static unsigned journals = 0;
@@ -396,7 +445,7 @@ bool Write_Journal(const JournalFile *files, int count, const std::string &folde
     }
     ok = ok && Write_All(fd, &kIdentities, 1);
     for (int i = 0; ok && i < count; ++i) {
-        char made[48], kept[48] = "- -", line[kMaxIdentityLine + 1];
+        char made[72], kept[72] = "- - -", line[kMaxIdentityLine + 1];
         ok = Identity_Of(files[i].temp, made, sizeof made) && (!*files[i].keep || Identity_Of(files[i].keep, kept, sizeof kept));
         const int n = std::snprintf(line, sizeof line, "%s %s\n", made, kept);
         ok = ok && n > 0 && static_cast<std::size_t>(n) < sizeof line && Write_All(fd, line, static_cast<std::size_t>(n));
@@ -442,19 +491,22 @@ int Plat_Remove_Stale_Temps(const char *path, void (*left_alone)(const char *fil
         // not be) needs its new files and the old ones it kept: they stay.
         if (std::find(journals.begin(), journals.end(), writer) != journals.end()) continue;
         const std::string file = dir + "/" + name;
-        struct stat st;
-        if (::lstat(file.c_str(), &st) != 0) continue;
-        // Only a regular file of one name is one the writer left: its temporary file, or the old
-        // file it kept for a commit cut before its journal was written, which is a second name of
-        // the target itself while the target is not yet replaced. A link, a FIFO, a folder or a
+        // Only one of the program's own files is one the writer left (its temporary file), or the
+        // old file it kept for a commit cut before its journal was written, which is a second name
+        // of the target itself while the target is not yet replaced. A link, a FIFO, a folder or a
         // second name of a file elsewhere are someone else's: said and left.
-        const bool kept_target = S_ISREG(st.st_mode) && st.st_nlink == 2 && target_there &&
-                                 st.st_dev == of_target.st_dev && st.st_ino == of_target.st_ino;
-        if (S_ISREG(st.st_mode) && (st.st_nlink == 1 || kept_target)) {
+        PlatFileId id{};
+        const char *why = nullptr;
+        const int own = Plat_Own_File(file.c_str(), &id, &why);
+        if (own == 0) continue;
+        struct stat st;
+        const bool kept_target = own < 0 && target_there && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                                 st.st_nlink == 2 && st.st_dev == of_target.st_dev && st.st_ino == of_target.st_ino;
+        if (own == 1 || kept_target) {
             if (::unlink(file.c_str()) == 0) ++removed;
             continue;
         }
-        if (left_alone) left_alone(file.c_str(), S_ISREG(st.st_mode) ? "eine Datei mit mehreren Namen" : Not_Regular(st.st_mode));
+        if (left_alone) left_alone(file.c_str(), why ? why : "nicht lesbar");
     }
     return removed;
 }
@@ -493,7 +545,7 @@ int Plat_Finish_Commits(const char *const *paths, int count, char *report, int s
     for (const auto &[name, writer] : found) {
         std::vector<JournalEntry> entries;
         std::string why;
-        struct stat journal;
+        PlatFileId journal{};
         if (!Read_Journal(dir, name, writer, files, entries, journal, why)) {
             // Not one this program wrote for these files (or gone meanwhile): neither finished nor
             // removed. A journal cut while it was written is left as well: no name had changed
@@ -501,7 +553,7 @@ int Plat_Finish_Commits(const char *const *paths, int count, char *report, int s
             if (!why.empty() && left_alone) left_alone((dir + "/" + name).c_str(), PLAT_JOURNAL_FOREIGN, why.c_str());
             continue;
         }
-        if (!Still_As_Left(dir, entries, journal.st_dev, why)) {
+        if (!Still_As_Left(dir, entries, journal.device, why)) {
             // The program's, but the files have changed since (a later pair, a file moved in):
             // finishing it would no longer put one commit's pair in place. It stays, with its files.
             if (left_alone) left_alone((dir + "/" + name).c_str(), PLAT_JOURNAL_OVERTAKEN, why.c_str());
@@ -527,15 +579,13 @@ int Plat_Finish_Commits(const char *const *paths, int count, char *report, int s
             continue;
         }
         for (const JournalEntry &e : entries)
-            if (!e.keep.empty() && Is(Look_At(dir, e.keep), e.kept, journal.st_dev)) ::unlink((dir + "/" + e.keep).c_str());
+            if (!e.keep.empty() && Is(dir, e.keep, Look_At(dir, e.keep), e.kept, journal.device))
+                ::unlink((dir + "/" + e.keep).c_str());
         Sync_Folder(dir);
         // Finished: only now the journal goes, and only while its name is still the file that was
         // read (a file moved in under the name meanwhile is someone else's).
-        const std::string path = dir + "/" + name;
         Plat_Pause_Point("journal-finished");
-        struct stat now;
-        if (::lstat(path.c_str(), &now) == 0 && now.st_dev == journal.st_dev && now.st_ino == journal.st_ino)
-            ::unlink(path.c_str());
+        Plat_Remove_Own_File((dir + "/" + name).c_str(), &journal);
         ++finished;
     }
     return failed ? -1 : finished;

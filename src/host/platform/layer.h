@@ -1,5 +1,7 @@
 // Inner services of the host layer shared by its libraries (not for program code): configuration,
-// path resolution, the output folder, the transcript and the unattended policy switches.
+// the output folder and its new files, the transcript, path resolution, looking at and reading
+// what stands under a name without following a link, virtual time, child processes and their
+// in-process stand-ins, and the layer's reset for tests.
 #pragma once
 
 #include <sys/stat.h>

@@ -1,5 +1,6 @@
 // Paths and files: the Windows habits of the program's callers (backslashes, names that ignore
-// case, _access modes, rename over an existing file) mapped onto POSIX, and temporary names.
+// case, _access modes, rename over an existing file) mapped onto POSIX, what stands under a name
+// looked at and read without following a link or waiting on a FIFO, and temporary names.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -401,20 +402,6 @@ int Plat_Rename(const char *from, const char *to) {
     }
 }
 
-long long Plat_File_Size(const char *path) {
-    if (!path || !*path) return -1;
-    struct stat st;
-    if (Stands_As_Given(path)) return ::stat(path, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
-    try {
-        const std::string p = Resolve_Existing(path);
-        return ::stat(p.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
-    } catch (const std::bad_alloc &) {
-        errno = ENOMEM;
-        return -1;
-    }
-}
-
-
 int Plat_Regular_File(const char *path, long long *size, const char **why) {
     if (size) *size = -1;
     struct stat st;
@@ -426,10 +413,6 @@ int Plat_Regular_File(const char *path, long long *size, const char **why) {
     }
     if (size) *size = static_cast<long long>(st.st_size);
     return 1;
-}
-
-long long Plat_Read_Regular_File(const char *path, char *text, long long text_size, const char **why) {
-    return Read_Regular_No_Follow(path, text, text_size, why, nullptr);
 }
 
 int Plat_Mkdir(const char *path) {

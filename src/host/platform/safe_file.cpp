@@ -3,7 +3,9 @@
 // then, and after any failure, the old file stays as it was; a reader never sees a half-written
 // file, and of two writers at once the file holds the whole contents of one of them. Files that
 // belong together (a print list and its plot file) are replaced together; the journal that lets a
-// later run finish such a commit cut by a kill is kept in commit_journal.cpp.
+// later run finish such a commit cut by a kill is kept in commit_journal.cpp. Also the failing
+// disk of the tests, and the end of a run whose memory ran out: its unfinished writes taken back,
+// its own clean-up, its line.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

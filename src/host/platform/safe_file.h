@@ -15,8 +15,6 @@ constexpr int kMaxJointFiles = 4;
 std::string Folder_Of(const std::string &path);
 // The names changed in the folder made lasting: the folder flushed to the disk.
 void Sync_Folder(const std::string &dir);
-// The name of a path without its folder.
-const char *Base_Name(const char *path);
 
 // One file of a joint commit as its journal names it: the new contents under their temporary name,
 // the path they replace, and the second name of the file replaced ("" when there was none).

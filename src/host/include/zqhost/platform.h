@@ -1,4 +1,6 @@
-// Environment, files, processes and clocks of the host layer (library zq_platform).
+// Environment, files, processes and clocks of the host layer (library zq_platform): paths, the
+// program's own files, safe replacement and the journal of a joint commit, locks, stop signals,
+// clocks and threads.
 // Program code reaches the operating system only through these names: the environment's own calls
 // (KVE*, CurOb_*, DOSFind*) spelt as the program calls them, and the Plat_* functions that stand for
 // the C runtime calls (fopen, _access, remove, clock, getenv, system, ...) with one set of path
@@ -113,7 +115,7 @@ const char *Plat_Error_Text(int error);
 // becomes "/"). Answers the length, or -1 with an empty out when it does not fit in size.
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name);
 // _access: mode 0 exists, 2 write, 4 read, 6 both, 1 execute. 0 when allowed, -1 otherwise.
-// Plat_Access, Plat_Remove, Plat_Rename and Plat_File_Size allocate nothing where each name
+// Plat_Access, Plat_Remove and Plat_Rename allocate nothing where each name
 // stands as given (no "\\", the file there under that very name), so that a run whose memory is
 // gone can still put back and remove its files; memory that runs out while another name is
 // looked up answers -1 (errno ENOMEM).
@@ -122,8 +124,6 @@ int Plat_Access(const char *path, int mode);
 int Plat_Remove(const char *path);
 // Renames, replacing an existing target: 0 or -1.
 int Plat_Rename(const char *from, const char *to);
-// The size of the file in bytes, or -1 when there is none.
-long long Plat_File_Size(const char *path);
 // What stands at path, looked at without following a link: 1 a regular file (its size into *size
 // when size is given), 0 nothing, -1 something else (a link, a folder, a FIFO, a device) or
 // nothing that can be looked at, with *why (when why is given) saying which, in words ("ein
@@ -143,8 +143,11 @@ struct PlatFileId {
     long long size;
 };
 int Plat_Own_File(const char *path, PlatFileId *id, const char **why);
-// Plat_Read_Regular_File of the program's own file: one more than one name is refused as well;
-// the identity of the file read into *id when id is given.
+// The first bytes of the program's own file at path, at most text_size of them, into text (no link
+// is followed, no FIFO waited for, a file of more than one name refused): their count, the
+// identity of the file read into *id when id is given; -2 when there is no file; -1, with *why in
+// words, when something else stands there or it cannot be read. Memory that runs out while another
+// case of the name is looked up throws std::bad_alloc.
 long long Plat_Read_Own_File(const char *path, char *text, long long text_size, const char **why, PlatFileId *id);
 // A new file of the program under path, made exclusively (never through whatever stands under the
 // name: a link, a file of someone else) and holding the size bytes of text: 0, its identity into
@@ -160,11 +163,6 @@ int Plat_Remove_Own_File(const char *path, const PlatFileId *id);
 // same device and inode), never what was put under the name since. Null with errno otherwise
 // (EEXIST: something else stands there).
 FILE *Plat_Open_Own_File(const char *path, const char *mode, PlatFileId *id);
-// The first bytes of the regular file at path, at most text_size of them, into text (no link is
-// followed, no FIFO waited for): their count; -2 when there is no file; -1, with *why in words,
-// when something else stands there or it cannot be read. Memory that runs out while another case
-// of the name is looked up throws std::bad_alloc.
-long long Plat_Read_Regular_File(const char *path, char *text, long long text_size, const char **why);
 // Safe replacement of a file. Plat_Safe_Open makes a new temporary file beside path (same folder,
 // a name of its own; mode "w" or "wb") and answers its stream, or null when it cannot be made.
 // Write into the stream as into any other, then end it with exactly one of:
