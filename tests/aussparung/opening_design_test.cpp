@@ -298,6 +298,47 @@ TEST_F(OpeningDesign, UnknownSectionTypeIsMarkedNotDesigned) {
         EXPECT_EQ(v, -1.0);
 }
 
+// The design entries take the position's partial factors themselves, as the model check derives
+// them, so that a caller that has not run the check designs with the same resistances: with the
+// German annex set active, γc = 1.5 and γs = 1.15 of the persistent situation give f_yd = 500/1.15
+// = 434.78 N/mm² and f_cd = 0.85 · 30/1.5 = 17.00 N/mm² (never f_yd = f_yk with the factors left
+// at 0), and the combination's result is the one of the position with its factors in use. A
+// position of the user's own factors with none given (left at 0) has inconsistent material data:
+// nothing is designed, every required value is marked -1.
+TEST_F(OpeningDesign, TheDesignTakesThePartialFactorsOfThePositionItself) {
+    Set_Loads({{-100.0, 200.0, 100.0}});
+    ASSERT_EQ(Design_Opening_LC(m_, 0, nullptr, 1), 0);
+    const OpeningResult checked = m_->results[0];
+
+    // A model that no check has seen: no factors in use, the annex set's not yet taken.
+    m_->gamma_c = m_->gamma_s = 0.0;
+    m_->safety.gamma_c = m_->safety.gamma_s = 0.0;
+    PreparedOpening design{};
+    Prepare_Opening_Design(m_, &design);
+    EXPECT_TRUE(design.computed);
+    EXPECT_NEAR(design.set.steel[MaterialSet_Steel_Bottom].fyd, 434.7826087, 1e-6);
+    EXPECT_NEAR(design.set.steel[MaterialSet_Steel_Top].fyd, 434.7826087, 1e-6);
+    EXPECT_NEAR(design.set.concrete[0].fcd, 17.0, 1e-9);
+    Free_Opening_Design(&design);
+    Alloc_Results(m_);
+    ASSERT_EQ(Design_Opening_LC(m_, 0, nullptr, 1), 0);
+    const OpeningResult &r = m_->results[0];
+    for (int c : {CHORD_UPPER, CHORD_LOWER}) {
+        EXPECT_DOUBLE_EQ(r.chord[c].A_so, checked.chord[c].A_so) << c;
+        EXPECT_DOUBLE_EQ(r.chord[c].A_su, checked.chord[c].A_su) << c;
+        EXPECT_DOUBLE_EQ(r.chord[c].a_sb, checked.chord[c].a_sb) << c;
+    }
+    EXPECT_DOUBLE_EQ(r.A_s_l, checked.A_s_l);
+    EXPECT_DOUBLE_EQ(r.A_s_r, checked.A_s_r);
+
+    m_->situation = SITUATION_USER_FACTORS;
+    Capture out;
+    EXPECT_EQ(Design_Opening_LC(m_, 0, out.f, 1), 1);
+    EXPECT_TRUE(Contains(out.text(), "Fehler bei den Materialdaten")) << Shown(out.text());
+    const OpeningChordResult &o = r.chord[CHORD_UPPER], &u = r.chord[CHORD_LOWER];
+    for (double v : {o.A_su, o.A_so, o.a_sb, u.A_su, u.A_so, u.a_sb, r.A_s_l, r.A_s_r, r.rho}) EXPECT_EQ(v, -1.0);
+}
+
 // Failures of a chord reach the text as their failure lines, never as areas of -1: axis distances
 // that fill the upper chord leave no design at all (bars of both chords and the hangers); a shear
 // force beyond the strut of the lower chord fails its stirrups only.

@@ -107,15 +107,7 @@ bool normal_ductility(int steel_type) {
            Steel_High_Ductility(static_cast<unsigned>(Steel_Class_Table_Index(steel_type))) == 0.0;
 }
 
-void keep_safety_factors(OpeningModel &m) {
-    m.safety.design_code = m.design_code;
-    const bool annex = m.situation >= SITUATION_FUNDAMENTAL && m.situation <= SITUATION_ACCIDENTAL;
-    m.safety.kind = annex ? SAFETY_FACTORS_ANNEX : SAFETY_FACTORS_USER;
-    static constexpr int kAnnexSituation[3] = {NAD_SITUATION_PERSISTENT, NAD_SITUATION_SEISMIC,
-                                               NAD_SITUATION_ACCIDENTAL};
-    // The user's factors ("frei") pass a situation the fill ignores.
-    Set_Safety_Factors_from_NAD(&m.safety, annex ? kAnnexSituation[m.situation] : 4);
-}
+void keep_safety_factors(OpeningModel &m) { m.safety = Position_Safety_Factors(&m); }
 
 std::vector<GeometryCorrection> corrections;
 
@@ -505,6 +497,18 @@ bool End_Geometry_Correction(int field) {
 
 void Check_Durability(OpeningModel *model) {
     if (model != nullptr) durability_check(*model);
+}
+
+SafetyFactorSet Position_Safety_Factors(const OpeningModel *model) {
+    SafetyFactorSet set = model->safety;
+    set.design_code = model->design_code;
+    const bool annex = model->situation >= SITUATION_FUNDAMENTAL && model->situation <= SITUATION_ACCIDENTAL;
+    set.kind = annex ? SAFETY_FACTORS_ANNEX : SAFETY_FACTORS_USER;
+    static constexpr int kAnnexSituation[3] = {NAD_SITUATION_PERSISTENT, NAD_SITUATION_SEISMIC,
+                                               NAD_SITUATION_ACCIDENTAL};
+    // The user's factors ("frei") pass a situation the fill ignores.
+    Set_Safety_Factors_from_NAD(&set, annex ? kAnnexSituation[model->situation] : 4);
+    return set;
 }
 
 int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/aussparung/safety_factors.h"
+
 struct OpeningModel;
 
 // What a beam can have. A count or length beyond these comes from a damaged file or a slip of the
@@ -27,6 +29,13 @@ int Check_Model(OpeningModel *model, FILE *stream, int detail, int messages);
 // The same check with its error lines kept in lines (in the order of the check) instead of written:
 // the print list lists them after the input protocol that shows the values the check derived.
 int Check_Model_Lines(OpeningModel *model, std::vector<std::string> *lines, int messages);
+
+// The partial safety factors the position designs with (EN 1992-1-1 2.4.2.4, EN 1992-2 for
+// bridges): its set as the model holds it, of the kind its design situation gives (the annex
+// values of that situation from the active annex set, or the user's own values), for the
+// position's design code. The check keeps them in the model; the design takes them from here, so
+// that it needs no check first.
+SafetyFactorSet Position_Safety_Factors(const OpeningModel *model);
 
 // The durability check of the member, which Check_Model ends with: the faces with an exposure
 // class (model->durability_faces) and the warning when one's concrete is below its minimum

@@ -13,6 +13,7 @@
 #include "beton_ec2/aussparung/combination_text.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
 #include "itools/parallel.h"
 #include "material/bar_diameters.h"
 #include "material/material_set.h"
@@ -94,8 +95,8 @@ void fill_steel(RebarMaterial *s, int type, double fyk, double ftk, double eps_u
     }
 }
 
-// Fills the material set from the position and the active annex set.
-bool prepare_material_set(OpeningModel *m, PreparedOpening *d) {
+// Fills the material set from the position, its partial factors and the active annex set.
+bool prepare_material_set(OpeningModel *m, const SafetyFactorSet &factors, PreparedOpening *d) {
     MaterialSet *set = &d->set;
     if (!d->allocated) {
         // The set's arrays fail only for want of memory. That ends the run: a design without its
@@ -116,8 +117,8 @@ bool prepare_material_set(OpeningModel *m, PreparedOpening *d) {
     set->situation = 2;  // the partial factors come from the position
     set->law = m->concrete_law;
     set->modular_ratio = m->modular_ratio_top;
-    set->gamma_c = m->gamma_c;
-    set->gamma_s = m->gamma_s;
+    set->gamma_c = factors.gamma_c;
+    set->gamma_s = factors.gamma_s;
     set->global_factor_mode = 0;
     set->xd_limit = 0.0;
     Copy_NAD_EC2(set->nad, Get_NAD_EC2_Params());
@@ -145,6 +146,9 @@ bool prepare_material_set(OpeningModel *m, PreparedOpening *d) {
     MaterialSet_Compute(set, 1);
     return true;
 }
+
+// A partial factor at or below this is none given (the material set would take 1.0 in its place).
+constexpr double kNoFactor = 0.001;
 
 // The model keeps forces in N and Nmm, the design works in kN and kNm: the factors on the way in
 // and on the way out.
@@ -222,13 +226,19 @@ void make_antisymmetric(ChordResults *c) {
 
 void Prepare_Opening_Design(OpeningModel *model, PreparedOpening *design) {
     ChordSection *cs = &design->chord;
-    design->prepared = prepare_material_set(model, design);
+    // The ultimate limit state's γc and γs of the position, derived here as the model check derives
+    // them: a set without them would design with 1.0, f_yd = f_yk and f_cd = α_cc f_ck, the
+    // resistances of EN 1992-1-1 3.1.6 (1) and 3.2.7 (2) without their partial factors. A position
+    // whose factors are not given (the user's own set left at 0) has inconsistent material data.
+    const SafetyFactorSet factors = Position_Safety_Factors(model);
+    const bool factored = factors.gamma_c > kNoFactor && factors.gamma_s > kNoFactor;
+    design->prepared = prepare_material_set(model, factors, design);
     design->shaped = fill_chord_section(model, cs);
     cs->material_set = &design->set;
     cs->steel_index = design->prepared ? design->set.steel[0].index : 0;
     cs->shear_special_mode = 0;
     design->computed =
-        design->prepared && design->shaped && MaterialSet_Compute(&design->set, 0) == 0;
+        design->prepared && design->shaped && factored && MaterialSet_Compute(&design->set, 0) == 0;
 }
 
 void Free_Opening_Design(PreparedOpening *design) {

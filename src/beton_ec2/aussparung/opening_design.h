@@ -45,8 +45,11 @@ struct CombinationDesign {
     ChordSection chord; // valid when designed
 };
 
-// Fills the design record from the position and the active annex set (the model's lightweight
-// flag follows the concrete class). The record may be prepared again for another position.
+// Fills the design record from the position, its partial safety factors (taken as the model check
+// takes them: Position_Safety_Factors) and the active annex set (the model's lightweight flag
+// follows the concrete class); no check is needed first. A position without factors (the user's
+// own set left at 0) leaves the record not computed: its combinations have inconsistent material
+// data. The record may be prepared again for another position.
 void Prepare_Opening_Design(OpeningModel *model, PreparedOpening *design);
 // Releases the material set of the record.
 void Free_Opening_Design(PreparedOpening *design);
@@ -60,8 +63,9 @@ int Design_Prepared_LC(const PreparedOpening *design, OpeningModel *model, int i
 
 // Designs combination index (from 0) of the position. Without a stream nothing is written; detail 0
 // or less gives the short text, 1 the standard text, 2 and more the detailed text.
-// 1 when the combination has nothing to be designed with (inconsistent material data: "Fehler bei
-// den Materialdaten"; a section type outside 0 to 4; no material set); its result then marks every
+// 1 when the combination has nothing to be designed with (inconsistent material data, the partial
+// factors missing among them: "Fehler bei den Materialdaten"; a section type outside 0 to 4; no
+// material set); its result then marks every
 // required value -1. 0 otherwise, also for an index out of range or a zero combination, which are
 // left as they were. Chord designs that fail are no error of this function: they arrive as -1 in
 // the result and as failure texts in the print list.
