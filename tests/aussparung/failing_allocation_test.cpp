@@ -409,7 +409,16 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
 // place, the mark removed); between those, where only the contents of the program's own
 // temporaries grow, every kStride-th request, and between two points that leave different things
 // the request of each change is found by halving, down to the one request.
-TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
+// The walk is kSaveWalkParts tests, each a stretch of the points with the halving between them,
+// which ctest runs side by side: a machine at five times its cores' load finishes each within its
+// timeout. The stretch that holds the input's and the list's renames finds the request where each
+// changes what the run leaves.
+constexpr int kSaveWalkParts = 8;
+
+class FailingAllocationInTheSave : public FailingAllocation, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailingAllocationInTheSave, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingBehind) {
+    const int part = GetParam();
     Person("screen 1280x1024\n"
            "click-text \"H\xc3\xb6he/Breite\" 228 -4\n"
            "type \"85\"\n"
@@ -476,7 +485,9 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
     ASSERT_GT(marked, 0) << "the save made no mark";
     const long input_saved = first('>', "UZ04_01.INP", marked);
     ASSERT_GT(input_saved, marked) << "the input was not put in place after the mark";
-    ASSERT_GT(first('-', "UZ04_01.SAV", input_saved), input_saved) << "the mark was not removed";
+    const long list_saved = first('>', "UZ04_01.OLI", input_saved);
+    ASSERT_GT(list_saved, input_saved) << "the list was not put in place after the input";
+    ASSERT_GT(first('-', "UZ04_01.SAV", list_saved), list_saved) << "the mark was not removed";
     constexpr long kNear = 16, kStride = 64;
     std::set<long> walk;
     for (int i = 1; i < 4; ++i) walk.insert(marked * i / 4);  // the run before the save
@@ -489,7 +500,12 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
     std::vector<long> points;
     for (const long at : walk)
         if (at > 0 && at < whole.requests) points.push_back(at);
-    for (const long at : points) gone_at(at);
+    // This part's stretch: the points from first to last, and the halving between each two of them
+    // (the next part begins at this one's last point).
+    const std::size_t pairs = points.size() - 1;
+    const std::size_t first_point = pairs * static_cast<std::size_t>(part) / kSaveWalkParts;
+    const std::size_t last_point = pairs * static_cast<std::size_t>(part + 1) / kSaveWalkParts;
+    for (std::size_t i = first_point; i <= last_point; ++i) gone_at(points[i]);
     // Between two points that left different things, the request where that changes, by halving.
     int changes = 0;
     const std::function<void(long, long)> halve = [&](long from, long to) {
@@ -503,12 +519,18 @@ TEST_F(FailingAllocation, MemoryGoneForGoodInTheEndDialogOrTheSaveLeavesNothingB
         halve(from, middle);
         halve(middle, to);
     };
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) halve(points[i], points[i + 1]);
-    EXPECT_GT(words, 0) << "no point reached a request of the run";
-    // At least: the save begun with the old input kept, the input saved beside its mark, the list
-    // of the saved input in place.
-    EXPECT_GE(changes, 2) << "the save's states were not met";
+    for (std::size_t i = first_point; i < last_point; ++i) halve(points[i], points[i + 1]);
+    // The points before the save reach requests of the run; the stretch over the input's rename
+    // meets the save begun with the old input kept and the input saved beside its mark, the one
+    // over the list's rename the list of the saved input put in place.
+    if (first_point == 0) EXPECT_GT(words, 0) << "no point reached a request of the run";
+    int renames = 0;
+    for (const long renamed : {input_saved, list_saved})
+        renames += points[first_point] < renamed && renamed <= points[last_point];
+    EXPECT_GE(changes, renames) << "the save's states were not met";
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, FailingAllocationInTheSave, ::testing::Range(0, kSaveWalkParts));
 
 // The pixels of a screenshot; empty when it was not written (its own memory refused).
 std::vector<unsigned char> Pixels(const fs::path &png) {
