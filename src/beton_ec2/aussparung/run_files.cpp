@@ -414,13 +414,11 @@ void Run_Tell_Save_Refused(void) {
     Set_Message_Title("Eingabe nicht gespeichert");
     Fill_Message(save.foreign ? "Unter dem Namen der Marke einer Sicherung" : "Die Marke einer Sicherung");
     Fill_Message(file);
-    Fill_Message(save.foreign ? "steht eine Datei, die dieses Programm nicht angelegt hat"
-                              : "kann nicht angelegt werden");
+    Fill_Message(save.foreign ? "steht etwas, das dieses Programm nicht angelegt hat" : "kann nicht angelegt werden");
     Fill_Message(("(" + why + ").").c_str());
     Fill_Message("Ohne die Marke bliebe eine abgebrochene Sicherung unbemerkt.");
-    Fill_Message(save.foreign ? "Die Eingaben bleiben erhalten: Entfernen Sie die Datei"_cp
-                              : "Die Eingaben bleiben erhalten."_cp);
-    if (save.foreign) Fill_Message("und speichern Sie erneut.");
+    Fill_Message("Die Eingaben bleiben erhalten.");
+    if (save.foreign) Fill_Message("Entfernen oder verschieben Sie es und speichern Sie erneut.");
     Draw_Message();
 }
 
