@@ -411,8 +411,7 @@ TEST_F(FailingAllocation, AWindowRunOfTenThousandCombinationsLeavesNothingBehind
 // the request of each change is found by halving, down to the one request.
 // The walk is kSaveWalkParts tests, each a stretch of the points with the halving between them,
 // which ctest runs side by side: a machine at five times its cores' load finishes each within its
-// timeout. The stretch that holds the input's and the list's renames finds the request where each
-// changes what the run leaves.
+// timeout.
 constexpr int kSaveWalkParts = 8;
 
 class FailingAllocationInTheSave : public FailingAllocation, public ::testing::WithParamInterface<int> {};
@@ -487,9 +486,14 @@ TEST_P(FailingAllocationInTheSave, MemoryGoneForGoodInTheEndDialogOrTheSaveLeave
     ASSERT_GT(input_saved, marked) << "the input was not put in place after the mark";
     const long list_saved = first('>', "UZ04_01.OLI", input_saved);
     ASSERT_GT(list_saved, input_saved) << "the list was not put in place after the input";
-    ASSERT_GT(first('-', "UZ04_01.SAV", list_saved), list_saved) << "the mark was not removed";
+    const long unmarked = first('-', "UZ04_01.SAV", list_saved);
+    ASSERT_GT(unmarked, list_saved) << "the mark was not removed";
+    // Memory gone halfway between the input's rename and the list's, where the list of the saved
+    // input is being written: the input stands saved beside its mark, the old list kept.
+    const long list_written = input_saved + (list_saved - input_saved) / 2;
     constexpr long kNear = 16, kStride = 64;
     std::set<long> walk;
+    walk.insert(list_written);
     for (int i = 1; i < 4; ++i) walk.insert(marked * i / 4);  // the run before the save
     for (long at = marked - kNear; at <= input_saved + kNear; ++at) walk.insert(at);
     for (const NameChange &c : whole.changes)
@@ -507,27 +511,35 @@ TEST_P(FailingAllocationInTheSave, MemoryGoneForGoodInTheEndDialogOrTheSaveLeave
     const std::size_t last_point = pairs * static_cast<std::size_t>(part + 1) / kSaveWalkParts;
     for (std::size_t i = first_point; i <= last_point; ++i) gone_at(points[i]);
     // Between two points that left different things, the request where that changes, by halving.
-    int changes = 0;
     const std::function<void(long, long)> halve = [&](long from, long to) {
-        if (seen.at(from) == seen.at(to)) return;
-        if (to - from == 1) {
-            ++changes;
-            return;
-        }
+        if (seen.at(from) == seen.at(to) || to - from == 1) return;
         const long middle = from + (to - from) / 2;
         gone_at(middle);
         halve(from, middle);
         halve(middle, to);
     };
     for (std::size_t i = first_point; i < last_point; ++i) halve(points[i], points[i + 1]);
-    // The points before the save reach requests of the run; the stretch over the input's rename
-    // meets the save begun with the old input kept and the input saved beside its mark, the one
-    // over the list's rename the list of the saved input put in place.
-    if (first_point == 0) EXPECT_GT(words, 0) << "no point reached a request of the run";
-    int renames = 0;
-    for (const long renamed : {input_saved, list_saved})
-        renames += points[first_point] < renamed && renamed <= points[last_point];
-    EXPECT_GE(changes, renames) << "the save's states were not met";
+    // The walk meets each state of the save, whichever stretch holds it: memory gone before the
+    // mark is made ends the run before it saves (the old input and list); halfway through the
+    // writing of the list, the input stands saved beside its mark; once the mark is removed, the
+    // input and the list of it are saved.
+    if (first_point == 0) {
+        EXPECT_GT(words, 0) << "no point reached a request of the run";
+    }
+    for (std::size_t i = first_point; i <= last_point; ++i) {
+        const long at = points[i];
+        const Left &l = seen.at(at);
+        const std::string state = {l.input, l.list, l.plot};
+        SCOPED_TRACE("memory gone from request " + std::to_string(at));
+        if (at < marked) {
+            EXPECT_EQ(state, "ooo") << "before the save";
+        } else if (at == list_written) {
+            EXPECT_EQ(state, "soo") << "while the list is written";
+            EXPECT_EQ(l.beside, std::vector<std::string>{"UZ04_01.SAV"});
+        } else if (at > unmarked) {
+            EXPECT_EQ(state, "sss") << "after the save";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Part, FailingAllocationInTheSave, ::testing::Range(0, kSaveWalkParts));
