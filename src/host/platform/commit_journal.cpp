@@ -42,9 +42,9 @@ namespace {
 // file: a file system gives a freed inode to the next file made (ext4 within the second), and
 // every plot file of one geometry has the same size whatever the loads, so a plot file written by
 // the person after the cut one was removed can carry both. The digest of the bytes tells them
-// apart; a file of the same bytes is the very contents the journal names. The files of a joint commit share one folder, the
-// journal's, and the journal names them without it, so that it holds however the folder is
-// reached; they are on the journal's device. The new file and the kept old one carry the names the
+// apart; a file of the same bytes is the very contents the journal names. The files of a joint
+// commit share one folder, the journal's, and the journal names them without it, so that it holds
+// however the folder is reached; they are on the journal's device. The new file and the kept old one carry the names the
 // commit forms for them: "<target>.tmp<pid>-<n>" of the journal's writer.
 //
 // A journal is names that the next run renames and removes. What stands under a journal's name is

@@ -1,8 +1,9 @@
 // The program's own files beside the user's data (the mark of a save, the kept copies of a print
 // list, the working copy of a log, the journal of a commit, the layer's own output files): looked
-// at, read, made, written and removed only as the very file the program made. Never through a link, a second name of a file elsewhere (a hard link) or a
-// FIFO put under the name: the program would rename a stranger's file into place, append to it,
-// truncate it or wait on it as if it were its own.
+// at, read, made, written and removed only as the very file the program made. Never through a
+// link, a second name of a file elsewhere (a hard link) or a FIFO put under the name: the program
+// would rename a stranger's file into place, append to it, truncate it or wait on it as if it
+// were its own.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
