@@ -12,8 +12,10 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "annex/nad_set.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/print_list.h"
@@ -91,54 +93,81 @@ void Expect_Within(const char *what, double printed, int decimals, std::vector<I
 // What a position fixes for the retrace: the reinforcing steel's design strength (from the
 // protocol's γs and f_yk = 500 N/mm²), the limits of cot θ of the annex, and the text level.
 struct Listed {
-    double f_yd;        // N/mm²
-    double cot_min, cot_max;
     int detail;         // 1 standard: "cot θ = …,"; 2 detailed: "(cot θ = …)"
-    double f_ck;        // N/mm²
+    double f_yd;        // N/mm²
+    double f_ck, f_cd, f_ctm;  // N/mm²
+    bool national;      // the national rules of the annex: cot θ by (6.7aDE)
+    double cot_min, cot_max;
     double A_c[2];      // [chord] concrete area of σ_cd = -N_Ed/A_c (cm²)
     double b_w[2];      // [chord] web width of V_Rd,cc (cm)
 };
 
-// One chord's text: its forces, and where the annex's formula (6.7aDE) sets cot θ, cot θ from σ_cd,
-// f_cd, V_Rd,cc and the shear force, clamped to the annex's limits and lowered over the band of an
-// axial tension. Answers whether the formula's lines were there.
-bool Retrace_Strut(const std::string &chord, int c, const Listed &l) {
+// One chord's text whose stirrups follow a truss: cot θ from what the list prints. Under the
+// national rules σ_cd, f_cd, V_Rd,cc and the shear force give the formula (6.7aDE), clamped to the
+// annex's limits; under the recommended ones cot θ is max cot θ. Either is lowered over the band of
+// an axial tension towards min cot θ (|σ_cd| up to f_ctm), which the list states with σ_cd.
+void Retrace_Strut(const std::string &chord, int c, const Listed &l) {
     const char *index = c == CHORD_UPPER ? "o" : "u";
-    const std::string strut = Part(chord, "Druckstrebenneigung n. NA-DE (6.7aDE) mit f╬\\cd╬r = "_cp, "V╬\\Rdc╬r < |"_cp);
-    if (strut.empty()) return false;
-    const double f_cd = Number(strut, "f╬\\cd╬r = "_cp);
-    const double sigma = Number(strut, "╠╬\\cd╬r = "_cp);
-    const double V_cc = Number(strut, "V╬\\Rd,cc╬r = "_cp);
+    const std::string strut = Part(chord, "Druckstrebenneigung"_cp, "V╬\\Rdc╬r < |"_cp);
     const double N = Number(chord, std::string("N╬\\Ed,"_cp) + index + "╬r = "_cp);
     const double V = std::fabs(Number(chord, std::string("V╬\\Ed,"_cp) + index + "╬r = "_cp));
-    const double z = Number(chord, "innerer Hebelarm z = ");
-    // σ_cd = -N_Ed/A_c, a compression taken at most as 0.2 f_cd; V_Rd,cc = 0.24 (1 - 1.2 σ_cd/f_cd)
-    // f_ck^(1/3) b_w z (N/mm², cm: a tenth of kN per N/mm² cm²).
-    const double A_c = l.A_c[c], f_ck = l.f_ck, b_w = l.b_w[c];
-    Expect_Within("σ_cd", sigma, 2, {{N, Half(1)}, {f_cd, Half(2)}}, [A_c](const std::vector<double> &x) {
-        return std::min(-10.0 * x[0] / A_c, 0.2 * x[1]);
-    });
-    Expect_Within("V_Rd,cc", V_cc, 2, {{sigma, Half(2)}, {f_cd, Half(2)}, {z, Half(1)}},
-                  [f_ck, b_w](const std::vector<double> &x) {
-                      return 0.024 * (1.0 - 1.2 * x[0] / x[1]) * std::cbrt(f_ck) * b_w * x[2];
-                  });
-    // The formula, or no limit where V_Rd,cc reaches V_Ed: max cot θ.
-    double U = l.cot_max;
-    double U_half = 0.0;
-    if (Has(strut, "cot ░ = (1.2 + 1.4"_cp)) {
-        const double formula = Number(strut, "/|V╬\\Ed,"_cp + std::string(index) + "╬r|) = "_cp);
-        Expect_Within("(6.7aDE)", formula, 2, {{sigma, Half(2)}, {f_cd, Half(2)}, {V_cc, Half(2)}, {V, Half(1)}},
-                      [](const std::vector<double> &x) { return (1.2 + 1.4 * x[0] / x[1]) / (1.0 - x[2] / x[3]); });
-        U = std::min(std::max(formula, l.cot_min), l.cot_max);
-        U_half = formula > l.cot_max || formula < l.cot_min ? 0.0 : Half(2);
-    } else {
-        EXPECT_TRUE(Has(strut, "‗ |V╬\\Ed,"_cp)) << model_test::Shown(strut);
-        EXPECT_GE(V_cc, V - Half(1));
-    }
     const char *mark = l.detail >= 2 ? "(cot ░ = "_cp : "V╬\\Rd,mx╬r, cot ░ = "_cp;
     const double cot = Number(chord, mark);
+    if (!l.national && strut.empty()) {  // the recommended limits without tension: max cot θ
+        EXPECT_LE(N, 0.05);
+        EXPECT_NEAR(cot, l.cot_max, Half(2));
+        return;
+    }
+    ASSERT_FALSE(strut.empty()) << model_test::Shown(chord);
+    const bool steepened = Has(strut, "Druckstrebe steiler gestellt"_cp);
+    if (!l.national && !Has(strut, "╠╬\\cd╬r = "_cp)) {  // max cot θ, steepened, not in tension
+        EXPECT_TRUE(steepened) << model_test::Shown(strut);
+        EXPECT_NEAR(Number(chord, "V╬\\Rd,mx╬r = "_cp), V, Half(1) + Half(2));
+        EXPECT_LT(cot, l.cot_max);
+        return;
+    }
+    const double f_cd = l.f_cd;
+    const double sigma = Number(strut, "╠╬\\cd╬r = "_cp);
+    // σ_cd = -N_Ed/A_c, a compression taken at most as 0.2 f_cd.
+    const double A_c = l.A_c[c];
+    Expect_Within("σ_cd", sigma, 2, {{N, Half(1)}}, [A_c, f_cd](const std::vector<double> &x) {
+        return std::min(-10.0 * x[0] / A_c, 0.2 * f_cd);
+    });
+    double U = l.cot_max;  // the upper limit before the band
+    double U_half = 0.0;
+    if (l.national) {
+        EXPECT_NEAR(Number(strut, "(6.7aDE) mit f╬\\cd╬r = "_cp), f_cd, Half(2));
+        // V_Rd,cc = 0.24 (1 - 1.2 σ_cd/f_cd) f_ck^(1/3) b_w z (N/mm², cm: a tenth of kN per N/mm² cm²).
+        const double V_cc = Number(strut, "V╬\\Rd,cc╬r = "_cp);
+        const double z = Number(chord, "innerer Hebelarm z = ");
+        const double f_ck = l.f_ck, b_w = l.b_w[c];
+        Expect_Within("V_Rd,cc", V_cc, 2, {{sigma, Half(2)}, {z, Half(1)}}, [f_ck, f_cd, b_w](const std::vector<double> &x) {
+            return 0.024 * (1.0 - 1.2 * x[0] / f_cd) * std::cbrt(f_ck) * b_w * x[1];
+        });
+        // The formula, or no limit where V_Rd,cc reaches V_Ed: max cot θ.
+        if (Has(strut, "cot ░ = (1.2 + 1.4"_cp)) {
+            const double formula = Number(strut, "/|V╬\\Ed,"_cp + std::string(index) + "╬r|) = "_cp);
+            Expect_Within("(6.7aDE)", formula, 2, {{sigma, Half(2)}, {V_cc, Half(2)}, {V, Half(1)}},
+                          [f_cd](const std::vector<double> &x) {
+                              return (1.2 + 1.4 * x[0] / f_cd) / (1.0 - x[1] / x[2]);
+                          });
+            U = std::min(std::max(formula, l.cot_min), l.cot_max);
+            U_half = formula > l.cot_max || formula < l.cot_min ? 0.0 : Half(2);
+        } else {
+            EXPECT_TRUE(Has(strut, "‗ |V╬\\Ed,"_cp)) << model_test::Shown(strut);
+            EXPECT_GE(V_cc, V - Half(1));
+        }
+    } else {
+        EXPECT_NEAR(Number(strut, "max cot ░ = "_cp), l.cot_max, Half(2));
+    }
+    if (steepened) {  // as steep as V_Rd,max = V_Ed asks
+        EXPECT_NEAR(Number(chord, "V╬\\Rd,mx╬r = "_cp), V, Half(1) + Half(2));
+        EXPECT_LT(cot, U + Half(2));
+        return;
+    }
     if (sigma < 0.0) {  // axial tension: the band towards min cot θ over |σ_cd| up to f_ctm
         const double f_ctm = Number(strut, "Längszug mit f╬\\ctm╬r = "_cp);
+        EXPECT_NEAR(f_ctm, l.f_ctm, Half(2));
         const double cot_min = l.cot_min;
         Expect_Within("cot θ in tension", cot, 2, {{U, U_half}, {-sigma, Half(2)}, {f_ctm, Half(2)}},
                       [cot_min](const std::vector<double> &x) {
@@ -148,7 +177,6 @@ bool Retrace_Strut(const std::string &chord, int c, const Listed &l) {
     } else {
         Expect_Within("cot θ", cot, 2, {{U, U_half}}, [](const std::vector<double> &x) { return x[0]; });
     }
-    return true;
 }
 
 // One combination's text: N_o and N_u from z and a, the chord shears from the share and the share
@@ -190,12 +218,10 @@ void Retrace_Combination(const std::string &lc, const Listed &l, int *struts) {
 
     // cot θ of each chord where the annex's formula sets it and its stirrups follow the truss.
     const char *truss = l.detail >= 2 ? "(cot ░ = "_cp : "V╬\\Rd,mx╬r, cot ░ = "_cp;
-    if (Has(upper, truss)) {
-        EXPECT_TRUE(Retrace_Strut(upper, CHORD_UPPER, l)) << model_test::Shown(upper);
-        ++*struts;
-    }
-    if (Has(lower, truss)) {
-        EXPECT_TRUE(Retrace_Strut(lower, CHORD_LOWER, l)) << model_test::Shown(lower);
+    for (const auto &[chord, c] : {std::pair{&upper, CHORD_UPPER}, std::pair{&lower, CHORD_LOWER}}) {
+        if (!Has(*chord, truss)) continue;
+        SCOPED_TRACE(c == CHORD_UPPER ? "upper chord" : "lower chord");
+        Retrace_Strut(*chord, c, l);
         ++*struts;
     }
 
@@ -452,7 +478,7 @@ protected:
 TEST_F(ListRetrace, Heft399TBeamFromThePrintedValues) {
     Heft399_T_Beam();
     const std::string oli = List();
-    Retrace_List(oli, Listed{500.0 / 1.15, 1.0, 3.0, 1, 30.0, {1980.0, 660.0}, {30.0, 30.0}}, 3, 6);
+    Retrace_List(oli, Listed{1, 500.0 / 1.15, 30.0, 17.0, 2.90, true, 1.0, 3.0, {1980.0, 660.0}, {30.0, 30.0}}, 3, 6);
     EXPECT_TRUE(Has(oli, "Hebelarm z = 54.82 cm, Abstand der Obergurtkraft über dem Schwerpunkt a = 15.58 cm"_cp));
     EXPECT_TRUE(Has(oli, "mit k╬\\o╬r = 1.000, I╬\\o╬r = 72704 cm╬/4╬r, k╬\\u╬r = "_cp)) << model_test::Shown(oli);
     EXPECT_TRUE(Has(oli, "I╬\\u╬r = 26620 cm╬/4╬r"_cp));
@@ -466,6 +492,23 @@ TEST_F(ListRetrace, Heft399TBeamFromThePrintedValues) {
     EXPECT_TRUE(Has(oli, "= 1.00, l╬\\b,min╬r = 17.16 cm"_cp));
     EXPECT_TRUE(Has(oli, "mit úd = 14.1 cm, d╬\\b,l╬r = 11.2 cm, d╬\\b,r╬r = 11.2 cm"_cp));
     if (HasFailure()) std::ofstream("retrace_heft399.oli", std::ios::binary) << oli;
+}
+
+// The same T beam under the recommended values ("EC-Standardparameter": α_cc = 1.0, f_cd = 30/1.5 =
+// 20.00 N/mm², 1.0 ≤ cot θ ≤ 2.5): the compressed upper chords take max cot θ = 2.50 unless their
+// strut is steepened for V_Rd,max, and the chords in tension state σ_cd and the band that lowers
+// it, which a checker reading EN 1992-1-1 6.2.3 (2) alone would not find.
+TEST_F(ListRetrace, RecommendedLimitsLoweredInTension) {
+    ASSERT_EQ(Set_Active_NAD("EC-Standardparameter"), 0);
+    Heft399_T_Beam();
+    const std::string oli = List();
+    ASSERT_TRUE(Has(oli, ", NA: EC-Standardparameter"));
+    Retrace_List(oli, Listed{1, 500.0 / 1.15, 30.0, 20.0, 2.90, false, 1.0, 2.5, {1980.0, 660.0}, {30.0, 30.0}}, 3, 6);
+    EXPECT_FALSE(Has(oli, "(6.7aDE)"));
+    // Three chords in tension; the upper chord of Lk 1 (V_Ed,o = 183 kN) steepened below 2.5.
+    EXPECT_EQ(Count(oli, "Druckstrebenneigung: max cot ░ = 2.50,\n   ╠╬\\cd╬r = -"_cp), 3) << model_test::Shown(oli);
+    EXPECT_EQ(Count(oli, "Druckstrebenneigung: max cot ░ = 2.50,\n   Druckstrebe steiler gestellt, damit "_cp), 1);
+    if (HasFailure()) std::ofstream("retrace_recommended.oli", std::ios::binary) << oli;
 }
 
 // The bridge cross-girder after Heft 599 to EN 1992-2 in the accidental situation (γc = 1.30,
@@ -484,7 +527,8 @@ TEST_F(ListRetrace, Heft399TBeamFromThePrintedValues) {
 TEST_F(ListRetrace, Heft599BridgeFromThePrintedValues) {
     Heft599_Bridge();
     const std::string oli = List();
-    Retrace_List(oli, Listed{500.0, 1.0, 1.75, 2, 35.0, {1400.0, 1600.0}, {40.0, 40.0}}, 6, 11);
+    Retrace_List(oli, Listed{2, 500.0, 35.0, 0.85 * 35.0 / 1.3, 3.21, true, 1.0, 1.75, {1400.0, 1600.0}, {40.0, 40.0}},
+                 6, 11);
     EXPECT_TRUE(Has(oli, "Bemessungssituation: außergewöhnliche Kombination"_cp));
     EXPECT_TRUE(Has(oli, "mit f╬\\cd╬r = 22.88 N/mm²"_cp));
     EXPECT_TRUE(Has(oli, "I╬\\o╬r = 142917 cm╬/4╬r"_cp) && Has(oli, "I╬\\u╬r = 213333 cm╬/4╬r"_cp));

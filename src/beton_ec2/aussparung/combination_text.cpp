@@ -279,18 +279,16 @@ void print_strut_limit(FILE *f, bool upper, const ChordFindings &k) {
     const char *pre = OliLinePrefix;
     const char *index = upper ? "o" : "u";
     const bool band = s.band > 0.0 && s.upper > s.cot_min;
-    if (s.rule == SHEAR_STRUT_NATIONAL)
-        Oli_Printf(f, "%sDruckstrebenneigung n. NA-DE (6.7aDE) mit f╬\\cd╬r = %.2lf N/mm²:\n"_cp, pre, s.f_cd);
-    else if (s.rule == SHEAR_STRUT_RECOMMENDED && band)
-        Oli_Printf(f, "%sDruckstrebenneigung: max cot ░ = %.2lf\n"_cp, pre, s.cot_max);
-    else
-        return;
-    Oli_Printf(f, "%s  ╠╬\\cd╬r = %.2lf N/mm²"_cp, pre, s.sigma_cd);
-    if (s.sigma_limited)
-        Oli_Printf(f, " (Druck höchstens 0.2%sf╬\\cd╬r)"_cp, kDot);
-    else
-        Oli_Printf(f, " (A╬\\c╬r = %.1lf cm²)"_cp, s.A_c);
+    const auto sigma = [&] {
+        Oli_Printf(f, "%s  ╠╬\\cd╬r = %.2lf N/mm²"_cp, pre, s.sigma_cd);
+        if (s.sigma_limited)
+            Oli_Printf(f, " (Druck höchstens 0.2%sf╬\\cd╬r)"_cp, kDot);
+        else
+            Oli_Printf(f, " (A╬\\c╬r = %.1lf cm²)"_cp, s.A_c);
+    };
     if (s.rule == SHEAR_STRUT_NATIONAL) {
+        Oli_Printf(f, "%sDruckstrebenneigung n. NA-DE (6.7aDE) mit f╬\\cd╬r = %.2lf N/mm²:\n"_cp, pre, s.f_cd);
+        sigma();
         Oli_Printf(f, ", V╬\\Rd,cc╬r = %.2lf kN"_cp, s.V_Rd_cc);
         if (s.formula > 0.0) {
             Oli_Printf(f, ",\n%s  cot ░ = (1.2 + 1.4%s╠╬\\cd╬r/f╬\\cd╬r)/(1 - V╬\\Rd,cc╬r/|V╬\\Ed,%s╬r|) = %.2lf"_cp,
@@ -302,6 +300,14 @@ void print_strut_limit(FILE *f, bool upper, const ChordFindings &k) {
         } else {  // the formula sets no limit
             Oli_Printf(f, " ‗ |V╬\\Ed,%s╬r|: max cot ░ = %.2lf"_cp, index, s.cot_max);
         }
+    } else if (s.rule == SHEAR_STRUT_RECOMMENDED && (band || k.strut_steepened)) {
+        Oli_Printf(f, "%sDruckstrebenneigung: max cot ░ = %.2lf"_cp, pre, s.cot_max);
+        if (band) {
+            Oli_Printf(f, ",\n");
+            sigma();
+        }
+    } else {
+        return;
     }
     if (band) {
         Oli_Printf(f, ",\n%s  Längszug mit f╬\\ctm╬r = %.2lf N/mm²: "_cp, pre, s.f_ctm);
