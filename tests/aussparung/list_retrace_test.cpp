@@ -1,15 +1,15 @@
-// A checking engineer retraces the print list: two positions designed in-process (a T beam after
-// Heft 399 under the German annex, a bridge cross-girder after Heft 599 to EN 1992-2 in the
-// accidental situation), their lists read as written, and from the values they print alone the
-// chord forces recomputed from z and a, the shear share from the chords' stiffnesses, the hanger
-// areas from the factor k, cot θ from σ_cd and V_Rd,cc of (6.7aDE) and the anchorage lengths from
-// l_b,rqd and the factors α; beside them the printed inputs themselves recomputed by hand.
+// A checking engineer retraces the print list: positions designed in-process (a T beam after Heft 399
+// under the German annex, and under the recommended values; a bridge cross-girder after Heft 599 to
+// EN 1992-2 in the accidental situation), their lists read as written, and from the values they
+// print alone the chord forces recomputed from z and a, the shear share from the chords'
+// stiffnesses, the hanger areas from the factor k, cot θ from σ_cd and V_Rd,cc of (6.7aDE) and the
+// anchorage lengths from l_b,rqd and the factors α; beside them the printed inputs themselves
+// recomputed by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -28,7 +28,8 @@ namespace {
 
 using model_test::Capture;
 
-enum { D8 = 2, D10 = 4, D12 = 5, D14 = 6, D16 = 7, D25 = 9 };
+// Indexes of the bar-diameter list (material/bar_diameters.h): Ø8, Ø10, Ø14, Ø16, Ø25.
+enum { D8 = 2, D10 = 4, D14 = 6, D16 = 7, D25 = 9 };
 
 struct Lc {
     const char *name;
@@ -340,36 +341,65 @@ protected:
         p.results_mode = results_mode;
     }
 
-    // T beam 70 cm deep, web 30 cm, flange 100 × 18 cm, an opening 50 × 24 cm with chords of
-    // e_o = 24 cm (the flange and 6 cm of web) and e_u = 22 cm; C30/37, B500B; Heft 399, zero
-    // point after Heft 459, minimal strut angle, share from the effective stiffnesses; German annex.
-    void Heft399_T_Beam() {
+    // A position of the German annex (active unless a test chooses another set): its code and
+    // situation, section and opening (cm), axis distances of the design d_o,o, d_u,o, d_o,u, d_u,u,
+    // concrete class, B500B, the method with the zero point after Heft 459, the minimal strut angle
+    // and the share from the chords' stiffnesses, no durability check.
+    struct Position {
+        int design_code, situation, section_type;
+        double h, b, h_o, b_o, e_o, e_u, l_A;
+        double d_oo, d_uo, d_ou, d_uu;
+        int concrete_class, method, results_mode;
+    };
+    void Set_Position(const Position &p) {
         OpeningModel &m = *m_;
         Set_Model_Defaults(&m);
-        m.design_code = DESIGN_CODE_BUILDINGS;
-        m.situation = SITUATION_FUNDAMENTAL;
-        m.section_type = SECTION_T_BEAM;
-        m.h = 70.0;
-        m.b = 30.0;
-        m.h_o = 18.0;
-        m.b_o = 100.0;
-        m.e_o = 24.0;
-        m.e_u = 22.0;
-        m.l_A = 50.0;
-        m.axis_distance[CHORD_UPPER][FACE_TOP] = 5.5;
-        m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 5.0;
-        m.axis_distance[CHORD_LOWER][FACE_TOP] = 4.5;
-        m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = 5.5;
-        m.concrete_class = 9;  // C30/37
+        m.design_code = p.design_code;
+        m.situation = p.situation;
+        m.section_type = p.section_type;
+        m.h = p.h;
+        m.b = p.b;
+        m.h_o = p.h_o;
+        m.b_o = p.b_o;
+        m.e_o = p.e_o;
+        m.e_u = p.e_u;
+        m.l_A = p.l_A;
+        m.axis_distance[CHORD_UPPER][FACE_TOP] = p.d_oo;
+        m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = p.d_uo;
+        m.axis_distance[CHORD_LOWER][FACE_TOP] = p.d_ou;
+        m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = p.d_uu;
+        m.concrete_class = p.concrete_class;
         m.steel_type_top = m.steel_type_bottom = 4;  // B500B
-        m.method = METHOD_HEFT_399;
+        m.method = p.method;
         m.moment_zero_point = 1;
         m.strut_angle = 0;
         m.shear_share = 0.0;
         m.durability = 0;
-        Options(PRINT_RESULTS_STANDARD);
+        Options(p.results_mode);
+    }
+
+    // T beam 70 cm deep, web 30 cm, flange 100 × 18 cm, an opening 50 × 24 cm with chords of
+    // e_o = 24 cm (the flange and 6 cm of web) and e_u = 22 cm; C30/37; Heft 399; standard text.
+    void Heft399_T_Beam() {
+        Set_Position({DESIGN_CODE_BUILDINGS, SITUATION_FUNDAMENTAL, SECTION_T_BEAM, 70.0, 30.0, 18.0, 100.0, 24.0,
+                      22.0, 50.0, 5.5, 5.0, 4.5, 5.5, 9 /* C30/37 */, METHOD_HEFT_399, PRINT_RESULTS_STANDARD});
         Choose_Bars({D16, D16, D16, D16, 4, D14, D8, D14, 130.0});
         Loads({{"Auflager", 0.0, 150.0, 220.0}, {"Feld", 0.0, 90.0, 120.0}, {"Zwang", 50.0, 80.0, 140.0}});
+    }
+
+    // Cross-girder of a road bridge to EN 1992-2 (design code 21) in the accidental situation
+    // (γc 1.30, γs 1.00 of the German annex): rectangle 40 × 120 cm, an opening 80 × 45 cm with
+    // chords of e_o = 35 and e_u = 40 cm; C35/45; Heft 599; detailed text; six combinations.
+    void Heft599_Bridge() {
+        Set_Position({DESIGN_CODE_BRIDGES, SITUATION_ACCIDENTAL, SECTION_RECTANGLE, 120.0, 40.0, 0.0, 0.0, 35.0,
+                      40.0, 80.0, 6.0, 5.0, 5.0, 6.5, 10 /* C35/45 */, METHOD_HEFT_599, PRINT_RESULTS_DETAILED});
+        Choose_Bars({D25, D25, D25, D25, 5, D10, D10, D14, 220.0});
+        Loads({{"Anprall", 0.0, 850.0, 420.0},
+               {"Anprall Zug", 150.0, 600.0, 380.0},
+               {"Anprall Druck", -400.0, 700.0, 300.0},
+               {"Anprall Stuetze", 0.0, -500.0, -350.0},
+               {"Anprall gering", 0.0, 300.0, 150.0},
+               {"Anprall Feld", 80.0, 1000.0, 250.0}});
     }
 
     // The bars the engineer chose (bar-size indexes): three or more bars per face, stirrups of two
@@ -407,43 +437,6 @@ protected:
         r.c_vi = 2.5;
         for (int c : {CHORD_UPPER, CHORD_LOWER})
             for (int s : {SIDE_LEFT, SIDE_RIGHT}) m.anchorage_length[c][s] = b.length;
-    }
-
-    // Cross-girder of a road bridge to EN 1992-2 (design code 21) in the accidental situation
-    // (γc 1.30, γs 1.00 of the German annex): rectangle 40 × 120 cm, an opening 80 × 45 cm with
-    // chords of e_o = 35 and e_u = 40 cm; C35/45, B500B; Heft 599, zero point after Heft 459,
-    // minimal strut angle, share from the effective stiffnesses; six combinations.
-    void Heft599_Bridge() {
-        OpeningModel &m = *m_;
-        Set_Model_Defaults(&m);
-        m.design_code = DESIGN_CODE_BRIDGES;
-        m.situation = SITUATION_ACCIDENTAL;
-        m.section_type = SECTION_RECTANGLE;
-        m.h = 120.0;
-        m.b = 40.0;
-        m.h_o = m.b_o = 0.0;
-        m.e_o = 35.0;
-        m.e_u = 40.0;
-        m.l_A = 80.0;
-        m.axis_distance[CHORD_UPPER][FACE_TOP] = 6.0;
-        m.axis_distance[CHORD_UPPER][FACE_BOTTOM] = 5.0;
-        m.axis_distance[CHORD_LOWER][FACE_TOP] = 5.0;
-        m.axis_distance[CHORD_LOWER][FACE_BOTTOM] = 6.5;
-        m.concrete_class = 10;  // C35/45
-        m.steel_type_top = m.steel_type_bottom = 4;  // B500B
-        m.method = METHOD_HEFT_599;
-        m.moment_zero_point = 1;
-        m.strut_angle = 0;
-        m.shear_share = 0.0;
-        m.durability = 0;
-        Options(PRINT_RESULTS_DETAILED);
-        Choose_Bars({D25, D25, D25, D25, 5, D10, D10, D14, 220.0});
-        Loads({{"Anprall", 0.0, 850.0, 420.0},
-               {"Anprall Zug", 150.0, 600.0, 380.0},
-               {"Anprall Druck", -400.0, 700.0, 300.0},
-               {"Anprall Stuetze", 0.0, -500.0, -350.0},
-               {"Anprall gering", 0.0, 300.0, 150.0},
-               {"Anprall Feld", 80.0, 1000.0, 250.0}});
     }
 
     std::string List() {
