@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "annex/nad_position.h"
 #include "annex/nad_set.h"
+#include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/print_list.h"
@@ -439,6 +441,16 @@ protected:
             for (int s : {SIDE_LEFT, SIDE_RIGHT}) m.anchorage_length[c][s] = b.length;
     }
 
+    // Reads a position's input file and its annex block into the model.
+    void Load(const std::string &path) {
+        Release_Model(m_);
+        *m_ = OpeningModel{};
+        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
+        ASSERT_EQ(Read_Position_Input(f, m_), INPUT_READ_OK);
+        Read_NAD_Block(f, 0);
+        std::fclose(f);
+    }
+
     std::string List() {
         Capture out;
         Oli_Init_Headings(0, 0, 1);
@@ -538,6 +550,30 @@ TEST_F(ListRetrace, Heft599BridgeFromThePrintedValues) {
     EXPECT_EQ(2, Count(oli, "l╬\\b,rqd╬r = 80.35 cm (Verbund gut, f╬\\bd╬r = 3.89 N/mm²)"_cp));
     EXPECT_EQ(2, Count(oli, "= 1.00, l╬\\b,min╬r = 25.00 cm"_cp));
     if (HasFailure()) std::ofstream("retrace_heft599.oli", std::ios::binary) << oli;
+}
+
+// Heft 599 takes the chord forces from the stresses of the whole section in each chord. Where they
+// are the forces at the two resultants, they are those of the lever rule at z and a, and the list
+// says so; where they are not, it does not claim the formula. MH01 (N = -1671 kN, M = 453.2 kNm,
+// German annex): in Lk 1 the design's plane carries the loads only when its stresses are divided by
+// 1.005, all of N lies in the upper chord (N_Ed,o = -1671.0, N_Ed,u = 0.0 kN), and the lever rule at
+// the printed z = 70.37 and a = 27.15 cm would give N_Ed,u = (45320 - 27.15·1671)/70.37 = -0.68 kN;
+// in Lk 2 (M one percent up) the forces are those of the lever rule.
+TEST_F(ListRetrace, ForcesFromTheStressesAreNotCalledTheLeverRule) {
+    Load(std::string(ZQ_TEST_SOURCE_DIR) + "/positions/MH01_01.INP");
+    ASSERT_EQ(m_->method, METHOD_HEFT_599);
+    const std::string oli = List();
+    const std::string mark = " Bemessungsgrößen im Mittelschnitt:"_cp;
+    const size_t first = oli.find(mark), second = oli.find(mark, first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string lc1 = Part(oli, mark, "╬_Oberhalb der Aussparung"_cp, first);
+    const std::string lc2 = Part(oli, mark, "╬_Oberhalb der Aussparung"_cp, second);
+    EXPECT_TRUE(Has(lc1, "Gurtkräfte aus den Spannungen des Gesamtquerschnitts in den Gurten,\n"
+                         "   Hebelarm z = 70.37 cm, Abstand der Obergurtkraft über dem Schwerpunkt a = 27.15 cm"_cp))
+        << model_test::Shown(lc1);
+    EXPECT_FALSE(Has(lc1, "((z - a)"));
+    EXPECT_NEAR((453.2 * 100.0 + 27.15 * -1671.0) / 70.37, -0.68, 0.005);
+    EXPECT_TRUE(Has(lc2, "Gurtkräfte N╬\\Ed,o╬r = ((z - a)"_cp)) << model_test::Shown(lc2);
 }
 
 }  // namespace
