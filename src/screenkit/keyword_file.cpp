@@ -1,23 +1,23 @@
-// Keyword number files: the block reader, the column reader and writer, and the static line reader.
+// Keyword number files: the number rule of a token, the block reader, the column reader and writer,
+// and the static line reader.
 #include "screenkit/keyword_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-bool g_truncated = false;
-std::vector<int> g_row_lines;  // line of each row's first value in the last read
-std::vector<int> g_row_nuls;   // NUL bytes left out of each row's text in the last read
-std::vector<int> g_row_numeric_names;  // the line of each row's name that begins with a number
-KeywordBlockEnd g_end;         // where and why the last read ended
 double g_columns[KEYWORD_COLUMN_VALUES];
 char g_line[KEYWORD_LINE_MAX + 1];
 
 // Blanks, tabs and semicolons separate numbers alike: files typed by hand use blanks, spreadsheets
 // and frame programs export tab- or semicolon-separated columns.
 bool Separator(char c) { return c == ' ' || c == '\t' || c == ';'; }
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The next line without its line end, cut to KEYWORD_LINE_MAX characters (the rest of a longer
 // line is passed over), and its length: a NUL byte stays in the line as a byte of it (a line
@@ -42,24 +42,44 @@ void Keep_Text(char (&to)[KEYWORD_LINE_MAX + 1], const char *from, size_t n) {
     to[k] = '\0';
 }
 
-// The token from p to the next separator, as a number: a comma is the decimal point, and a NUL
-// byte inside makes it no number (the conversion would stop at it). Read as double, the value is
-// kept as the file writes it (262.40 stays 262.40, where a single-precision conversion would give
-// 262.399994). A token of any length converts: a spreadsheet writes a double's exact decimal
-// expansion ("1130.2000000000000454747350886464118957519531250000000000000000000", 67 signs).
-bool Number(const char *p, const char *end, double &v) {
-    if (std::memchr(p, '\0', static_cast<size_t>(end - p))) return false;
-    char token[KEYWORD_LINE_MAX + 1];  // a token is never longer than its line
-    size_t n = 0;
-    for (const char *q = p; q < end && n < KEYWORD_LINE_MAX; ++q) token[n++] = *q == ',' ? '.' : *q;
-    token[n] = '\0';
-    return std::sscanf(token, "%lf", &v) == 1;
+// The digits of a token with thousands separators as a plain decimal text ("1,234.5" as
+// "1234.5"), or false when the token is not written so: a sign, one to three digits, groups of a
+// thousands sign and exactly three digits, the decimal sign (the last of "," and ".") and at least
+// one digit. A group of other than three digits is no thousands separator but two numbers run
+// together or a mistyped one: read, it would give a value off by a power of ten.
+bool Thousands_Digits(const char *p, const char *end, std::string &plain) {
+    const char *last = end;
+    for (const char *q = p; q < end; ++q)
+        if (*q == ',' || *q == '.') last = q;
+    const char decimal = *last, thousands = decimal == ',' ? '.' : ',';
+    const char *q = p;
+    if (q < end && (*q == '-' || *q == '+')) plain += *q++;
+    int lead = 0;
+    for (; q < end && Digit(*q); ++q, ++lead) plain += *q;
+    if (lead < 1 || lead > 3) return false;
+    int groups = 0;
+    for (; q < end && *q == thousands; ++groups) {
+        ++q;
+        for (int k = 0; k < 3; ++k, ++q) {
+            if (q == end || !Digit(*q)) return false;
+            plain += *q;
+        }
+    }
+    if (groups == 0 || q != last) return false;
+    plain += '.';
+    int decimals = 0;
+    for (++q; q < end && Digit(*q); ++q, ++decimals) plain += *q;
+    return decimals > 0 && q == end;
 }
 
 // The end of the token that begins at p.
 const char *Token_End(const char *p, const char *eol) {
     while (p < eol && !Separator(*p)) ++p;
     return p;
+}
+
+bool Is_Number(const char *p, const char *end, double &v) {
+    return Keyword_Number(p, static_cast<size_t>(end - p), &v) != KEYWORD_NO_NUMBER;
 }
 
 // The most numbers in one run among the tokens after `p` on the line: a name written before its
@@ -71,7 +91,7 @@ int Numbers_After(const char *p, const char *eol) {
         if (p == eol) return most;
         const char *end = Token_End(p, eol);
         double v = 0;
-        run = Number(p, end, v) ? run + 1 : 0;
+        run = Is_Number(p, end, v) ? run + 1 : 0;
         most = std::max(most, run);
         p = end;
     }
@@ -85,44 +105,71 @@ bool Skip_Separators(const char *&p, const char *eol) {
     return cells;
 }
 
+// The rows of a read copied into the caller's arrays (stride values a row, text_len signs a name).
+void Copy_Rows(const KeywordBlock &b, double values[], int stride, char texts[], int text_len) {
+    for (size_t r = 0; r < b.rows.size(); ++r) {
+        for (int i = 0; i < b.per_row; ++i)
+            values[r * static_cast<size_t>(stride) + static_cast<size_t>(i)] =
+                b.values[r * static_cast<size_t>(b.per_row) + static_cast<size_t>(i)];
+        if (texts && text_len > 0 && r < b.names.size()) {
+            char *text = texts + r * static_cast<size_t>(text_len);
+            const size_t n = std::min(b.names[r].size(), static_cast<size_t>(text_len - 1));
+            std::memcpy(text, b.names[r].data(), n);
+            text[n] = '\0';
+        }
+    }
+}
+
+// The rest of the line after a row, from p, as the row's name: NUL bytes left out (and counted for
+// the caller's note) so that the signs after one stay, a tab a blank (as a separator it parts the
+// name's words, and a name is one line of text), cut to name_size - 1 signs.
+void Take_Name(const char *p, const char *eol, int name_size, std::string &name, int &nuls) {
+    name.clear();
+    nuls = 0;
+    for (; p < eol; ++p) {
+        if (*p == '\0') ++nuls;
+        else if (name.size() + 1 < static_cast<size_t>(name_size)) name += *p == '\t' ? ' ' : *p;
+    }
+}
+
 }  // namespace
 
-int Keyword_Block_Truncated(void) { return g_truncated ? 1 : 0; }
-
-int Keyword_Row_Line(int row) {
-    return row >= 0 && row < static_cast<int>(g_row_lines.size()) ? g_row_lines[static_cast<size_t>(row)] : 0;
-}
-
-int Keyword_Row_Text_Nuls(int row) {
-    return row >= 0 && row < static_cast<int>(g_row_nuls.size()) ? g_row_nuls[static_cast<size_t>(row)] : 0;
-}
-
-int Keyword_Row_Numeric_Name(int row) {
-    return row >= 0 && row < static_cast<int>(g_row_numeric_names.size()) ? g_row_numeric_names[static_cast<size_t>(row)]
-                                                                          : 0;
-}
-
-const KeywordBlockEnd *Keyword_Block_End(void) { return &g_end; }
-
-void Keyword_Block_End_Reset(int reason) {
-    g_end = KeywordBlockEnd{};
-    g_end.reason = reason;
-}
-
-int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
-                             char texts[], int text_len, char key, int *rows) {
-    g_truncated = false;
-    g_row_lines.clear();
-    g_row_nuls.clear();
-    g_row_numeric_names.clear();
-    Keyword_Block_End_Reset();
-    if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
-    if (per_row > capacity || stride < per_row || !values) {
-        if (rows) *rows = 0;
-        return 0;
+KeywordNumber Keyword_Number(const char *text, size_t n, double *value) {
+    if (text == nullptr || n == 0 || n > KEYWORD_LINE_MAX || std::memchr(text, '\0', n)) return KEYWORD_NO_NUMBER;
+    // A control sign before the digits (a form feed glued to a page's first value) is no part of a
+    // number: strtod would pass over it.
+    if (std::isspace(static_cast<unsigned char>(text[0]))) return KEYWORD_NO_NUMBER;
+    const char *end = text + n;
+    const bool comma = std::memchr(text, ',', n) != nullptr, point = std::memchr(text, '.', n) != nullptr;
+    std::string plain;
+    KeywordNumber kind = KEYWORD_NUMBER;
+    if (comma && point) {
+        if (!Thousands_Digits(text, end, plain)) return KEYWORD_NO_NUMBER;
+        kind = KEYWORD_THOUSANDS_NUMBER;
+    } else {
+        plain.assign(text, n);
+        std::replace(plain.begin(), plain.end(), ',', '.');
     }
-    KeywordBlockEnd &e = g_end;
-    const bool with_texts = texts && text_len > 0;
+    // Read as double, the value is kept as the file writes it (262.40 stays 262.40, where a
+    // single-precision conversion would give 262.399994). A token of any length converts: a
+    // spreadsheet writes a double's exact decimal expansion
+    // ("1130.2000000000000454747350886464118957519531250000000000000000000", 67 signs).
+    char *stop = nullptr;
+    const double v = std::strtod(plain.c_str(), &stop);
+    if (stop != plain.c_str() + plain.size()) return KEYWORD_NO_NUMBER;  // not the whole token
+    if (value) *value = v;
+    return kind;
+}
+
+int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, char key,
+                       KeywordBlock *block) {
+    if (!block) return 0;
+    KeywordBlock &b = *block;
+    b = KeywordBlock{};
+    b.per_row = per_row;
+    if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
+    KeywordBlockEnd &e = b.end;
+    const bool with_names = name_size > 0;
     char line[KEYWORD_LINE_MAX + 2];
     char current = 0;        // lines before the first "#" line belong to key 0
     bool in_block = false;   // a line of the wanted block was read (the next "#" line ends it)
@@ -131,6 +178,7 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
     char block_text[KEYWORD_LINE_MAX + 1] = "", first_text[KEYWORD_LINE_MAX + 1] = "";
     char value_text[KEYWORD_LINE_MAX + 1] = "";  // the line of the last value read
     int count = 0, filled = 0, line_number = 0;
+    KeywordRow row{};  // the row being read
     // Once a line of the block has parted its values by semicolons or tabs, the block is a table
     // of cells, and each of its lines is a row: a row that lacks a value there has an empty cell,
     // and the next line's numbers belong to another combination.
@@ -196,9 +244,9 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 }
                 break;
             }
-            if (filled == 0 && static_cast<long>(count) * stride + per_row > capacity) {
+            if (filled == 0 && count >= max_rows) {
                 // Data beyond the capacity: stop before it and let the caller say so.
-                g_truncated = true;
+                b.truncated = true;
                 if (!stored_from_line) std::fseek(stream, line_start, SEEK_SET);
                 e.reason = KEYWORD_END_CAPACITY;
                 e.line = line_number;
@@ -208,7 +256,8 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
             }
             const char *end = Token_End(p, eol);
             double v = 0;
-            if (!Number(p, end, v)) {
+            const KeywordNumber kind = Keyword_Number(p, static_cast<size_t>(end - p), &v);
+            if (kind == KEYWORD_NO_NUMBER) {
                 e.reason = KEYWORD_END_NOT_A_NUMBER;
                 e.line = line_number;
                 Keep_Text(e.text, line, length);
@@ -227,37 +276,27 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 done = true;
                 break;
             }
-            if (filled == 0) g_row_lines.push_back(line_number);
-            values[static_cast<long>(count) * stride + filled] = v;
+            if (filled == 0) row = KeywordRow{line_number, 0, 0, {}};
+            if (kind == KEYWORD_THOUSANDS_NUMBER && row.thousands.empty()) row.thousands.assign(p, end);
+            b.values.push_back(v);
             stored_from_line = true;
             last_value_line = line_number;
             p = end;
             if (++filled < per_row) continue;
             filled = 0;
-            if (with_texts) {
+            if (with_names) {
                 cells = Skip_Separators(p, eol) || cells;
                 // A name that begins with a number: a fourth number, or numbers of the next
                 // combination taken into this one; the caller says so.
                 double first = 0;
-                const int numeric_name = p < eol && Number(p, Token_End(p, eol), first) ? line_number : 0;
-                // The rest of the line is the name, NUL bytes left out (and counted for the
-                // caller's note) so that the signs after one stay. A tab in it is a blank: as a
-                // separator it parts the name's words, and a name is one line of text.
-                char *text = texts + static_cast<long>(count) * text_len;
-                size_t kept = 0;
-                int nuls = 0;
-                for (; p < eol; ++p) {
-                    if (*p == '\0') ++nuls;
-                    else if (kept + 1 < static_cast<size_t>(text_len)) text[kept++] = *p == '\t' ? ' ' : *p;
-                }
-                text[kept] = '\0';
-                g_row_nuls.resize(static_cast<size_t>(count) + 1, 0);
-                g_row_nuls[static_cast<size_t>(count)] = nuls;
-                g_row_numeric_names.resize(static_cast<size_t>(count) + 1, 0);
-                g_row_numeric_names[static_cast<size_t>(count)] = numeric_name;
+                row.numeric_name = p < eol && Is_Number(p, Token_End(p, eol), first) ? line_number : 0;
+                b.names.emplace_back();
+                Take_Name(p, eol, name_size, b.names.back(), row.text_nuls);
+                b.rows.push_back(row);
                 ++count;
                 break;  // the next row starts on the next line
             }
+            b.rows.push_back(row);
             ++count;
         }
         if (stored_from_line) Keep_Text(value_text, line, length);
@@ -265,8 +304,9 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
     e.filled = filled;
     if (filled > 0) {
         // A row that was begun and not finished: its line is the one to name (where the reading
-        // found no further number for it).
-        e.row_line = g_row_lines.empty() ? 0 : g_row_lines.back();
+        // found no further number for it). Its values are no row.
+        b.values.resize(static_cast<size_t>(count) * static_cast<size_t>(per_row));
+        e.row_line = row.line;
         if (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK) {
             e.line = last_value_line;
             std::memcpy(e.text, value_text, sizeof e.text);
@@ -281,25 +321,35 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
         e.line = block_line;
         std::memcpy(e.text, block_text, sizeof e.text);
     }
-    if (rows) *rows = count;
-    return count > 0 ? 1 : 0;
+    return count;
+}
+
+int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
+                             char texts[], int text_len, char key, int *rows) {
+    if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
+    if (per_row > capacity || stride < per_row || !values) {
+        if (rows) *rows = 0;
+        return 0;
+    }
+    KeywordBlock b;
+    const int n = Read_Keyword_Block(stream, per_row, (capacity - per_row) / stride + 1, texts ? text_len : 0, key, &b);
+    Copy_Rows(b, values, stride, texts, text_len);
+    if (rows) *rows = n;
+    return n > 0 ? 1 : 0;
 }
 
 int Read_Keyword_Columns(FILE *stream, double col1[], double col2[], double col3[], int columns,
                          int *rows, int max_rows, char key) {
     if (columns < 1 || columns > 3 || max_rows < 1) return 0;
     max_rows = std::min(max_rows, KEYWORD_COLUMN_VALUES / columns);
-    int n = 0;
-    const int ok = Read_Keyword_Value_Block(stream, g_columns, columns, columns, columns * max_rows, nullptr, 0,
-                                            key, &n);
+    KeywordBlock b;
+    const int n = Read_Keyword_Block(stream, columns, max_rows, 0, key, &b);
     if (rows) *rows = n;
-    for (int r = 0; r < n; ++r) {
-        const double *row = g_columns + r * columns;
-        if (col1) col1[r] = row[0];
-        if (columns >= 2 && col2) col2[r] = row[1];
-        if (columns >= 3 && col3) col3[r] = row[2];
-    }
-    return ok;
+    double *cols[3] = {col1, col2, col3};
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (cols[c]) cols[c][r] = b.values[static_cast<size_t>(r * columns + c)];
+    return n > 0 ? 1 : 0;
 }
 
 int Write_Keyword_Columns(FILE *stream, const double col1[], const double col2[], const double col3[],
