@@ -363,8 +363,9 @@ void Swap_Double(double *a, double *b) {
 }
 
 double Unsigned_Zero(double x, int n) {
-    // Only a negative value below 1 in magnitude can be written as a signed zero.
-    if (!(x < 0.0) || x <= -1.0) return x;
+    // Only a negative value below 1 in magnitude (a negative zero among them) can be written as a
+    // signed zero.
+    if (!std::signbit(x) || x <= -1.0 || std::isnan(x)) return x;
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", std::clamp(n, 0, 40), x);
     Drop_Sign_Of_Zero(text);

@@ -163,6 +163,15 @@ const ImportCase kCases[] = {
     {"AThousandsSignAmongBlanks", Thousands("lasten_tausender.txt", "1,234.5"), {"LK02~Tausender", "LK03~normal"}, 1},
     {"AThousandsSignAmongSemicolons", Thousands("lasten_tausender.csv", "1.234,5"), {"LK02~Tausender", "LK03~normal"}, 1},
     {"AThousandsSignAmongTabs", Thousands("lasten_tausender_tab.txt", "1,234.5"), {"LK02~Tausender", "LK03~normal"}, 1},
+    // "-0.000" and "-0.04" as a frame program writes a force that vanishes: the table shows "0.0",
+    // no sign where there is no value.
+    {"ASignedZero",
+     IMPORT("lasten_minus_null.txt")
+     "expect-text \"LK1 Feld\"\n"
+     "expect-text \"250.0\"\n"
+     "expect-no-text \"-0.0\"\n"
+     "screenshot signed-zero\n" ENDE_SAVE "expect-exit 1\n",
+     {"LK1~Feld"}, 0},
     {"AUnitAtTheValueAmongBlanks", Unit_At_Value("lasten_einheit.txt", "95.0kNm", "0 95.0kNm 165.0 LK01 Einheit am Wert"),
      {""}, 1},
     {"AUnitAtTheValueAmongSemicolons",
