@@ -161,6 +161,101 @@ KeywordNumber Keyword_Number(const char *text, size_t n, double *value) {
     return kind;
 }
 
+namespace {
+
+// A read of a block between its lines: the row being read and what the next line needs to know.
+struct BlockRead {
+    KeywordBlock &b;
+    FILE *stream;
+    int per_row, max_rows, name_size;
+    int count = 0, filled = 0, line_number = 0, last_value_line = 0;
+    KeywordRow row{};  // the row being read
+    // Once a line of the block has parted its values by semicolons or tabs, the block is a table
+    // of cells, and each of its lines is a row: a row that lacks a value there has an empty cell,
+    // and the next line's numbers belong to another combination.
+    bool cells = false;
+};
+
+// The reading ends at this line, for the reason given.
+void End_At(BlockRead &r, int reason, const char *line, size_t length) {
+    KeywordBlockEnd &e = r.b.end;
+    e.reason = reason;
+    e.line = r.line_number;
+    Keep_Text(e.text, line, length);
+}
+
+// The values of one data line of the block (line_start: where it begins in the stream), and with
+// names the name after a row; true when the line was read whole, false when the reading ends at it.
+// *stored: a value of the line was taken.
+bool Read_Data_Line(BlockRead &r, long line_start, const char *line, size_t length, bool *stored) {
+    KeywordBlock &b = r.b;
+    const char *const eol = line + length;
+    const char *p = line;
+    *stored = false;
+    for (;;) {
+        const char *const run = p;
+        r.cells = Skip_Separators(p, eol) || r.cells;
+        // A cell of the table left empty before a value: a semicolon at the head of the line, or
+        // two between the values of a row (blanks and tabs may align columns, a semicolon always
+        // closes a cell).
+        const long semicolons = std::count(run, p, ';');
+        const bool empty_cell = (run == line && semicolons >= 1) || (r.filled > 0 && semicolons >= 2);
+        if (p == eol) {
+            if (r.filled == 0 || !r.cells) return true;
+            // A row of a table ends with its line: never continued from the next one.
+            End_At(r, KEYWORD_END_SHORT_ROW, line, length);
+            return false;
+        }
+        if (r.filled == 0 && r.count >= r.max_rows) {
+            // Data beyond the capacity: stop before it and let the caller say so.
+            b.truncated = true;
+            if (!*stored) std::fseek(r.stream, line_start, SEEK_SET);
+            End_At(r, KEYWORD_END_CAPACITY, line, length);
+            return false;
+        }
+        const char *end = Token_End(p, eol);
+        double v = 0;
+        const KeywordNumber kind = Keyword_Number(p, static_cast<size_t>(end - p), &v);
+        if (kind == KEYWORD_NO_NUMBER) {
+            End_At(r, KEYWORD_END_NOT_A_NUMBER, line, length);
+            Keep_Text(b.end.token, p, static_cast<size_t>(end - p));
+            b.end.numbers_after = Numbers_After(end, eol);
+            return false;
+        }
+        if (empty_cell) {
+            // The number belongs to a later column: taken here, it would stand in the place of the
+            // empty one.
+            End_At(r, KEYWORD_END_SHORT_ROW, line, length);
+            b.end.empty_cell = 1;
+            return false;
+        }
+        if (r.filled == 0) r.row = KeywordRow{r.line_number, 0, 0, {}};
+        if (kind == KEYWORD_THOUSANDS_NUMBER && r.row.thousands.empty()) r.row.thousands.assign(p, end);
+        b.values.push_back(v);
+        *stored = true;
+        r.last_value_line = r.line_number;
+        p = end;
+        if (++r.filled < r.per_row) continue;
+        r.filled = 0;
+        ++r.count;
+        if (r.name_size <= 0) {
+            b.rows.push_back(r.row);
+            continue;  // further numbers on the line start the next row
+        }
+        r.cells = Skip_Separators(p, eol) || r.cells;
+        // A name that begins with a number: a fourth number, or numbers of the next combination
+        // taken into this one; the caller says so.
+        double first = 0;
+        r.row.numeric_name = p < eol && Is_Number(p, Token_End(p, eol), first) ? r.line_number : 0;
+        b.names.emplace_back();
+        Take_Name(p, eol, r.name_size, b.names.back(), r.row.text_nuls);
+        b.rows.push_back(r.row);
+        return true;  // the next row starts on the next line
+    }
+}
+
+}  // namespace
+
 int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, char key,
                        KeywordBlock *block) {
     if (!block) return 0;
@@ -169,26 +264,20 @@ int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, c
     b.per_row = per_row;
     if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
     KeywordBlockEnd &e = b.end;
-    const bool with_names = name_size > 0;
+    BlockRead r{b, stream, per_row, max_rows, name_size};
     char line[KEYWORD_LINE_MAX + 2];
     char current = 0;        // lines before the first "#" line belong to key 0
     bool in_block = false;   // a line of the wanted block was read (the next "#" line ends it)
     bool found = key == 0;   // the block's "#" line was met
-    int block_line = 0, first_line = 0, last_value_line = 0;
+    int block_line = 0, first_line = 0;
     char block_text[KEYWORD_LINE_MAX + 1] = "", first_text[KEYWORD_LINE_MAX + 1] = "";
     char value_text[KEYWORD_LINE_MAX + 1] = "";  // the line of the last value read
-    int count = 0, filled = 0, line_number = 0;
-    KeywordRow row{};  // the row being read
-    // Once a line of the block has parted its values by semicolons or tabs, the block is a table
-    // of cells, and each of its lines is a row: a row that lacks a value there has an empty cell,
-    // and the next line's numbers belong to another combination.
-    bool cells = false;
     e.reason = KEYWORD_END_FILE;
-    for (bool done = false; !done;) {
+    for (;;) {
         const long line_start = std::ftell(stream);
         size_t length = 0;
         if (!Read_Line(stream, line, length)) break;
-        ++line_number;
+        ++r.line_number;
         if (line_start == 0) {
             // A spreadsheet's "CSV UTF-8" begins with the byte-order mark EF BB BF: passed over,
             // it tells the caller that the texts are UTF-8. A UTF-16 file (FF FE or FE FF) holds
@@ -201,114 +290,39 @@ int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, c
                 e.utf16_mark = 1;
             }
         }
-        char *const eol = line + length;
-        if (first_line == 0 && std::any_of(line, eol, [](char c) { return c != ' ' && c != '\t'; })) {
-            first_line = line_number;
+        if (first_line == 0 && std::any_of(line, line + length, [](char c) { return c != ' ' && c != '\t'; })) {
+            first_line = r.line_number;
             Keep_Text(first_text, line, length);
         }
         if (line[0] == '#') {
             if (in_block) {  // the next block begins: leave the stream at its line
                 std::fseek(stream, line_start, SEEK_SET);
-                e.reason = KEYWORD_END_NEXT_BLOCK;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
+                End_At(r, KEYWORD_END_NEXT_BLOCK, line, length);
                 break;
             }
             current = line[1];
             if (current == key && !found) {
                 found = true;
-                block_line = line_number;
+                block_line = r.line_number;
                 Keep_Text(block_text, line, length);
             }
             continue;
         }
         if (current != key) continue;
         in_block = true;
-        const char *p = line;
-        bool stored_from_line = false;
-        for (;;) {
-            const char *const run = p;
-            cells = Skip_Separators(p, eol) || cells;
-            // A cell of the table left empty before a value: a semicolon at the head of the line,
-            // or two between the values of a row (blanks and tabs may align columns, a semicolon
-            // always closes a cell).
-            const long semicolons = std::count(run, p, ';');
-            const bool empty_cell = (run == line && semicolons >= 1) || (filled > 0 && semicolons >= 2);
-            if (p == eol) {
-                if (filled > 0 && cells) {
-                    // A row of a table ends with its line: never continued from the next one.
-                    e.reason = KEYWORD_END_SHORT_ROW;
-                    e.line = line_number;
-                    Keep_Text(e.text, line, length);
-                    done = true;
-                }
-                break;
-            }
-            if (filled == 0 && count >= max_rows) {
-                // Data beyond the capacity: stop before it and let the caller say so.
-                b.truncated = true;
-                if (!stored_from_line) std::fseek(stream, line_start, SEEK_SET);
-                e.reason = KEYWORD_END_CAPACITY;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
-                done = true;
-                break;
-            }
-            const char *end = Token_End(p, eol);
-            double v = 0;
-            const KeywordNumber kind = Keyword_Number(p, static_cast<size_t>(end - p), &v);
-            if (kind == KEYWORD_NO_NUMBER) {
-                e.reason = KEYWORD_END_NOT_A_NUMBER;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
-                Keep_Text(e.token, p, static_cast<size_t>(end - p));
-                e.numbers_after = Numbers_After(end, eol);
-                done = true;
-                break;
-            }
-            if (empty_cell) {
-                // The number belongs to a later column: taken here, it would stand in the place
-                // of the empty one.
-                e.reason = KEYWORD_END_SHORT_ROW;
-                e.empty_cell = 1;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
-                done = true;
-                break;
-            }
-            if (filled == 0) row = KeywordRow{line_number, 0, 0, {}};
-            if (kind == KEYWORD_THOUSANDS_NUMBER && row.thousands.empty()) row.thousands.assign(p, end);
-            b.values.push_back(v);
-            stored_from_line = true;
-            last_value_line = line_number;
-            p = end;
-            if (++filled < per_row) continue;
-            filled = 0;
-            if (with_names) {
-                cells = Skip_Separators(p, eol) || cells;
-                // A name that begins with a number: a fourth number, or numbers of the next
-                // combination taken into this one; the caller says so.
-                double first = 0;
-                row.numeric_name = p < eol && Is_Number(p, Token_End(p, eol), first) ? line_number : 0;
-                b.names.emplace_back();
-                Take_Name(p, eol, name_size, b.names.back(), row.text_nuls);
-                b.rows.push_back(row);
-                ++count;
-                break;  // the next row starts on the next line
-            }
-            b.rows.push_back(row);
-            ++count;
-        }
-        if (stored_from_line) Keep_Text(value_text, line, length);
+        bool stored = false;
+        const bool whole = Read_Data_Line(r, line_start, line, length, &stored);
+        if (stored) Keep_Text(value_text, line, length);
+        if (!whole) break;
     }
-    e.filled = filled;
-    if (filled > 0) {
+    e.filled = r.filled;
+    if (r.filled > 0) {
         // A row that was begun and not finished: its line is the one to name (where the reading
         // found no further number for it). Its values are no row.
-        b.values.resize(static_cast<size_t>(count) * static_cast<size_t>(per_row));
-        e.row_line = row.line;
+        b.values.resize(static_cast<size_t>(r.count) * static_cast<size_t>(per_row));
+        e.row_line = r.row.line;
         if (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK) {
-            e.line = last_value_line;
+            e.line = r.last_value_line;
             std::memcpy(e.text, value_text, sizeof e.text);
         }
     }
@@ -316,12 +330,12 @@ int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, c
         e.reason = KEYWORD_END_NO_BLOCK;
         e.line = first_line;
         std::memcpy(e.text, first_text, sizeof e.text);
-    } else if (count == 0 && filled == 0 && (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK)) {
+    } else if (r.count == 0 && r.filled == 0 && (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK)) {
         e.reason = KEYWORD_END_EMPTY_BLOCK;
         e.line = block_line;
         std::memcpy(e.text, block_text, sizeof e.text);
     }
-    return count;
+    return r.count;
 }
 
 int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
