@@ -94,8 +94,9 @@ std::string Journal_In(const TempDir &t) {
 // for the next commit of the pair would be finished over by it later. It is finished only while the
 // folder holds what the commit left: a pair written since, a list replaced, a new plot file swapped
 // for a second name of a file outside the folder, a kept old file gone while a new one still waits,
-// each leave the journal and every file as they are, and say why. A journal cut while it was
-// written is no journal of the program. Either way no file ends up holding the other pair's half.
+// the old plot file or the new list rewritten in place with as many bytes, each leave the journal
+// and every file as they are, and say why. A journal cut while it was written is no journal of the
+// program. Either way no file ends up holding the other pair's half.
 TEST(CommitJournal, ACutCommitIsFinishedOnlyOverTheFilesItLeft) {
     const struct Case {
         const char *what;
@@ -145,6 +146,15 @@ TEST(CommitJournal, ACutCommitIsFinishedOnlyOverTheFilesItLeft) {
         {"the old plot file written on in place since", 2, false,
          [](const TempDir &t) { std::ofstream(t / "plot.spf", std::ios::app) << " and more"; },
          0, "new list", "old plot and more", "ist nicht mehr die alte Datei, die es nennt"},
+        // Truncated and written again on the same inode with as many bytes: inode and size are those
+        // the journal recorded, the bytes are not (as a file system that reuses inodes gives a new
+        // file of the same size the freed inode, below).
+        {"the old plot file rewritten in place with as many bytes", 2, false,
+         [](const TempDir &t) { std::ofstream(t / "plot.spf", std::ios::trunc) << "user plt"; },
+         0, "new list", "user plt", "ist nicht mehr die alte Datei, die es nennt"},
+        {"the new list rewritten in place with as many bytes", 2, false,
+         [](const TempDir &t) { std::ofstream(t / "list.oli", std::ios::trunc) << "user lst"; },
+         0, "user lst", "old plot", "[overtaken] list.oli ist seitdem neu geschrieben worden"},
         {"the journal cut while it was written", 1, false,
          [](const TempDir &t) { fs::resize_file(t / Journal_In(t), fs::file_size(t / Journal_In(t)) - 20); },
          0, "old list", "old plot", ": unvollstaendig, ohne Ende"},
