@@ -426,6 +426,14 @@ int Main_Property_Sheet(void) {
             if (Resume_SVA_Edit_Chain(st.area)) Main_Sheet_Page_Changed(m);
             continue;
         }
+        if (int &governing = Load_Table_Requests()->show_governing; governing == 1) {
+            // The governing row's button: the short list of its combination over the page shown,
+            // and the page built again as soon as the list's view is closed (writing the list
+            // takes the page's items).
+            governing = 0;
+            Preview_Governing_LC();
+            continue;
+        }
         const int code = Edit_Prop_Sheet();
 
         if (code >= kCodeRegister1 && code <= kCodeRegister1 + 2) {

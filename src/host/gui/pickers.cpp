@@ -211,9 +211,9 @@ int KVEGetFileNameEx(KveWord *state) {
     auto fill = [&]() {
         show_folder();
         names = Listing(dir);
+        selected = -1;  // before the rows are drawn: no row of the folder before stays marked
         Truncate_Stringlist_of_PS(list, 0);
         for (const std::string &n : names) Fill_Stringlist_of_PS(list, zqhost::Cp850_From_Outside(n, nullptr).c_str());
-        selected = -1;
     };
     fill();
     Activate_Prop_Sheet();
