@@ -173,6 +173,7 @@ bool Focus_Takes(Sheet &s, int key) {
         case ElemKind::Radio: return key == ' ';
         case ElemKind::Stringlist:
             // Return takes the row chosen; without one it is the sheet's (its OK).
+            if (!Row_List(*e)) return false;
             if (key == KEY_ENTER) return *e->int_var >= 0 && *e->int_var < static_cast<int>(e->list.size());
             return List_Walk_Key(key);
         default: return false;

@@ -169,29 +169,29 @@ Answer Key_Step(Wait &w, int key, bool arrived) {
 }
 
 // Before the next input: a close request left pending, a move of the focus a field or a view left
-// for this wait, keys typed before the sheet was opened (meant for something else: they go), a key
-// read ahead for it.
+// for this wait, keys typed before the sheet was opened (meant for something else: they go), the
+// keys read ahead for it, each after what the one before left.
 Answer Before_Input(Wait &w) {
     GuiState &g = Gui();
-    if (g.close_pending) {
-        if (Answer a = Close_Request(w); a.given) return a;
-    }
-    if (w.s->focus_move) {
-        Answer a;
-        a.given = Pending_Focus_Move(*w.s, a.code, a.how);
-        w.s = Top_Sheet();
-        if (a.given) return a;
-    }
-    while (!g.keys.empty() && g.keys.front().input <= w.s->opened_after) {
-        Note(w.who + " key " + std::to_string(g.keys.front().code) + " typed before the sheet was opened: dropped");
-        g.keys.pop_front();
-    }
-    // Each key read ahead that a step takes lets the next one be looked at.
-    for (size_t n = g.keys.size(); n > 0; n = g.keys.size()) {
+    for (;;) {
+        if (g.close_pending) {
+            if (Answer a = Close_Request(w); a.given) return a;
+        }
+        if (w.s->focus_move) {
+            Answer a;
+            a.given = Pending_Focus_Move(*w.s, a.code, a.how);
+            w.s = Top_Sheet();
+            if (a.given) return a;
+        }
+        while (!g.keys.empty() && g.keys.front().input <= w.s->opened_after) {
+            Note(w.who + " key " + std::to_string(g.keys.front().code) + " typed before the sheet was opened: dropped");
+            g.keys.pop_front();
+        }
+        const size_t keys = g.keys.size();
+        if (keys == 0) return {};
         if (Answer a = Key_Step(w, g.keys.front().code, false); a.given) return a;
-        if (g.keys.size() == n) break;
+        if (g.keys.size() == keys) return {};  // the key stays for whoever reads the buffer
     }
-    return {};
 }
 
 // A modal answer of the script for this sheet: the sheet's own kind (chooser, picker) is taken as
