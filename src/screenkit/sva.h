@@ -320,6 +320,7 @@ void Set_SVA_Chain_Break(int area, int on);
 // goes on to those, and the sheet's Tab brings it back into the area through the escape area over
 // it (Edit_SVA, called for the escape area's code, starts the chain at the first or the last stop,
 // or after the stop the keys were at last).
+
 // Called by a field's change callback when the edit changed what the page shows although the
 // value stayed (a value given again ends a note about it): the edit counts as a change.
 void Mark_SVA_Edit_Changed(void);

@@ -223,9 +223,9 @@ int Draw_Load_Page(OpeningModel *m, int area, int x, int y) {
     tab.handle = Build_Load_Table(area, tab.y, tab.x1, tab.x2, kRowHeight, m);
     Set_Table_Max_Rows(tab.handle, kMaxRows);
     Draw_Row_Table(tab.handle);
-    // A request to show the governing combination is the main sheet's, once the page is shown:
-    // its print list takes the page's items, which a view opened here would leave gone.
     y += Table_Row_Count(tab.handle) * kRowHeight + 95;
+    // A request to show the governing combination is the main sheet's, once the page is shown:
+    // writing its print list takes the page's items, which a view opened here would leave gone.
     return y;
 }
 
