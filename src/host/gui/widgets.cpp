@@ -20,6 +20,8 @@
 using namespace zqhost::detail;
 using zqhost::Event;
 using zqhost::EventKind;
+using zqhost::KEY_REFUSED_SIGN;
+using zqhost::Refused_Sign_Note;
 using zqhost::test::ItemKind;
 
 namespace {
@@ -62,6 +64,99 @@ std::string Without_Format_Literals(std::string t, const char *format) {
     return t;
 }
 
+// The caret and the selection of a line being edited: the selection runs from the anchor to the
+// caret (empty when they are equal).
+struct Edit_Caret {
+    size_t caret = 0, anchor = 0;
+    size_t lo() const { return std::min(anchor, caret); }
+    size_t hi() const { return std::max(anchor, caret); }
+    bool selected() const { return anchor != caret; }
+    // Moves the caret; with shift the selection follows it, without a selection is left.
+    void move_to(size_t c, size_t size, bool shift) {
+        caret = std::min(c, size);
+        if (!shift) anchor = caret;
+    }
+};
+
+void Erase_Selection(std::string &text, Edit_Caret &c) {
+    if (!c.selected()) return;
+    text.erase(c.lo(), c.hi() - c.lo());
+    c.caret = c.anchor = c.lo();
+}
+
+// Typed or pasted signs replace the selection, as many as the field holds.
+void Insert_Signs(std::string &text, Edit_Caret &c, int capacity, const std::string &s) {
+    Erase_Selection(text, c);
+    for (char ch : s) {
+        if (static_cast<int>(text.size()) >= capacity) break;
+        text.insert(text.begin() + static_cast<long>(c.caret), ch);
+        ++c.caret;
+    }
+    c.anchor = c.caret;
+}
+
+// What a key does to the line being edited: -1 when the edit goes on, else the edit ends with 1
+// (taken) or 0 (Esc puts the original text back: the caller holds it).
+int Edit_Key(std::string &text, Edit_Caret &c, int capacity, int k) {
+    const bool shift = (k & KEY_SHIFT_BIT) != 0;
+    const auto selected_text = [&] { return c.selected() ? text.substr(c.lo(), c.hi() - c.lo()) : text; };
+    switch (k & ~KEY_SHIFT_BIT) {
+        case KEY_ENTER:
+        case KEY_TAB: return 1;
+        case KEY_UP:
+        case KEY_DOWN:
+            // In a sheet's own field the arrows go nowhere: the edit goes on, and the letters
+            // typed after them reach the field.
+            return Gui().edit_keeps_arrows ? -1 : 0;
+        case KEY_SHIFT_TAB:
+        case KEY_ESC: return 0;
+        case KEY_BACKSPACE:
+            if (c.selected()) {
+                Erase_Selection(text, c);
+            } else if (c.caret > 0) {
+                text.erase(--c.caret, 1);
+                c.anchor = c.caret;
+            }
+            return -1;
+        case KEY_DEL:
+            if (c.selected()) Erase_Selection(text, c);
+            else if (c.caret < text.size()) text.erase(c.caret, 1);
+            return -1;
+        case KEY_LEFT:
+            if (c.selected() && !shift) c.move_to(c.lo(), text.size(), false);
+            else c.move_to(c.caret > 0 ? c.caret - 1 : 0, text.size(), shift);
+            return -1;
+        case KEY_RIGHT:
+            if (c.selected() && !shift) c.move_to(c.hi(), text.size(), false);
+            else c.move_to(c.caret + 1, text.size(), shift);
+            return -1;
+        case KEY_HOME: c.move_to(0, text.size(), shift); return -1;
+        case KEY_END: c.move_to(text.size(), text.size(), shift); return -1;
+        case KEY_CTRL_A:
+            c.anchor = 0;
+            c.caret = text.size();
+            return -1;
+        case KEY_CTRL_C: KVESetClipboardText(selected_text().c_str()); return -1;
+        case KEY_CTRL_X:
+            KVESetClipboardText(selected_text().c_str());
+            if (!c.selected()) c.anchor = 0, c.caret = text.size();
+            Erase_Selection(text, c);
+            return -1;
+        case KEY_CTRL_V: {
+            char buf[5000];
+            const int n = KVEGetClipboardText(buf, sizeof buf);
+            std::string s(buf, static_cast<size_t>(std::max(n, 0)));
+            std::erase_if(s, [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; });
+            Insert_Signs(text, c, capacity, s);
+            return -1;
+        }
+        default:
+            if (k >= 32 && k < 256 && k != 127 && k != 0xCE) Insert_Signs(text, c, capacity, std::string(1, static_cast<char>(k)));
+            else if (k >= KEY_REFUSED_SIGN) Note_Box("Zeichen abgelehnt", {Refused_Sign_Note(k)});
+            return -1;
+    }
+}
+
 }  // namespace
 
 namespace zqhost::detail {
@@ -76,29 +171,25 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
     capacity = std::max(1, capacity);
     if (static_cast<int>(text.size()) > capacity) text.resize(static_cast<size_t>(capacity));
     // The field is entered with its whole text selected: the first character typed replaces it.
-    // The selection runs from the anchor to the caret (empty when they are equal).
-    size_t caret = text.size(), anchor = 0;
+    Edit_Caret sel{text.size(), 0};
     size_t from = 0;  // first character shown (the text scrolls so that the caret stays visible)
     bool dragging = false;
     long last_press_ms = -1000000;
     int last_press_x = -100, last_press_y = -100;
-    auto sel_lo = [&] { return std::min(anchor, caret); };
-    auto sel_hi = [&] { return std::max(anchor, caret); };
-    auto has_sel = [&] { return anchor != caret; };
     auto width_of = [&](size_t a, size_t n) { return Text_Width(font, text.c_str() + a, static_cast<int>(n)); };
     auto draw = [&]() {
         Fill_Rect(bx1, by1, bx2, by2, kFieldBg);
         Frame_Rect(bx1, by1, bx2, by2, kHighlight);
-        from = std::min(from, caret);
-        while (from < caret && width_of(from, caret - from) > bx2 - x - 2) ++from;
+        from = std::min(from, sel.caret);
+        while (from < sel.caret && width_of(from, sel.caret - from) > bx2 - x - 2) ++from;
         std::string shown = text.substr(from);
         while (!shown.empty() && Text_Width(font, shown.c_str(), static_cast<int>(shown.size())) > bx2 - x - 2) shown.pop_back();
-        const size_t lo = std::clamp(sel_lo(), from, from + shown.size());
-        const size_t hi = std::clamp(sel_hi(), from, from + shown.size());
+        const size_t lo = std::clamp(sel.lo(), from, from + shown.size());
+        const size_t hi = std::clamp(sel.hi(), from, from + shown.size());
         if (hi > lo)
             Fill_Rect(x + width_of(from, lo - from), by1 + 2, x + width_of(from, hi - from) - 1, by2 - 2, Rgb(178, 203, 240));
         Draw_Text(x, y, shown, font, kText);
-        const int cx = x + width_of(from, caret - from);
+        const int cx = x + width_of(from, sel.caret - from);
         Fill_Rect(cx, y - line.ascent, cx, y + line.descent - 1, kText);
     };
     auto finish = [&](int result, int key) {
@@ -108,95 +199,20 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
         Note(who + " -> \"" + text + "\" key " + std::to_string(key));
         return result;
     };
-    auto erase_selection = [&] {
-        if (!has_sel()) return;
-        text.erase(sel_lo(), sel_hi() - sel_lo());
-        caret = anchor = sel_lo();
-    };
-    auto insert = [&](const std::string &s) {
-        erase_selection();
-        for (char c : s) {
-            if (static_cast<int>(text.size()) >= capacity) break;
-            text.insert(text.begin() + static_cast<long>(caret), c);
-            ++caret;
-        }
-        anchor = caret;
-    };
     // The caret position nearest to the pointer's x.
     auto position_at = [&](int px) {
         size_t c = from;
         while (c < text.size() && x + width_of(from, c - from) + width_of(c, 1) / 2 < px) ++c;
         return c;
     };
-    // Moves the caret; with shift the selection follows it, without a selection is left.
-    auto move_to = [&](size_t c, bool shift) {
-        caret = std::min(c, text.size());
-        if (!shift) anchor = caret;
-    };
-    auto selected_text = [&] { return has_sel() ? text.substr(sel_lo(), sel_hi() - sel_lo()) : text; };
     draw();
     for (;;) {
         if (!g.keys.empty()) {
             const int k = g.keys.front().code;
             g.keys.pop_front();
-            const bool shift = (k & KEY_SHIFT_BIT) != 0;
-            switch (k & ~KEY_SHIFT_BIT) {
-                case KEY_ENTER:
-                case KEY_TAB: return finish(1, k);
-                case KEY_UP:
-                case KEY_DOWN:
-                    // In a sheet's own field the arrows go nowhere: the edit goes on, and the
-                    // letters typed after them reach the field.
-                    if (g.edit_keeps_arrows) break;
-                    return finish(0, k);
-                case KEY_SHIFT_TAB: return finish(0, k);
-                case KEY_ESC:
-                    text = original;
-                    return finish(0, k);
-                case KEY_BACKSPACE:
-                    if (has_sel()) {
-                        erase_selection();
-                    } else if (caret > 0) {
-                        text.erase(--caret, 1);
-                        anchor = caret;
-                    }
-                    break;
-                case KEY_DEL:
-                    if (has_sel()) erase_selection();
-                    else if (caret < text.size()) text.erase(caret, 1);
-                    break;
-                case KEY_LEFT:
-                    if (has_sel() && !shift) move_to(sel_lo(), false);
-                    else move_to(caret > 0 ? caret - 1 : 0, shift);
-                    break;
-                case KEY_RIGHT:
-                    if (has_sel() && !shift) move_to(sel_hi(), false);
-                    else move_to(caret + 1, shift);
-                    break;
-                case KEY_HOME: move_to(0, shift); break;
-                case KEY_END: move_to(text.size(), shift); break;
-                case KEY_CTRL_A:
-                    anchor = 0;
-                    caret = text.size();
-                    break;
-                case KEY_CTRL_C: KVESetClipboardText(selected_text().c_str()); break;
-                case KEY_CTRL_X:
-                    KVESetClipboardText(selected_text().c_str());
-                    if (!has_sel()) anchor = 0, caret = text.size();
-                    erase_selection();
-                    break;
-                case KEY_CTRL_V: {
-                    char buf[5000];
-                    const int n = KVEGetClipboardText(buf, sizeof buf);
-                    std::string s(buf, static_cast<size_t>(std::max(n, 0)));
-                    std::erase_if(s, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
-                    insert(s);
-                    break;
-                }
-                default:
-                    if (k >= 32 && k < 256 && k != 127 && k != 0xCE) insert(std::string(1, static_cast<char>(k)));
-                    else if (k >= KEY_REFUSED_SIGN) Note_Box("Zeichen abgelehnt", {Refused_Sign_Note(k)});
-                    break;
+            if (const int ended = Edit_Key(text, sel, capacity, k); ended >= 0) {
+                if ((k & ~KEY_SHIFT_BIT) == KEY_ESC) text = original;
+                return finish(ended, k);
             }
             draw();
             continue;
@@ -231,17 +247,17 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
                 size_t a = c, b = c;
                 while (a > 0 && text[a - 1] != ' ') --a;
                 while (b < text.size() && text[b] != ' ') ++b;
-                anchor = a;
-                caret = b;
+                sel.anchor = a;
+                sel.caret = b;
             } else {
-                anchor = caret = c;
+                sel.anchor = sel.caret = c;
                 dragging = true;
             }
             draw();
             continue;
         }
         if (ev.kind == EventKind::Motion && dragging) {
-            caret = position_at(ev.x);
+            sel.caret = position_at(ev.x);
             draw();
             continue;
         }
