@@ -75,10 +75,7 @@ int warning_sheet(const char *requested, const char *active) {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
     const int escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    // Tab reaches the button that leads to the selection (Space or Return presses it).
-    Set_Escape_Area_to_Tab_Stop(escape, TAB_STOP_AREA);
     const int area = Define_Scrollable_View_Area(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);
-    Set_SVA_Tab_Buttons(area, 1);
     Set_Windows_OK_Button(2);
     Activate_Prop_Sheet();
     int to_selection = 0, on = 1;

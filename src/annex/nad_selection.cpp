@@ -151,17 +151,11 @@ int NAD_Selection_Sheet_Run() {
     const int list_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 1, kCodeList);
     const int header_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 1, kCodeHeader);
     Set_Escape_Area_to_MouseMoveEvent(header_escape, 1);
-    // Tab walks the editor's button of the header, the sets of the list (Space or Return makes
-    // one active), then break, "?" and OK, and round.
-    Set_Escape_Area_to_Tab_Stop(header_escape, TAB_STOP_AREA);
-    Set_Escape_Area_to_Tab_Stop(list_escape, TAB_STOP_AREA);
 
     const int list = Define_Scrollable_View_Area(x1 + 12, y1 + 60, x1 + 275, y2 - 37, 0, 1);
     const int header = Define_Scrollable_View_Area(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, 0);
     Set_SVA_Background(header, GetKVEColor(-1));
     Set_SVA_Frameflag(header, 0);
-    Set_SVA_Tab_Buttons(list, 1);
-    Set_SVA_Tab_Buttons(header, 1);
     const char *buttons = "NAD\\Buttons.bmp";
     const int transparent = Nearest_RGB_Color(212, 208, 200);
     sel.editor_button = 0;

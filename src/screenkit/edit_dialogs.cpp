@@ -65,10 +65,7 @@ int Run_Dialog(DialogCentre &centre, const DialogFrame &f, Content content, void
     const int ax = x1 + 10, ay = y1 + 40;
     const int escape = Add_Escape_Area_to_PS(ax, ay, ax + f.w, ay + f.h, 1, kCodeArea);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    // Tab walks the content's choices and fields, then the buttons below it, and round.
-    Set_Escape_Area_to_Tab_Stop(escape, TAB_STOP_AREA);
     const int area = Define_Scrollable_View_Area(ax, ay, ax + f.w + f.slider, ay + f.h, 0, f.slider ? 1 : 0);
-    Set_SVA_Tab_Buttons(area, 1);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     int code = 0;

@@ -110,8 +110,8 @@ struct ScrollViewArea {
     int chain_pending;
     int chain_kind, chain_x, chain_view_y;
     int chain_back;        // the chain goes on backwards (Shift+Tab), to the fields before it
-    // The buttons of the area (text, picture and hot-area buttons) are stops of the chain as well
-    // (Set_SVA_Tab_Buttons): a dialog's.
+    // The buttons of the area (text, picture and hot-area buttons) are stops of the chain as well:
+    // an area of a dialog (Prop_Sheet_Is_Dialog when the area was made).
     int tab_buttons;
     // The stop the keys were at last (clicked, or reached by the chain), by its kind and place in
     // the content: Tab while the area has the sheet's focus goes on from there.
@@ -309,18 +309,18 @@ int Edit_SVA(int area);
 // when it edited (as Edit_SVA), 0 when no chain waits or the field is not there any more.
 void Set_SVA_Chain_Break(int area, int on);
 // The stops of the chain are the fields, lists, check boxes, radio buttons and the text editor of
-// the page; with tab buttons on also its text buttons, picture buttons and hot areas that store a
-// value (the buttons of a dialog: on a register page, Return walking on through the rows of a
+// the page; in an area of a dialog (a sheet with its frame) also its text buttons, picture buttons
+// and hot areas that store a value (on a register page, Return walking on through the rows of a
 // table must never press the row buttons between its fields). A button reached is framed, and
 // Return or Space press it as a click does (Edit_SVA answers 1); a check box switches and a radio
 // button is chosen with Space.
 //
 // The chain goes round: past the page's last stop it comes to its first, before the first to the
-// last, unless the sheet has other stops of the keyboard (its buttons, Set_Escape_Area_to_Tab_Stop
-// with TAB_STOP_AREA on the area's escape area): then the focus goes on to those, and the sheet's
-// Tab brings it back into the area (Edit_SVA, called for the escape area's code, starts the chain
-// at the first or the last stop, or after the stop the keys were at last).
-void Set_SVA_Tab_Buttons(int area, int on);
+// last, unless the sheet has other stops of the keyboard (its buttons, other views): then the focus
+// goes on to those, and the sheet's Tab brings it back into the area through the escape area over
+// it (Edit_SVA, called for the escape area's code, starts the chain at the first or the last stop,
+// or after the stop the keys were at last).
+
 // Called by a field's change callback when the edit changed what the page shows although the
 // value stayed (a value given again ends a note about it): the edit counts as a change.
 void Mark_SVA_Edit_Changed(void);

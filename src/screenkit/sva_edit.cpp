@@ -597,10 +597,6 @@ void Set_SVA_Chain_Break(int area, int on) {
     }
 }
 
-void Set_SVA_Tab_Buttons(int area, int on) {
-    if (ScrollViewArea *s = SVA_Slot(area)) s->tab_buttons = on ? 1 : 0;
-}
-
 int SVA_Chain_Pending(int area) {
     const ScrollViewArea *s = SVA_Slot(area);
     return s && s->chain_pending ? 1 : 0;

@@ -59,6 +59,8 @@ void Fresh_Slot(ScrollViewArea &s, int background) {
 // Creates the host area and its sliders for a slot whose rectangle is set.
 void Create_Host_Area(int area, ScrollViewArea &s, int hslider, int vslider) {
     s.handle = Add_Scrollable_Area_to_PS(s.x1, s.y1, s.x2, s.y2, 1, 0, 10, 10, SVA_Area_Callback, &s, 1);
+    // The buttons of a dialog's view are stops of the keys; a page's are not.
+    s.tab_buttons = Prop_Sheet_Is_Dialog();
     s.vslider = 0;
     s.hslider = 0;
     if (vslider) {

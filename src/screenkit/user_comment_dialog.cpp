@@ -97,10 +97,7 @@ char *Edit_User_Comment(char *text, const char *title) {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 10, 1);
     const int escape = Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 1, kCodeArea);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    // Tab walks the three buttons and the text, and round.
-    Set_Escape_Area_to_Tab_Stop(escape, TAB_STOP_AREA);
     const int area = Define_Scrollable_View_Area(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
-    Set_SVA_Tab_Buttons(area, 1);
     Set_SVA_Background(area, state.background);
     Set_Windows_Break_Button(kCodeWindowBreak);
     Activate_Prop_Sheet();

@@ -86,11 +86,8 @@ void Run_Options_Sheet(int *cx, int *cy, int left, int right, const char *help_k
     const int area = Define_Scrollable_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
     const int escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 1, kCodePage);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    // Tab walks the page's switches, choices and fields, then break, "?" and OK, and round. A
-    // switch changed on the way stops the walk until the page is built anew: what it switches on
-    // (the scale, the rows of the tabular results) is the next stop.
-    Set_Escape_Area_to_Tab_Stop(escape, TAB_STOP_AREA);
-    Set_SVA_Tab_Buttons(area, 1);
+    // A switch changed on the way of Tab stops the walk until the page is built anew: what it
+    // switches on (the scale, the rows of the tabular results) is the next stop.
     Set_SVA_Chain_Break(area, 1);
     Move_Mouse_Cursor_to_Button_of_PS(break_button, 0, 0);
     Activate_Prop_Sheet();

@@ -16,13 +16,19 @@
 // - Tab goes round registers 1 and 3 (from the last field of register 1 to the first), Shift+Tab
 //   the same stops in reverse;
 // - Tab and Shift+Tab reach every control of the print options and of the end dialog, and go
-//   round.
+//   round;
+// - register 2's governing combination shown and its list closed with Esc and with "Schließen":
+//   register 2 stands on the screen again at once, without another key or click;
+// - a load file two folders down read by the keys alone: the file dialog's browse button, the
+//   chooser's name field and folder list;
+// - register 2's help, longer than 40 lines, shows every line of its text up to the example.
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,10 +48,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Screen points at 1280 x 1024 (as the headless sessions find them): the field h of register 1
-// (its white box shows once the sheet is up), the bar's "Druckeinstellung" and "Ende", the tab of
-// register 3, the section's list on register 1 and the cover c_vo on register 3.
+// (its white box shows once the sheet is up), the bar's "Druckeinstellung", "Hilfe" and "Ende", the
+// tabs of registers 2 and 3, the section's list on register 1 and the cover c_vo on register 3.
 constexpr int kHeightX = 876, kHeightY = 103;
-constexpr int kOptionsX = 1070, kEndX = 1250, kBarY = 27;
+constexpr int kOptionsX = 1070, kHelpX = 1205, kEndX = 1250, kBarY = 27;
+constexpr int kRegister2X = 110, kRegister2Y = 28;
+constexpr int kTextImportX = 44, kTextImportY = 319;  // register 2's "Import Text", the tool present
 constexpr int kRegister3X = 181, kRegister3Y = 28;
 constexpr int kSectionListX = 828, kSectionListY = 81;
 constexpr int kCoverTopX = 195, kCoverTopY = 218;
@@ -618,6 +626,167 @@ TEST_F(PersonInAWindow, TheSheetShowsTheDurabilityOfTheClassJustChosen) {
             ++short_covers;
     }
     EXPECT_EQ(short_covers, 6);
+}
+
+// ---- Register 2: the governing combination's list, a load file's chooser, the help ----------
+
+struct Rect_On_Screen {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    bool found() const { return x2 >= x1; }
+};
+
+// Where a region of the screen shows a colour (0xRRGGBB): the rectangle round its pixels.
+Rect_On_Screen Colour_Rect(Display *d, const Region_Of_Screen &r, uint32_t rgb) {
+    const std::vector<uint32_t> px = zqtest::Screen_Pixels(d, r.x, r.y, r.w, r.h);
+    Rect_On_Screen b{r.w, r.h, -1, -1};
+    for (int j = 0; j < r.h && !px.empty(); ++j)
+        for (int i = 0; i < r.w; ++i)
+            if (px[static_cast<size_t>(j) * r.w + i] == rgb)
+                b = {std::min(b.x1, i), std::min(b.y1, j), std::max(b.x2, i), std::max(b.y2, j)};
+    if (!b.found()) return {};
+    return {b.x1 + r.x, b.y1 + r.y, b.x2 + r.x, b.y2 + r.y};
+}
+
+constexpr Region_Of_Screen kScreen{0, 0, 1280, 1024};
+constexpr uint32_t kPaleYellow = 0xFFFFC4;  // the box behind the governing row's button
+constexpr uint32_t kDesk = 0x808080;        // the print list's view: the desk round the pages
+constexpr uint32_t kButtonFace = 0xECE9D8;  // a button of the view's bar, and a box's ground
+constexpr uint32_t kTitleBar = 0x2A4C8C;    // the title bar of a box or a dialog
+
+// The x of the view's "Schließen", the last button of its bar: the buttons' faces along a row
+// above their texts.
+int Close_Button_X(Display *d) {
+    const std::vector<uint32_t> row = zqtest::Screen_Pixels(d, 0, 10, kScreen.w, 1);
+    int start = -1, last_start = -1, last_end = -1;
+    for (int x = 0; x <= static_cast<int>(row.size()); ++x) {
+        const bool face = x < static_cast<int>(row.size()) && row[static_cast<size_t>(x)] == kButtonFace;
+        if (face && start < 0) start = x;
+        if (!face && start >= 0) {
+            if (x - start > 20) last_start = start, last_end = x - 1;
+            start = -1;
+        }
+    }
+    return last_start < 0 ? -1 : (last_start + last_end) / 2;
+}
+
+// Register 2 of UZ04 with the online design: the governing row's button opens the short list of
+// that combination in the view over the whole screen; closed with Esc, and once more with the
+// view's "Schließen", register 2 stands again at once: the page above the governing row shows what
+// it showed before, with no key or click after the one that closed the view.
+TEST_F(PersonInAWindow, TheGoverningCombinationsListClosedShowsRegister2AtOnce) {
+    std::vector<std::string> failed;
+    const fs::path root = zq_test::Own_Temp_Dir("x11-person-governing");
+    const Played p = Play(xvfb_, root, "UZ04", [&](Display *d) {
+        const uint64_t sheet = zqtest::Screen_Sum(d);
+        zqtest::Click(d, kRegister2X, kRegister2Y);
+        if (!zqtest::Screen_Changed_And_At_Rest(d, sheet)) return false;
+        // the right part of the table (left of it "Tabelle löschen" stands on the same yellow)
+        const Rect_On_Screen governing = Colour_Rect(d, {600, kPage.y, 400, kPage.h}, kPaleYellow);
+        if (!governing.found()) return false;
+        const Region_Of_Screen above{kPage.x, kPage.y, kPage.w, governing.y1 - 4 - kPage.y};
+        const std::vector<unsigned long> page = Region(d, above.x, above.y, above.w, above.h);
+        for (const char *how : {"Esc", "Schließen"}) {
+            zqtest::Click(d, governing.x1 + 40, (governing.y1 + governing.y2) / 2);
+            // the view's desk left of the page, where the register's page shows its ground
+            if (!zq_test::Eventually([&] { return zqtest::Screen_Pixel(d, 100, 1000) == kDesk; }) ||
+                !zqtest::Screen_At_Rest(d))
+                return false;
+            if (std::string(how) == "Esc") {
+                zqtest::Key(d, XK_Escape);
+            } else {
+                const int x = Close_Button_X(d);
+                if (x < 0) return false;
+                zqtest::Click(d, x, 19);
+            }
+            if (!zq_test::Eventually([&] { return Region(d, above.x, above.y, above.w, above.h) == page; }))
+                failed.push_back(how);
+        }
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_TRUE(p.steps_done) << "register 2 or the list of the governing combination did not come up";
+    EXPECT_TRUE(failed.empty()) << "register 2 not shown again after " << failed.front();
+}
+
+// A load file two folders below the position's folder, read by the keys alone once the import
+// button is clicked: Return confirms the question; in the file dialog Tab reaches the name field
+// and its browse button, Return opens the chooser; there Tab reaches the name field and the folder
+// list, Down and Return open "0_Eingang/" and "0_Lasten/" and take "lk.txt"; back in the file
+// dialog Tab reaches OK and Return reads the file. The saved input holds its combination.
+TEST_F(PersonInAWindow, ALoadFileTwoFoldersDownIsReadByTheKeysAlone) {
+    const fs::path root = zq_test::Own_Temp_Dir("x11-person-chooser");
+    // The section-force tool in EXEC: register 2 offers both imports.
+    fs::create_directories(root / "EXEC");
+    fs::create_symlink(ZQ_ENVTOOL, root / "EXEC" / "DarUzuve.exe");
+    const fs::path folder = root / "projekt" / "0_Eingang" / "0_Lasten";
+    fs::create_directories(folder);
+    std::ofstream(folder / "lk.txt") << "#S\n12.5 -30 45 LK Tief\n";
+    const Played p = Play(xvfb_, root, "UZ04", [&](Display *d) {
+        auto changed = [&](const std::function<void()> &act) {
+            const uint64_t before = zqtest::Screen_Sum(d);
+            act();
+            return zqtest::Screen_Changed_And_At_Rest(d, before);
+        };
+        auto keys = [&](std::initializer_list<KeySym> syms) {
+            for (KeySym k : syms) zqtest::Key(d, k);
+        };
+        return changed([&] { zqtest::Click(d, kRegister2X, kRegister2Y); }) &&
+               changed([&] { zqtest::Click(d, kTextImportX, kTextImportY); }) &&   // the question
+               changed([&] { keys({XK_Return}); }) &&                             // the file dialog
+               changed([&] { keys({XK_Tab, XK_Tab, XK_Return}); }) &&             // the chooser
+               changed([&] { keys({XK_Tab, XK_Tab, XK_Down, XK_Down, XK_Return}); }) &&
+               changed([&] { keys({XK_Down, XK_Down, XK_Return}); }) &&
+               changed([&] { keys({XK_Down, XK_Down, XK_Return}); }) &&             // the file dialog again
+               changed([&] { keys({XK_Tab, XK_Tab, XK_Return}); });               // the row read
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_TRUE(p.steps_done) << "a dialog did not come up";
+    EXPECT_NE(p.input.find("LK~Tief~"), std::string::npos) << p.input;
+    EXPECT_NE(p.input.find(" 12500.000000 45000.000000 -30000000.000000"), std::string::npos) << p.input;
+}
+
+// Register 2's help: the box shows every line of the text that holds something (their rows of
+// black text counted within the box, between its title bar and its button), the import file's
+// example at its end among them.
+TEST_F(PersonInAWindow, Register2sHelpShowsItsWholeText) {
+    std::ifstream help(ZQ_HELP_DIR "/ze202_register2.txt");
+    int lines = 0, written = 0;  // all lines of the text, and those that hold a sign
+    for (std::string line; std::getline(help, line); ++lines)
+        if (line.find_first_not_of(" \r") != std::string::npos) ++written;
+    ASSERT_GT(lines, 40);
+    int rows = -1;
+    const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-help"), "UZ04", [&](Display *d) {
+        const uint64_t sheet = zqtest::Screen_Sum(d);
+        zqtest::Click(d, kRegister2X, kRegister2Y);
+        if (!zqtest::Screen_Changed_And_At_Rest(d, sheet)) return false;
+        const uint64_t page = zqtest::Screen_Sum(d);
+        zqtest::Click(d, kHelpX, kBarY);
+        if (!zqtest::Screen_Changed_And_At_Rest(d, page)) return false;
+        const Rect_On_Screen title = Colour_Rect(d, kScreen, kTitleBar);
+        if (!title.found()) return false;
+        // The box's ground reaches from its title bar down to its frame at the foot.
+        const int x1 = title.x1 - 2, x2 = title.x2 + 2;
+        int y2 = title.y2 + 1;
+        while (y2 < kScreen.h - 1 && zqtest::Screen_Pixel(d, x1 + 5, y2 + 1) == kButtonFace) ++y2;
+        const int top = title.y2 + 1 + 12, bottom = y2 - 52;  // below the title's gap, above the button
+        const std::vector<uint32_t> px = zqtest::Screen_Pixels(d, x1 + 20, top, x2 - x1 - 40, bottom - top);
+        rows = 0;
+        bool in_row = false;
+        for (int j = 0; j < bottom - top; ++j) {
+            bool ink = false;
+            for (int i = 0; i < x2 - x1 - 40 && !ink; ++i) ink = px[static_cast<size_t>(j) * (x2 - x1 - 40) + i] == 0;
+            if (ink && !in_row) ++rows;
+            in_row = ink;
+        }
+        zqtest::Key(d, XK_Return);
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    EXPECT_TRUE(p.steps_done) << "the help did not come up";
+    EXPECT_EQ(rows, written) << "rows of text in the help's box";
 }
 
 }  // namespace

@@ -210,6 +210,50 @@ TEST_F(ChooserByHand, ALongFolderScrollsToItsLastFile) {
     EXPECT_EQ(fs::path(Chosen()), dir_ / "z138.dat");
 }
 
+// The chooser by the keys alone, as a person without a mouse meets it: Tab reaches the name field
+// (its edit opens) and then the folder's list, which Up, Down and the page keys walk; Return opens
+// the folder chosen or takes the file chosen, and Return in the name field confirms the name at
+// once. Down in the field goes nowhere: the letters typed after it still reach the field.
+TEST_F(ChooserByHand, TheKeysAloneChooseAFile) {
+    fs::create_directories(dir_ / "unter" / "tief");
+    std::ofstream(dir_ / "unter" / "tief" / "datei.txt") << "x";
+    struct Case {
+        const char *what;
+        const char *keys;  // script lines
+        fs::path chosen;   // in the test's folder
+    } cases[] = {
+        {"a name typed and Return", "key Tab\ntype \"b.txt\"\nkey Enter\n", "b.txt"},
+        {"Down in the name field, then the rest of the name", "key Tab\ntype \"b.\"\nkey Down\ntype \"txt\"\nkey Enter\n",
+         "b.txt"},
+        // the list: "../", "unter/", the files; in "unter": "../", "tief/", "innen.txt"
+        {"two folders down and a file", "key Tab Tab\nkey Down Down Enter\nkey Down Down Enter\nkey Down Down Enter\n",
+         "unter/tief/datei.txt"},
+        // 44 rows: "../", "unter/", a.txt, b.txt, z100.dat ... z139.dat; 14 of them in the box
+        {"End: the last file of a long folder", "key Tab Tab\nkey End Enter\n", "z139.dat"},
+        {"a page down from the top", "key Tab Tab\nkey Home PgDn Enter\n", "z109.dat"},
+        {"Up from no row takes the last", "key Tab Tab\nkey Up Up Down Enter\n", "z139.dat"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        InitKVEGetFileNameEx(state_, 0, "Datei lesen", dir_.c_str(), "*.*", 0, 0, 0, 0);
+        zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+        s.script(c.keys);
+        EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+        EXPECT_EQ(fs::weakly_canonical(Chosen()), fs::weakly_canonical(dir_ / c.chosen));
+        EXPECT_TRUE(s.queue_empty());
+    }
+}
+
+// The list framed by the keys shows the row the keys chose: a row below the box brings the rows
+// along.
+TEST_F(ChooserByHand, TheRowTheKeysChooseStaysInView) {
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.script("expect-no-text \"z139.dat\"\nkey Tab Tab End\nexpect-text \"z139.dat\"\nexpect-no-text \"a.txt\"\n"
+             "key Home\nexpect-text \"a.txt\"\nkey Esc\n");
+    EXPECT_NE(KVEGetFileNameEx(state_), 0);
+    EXPECT_TRUE(s.queue_empty());
+}
+
 // A file whose whole path does not fit the chooser's record is refused with a note; a path cut
 // short would name another file.
 TEST_F(ChooserByHand, APathLongerThanTheRecordIsRefusedNotCut) {

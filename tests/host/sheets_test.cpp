@@ -256,6 +256,53 @@ TEST(Viewer, QuickViewAndPrintRenderTheClosedListIntoTheOutputFolder) {
     fs::remove_all(out);
 }
 
+// A note longer than a box can show: the box grows to the screen's height, and the rest scrolls in
+// it by the arrow and page keys or the wheel; no line is left out or cut short. Sixty lines on an
+// 800 x 500 screen: 26 of them fit, a page is 25 lines.
+std::string Numbered_Lines(int n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) text += (i > 1 ? "\n" : "") + std::string(i < 10 ? "Zeile 0" : "Zeile ") + std::to_string(i);
+    return text;
+}
+
+std::string Shows_Lines(int first, int last) {
+    auto line = [](int i) { return std::string(i < 10 ? "Zeile 0" : "Zeile ") + std::to_string(i); };
+    std::string checks = "expect-text \"" + line(first) + "\"\nexpect-text \"" + line(last) + "\"\n";
+    if (first > 1) checks += "expect-no-text \"" + line(first - 1) + "\"\n";
+    if (last < 60) checks += "expect-no-text \"" + line(last + 1) + "\"\n";
+    return checks;
+}
+
+TEST(Boxes, ALongTextGrowsTheBoxToTheScreenAndScrollsInIt) {
+    struct Case {
+        const char *what;
+        const char *keys;
+        int first, last;  // the lines shown after them
+    } cases[] = {
+        {"two lines down", "key Down Down\n", 3, 28},
+        {"a page down", "key PgDn\n", 26, 51},
+        {"two pages down stop at the end", "key PgDn PgDn\n", 35, 60},
+        {"End, then a line up", "key End Up\n", 34, 59},
+        {"End, then Home", "key End Home\n", 1, 26},
+        {"the wheel: three lines a step", "wheel -2\n", 7, 32},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        zqhost::test::Session s{{.screen = {800, 500}, .unattended = zqhost::Unattended::Fail}};
+        s.script(Shows_Lines(1, 26) + c.keys + Shows_Lines(c.first, c.last) + "key Enter\n");
+        PrintMessage(Numbered_Lines(60).c_str());
+        EXPECT_TRUE(s.queue_empty());
+        ASSERT_FALSE(s.boxes().empty());
+        EXPECT_EQ(s.boxes().back().lines.size(), 60u);
+        EXPECT_EQ(s.boxes().back().answer, "OK");
+    }
+    // A screen that holds the whole text shows every line at once: 50 lines at 1280 x 1024.
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.script(Shows_Lines(1, 50) + "key Enter\n");
+    PrintMessage(Numbered_Lines(50).c_str());
+    EXPECT_TRUE(s.queue_empty());
+}
+
 TEST(Help, ShowsThePageOfTheKeyOrAStandIn) {
     const fs::path dir = fs::temp_directory_path() / ("zqhost-help-" + std::to_string(::getpid()));
     fs::create_directories(dir / "help/BETN_771");
@@ -273,8 +320,9 @@ TEST(Help, ShowsThePageOfTheKeyOrAStandIn) {
 
 namespace {
 
-// A dialog whose view takes the keys (an area stop) above a check box, two radio buttons, a text
-// field and the row of break, "?" and OK. The elements are added out of the order they stand in:
+// A dialog whose view takes the keys (an escape area over a scroll area: an area stop without a
+// call of its own) above a check box, two radio buttons, a text field and the row of break, "?"
+// and OK. The elements are added out of the order they stand in:
 // the keys follow the place.
 struct KeyDialog {
     int check = 0, radio = 0;
@@ -290,7 +338,8 @@ void Key_Dialog(KeyDialog &d) {
     Add_Alternativ_Button_to_PS(220, 250, &d.radio, 2, 31);
     Add_Alternativ_Button_to_PS(120, 250, &d.radio, 1, 31);
     Add_Logical_Button_to_PS(120, 225, 30, &d.check, "Zwischenergebnisse");
-    Set_Escape_Area_to_Tab_Stop(Add_Escape_Area_to_PS(110, 142, 480, 200, 1, 100), TAB_STOP_AREA);
+    Add_Escape_Area_to_PS(110, 142, 480, 200, 1, 100);
+    Add_Scrollable_Area_to_PS(110, 142, 480, 200, 1, 0, 10, 10, nullptr, nullptr, 1);
     Activate_Prop_Sheet();
 }
 

@@ -260,6 +260,14 @@ const InputCase kCases[] = {
      "expect-box \"Nationale Anwendungsdokumente: Auswahl des Parametersatzes\"\nclick-element ok\n"
      "click W-75 27\nexpect-help \"ze202_register1\"\nexpect-no-text \"Hilfe zu\"\nkey Enter\n"
      "expect-box \"Register 1: Material, Querschnitt, Aussparung und Ergebnisse\"\n" ENDE_DISCARD},
+    // Register 2's help is longer than a box on a screen 768 pixels high: the box reaches from
+    // its top to its foot, and the end of the text (the import file's example) is read with End.
+    {"Register2HelpReadToItsExample", "UZ04",
+     "click-element register=2\nclick W-75 27\nexpect-help \"ze202_register2\"\n"
+     "expect-text \"Register 2: Bemessungsverfahren\"\nexpect-no-text \"0,00;262,40;408,70;LK1 g+q Feld 1 max V\"\n"
+     "key End\nexpect-text \"0,00;262,40;408,70;LK1 g+q Feld 1 max V\"\n"
+     "screenshot help-register2-end\nkey Enter\n" ENDE_DISCARD,
+     "1280x768"},
     // Register 2 says why two methods of the list are grey, beside the list and while it is open.
     {"WhyAMethodIsGrey", "UZ04",
      "click-element register=2\n"

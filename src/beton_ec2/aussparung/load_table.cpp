@@ -224,10 +224,8 @@ int Draw_Load_Page(OpeningModel *m, int area, int x, int y) {
     Set_Table_Max_Rows(tab.handle, kMaxRows);
     Draw_Row_Table(tab.handle);
     y += Table_Row_Count(tab.handle) * kRowHeight + 95;
-    if (tab.requests.show_governing == 1) {
-        tab.requests.show_governing = 0;
-        Preview_Governing_LC();
-    }
+    // A request to show the governing combination is the main sheet's, once the page is shown:
+    // writing its print list takes the page's items, which a view opened here would leave gone.
     return y;
 }
 

@@ -363,8 +363,6 @@ int Main_Sheet_Set_Up(void) {
     Set_Escape_Area_to_MouseMoveEvent(bar_escape, 1);
     st.page_escape = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, kCodePage);
     Set_Escape_Area_to_MouseMoveEvent(st.page_escape, 1);
-    // The page is the sheet's only stop of Tab: its fields go round from the last to the first.
-    Set_Escape_Area_to_Tab_Stop(st.page_escape, TAB_STOP_AREA);
     st.area = Define_Scrollable_View_Area(9, 55, W - 14, H - 14, 1, 1);
     Set_SVA_Activity(st.area, 0);
     // A value left with Tab or Enter is taken at once: the page shows what follows from it before
@@ -433,6 +431,14 @@ int Main_Property_Sheet(void) {
         if (SVA_Chain_Pending(st.area)) {
             // The page shows the value the edit chain stopped at; the chain goes on at the next field.
             if (Resume_SVA_Edit_Chain(st.area)) Main_Sheet_Page_Changed(m);
+            continue;
+        }
+        if (int &governing = Load_Table_Requests()->show_governing; governing == 1) {
+            // The governing row's button: the short list of its combination over the page shown,
+            // and the page built again as soon as the list's view is closed (writing the list
+            // takes the page's items).
+            governing = 0;
+            Preview_Governing_LC();
             continue;
         }
         const int code = Edit_Prop_Sheet();

@@ -15,7 +15,7 @@
 namespace zqhost::detail {
 
 enum class ElemKind { Button, Help, Escape, Register, Member, Radio, Text, Float, Logical, Stringlist,
-                      Copy, Area, Slider, Label, Rule, Panel };
+                      Copy, Area, Slider, Label, Rule, Panel, Lines };
 
 // Role of a button for click_element: the OK, break and "more" buttons of a sheet or a box.
 enum class Role { None, Ok, Break, More };
@@ -45,11 +45,11 @@ struct Element {
     bool vertical = true;       // slider direction
     bool framed = true;         // frame of an area
     double speed = 0.1;         // slider: part of the view per step
-    std::vector<std::string> list;  // string list entries
+    std::vector<std::string> list;  // string list entries, the lines of a box's text
     std::vector<int> list_colour;   // their colours (kNoListColour: the normal text colour)
     int popup_rows = 8;             // rows of a drop-down list's popup
     int action_state = 0;       // Change_Action_State_PS
-    int tab_stop = 0;           // escape area: TAB_STOP_BUTTON or TAB_STOP_AREA (Set_Escape_Area_to_Tab_Stop)
+    int tab_stop = 0;           // escape area: TAB_STOP_BUTTON (Set_Escape_Area_to_Tab_Stop)
 };
 
 struct Sheet {
@@ -83,6 +83,7 @@ struct Sheet {
     bool focus_shown = false;
     std::vector<Saved> focus_ring;
     int focus_move = 0;
+    int focus_moves_unheard = 0;  // moves of the focus since the last input (views that pass it on)
 };
 
 // An entry of a string list without a colour of its own.
@@ -162,6 +163,9 @@ struct GuiState {
     // How the code the top sheet answered last entered an area stop by the keyboard (TAB_ENTRY_*),
     // 0 when it was not a Tab or Shift+Tab (Tab_Entry_of_Prop_Sheet).
     int tab_entry = 0;
+    // An in-place edit of a sheet's own field runs (Edit_Field): Up and Down do not end it, as
+    // they end an edit of a view's chain of fields.
+    bool edit_keeps_arrows = false;
 };
 
 GuiState &Gui();

@@ -1,6 +1,8 @@
 // Message boxes, notes, help pages, the frame title and hooks. A box is a small modal sheet in the
 // middle of the screen with its lines and buttons ("OK", or "Ja" and "Nein"); Enter takes the
-// default, Esc no/OK; title, lines and answer go to the transcript and the test API.
+// default, Esc no/OK; title, lines and answer go to the transcript and the test API. A box grows
+// with its text up to the height of the screen; a text longer still scrolls in it (wheel, arrow
+// and page keys), so that every line can be read.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "gui/fonts.h"
 #include "gui/gui.h"
 #include "gui/screen.h"
+#include "gui/sheet_parts.h"
 #include "platform/layer.h"
 
 using namespace zqhost::detail;
@@ -39,7 +42,18 @@ std::vector<std::string> Split_Lines(const char *text) {
 }
 
 constexpr int kLineHeight = 16;
-constexpr int kMaxBoxLines = 40;
+// A box's height beside its lines: the title bar and the gap below it, the row of buttons with its
+// gaps; and the room it keeps from the screen's edges.
+constexpr int kBoxFoot = 16 + 24 + 12;
+constexpr int kScreenRoom = 4;
+
+int Top_Pad(const std::string &title) { return title.empty() ? 14 : kTitleHeight + 14; }
+
+// The lines a box on this screen shows at once: as many as it holds, up to the screen's height.
+int Lines_Fitting(const std::string &title, size_t lines) {
+    const int room = (NPIXEL_Y - kScreenRoom - Top_Pad(title) - kBoxFoot) / kLineHeight;
+    return std::min(static_cast<int>(lines), std::max(1, room));
+}
 
 // Records a box, shows it and answers the index of the button chosen.
 int Box(const std::string &kind, const std::string &title, const std::vector<std::string> &lines,
@@ -65,14 +79,13 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
                   const std::vector<std::string> &buttons, int default_button, int cancel_button,
                   const std::string &who, zqhost::test::BoxRecord &record) {
     GuiState &g = Gui();
-    std::vector<std::string> lines = lines_in;
-    if (lines.size() > kMaxBoxLines) {
-        lines.resize(kMaxBoxLines);
-        lines.back() = "...";
-    }
+    const std::vector<std::string> &lines = lines_in;
+    const int rows = Lines_Fitting(title, lines.size());
+    const bool scrolls = static_cast<int>(lines.size()) > rows;
     const int font = RFONT_SANS;
     int w = 240;
     for (const std::string &l : lines) w = std::max(w, Text_Width(font, l.c_str(), static_cast<int>(l.size())) + 40);
+    if (scrolls) w += kListBar + 8;  // the bar that shows where the rows shown lie
     w = std::max(w, Text_Width(RFONT_HEADING, title.c_str(), static_cast<int>(title.size())) + 60);
     std::vector<int> bw;
     int total = 0;
@@ -80,9 +93,9 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
         bw.push_back(std::max(72, Text_Width(font, b.c_str(), static_cast<int>(b.size())) + 24));
         total += bw.back() + 12;
     }
-    w = std::min(std::max(w, total + 28), NPIXEL_X - 4);
-    const int top_pad = title.empty() ? 14 : kTitleHeight + 14;
-    const int h = std::min(top_pad + static_cast<int>(lines.size()) * kLineHeight + 16 + 24 + 12, NPIXEL_Y - 4);
+    w = std::min(std::max(w, total + 28), NPIXEL_X - kScreenRoom);
+    const int top_pad = Top_Pad(title);
+    const int h = std::min(top_pad + rows * kLineHeight + kBoxFoot, NPIXEL_Y - kScreenRoom);
     Sheet s;
     s.handle = g.next_handle++;
     s.is_box = true;
@@ -113,19 +126,17 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
     }
     s.ok_code = default_button + 1;
     s.break_code = cancel_button + 1;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        Element e;
-        e.kind = ElemKind::Label;
-        e.handle = g.next_handle++;
-        e.text = lines[i];
-        e.code = font;
-        e.x1 = s.x1 + 20;
-        e.int_value = s.y1 + top_pad + static_cast<int>(i) * kLineHeight + 11;
-        e.y1 = e.int_value - 11;
-        e.y2 = e.int_value + 3;
-        e.x2 = e.x1 + Text_Width(font, e.text.c_str(), static_cast<int>(e.text.size()));
-        s.elements.push_back(e);
-    }
+    Element text;
+    text.kind = ElemKind::Lines;
+    text.handle = g.next_handle++;
+    text.list = lines;
+    text.code = font;
+    text.int_value = kLineHeight;
+    text.x1 = s.x1 + 20;
+    text.x2 = s.x2 - 10;
+    text.y1 = s.y1 + top_pad;
+    text.y2 = text.y1 + rows * kLineHeight - 1;
+    s.elements.push_back(text);
     g.sheets.push_back(std::move(s));
     Activate_Prop_Sheet();
     const int code = Run_Sheet(who);
@@ -173,7 +184,9 @@ void Show_Message(void) {
     const int font = RFONT_SANS;
     int w = 200;
     for (const std::string &l : g.msg_lines) w = std::max(w, Text_Width(font, l.c_str(), static_cast<int>(l.size())) + 40);
-    const int h = 28 + static_cast<int>(std::min<size_t>(g.msg_lines.size(), kMaxBoxLines)) * kLineHeight + 12;
+    // It does not wait, so it cannot scroll: it grows up to the screen's height.
+    const int rows = Lines_Fitting(g.msg_title, g.msg_lines.size());
+    const int h = 28 + rows * kLineHeight + 12;
     const int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2;
     g.shown_message = Save_Pixels(x1, y1, x1 + w - 1, y1 + h - 1);
     g.message_shown = true;
@@ -181,7 +194,7 @@ void Show_Message(void) {
     Bevel(x1, y1, x1 + w - 1, y1 + h - 1, true);
     int y = y1 + 14 + 11;
     if (!g.msg_title.empty()) Draw_Text(x1 + 12, y1 + 17, g.msg_title, RFONT_HEADING, kText), y += 8;
-    for (size_t i = 0; i < g.msg_lines.size() && i < kMaxBoxLines; ++i, y += kLineHeight)
+    for (size_t i = 0; i < g.msg_lines.size() && static_cast<int>(i) < rows; ++i, y += kLineHeight)
         Draw_Text(x1 + 20, y, g.msg_lines[i], font, kText);
     Present(true);
     // Before the run's window is open the box is all there is to see: a window of its own.

@@ -1,4 +1,5 @@
-// Drawings of the property sheets: labels, rules and panels.
+// Drawings of the property sheets: labels, rules, panels, and the text of a box, which scrolls
+// when it is longer than the box.
 #include <algorithm>
 #include <string>
 
@@ -9,7 +10,75 @@
 
 using namespace zqhost::detail;
 
+namespace {
+
+// Row height of a box's text (int_value of its element) and the baseline in a row.
+constexpr int kBaselineInRow = 11;
+
+bool Scrolls(const Element &e) { return static_cast<int>(e.list.size()) > Lines_Shown(e); }
+
+// The rows of a box's text from its first shown (oy) on, and the bar at the right that shows where
+// they lie in the whole text when it is longer than the box.
+void Draw_Lines(const Element &e) {
+    if (e.y2 < e.y1) return;  // a box without lines
+    Fill_Rect(e.x1, e.y1, e.x2, e.y2, kSheetBg);
+    const int shown = Lines_Shown(e), count = static_cast<int>(e.list.size());
+    for (int i = 0; i < shown && e.oy + i < count; ++i)
+        Draw_Text(e.x1, e.y1 + i * e.int_value + kBaselineInRow, e.list[static_cast<size_t>(e.oy + i)], e.code, kText);
+    if (count <= shown) return;
+    const int bx1 = e.x2 - kListBar + 1, len = e.y2 - e.y1 + 1;
+    Fill_Rect(bx1, e.y1, e.x2, e.y2, Rgb(224, 222, 214));
+    const int thumb = std::max(8, len * shown / count);
+    const int pos = (len - thumb) * e.oy / std::max(1, count - shown);
+    Fill_Rect(bx1, e.y1 + pos, e.x2, e.y1 + pos + thumb - 1, kShadow);
+}
+
+Element *Scrolling_Lines(Sheet &s) {
+    for (Element &e : s.elements)
+        if (e.kind == ElemKind::Lines && Scrolls(e)) return &e;
+    return nullptr;
+}
+
+void Scroll_Lines(Sheet &s, Element &e, int first) {
+    const int last = static_cast<int>(e.list.size()) - Lines_Shown(e);
+    first = std::clamp(first, 0, std::max(0, last));
+    if (first == e.oy) return;
+    e.oy = first;
+    if (!s.active) return;
+    Draw_Lines(e);
+    Present(false);
+}
+
+}  // namespace
+
 namespace zqhost::detail {
+
+int Lines_Shown(const Element &e) { return std::max(1, (e.y2 - e.y1 + 1) / std::max(1, e.int_value)); }
+
+bool Lines_Key(Sheet &s, int key) {
+    Element *e = Scrolling_Lines(s);
+    if (!e) return false;
+    const int page = std::max(1, Lines_Shown(*e) - 1);
+    switch (key) {
+        case KEY_UP: Scroll_Lines(s, *e, e->oy - 1); return true;
+        case KEY_DOWN: Scroll_Lines(s, *e, e->oy + 1); return true;
+        case KEY_PGUP: Scroll_Lines(s, *e, e->oy - page); return true;
+        case KEY_PGDN: Scroll_Lines(s, *e, e->oy + page); return true;
+        case KEY_HOME:
+        case KEY_CTRL_HOME: Scroll_Lines(s, *e, 0); return true;
+        case KEY_END:
+        case KEY_CTRL_END: Scroll_Lines(s, *e, static_cast<int>(e->list.size())); return true;
+        default: return false;
+    }
+}
+
+bool Lines_Wheel(Sheet &s, int wheel) {
+    // The box waits for an answer: the wheel anywhere reads on in it.
+    Element *e = Scrolling_Lines(s);
+    if (!e) return false;
+    Scroll_Lines(s, *e, e->oy - 3 * wheel);  // three rows a step, as a list scrolls
+    return true;
+}
 
 void Draw_Decor(Element &e) {
     switch (e.kind) {
@@ -23,6 +92,9 @@ void Draw_Decor(Element &e) {
             break;
         case ElemKind::Panel:
             Bevel(e.x1, e.y1, e.x2, e.y2, e.int_value % 2 == 1);
+            break;
+        case ElemKind::Lines:
+            Draw_Lines(e);
             break;
         default: break;
     }

@@ -30,11 +30,18 @@ void Edit_Field(Sheet &s, Element &e) {
     // blanks off, numbers that cannot be read refused with a note), placed over the field's text.
     const FontLine line = Font_Line(RFONT_SANS);
     const int x = e.x1 + 4 - 8, y = e.y1 + 3 + line.ascent - 14;
-    if (e.kind == ElemKind::Text && e.buffer) {
-        Set_Short_Edit_Text_Scrollmode(std::max(1, e.capacity - 1));
-        Short_Edit_Text(x, y, e.buffer, std::max(1, (e.x2 - e.x1 - 7) / 7), 0);
-    } else if (e.kind == ElemKind::Float && e.double_var) {
-        Short_Edit_Float(x, y, e.text.empty() ? "%g" : e.text.c_str(), e.double_var);
+    struct KeepArrows {
+        KeepArrows() { Gui().edit_keeps_arrows = true; }
+        ~KeepArrows() { Gui().edit_keeps_arrows = false; }
+    };
+    {
+        const KeepArrows keep;
+        if (e.kind == ElemKind::Text && e.buffer) {
+            Set_Short_Edit_Text_Scrollmode(std::max(1, e.capacity - 1));
+            Short_Edit_Text(x, y, e.buffer, std::max(1, (e.x2 - e.x1 - 7) / 7), 0);
+        } else if (e.kind == ElemKind::Float && e.double_var) {
+            Short_Edit_Float(x, y, e.text.empty() ? "%g" : e.text.c_str(), e.double_var);
+        }
     }
     Draw_Element(s, e);
 }

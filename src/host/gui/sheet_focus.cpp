@@ -1,9 +1,10 @@
 // The keyboard's focus on a property sheet. Tab and Shift+Tab walk the sheet's stops (buttons, "?"
-// buttons, fields, check boxes, radio buttons, escape areas set as stops) in the order they stand,
-// from the last round to the first and back. The element reached is framed, and Return or Space
-// act on it; a field reached is edited at once. An escape area set as an area stop hands the keys
-// to the view it covers (the screen kit walks its own fields), and that view gives the focus back
-// to the sheet when it goes past its first or last stop.
+// buttons, fields, check boxes, radio buttons, lists that show their rows, escape areas over a
+// view, escape areas set as buttons) in the order they stand, from the last round to the first and
+// back. The element reached is framed, and Return or Space act on it; a field reached is edited at
+// once; Up, Down and the page keys walk the rows of a framed list. An escape area over a scroll
+// area hands the keys to the view it covers (the screen kit walks its own fields), and that view
+// gives the focus back to the sheet when it goes past its first or last stop.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -21,7 +22,18 @@ namespace {
 // frames the stops of its views with: one look for every stop the keys are at.
 constexpr int kFrameGap = 3;
 
-bool Area_Stop(const Element &e) { return e.kind == ElemKind::Escape && e.tab_stop == TAB_STOP_AREA; }
+// An escape area over a scroll area of the sheet (its middle inside the area's view) is the way
+// the sheet's input reaches that view: the keys reach it there too.
+bool Over_View(const Sheet &s, const Element &e) {
+    const int x = (e.x1 + e.x2) / 2, y = (e.y1 + e.y2) / 2;
+    for (const Element &o : s.elements)
+        if (o.kind == ElemKind::Area && Inside(o, x, y)) return true;
+    return false;
+}
+
+bool Area_Stop(const Sheet &s, const Element &e) {
+    return e.kind == ElemKind::Escape && e.tab_stop != TAB_STOP_BUTTON && Over_View(s, e);
+}
 
 // A button under a scroll area defined after it is hidden by the area's view: no stop.
 bool Covered(const Sheet &s, const Element &e) {
@@ -34,6 +46,10 @@ bool Covered(const Sheet &s, const Element &e) {
     return false;
 }
 
+// A list that shows its rows and keeps a choice: the keys walk its rows (a drop-down list opens
+// on a click).
+bool Row_List(const Element &e) { return e.kind == ElemKind::Stringlist && e.int_var && !Is_Dropdown(e); }
+
 bool Is_Stop(const Sheet &s, const Element &e) {
     if (e.active <= 0) return false;
     switch (e.kind) {
@@ -44,7 +60,8 @@ bool Is_Stop(const Sheet &s, const Element &e) {
         case ElemKind::Float: return e.double_var != nullptr;
         case ElemKind::Logical:
         case ElemKind::Radio: return e.int_var != nullptr;
-        case ElemKind::Escape: return e.tab_stop != TAB_STOP_NONE;
+        case ElemKind::Stringlist: return Row_List(e);
+        case ElemKind::Escape: return e.tab_stop == TAB_STOP_BUTTON || Area_Stop(s, e);
         default: return false;
     }
 }
@@ -88,19 +105,15 @@ bool Move_Focus(Sheet &s, int dir) {
 bool Enter_Focus(Sheet &s, int dir, int &code, std::string &how) {
     Element *e = Focused(s);
     if (!e) return false;
-    if (Area_Stop(*e)) {
+    if (Area_Stop(s, *e)) {
         Gui().tab_entry = dir > 0 ? TAB_ENTRY_FIRST : TAB_ENTRY_LAST;
         code = e->code;
         how = dir > 0 ? "Tab into area" : "Shift+Tab into area";
         return true;
     }
     if (e->kind == ElemKind::Text || e->kind == ElemKind::Float) {
-        const int handle = e->handle;
         code = e->code;
-        Edit_Field(s, *e);
-        // A note about the value (a box) may have come and gone: the sheet is found anew.
-        Sheet *top = Top_Sheet();
-        if (top && top->focus == handle) Field_Left(*top, LAST_SHEET_EDIT_KEY);
+        Edit_Focus_Field(s, *e, true);
         how = "Tab into field";
         return true;
     }
@@ -114,7 +127,7 @@ namespace zqhost::detail {
 
 void Show_Focus(Sheet &s) {
     Element *e = Focused(s);
-    if (!e || Area_Stop(*e) || !s.active) return;
+    if (!e || Area_Stop(s, *e) || !s.active) return;
     Hide_Focus(s);
     const int x1 = e->x1 - kFrameGap, y1 = e->y1 - kFrameGap, x2 = e->x2 + kFrameGap, y2 = e->y2 + kFrameGap;
     // Only the frame's own pixels are kept: the element inside may be drawn anew meanwhile.
@@ -134,24 +147,35 @@ void Hide_Focus(Sheet &s) {
     Present(false);
 }
 
-void Field_Left(Sheet &s, int key) {
-    if (key == KEY_TAB) s.focus_move = 1;
-    else if (key == KEY_SHIFT_TAB) s.focus_move = -1;
-    else Show_Focus(s);
+void Edit_Focus_Field(Sheet &s, Element &e, bool framed_after) {
+    const int handle = e.handle;
+    Edit_Field(s, e);
+    // A note about the value (a box) may have come and gone: the sheet is found anew. Tab and
+    // Shift+Tab that ended the edit move on at the next wait; another key leaves the field framed
+    // when the keys had brought the focus there.
+    Sheet *top = Top_Sheet();
+    if (!top || top->focus != handle) return;
+    if (LAST_SHEET_EDIT_KEY == KEY_TAB) top->focus_move = 1;
+    else if (LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB) top->focus_move = -1;
+    else if (framed_after) Show_Focus(*top);
 }
 
 bool Focus_Takes(Sheet &s, int key) {
     if (key == KEY_TAB || key == KEY_SHIFT_TAB) return true;
-    if (key != KEY_ENTER && key != ' ') return false;
     const Element *e = s.focus_shown ? Focused(s) : nullptr;
     if (!e || e->active <= 0) return false;
     switch (e->kind) {
         case ElemKind::Button:
         case ElemKind::Copy:
         case ElemKind::Help:
-        case ElemKind::Escape: return true;
+        case ElemKind::Escape: return key == KEY_ENTER || key == ' ';
         case ElemKind::Logical:
         case ElemKind::Radio: return key == ' ';
+        case ElemKind::Stringlist:
+            // Return takes the row chosen; without one it is the sheet's (its OK).
+            if (!Row_List(*e)) return false;
+            if (key == KEY_ENTER) return *e->int_var >= 0 && *e->int_var < static_cast<int>(e->list.size());
+            return List_Walk_Key(key);
         default: return false;
     }
 }
@@ -160,7 +184,7 @@ bool Focus_Key(Sheet &s, int key, int &code, std::string &how) {
     if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
         const int dir = key == KEY_TAB ? 1 : -1;
         Element *e = Focused(s);
-        if (e && Area_Stop(*e) && Is_Stop(s, *e)) {
+        if (e && Area_Stop(s, *e) && Is_Stop(s, *e)) {
             // The area has the keys already: its view goes on from where they were.
             Gui().tab_entry = dir > 0 ? TAB_ENTRY_ON : TAB_ENTRY_BACK;
             code = e->code;
@@ -189,6 +213,14 @@ bool Focus_Key(Sheet &s, int key, int &code, std::string &how) {
                 if (o.kind == ElemKind::Radio && o.int_var == e->int_var) Draw_Element(s, o);
             Present(false);
             break;
+        case ElemKind::Stringlist:
+            if (key != KEY_ENTER) {
+                List_Key(s, *e, key);
+                return false;
+            }
+            code = e->code;
+            how = "Return on the framed list's row " + std::to_string(*e->int_var);
+            return true;
         default: break;
     }
     code = e->code;
@@ -199,7 +231,11 @@ bool Focus_Key(Sheet &s, int key, int &code, std::string &how) {
 bool Pending_Focus_Move(Sheet &s, int &code, std::string &how) {
     const int dir = s.focus_move;
     s.focus_move = 0;
-    if (dir == 0 || !Move_Focus(s, dir)) return false;
+    if (dir == 0) return false;
+    // Views that gave the keys on, each to the next, without a stop of their own: once round the
+    // sheet without input the focus rests where it is (a wait for input, not a loop).
+    if (++s.focus_moves_unheard > static_cast<int>(Stops(s).size())) return false;
+    if (!Move_Focus(s, dir)) return false;
     return Enter_Focus(s, dir, code, how);
 }
 
@@ -213,7 +249,13 @@ void Focus_Pressed(Sheet &s, const Element *e) {
 
 void Set_Escape_Area_to_Tab_Stop(int area, int kind) {
     if (Element *e = Find_Element(area); e && e->kind == ElemKind::Escape)
-        e->tab_stop = kind == TAB_STOP_BUTTON || kind == TAB_STOP_AREA ? kind : TAB_STOP_NONE;
+        e->tab_stop = kind == TAB_STOP_BUTTON ? kind : TAB_STOP_NONE;
+}
+
+int Prop_Sheet_Is_Dialog(void) {
+    Ensure_Init();
+    const Sheet *s = Top_Sheet();
+    return s && s->framed ? 1 : 0;
 }
 
 int Tab_Entry_of_Prop_Sheet(int forget) {
@@ -229,7 +271,7 @@ int Leave_Tab_Area_of_Prop_Sheet(int direction) {
     Sheet *s = Top_Sheet();
     if (!s || direction == 0) return 0;
     const Element *e = Focused(*s);
-    if (!e || !Area_Stop(*e)) return 0;
+    if (!e || !Area_Stop(*s, *e)) return 0;
     const std::vector<Element *> stops = Stops(*s);
     if (stops.size() < 2) return 0;
     s->focus_move = direction > 0 ? 1 : -1;

@@ -217,6 +217,33 @@ bool List_Wheel(Sheet &s, Element &e, int wheel) {
     return true;
 }
 
+bool List_Walk_Key(int key) {
+    return key == KEY_UP || key == KEY_DOWN || key == KEY_PGUP || key == KEY_PGDN || key == KEY_HOME || key == KEY_END;
+}
+
+void List_Key(Sheet &s, Element &e, int key) {
+    const int count = static_cast<int>(e.list.size());
+    if (count == 0 || !e.int_var) return;
+    const int shown = List_Rows_Shown(e), at = *e.int_var;
+    int row = at;
+    switch (key) {
+        case KEY_UP: row = at < 0 ? count - 1 : at - 1; break;
+        case KEY_DOWN: row = at + 1; break;
+        case KEY_PGUP: row = at < 0 ? 0 : at - (shown - 1); break;
+        case KEY_PGDN: row = at + (shown - 1); break;
+        case KEY_HOME: row = 0; break;
+        case KEY_END: row = count - 1; break;
+        default: return;
+    }
+    row = std::clamp(row, 0, count - 1);
+    *e.int_var = row;
+    // The row chosen stays in the box: the rows move when it would leave it.
+    if (row < e.oy) e.oy = row;
+    if (row >= e.oy + shown) e.oy = row - shown + 1;
+    Draw_Element(s, e);
+    Present(false);
+}
+
 }  // namespace zqhost::detail
 
 int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int code, int *selected) {

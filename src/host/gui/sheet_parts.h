@@ -49,6 +49,10 @@ bool Is_Dropdown(const Element &e);
 bool List_Press(Sheet &s, Element &e, int x, int y, int button, const std::string &who, int &row);
 // The wheel over a list that shows its rows: scrolls them; false for a drop-down list.
 bool List_Wheel(Sheet &s, Element &e, int wheel);
+// The keys that walk the rows of a list the keyboard's focus is at (Up, Down, PgUp, PgDn, Home,
+// End); List_Key moves the choice by one of them and shows its row.
+bool List_Walk_Key(int key);
+void List_Key(Sheet &s, Element &e, int key);
 
 // ---- Scroll areas and their sliders (sheet_areas.cpp) ----
 void Draw_Area_Family(Element &e);
@@ -62,20 +66,27 @@ bool Area_Wheel(Sheet &s, int x, int y, int wheel);
 void Show_Focus(Sheet &s);
 void Hide_Focus(Sheet &s);
 // Whether the key acts on the focus: Tab and Shift+Tab always, Return and Space on a framed
-// button, Space on a framed check box or radio button.
+// button, Space on a framed check box or radio button, the keys that walk a framed list's rows and
+// Return on its row.
 bool Focus_Takes(Sheet &s, int key);
 // Acts on a key that Focus_Takes: true with the code the sheet answers and how (for the
 // transcript). A "?" shows its help (a box: the sheet must be found anew afterwards).
 bool Focus_Key(Sheet &s, int key, int &code, std::string &how);
 // The move a field left with Tab (or an area's view) left for this wait, done now.
 bool Pending_Focus_Move(Sheet &s, int &code, std::string &how);
-// A field with the focus was left with key: Tab and Shift+Tab move on at the next wait, another
-// key leaves it framed.
-void Field_Left(Sheet &s, int key);
+// Edits a field the focus is at (reached by a press or by the keys): Tab and Shift+Tab that end
+// the edit move on at the next wait; another key leaves it framed when framed_after is set.
+void Edit_Focus_Field(Sheet &s, Element &e, bool framed_after);
 // A press: the frame goes; the stop pressed has the focus (unframed) from now on.
 void Focus_Pressed(Sheet &s, const Element *e);
 
-// ---- Labels, rules and panels (sheet_decor.cpp) ----
+// ---- Labels, rules, panels and the text of a box (sheet_decor.cpp) ----
 void Draw_Decor(Element &e);
+// Rows of the text of a box (ElemKind::Lines) that its rectangle shows.
+int Lines_Shown(const Element &e);
+// The text of a box longer than the box: the page and arrow keys (Up, Down, PgUp, PgDn, Home,
+// End) and the wheel scroll it. False when the sheet has no such text or the key is none of them.
+bool Lines_Key(Sheet &s, int key);
+bool Lines_Wheel(Sheet &s, int wheel);
 
 }  // namespace zqhost::detail

@@ -126,7 +126,8 @@ void Draw_Element(Sheet &s, Element &e) {
         case ElemKind::Slider: Draw_Area_Family(e); break;
         case ElemKind::Label:
         case ElemKind::Rule:
-        case ElemKind::Panel: Draw_Decor(e); break;
+        case ElemKind::Panel:
+        case ElemKind::Lines: Draw_Decor(e); break;
         case ElemKind::Escape:
         case ElemKind::Register:
         case ElemKind::Member:
@@ -164,7 +165,7 @@ Element *Hit(Sheet &s, int x, int y) {
             const bool area_like = e.kind == ElemKind::Escape || e.kind == ElemKind::Register ||
                                    e.kind == ElemKind::Area;
             if (e.kind == ElemKind::Label || e.kind == ElemKind::Rule || e.kind == ElemKind::Panel ||
-                e.kind == ElemKind::Register || e.kind == ElemKind::Area)
+                e.kind == ElemKind::Lines || e.kind == ElemKind::Register || e.kind == ElemKind::Area)
                 continue;
             // An inactive escape area is invisible and takes nothing: it does not hide the
             // areas below it (the pages of a register dialog lie on one another).

@@ -1,15 +1,11 @@
 // Modal widgets of the layer: the in-place edit of a text or number (caret, Backspace, Delete,
-// Home, End, Left, Right, characters, clipboard), the popup menu at the mouse with sub-menus to the
-// right, the character picker (a 16 x 8 grid of the bytes 0x80-0xFF) and the file chooser
-// ("Dateiname": a text field and the directory's list).
-#include <sys/stat.h>
-
+// Home, End, Left, Right, characters, clipboard) and the popup menu at the mouse with sub-menus to
+// the right. The character picker and the file chooser are in pickers.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,8 @@
 using namespace zqhost::detail;
 using zqhost::Event;
 using zqhost::EventKind;
+using zqhost::KEY_REFUSED_SIGN;
+using zqhost::Refused_Sign_Note;
 using zqhost::test::ItemKind;
 
 namespace {
@@ -66,6 +64,99 @@ std::string Without_Format_Literals(std::string t, const char *format) {
     return t;
 }
 
+// The caret and the selection of a line being edited: the selection runs from the anchor to the
+// caret (empty when they are equal).
+struct Edit_Caret {
+    size_t caret = 0, anchor = 0;
+    size_t lo() const { return std::min(anchor, caret); }
+    size_t hi() const { return std::max(anchor, caret); }
+    bool selected() const { return anchor != caret; }
+    // Moves the caret; with shift the selection follows it, without a selection is left.
+    void move_to(size_t c, size_t size, bool shift) {
+        caret = std::min(c, size);
+        if (!shift) anchor = caret;
+    }
+};
+
+void Erase_Selection(std::string &text, Edit_Caret &c) {
+    if (!c.selected()) return;
+    text.erase(c.lo(), c.hi() - c.lo());
+    c.caret = c.anchor = c.lo();
+}
+
+// Typed or pasted signs replace the selection, as many as the field holds.
+void Insert_Signs(std::string &text, Edit_Caret &c, int capacity, const std::string &s) {
+    Erase_Selection(text, c);
+    for (char ch : s) {
+        if (static_cast<int>(text.size()) >= capacity) break;
+        text.insert(text.begin() + static_cast<long>(c.caret), ch);
+        ++c.caret;
+    }
+    c.anchor = c.caret;
+}
+
+// What a key does to the line being edited: -1 when the edit goes on, else the edit ends with 1
+// (taken) or 0 (Esc puts the original text back: the caller holds it).
+int Edit_Key(std::string &text, Edit_Caret &c, int capacity, int k) {
+    const bool shift = (k & KEY_SHIFT_BIT) != 0;
+    const auto selected_text = [&] { return c.selected() ? text.substr(c.lo(), c.hi() - c.lo()) : text; };
+    switch (k & ~KEY_SHIFT_BIT) {
+        case KEY_ENTER:
+        case KEY_TAB: return 1;
+        case KEY_UP:
+        case KEY_DOWN:
+            // In a sheet's own field the arrows go nowhere: the edit goes on, and the letters
+            // typed after them reach the field.
+            return Gui().edit_keeps_arrows ? -1 : 0;
+        case KEY_SHIFT_TAB:
+        case KEY_ESC: return 0;
+        case KEY_BACKSPACE:
+            if (c.selected()) {
+                Erase_Selection(text, c);
+            } else if (c.caret > 0) {
+                text.erase(--c.caret, 1);
+                c.anchor = c.caret;
+            }
+            return -1;
+        case KEY_DEL:
+            if (c.selected()) Erase_Selection(text, c);
+            else if (c.caret < text.size()) text.erase(c.caret, 1);
+            return -1;
+        case KEY_LEFT:
+            if (c.selected() && !shift) c.move_to(c.lo(), text.size(), false);
+            else c.move_to(c.caret > 0 ? c.caret - 1 : 0, text.size(), shift);
+            return -1;
+        case KEY_RIGHT:
+            if (c.selected() && !shift) c.move_to(c.hi(), text.size(), false);
+            else c.move_to(c.caret + 1, text.size(), shift);
+            return -1;
+        case KEY_HOME: c.move_to(0, text.size(), shift); return -1;
+        case KEY_END: c.move_to(text.size(), text.size(), shift); return -1;
+        case KEY_CTRL_A:
+            c.anchor = 0;
+            c.caret = text.size();
+            return -1;
+        case KEY_CTRL_C: KVESetClipboardText(selected_text().c_str()); return -1;
+        case KEY_CTRL_X:
+            KVESetClipboardText(selected_text().c_str());
+            if (!c.selected()) c.anchor = 0, c.caret = text.size();
+            Erase_Selection(text, c);
+            return -1;
+        case KEY_CTRL_V: {
+            char buf[5000];
+            const int n = KVEGetClipboardText(buf, sizeof buf);
+            std::string s(buf, static_cast<size_t>(std::max(n, 0)));
+            std::erase_if(s, [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; });
+            Insert_Signs(text, c, capacity, s);
+            return -1;
+        }
+        default:
+            if (k >= 32 && k < 256 && k != 127 && k != 0xCE) Insert_Signs(text, c, capacity, std::string(1, static_cast<char>(k)));
+            else if (k >= KEY_REFUSED_SIGN) Note_Box("Zeichen abgelehnt", {Refused_Sign_Note(k)});
+            return -1;
+    }
+}
+
 }  // namespace
 
 namespace zqhost::detail {
@@ -80,29 +171,25 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
     capacity = std::max(1, capacity);
     if (static_cast<int>(text.size()) > capacity) text.resize(static_cast<size_t>(capacity));
     // The field is entered with its whole text selected: the first character typed replaces it.
-    // The selection runs from the anchor to the caret (empty when they are equal).
-    size_t caret = text.size(), anchor = 0;
+    Edit_Caret sel{text.size(), 0};
     size_t from = 0;  // first character shown (the text scrolls so that the caret stays visible)
     bool dragging = false;
     long last_press_ms = -1000000;
     int last_press_x = -100, last_press_y = -100;
-    auto sel_lo = [&] { return std::min(anchor, caret); };
-    auto sel_hi = [&] { return std::max(anchor, caret); };
-    auto has_sel = [&] { return anchor != caret; };
     auto width_of = [&](size_t a, size_t n) { return Text_Width(font, text.c_str() + a, static_cast<int>(n)); };
     auto draw = [&]() {
         Fill_Rect(bx1, by1, bx2, by2, kFieldBg);
         Frame_Rect(bx1, by1, bx2, by2, kHighlight);
-        from = std::min(from, caret);
-        while (from < caret && width_of(from, caret - from) > bx2 - x - 2) ++from;
+        from = std::min(from, sel.caret);
+        while (from < sel.caret && width_of(from, sel.caret - from) > bx2 - x - 2) ++from;
         std::string shown = text.substr(from);
         while (!shown.empty() && Text_Width(font, shown.c_str(), static_cast<int>(shown.size())) > bx2 - x - 2) shown.pop_back();
-        const size_t lo = std::clamp(sel_lo(), from, from + shown.size());
-        const size_t hi = std::clamp(sel_hi(), from, from + shown.size());
+        const size_t lo = std::clamp(sel.lo(), from, from + shown.size());
+        const size_t hi = std::clamp(sel.hi(), from, from + shown.size());
         if (hi > lo)
             Fill_Rect(x + width_of(from, lo - from), by1 + 2, x + width_of(from, hi - from) - 1, by2 - 2, Rgb(178, 203, 240));
         Draw_Text(x, y, shown, font, kText);
-        const int cx = x + width_of(from, caret - from);
+        const int cx = x + width_of(from, sel.caret - from);
         Fill_Rect(cx, y - line.ascent, cx, y + line.descent - 1, kText);
     };
     auto finish = [&](int result, int key) {
@@ -112,91 +199,20 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
         Note(who + " -> \"" + text + "\" key " + std::to_string(key));
         return result;
     };
-    auto erase_selection = [&] {
-        if (!has_sel()) return;
-        text.erase(sel_lo(), sel_hi() - sel_lo());
-        caret = anchor = sel_lo();
-    };
-    auto insert = [&](const std::string &s) {
-        erase_selection();
-        for (char c : s) {
-            if (static_cast<int>(text.size()) >= capacity) break;
-            text.insert(text.begin() + static_cast<long>(caret), c);
-            ++caret;
-        }
-        anchor = caret;
-    };
     // The caret position nearest to the pointer's x.
     auto position_at = [&](int px) {
         size_t c = from;
         while (c < text.size() && x + width_of(from, c - from) + width_of(c, 1) / 2 < px) ++c;
         return c;
     };
-    // Moves the caret; with shift the selection follows it, without a selection is left.
-    auto move_to = [&](size_t c, bool shift) {
-        caret = std::min(c, text.size());
-        if (!shift) anchor = caret;
-    };
-    auto selected_text = [&] { return has_sel() ? text.substr(sel_lo(), sel_hi() - sel_lo()) : text; };
     draw();
     for (;;) {
         if (!g.keys.empty()) {
             const int k = g.keys.front().code;
             g.keys.pop_front();
-            const bool shift = (k & KEY_SHIFT_BIT) != 0;
-            switch (k & ~KEY_SHIFT_BIT) {
-                case KEY_ENTER:
-                case KEY_TAB: return finish(1, k);
-                case KEY_UP:
-                case KEY_DOWN:
-                case KEY_SHIFT_TAB: return finish(0, k);
-                case KEY_ESC:
-                    text = original;
-                    return finish(0, k);
-                case KEY_BACKSPACE:
-                    if (has_sel()) {
-                        erase_selection();
-                    } else if (caret > 0) {
-                        text.erase(--caret, 1);
-                        anchor = caret;
-                    }
-                    break;
-                case KEY_DEL:
-                    if (has_sel()) erase_selection();
-                    else if (caret < text.size()) text.erase(caret, 1);
-                    break;
-                case KEY_LEFT:
-                    if (has_sel() && !shift) move_to(sel_lo(), false);
-                    else move_to(caret > 0 ? caret - 1 : 0, shift);
-                    break;
-                case KEY_RIGHT:
-                    if (has_sel() && !shift) move_to(sel_hi(), false);
-                    else move_to(caret + 1, shift);
-                    break;
-                case KEY_HOME: move_to(0, shift); break;
-                case KEY_END: move_to(text.size(), shift); break;
-                case KEY_CTRL_A:
-                    anchor = 0;
-                    caret = text.size();
-                    break;
-                case KEY_CTRL_C: KVESetClipboardText(selected_text().c_str()); break;
-                case KEY_CTRL_X:
-                    KVESetClipboardText(selected_text().c_str());
-                    if (!has_sel()) anchor = 0, caret = text.size();
-                    erase_selection();
-                    break;
-                case KEY_CTRL_V: {
-                    char buf[5000];
-                    const int n = KVEGetClipboardText(buf, sizeof buf);
-                    std::string s(buf, static_cast<size_t>(std::max(n, 0)));
-                    std::erase_if(s, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
-                    insert(s);
-                    break;
-                }
-                default:
-                    if (k >= 32 && k < 256 && k != 127 && k != 0xCE) insert(std::string(1, static_cast<char>(k)));
-                    else if (k >= KEY_REFUSED_SIGN) Note_Box("Zeichen abgelehnt", {Refused_Sign_Note(k)});
-                    break;
+            if (const int ended = Edit_Key(text, sel, capacity, k); ended >= 0) {
+                if ((k & ~KEY_SHIFT_BIT) == KEY_ESC) text = original;
+                return finish(ended, k);
             }
             draw();
             continue;
@@ -231,17 +247,17 @@ int Edit_Line(int x, int y, int width_px, std::string &text, int capacity, const
                 size_t a = c, b = c;
                 while (a > 0 && text[a - 1] != ' ') --a;
                 while (b < text.size() && text[b] != ' ') ++b;
-                anchor = a;
-                caret = b;
+                sel.anchor = a;
+                sel.caret = b;
             } else {
-                anchor = caret = c;
+                sel.anchor = sel.caret = c;
                 dragging = true;
             }
             draw();
             continue;
         }
         if (ev.kind == EventKind::Motion && dragging) {
-            caret = position_at(ev.x);
+            sel.caret = position_at(ev.x);
             draw();
             continue;
         }
@@ -567,241 +583,4 @@ int Menue_Manager(KveWord *menu) {
     const Chosen c = Run_Menu(menu, g.dev_x, g.dev_y, 0);
     if (c.handler) c.handler();
     return c.index;
-}
-
-// ---- Character picker ----------------------------------------------------------------------------
-
-int Get_UserSelected_SpecialCharacter(void) {
-    Ensure_Init();
-    GuiState &g = Gui();
-    constexpr int kCell = 26, kCols = 16, kRows = 8;
-    const int w = kCols * kCell + 24, h = kTitleHeight + kRows * kCell + 24 + 40;
-    Sheet s;
-    s.handle = g.next_handle++;
-    s.title = "Sonderzeichen";
-    s.x1 = std::max(0, (NPIXEL_X - w) / 2);
-    s.y1 = std::max(0, (NPIXEL_Y - h) / 2);
-    s.x2 = s.x1 + w - 1;
-    s.y2 = s.y1 + h - 1;
-    s.answer_kind = ItemKind::PickChar;
-    s.describe = "character picker";
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        Element e;
-        e.kind = ElemKind::Button;
-        e.handle = g.next_handle++;
-        e.text = std::string(1, static_cast<char>(b == 0xCE ? ' ' : b));
-        e.code = b;
-        e.active = b == 0xCE ? 0 : 1;  // the markup escape is no sign
-        const int i = b - 0x80;
-        e.x1 = s.x1 + 12 + (i % kCols) * kCell;
-        e.y1 = s.y1 + kTitleHeight + 10 + (i / kCols) * kCell;
-        e.x2 = e.x1 + kCell - 2;
-        e.y2 = e.y1 + kCell - 2;
-        s.elements.push_back(e);
-    }
-    Element cancel;
-    cancel.kind = ElemKind::Button;
-    cancel.handle = g.next_handle++;
-    cancel.raster = SYMBOLIC_BREAK_RASTER;
-    cancel.code = -1;
-    cancel.role = Role::Break;
-    cancel.x1 = s.x1 + 12;
-    cancel.y1 = s.y2 - 34;
-    cancel.x2 = cancel.x1 + 27;
-    cancel.y2 = cancel.y1 + 23;
-    s.elements.push_back(cancel);
-    s.break_code = -1;
-    g.sheets.push_back(std::move(s));
-    Activate_Prop_Sheet();
-    int code = Run_Sheet("character picker");
-    if (code == kAnswerTaken) code = g.taken.answer >= 0x80 && g.taken.answer <= 0xFF ? g.taken.answer : -1;
-    Undefine_Prop_Sheet();
-    Note("character picker -> " + std::to_string(code));
-    return code;
-}
-
-// ---- File chooser ---------------------------------------------------------------------------------
-
-namespace {
-
-// The 261-byte path buffer of a chooser record, owned by the layer for the record's lifetime,
-// and what the record was set up with.
-struct ChooserBuffer {
-    char path[261];
-    std::string title, dir, filter;
-};
-
-std::vector<ChooserBuffer *> &Owned() {
-    static auto *owned = new std::vector<ChooserBuffer *>;
-    return *owned;
-}
-
-ChooserBuffer *Buffer_Of(const KveWord *state) {
-    auto *buf = reinterpret_cast<ChooserBuffer *>(state[KVE_CHOOSER_PATH]);
-    for (ChooserBuffer *b : Owned())
-        if (b == buf) return b;
-    return nullptr;
-}
-
-// Names in dir: folders first (with a trailing "/"), then files, each in byte order.
-std::vector<std::string> Listing(const std::string &dir) {
-    std::vector<std::string> dirs, files;
-    std::error_code ec;
-    for (const auto &entry : std::filesystem::directory_iterator(dir.empty() ? "." : dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
-        (entry.is_directory(ec) ? dirs : files).push_back(entry.is_directory(ec) ? name + "/" : name);
-    }
-    std::sort(dirs.begin(), dirs.end());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> out{"../"};
-    out.insert(out.end(), dirs.begin(), dirs.end());
-    out.insert(out.end(), files.begin(), files.end());
-    return out;
-}
-
-// "Ordner: <path>" within width pixels: a path too long keeps its end (the folder's own name and
-// those nearest it), led by "...".
-std::string Folder_Text(const std::string &path, int width) {
-    const std::string head = "Ordner: ";
-    std::string text = head + path;
-    for (size_t cut = 0; cut < path.size() && Text_Width(RFONT_SANS, text.c_str(), static_cast<int>(text.size())) > width; ++cut)
-        text = head + "..." + path.substr(cut + 1);
-    return text;
-}
-
-}  // namespace
-
-void InitKVEGetFileNameEx(KveWord *state, int mode, const char *title, const char *dir,
-                          const char *filter, int, int, int, int) {
-    if (!state) return;
-    // A record set up again keeps its buffer; the word of a record set up for the first time may
-    // hold anything and is trusted only when it is one of ours. Records live for the run.
-    ChooserBuffer *buf = Buffer_Of(state);
-    if (!buf) {
-        for (int i = 0; i < KVE_CHOOSER_WORDS; ++i) state[i] = 0;
-        buf = new ChooserBuffer{};
-        Owned().push_back(buf);
-    }
-    buf->path[0] = '\0';
-    buf->title = title ? title : "";
-    buf->dir = dir ? Normalise(dir) : "";
-    buf->filter = filter ? filter : "";
-    state[KVE_CHOOSER_MODE] = mode;
-    state[KVE_CHOOSER_PATH] = reinterpret_cast<KveWord>(buf);
-    Note(std::string("chooser set up \"") + buf->title + "\" " + (dir ? dir : "") + " " + buf->filter);
-}
-
-namespace {
-
-// A path longer than the record's buffer is refused with a note: a path cut short would name
-// another file, or none.
-bool Path_Fits(const std::string &path, size_t buffer) {
-    if (path.size() < buffer) return true;
-    Note("chooser refused a path of " + std::to_string(path.size()) + " bytes");
-    Note_Box("Dateiname", {"Der Pfad ist zu lang (" + std::to_string(path.size()) + " Zeichen,",
-                           "höchstens "_cp + std::to_string(buffer - 1) + ").", "Bitte eine Datei in einem kürzeren Pfad wählen."_cp});
-    return false;
-}
-
-}  // namespace
-
-int KVEGetFileNameEx(KveWord *state) {
-    Ensure_Init();
-    if (!state) return 1;
-    ChooserBuffer *buf = Buffer_Of(state);
-    if (!buf) return 1;
-    GuiState &g = Gui();
-    // The folder shown: the record's, unless it does not exist here (a drive letter).
-    std::string dir = buf->dir;
-    struct stat st{};
-    if (dir.empty() || ::stat(Resolve_Existing(dir.c_str()).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) dir = ".";
-    char field[261] = "";
-    int selected = -1;
-    const int w = 460, h = 380;
-    Define_Prop_Sheet((NPIXEL_X - w) / 2, (NPIXEL_Y - h) / 2, (NPIXEL_X + w) / 2 - 1, (NPIXEL_Y + h) / 2 - 1, 1, 1,
-                      "Dateiname", 5, 1);
-    Sheet *s = Top_Sheet();
-    s->answer_kind = ItemKind::ChooseFile;
-    s->describe = "file chooser \"" + buf->title + "\"";
-    const int x1 = s->x1, y1 = s->y1;
-    Draw_Funny_Text_to_PS(x1 + 14, y1 + kTitleHeight + 22, buf->title.empty() ? "Dateiname" : buf->title.c_str(), RFONT_SANS, 2);
-    Add_Text_to_PS(x1 + 14, y1 + kTitleHeight + 30, field, 60, sizeof field, 4);
-    // The folder the list shows, as a whole path: a name typed in the field is taken in it too.
-    Draw_Funny_Text_to_PS(x1 + 14, y1 + kTitleHeight + 72, "", RFONT_SANS, 2);
-    const size_t folder_label = s->elements.size() - 1;
-    const int list = Add_Stringlist_to_PS(x1 + 14, y1 + kTitleHeight + 80, s->x2 - 14, s->y2 - 46, 3, &selected);
-    Add_Single_Button_to_PS(x1 + 14, s->y2 - 36, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(s->x2 - 42, s->y2 - 36, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
-    Set_Windows_Break_Button(2);
-    std::vector<std::string> names;
-    auto show_folder = [&]() {
-        Sheet &top = *Top_Sheet();
-        Element &label = top.elements[folder_label];
-        std::error_code ec;
-        std::filesystem::path shown = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, ec), ec);
-        if (ec) shown = std::filesystem::absolute(dir, ec).lexically_normal();
-        label.text = Folder_Text(zqhost::Cp850_From_Outside(shown.string(), nullptr), top.x2 - 14 - label.x1);
-        label.x2 = label.x1 + Text_Width(RFONT_SANS, label.text.c_str(), static_cast<int>(label.text.size()));
-        label.int_value = label.y1 + 12;  // the baseline, where a moved sheet has put it
-        if (top.active) {
-            Fill_Rect(top.x1 + 2, label.y1, top.x2 - 2, label.y2 + 1, kSheetBg);
-            Draw_Element(top, label);
-        }
-    };
-    // The names of the file system are UTF-8, the list and the field show the program's text: a
-    // name picked from the list is taken as it is while the field shows it, a name typed goes to
-    // the file system in UTF-8.
-    std::string picked = buf->path, picked_shown = zqhost::Cp850_From_Outside(picked, nullptr);
-    std::snprintf(field, sizeof field, "%s", picked_shown.c_str());
-    auto fill = [&]() {
-        show_folder();
-        names = Listing(dir);
-        Truncate_Stringlist_of_PS(list, 0);
-        for (const std::string &n : names) Fill_Stringlist_of_PS(list, zqhost::Cp850_From_Outside(n, nullptr).c_str());
-        selected = -1;
-    };
-    fill();
-    Activate_Prop_Sheet();
-    int result = 1;
-    for (;;) {
-        const int code = Run_Sheet("file chooser");
-        if (code == kAnswerTaken) {
-            if (g.taken.answer) {
-                if (Path_Fits(g.taken.text, sizeof buf->path)) {
-                    std::snprintf(buf->path, sizeof buf->path, "%s", g.taken.text.c_str());
-                    result = 0;
-                }
-            }
-            break;
-        }
-        if (code == 2) break;
-        if (code == 1) {
-            if (field[0]) {
-                const std::string name = !picked.empty() && picked_shown == field ? picked : zqhost::Utf8_From_Cp850(field);
-                const std::string path = name[0] == '/' || dir == "." ? name : dir + "/" + name;
-                if (!Path_Fits(path, sizeof buf->path)) continue;
-                std::snprintf(buf->path, sizeof buf->path, "%s", path.c_str());
-                result = 0;
-                break;
-            }
-            continue;
-        }
-        if (code == 3 && selected >= 0 && selected < static_cast<int>(names.size())) {
-            const std::string &n = names[static_cast<size_t>(selected)];
-            if (n.back() == '/') {
-                dir = n == "../" ? (dir == "." ? ".." : dir + "/..") : (dir == "." ? n.substr(0, n.size() - 1) : dir + "/" + n.substr(0, n.size() - 1));
-                fill();
-            } else {
-                picked = n;
-                picked_shown = zqhost::Cp850_From_Outside(n, nullptr);
-                std::snprintf(field, sizeof field, "%s", picked_shown.c_str());
-                for (Element &e : Top_Sheet()->elements)
-                    if (e.kind == ElemKind::Text) Draw_Element(*Top_Sheet(), e);
-            }
-        }
-    }
-    Undefine_Prop_Sheet();
-    Note(std::string("chooser -> ") + (result == 0 ? buf->path : "cancelled"));
-    return result;
 }

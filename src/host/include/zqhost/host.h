@@ -91,14 +91,21 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int mode, int code);
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
 // The keyboard's stops of a sheet. Tab and Shift+Tab move the focus from stop to stop in the order
 // the stops stand (top to bottom, left to right), from the last round to the first and back: the
-// sheet's buttons, "?" buttons, fields, check boxes and radio buttons, and the escape areas set
-// here. A framed button answers its code to Return or Space ("?" shows its help), a framed check
-// box switches and a radio button is chosen with Space, a field reached is edited at once. An
-// escape area set as TAB_STOP_BUTTON is framed as a button; one set as TAB_STOP_AREA hands the
-// keys to the view it covers: Tab or Shift+Tab that reaches it answers its code, and the view
-// asks Tab_Entry_of_Prop_Sheet from where it was entered.
-enum { TAB_STOP_NONE = 0, TAB_STOP_BUTTON = 1, TAB_STOP_AREA = 2 };
+// sheet's buttons, "?" buttons, fields, check boxes, radio buttons and lists that show their rows,
+// the escape areas over a scroll area, and the escape areas set here as buttons. A framed button
+// answers its code to Return or Space ("?" shows its help), a framed check box switches and a radio
+// button is chosen with Space, Up, Down and the page keys walk a framed list's rows and Return
+// answers its code with the row chosen, a field reached is edited at once. An escape area over a
+// scroll area (its middle inside the area's view) hands the keys to the view it covers: Tab or
+// Shift+Tab that reaches it answers its code, and the view asks Tab_Entry_of_Prop_Sheet from where
+// it was entered. An escape area set as TAB_STOP_BUTTON (a picture drawn by the program) is framed
+// as a button.
+enum { TAB_STOP_NONE = 0, TAB_STOP_BUTTON = 1 };
 void Set_Escape_Area_to_Tab_Stop(int area, int kind);
+// Whether the latest sheet is a dialog, drawn with its frame (1), or a frameless page of the
+// program over the screen (0): the buttons of a dialog's views are stops of the keys, those of a
+// page's are not (Return walking on through the rows of a table must never press a row's button).
+int Prop_Sheet_Is_Dialog(void);
 // How the code answered last entered an area stop: TAB_ENTRY_FIRST (Tab from the stop before it:
 // at the view's first stop), TAB_ENTRY_LAST (Shift+Tab from the stop after it: at its last),
 // TAB_ENTRY_ON and TAB_ENTRY_BACK (Tab or Shift+Tab while the area had the focus: on from, or back
