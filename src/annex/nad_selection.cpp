@@ -148,7 +148,7 @@ int NAD_Selection_Sheet_Run() {
     Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, kCodeOk, nullptr, SYMBOLIC_OK_RASTER, 0);
     // Defined without its frame switch; it reports the header's code like the header area.
     Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, kCodeHeader, nullptr, SYMBOLIC_MORE_RASTER, 0);
-    const int list_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 1, kCodeList);
+    Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 1, kCodeList);
     const int header_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 1, kCodeHeader);
     Set_Escape_Area_to_MouseMoveEvent(header_escape, 1);
 

@@ -16,11 +16,7 @@ namespace {
 class AccidentalSituation : public model_test::ModelTest {
 protected:
     void Load(const char *name) {
-        const std::string path = std::string(ZQ_TEST_SOURCE_DIR) + "/positions/" + name;
-        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
-        ASSERT_EQ(Read_Position_Input(f, &model_), INPUT_READ_OK);
-        Read_NAD_Block(f, 0);
-        std::fclose(f);
+        model_test::Load_Position(std::string(ZQ_TEST_SOURCE_DIR) + "/positions/" + name, &model_);
     }
 };
 

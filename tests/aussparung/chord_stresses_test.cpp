@@ -18,12 +18,7 @@ namespace {
 
 class ChordStresses : public model_test::ModelTest {
 protected:
-    void Load(const std::string &path) {
-        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
-        ASSERT_EQ(Read_Position_Input(f, &model_), INPUT_READ_OK);
-        Read_NAD_Block(f, 0);
-        std::fclose(f);
-    }
+    void Load(const std::string &path) { model_test::Load_Position(path, &model_); }
 };
 
 // Numbers after "= " on the line of the list's text that holds `line`, in their order.

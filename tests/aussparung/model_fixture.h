@@ -14,11 +14,14 @@
 #include "annex/nad_filter.h"
 #include "annex/nad_position.h"
 #include "annex/nad_set.h"
+#include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/print_list.h"
 #include "beton_ec2/input_version.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
 #include "printlist/oli_writer.h"
+#include "printlist/redidoz.h"
 #include "support/test_support.h"
 #include "zqhost/test_api.h"
 
@@ -30,6 +33,24 @@ using Capture = zq_test::Capture;
 using zq_test::Read_File;
 using zq_test::Shown;
 using zq_test::Stream_Of;
+
+// Reads a position's input file and its annex block into a fresh model.
+inline void Load_Position(const std::string &path, OpeningModel *m) {
+    Release_Model(m);
+    *m = OpeningModel{};
+    FILE *f = Stream_Of(Read_File(path));
+    ASSERT_EQ(Read_Position_Input(f, m), INPUT_READ_OK);
+    Read_NAD_Block(f, 0);
+    std::fclose(f);
+}
+
+// The opening design's list of a designed model, as the print list's file holds it.
+inline std::string Opening_List(OpeningModel *m) {
+    Capture out;
+    Oli_Init_Headings(0, 0, 1);
+    Output_Opening_Design(m, out.f, 0);
+    return out.text();
+}
 
 // The annex sets come from the shipped data ("Deutschland" active unless a test chooses);
 // position files lie in a scratch directory as POS1_03.*.

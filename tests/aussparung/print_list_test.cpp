@@ -95,21 +95,10 @@ protected:
         Alloc_Results(&m);
     }
 
-    // Reads a position's input file and its annex block into the model.
-    void Load(const std::string &path) {
-        Release_Model(m_);
-        *m_ = OpeningModel{};
-        FILE *f = model_test::Stream_Of(model_test::Read_File(path));
-        ASSERT_EQ(Read_Position_Input(f, m_), INPUT_READ_OK);
-        Read_NAD_Block(f, 0);
-        std::fclose(f);
-    }
+    void Load(const std::string &path) { model_test::Load_Position(path, m_); }
 
     std::string List() {
-        Capture out;
-        Oli_Init_Headings(0, 0, 1);
-        Output_Opening_Design(m_, out.f, 0);
-        const std::string oli = out.text();
+        const std::string oli = model_test::Opening_List(m_);
         // Every group of sub-headings that was opened is closed again.
         EXPECT_EQ(Count(oli, "#OLI setBookmark 16 "), Count(oli, "#OLI setBookmark 17\n"));
         return oli;
