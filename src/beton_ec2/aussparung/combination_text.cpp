@@ -105,6 +105,21 @@ const ChordTexts kLowerTexts = {
     "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
 };
 
+// Which designs of the two ends a chord's bars come from, where not each end's own (ChordLayout).
+const char *const kLayoutNotes[] = {
+    nullptr,
+    " (gleiche Lagen für beide Enden)"_cp,
+    " (gleiche Lagen am linken Ende)"_cp,
+    " (gleiche Lagen am rechten Ende)"_cp,
+    " (untere Lage an der Höchstbewehrung, obere erhöht)"_cp,
+    " (obere Lage an der Höchstbewehrung, untere erhöht)"_cp,
+};
+
+const char *layout_note(int layout) {
+    if (layout <= kChordLayersEachEnd || layout > kChordLayersBottomRaised) return "";
+    return kLayoutNotes[layout];
+}
+
 const char *const kDot = "╬/.╬r"_cp;  // raised multiplication dot
 const char *const kArrow = " ê "_cp;
 
@@ -175,6 +190,7 @@ ChordFindings chord_findings(const OpeningModel *m, const ChordSection *cs, bool
     k.M_stresses = upper ? cs->stresses.M_o : cs->stresses.M_u;
     k.A_top = result.A_so;
     k.A_bottom = result.A_su;
+    k.layout = c->layout;
     k.bars_designed = !(k.A_top < kNoDesign || k.A_bottom < kNoDesign);
     k.beyond = c->beyond;
     k.bars_needed = k.A_top >= kNeeded || k.A_bottom >= kNeeded;
@@ -298,16 +314,20 @@ void print_shear_detailed(FILE *f, const ChordTexts &t, bool upper, const ChordF
     Oli_Printf(f, t.stirrups, k.a_sb, q);
 }
 
-// A chord refused for bars beyond the largest reinforcement: the comparison that refuses the bars
-// its ends need, in place of the bars, which are no design (u: "/m" of a slab).
+// A chord refused for bars beyond the largest reinforcement: the comparison that refuses the least
+// steel any layout of its ends needs, and which layout that is, in place of the bars, which are no
+// design (u: "/m" of a slab).
 void print_beyond_max(FILE *f, const ChordTexts &t, const ChordSteelBeyond &b, const char *u) {
-    char line[256];
+    char line[320];
+    int n;
     if (b.both_layers)
-        std::snprintf(line, sizeof line, t.beyond_both, b.A_top + b.A_bottom, u, b.ratio, b.A_max, u);
+        n = std::snprintf(line, sizeof line, t.beyond_both, b.A_top + b.A_bottom, u, b.ratio, b.A_max, u);
     else if (b.A_top >= b.A_bottom)
-        std::snprintf(line, sizeof line, t.beyond_top, b.A_top, u, b.ratio, b.A_max, u);
+        n = std::snprintf(line, sizeof line, t.beyond_top, b.A_top, u, b.ratio, b.A_max, u);
     else
-        std::snprintf(line, sizeof line, t.beyond_bottom, b.A_bottom, u, b.ratio, b.A_max, u);
+        n = std::snprintf(line, sizeof line, t.beyond_bottom, b.A_bottom, u, b.ratio, b.A_max, u);
+    if (n > 0 && static_cast<size_t>(n) < sizeof line)
+        std::snprintf(line + n, sizeof line - static_cast<size_t>(n), "%s", layout_note(b.layout));
     Oli_Error_Line(f, line);
 }
 
@@ -328,9 +348,10 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
             Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
         return;  // no shear text without bars
     }
-    if (k.bars_needed)
+    if (k.bars_needed) {
         Oli_Printf(f, t.bars, pre, k.A_top, u, k.A_bottom, u);
-    else
+        if (*layout_note(k.layout)) Oli_Printf(f, "%s", layout_note(k.layout));
+    } else
         Oli_Printf(f, t.bars_none, pre);
     Oli_Printf(f, "\n");
 

@@ -1,0 +1,207 @@
+// The longitudinal bars of a chord beside a web opening: the layouts tried from the bending designs
+// of its two ends, the one the chord takes within the largest reinforcement of a beam (EN 1992-1-1
+// 9.2.1.1 (3)), and a pair at a limit of each layer.
+#include "beton_ec2/aussparung/chord_bars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beton_ec2/aussparung/opening_methods.h"
+#include "mechanics/stress_strain.h"
+#include "mechanics/ultimate_plane.h"
+
+namespace {
+
+// The raised layer of a pair is found by halving the interval from no bars to the limit until it
+// is narrower than this share of the limit: 1e-5 of a limit of 14 cm² is 0.00014 cm², far below
+// the printed 0.01 cm², and some 17 halvings.
+constexpr double kPairResolution = 1e-5;
+
+// A layout: the two layers (m²) and what each end takes of the designs it was made from.
+struct Layout {
+    int layout;
+    double top, bottom;
+    const DesignResult *plane[2];
+};
+
+double total(const Layout &l) { return l.top + l.bottom; }
+
+// The bars of a design as a layout of that end: its own two layers, or of an equal design the
+// larger in both faces (equal already, but for a design the symmetric strategies could not find).
+void bars_of(const DesignResult *d, bool equal, double *top, double *bottom) {
+    if (equal) {
+        *top = *bottom = std::max(d->As_top, d->As_bottom);
+    } else {
+        *top = d->As_top;
+        *bottom = d->As_bottom;
+    }
+}
+
+// The layouts from each end's own design or its equal one (each layer the larger of the two
+// ends'), in the order of preference at equal steel: each end its own first, as the chord rule
+// has it. An end whose own mode is the symmetric one has one design for both. Count returned.
+int end_layouts(const ChordEndBending ends[2], Layout out[4]) {
+    int n = 0;
+    for (int pick_l = 0; pick_l < 2; ++pick_l)
+        for (int pick_r = 0; pick_r < 2; ++pick_r) {
+            const int pick[2] = {pick_l, pick_r};
+            const DesignResult *d[2];
+            double top[2], bottom[2];
+            bool changed[2], skip = false;
+            for (int e = 0; e < 2; ++e) {
+                const ChordEndBending &b = ends[e];
+                d[e] = pick[e] ? b.equal : b.own;
+                // the second pick of an end whose own design is its equal one repeats the first
+                skip = skip || d[e] == nullptr || (pick[e] && b.equal == b.own);
+                changed[e] = pick[e] != 0;
+                if (d[e]) bars_of(d[e], pick[e] != 0, &top[e], &bottom[e]);
+            }
+            if (skip) continue;
+            // Equal bars at both ends where every end has them, by its choice or by its own mode.
+            const bool equal_l = changed[0] || ends[0].own == ends[0].equal;
+            const bool equal_r = changed[1] || ends[1].own == ends[1].equal;
+            int layout = kChordLayersEachEnd;
+            if (changed[0] || changed[1])
+                layout = equal_l && equal_r ? kChordLayersEqual
+                         : changed[0]       ? kChordLayersEqualLeft
+                                            : kChordLayersEqualRight;
+            out[n++] = Layout{layout, std::max(top[0], top[1]), std::max(bottom[0], bottom[1]),
+                              {d[0], d[1]}};
+        }
+    return n;
+}
+
+// Depth (m) of the resultant of the concrete compression (no tension) on the plane eps_top,
+// eps_bottom; 0 where the plane compresses no concrete.
+double compression_depth(const SectionRecord *sec, double eps_top, double eps_bottom) {
+    ConcreteLaw law = sec->concrete;
+    law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
+    double Nc = 0.0, Mc = 0.0;
+    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
+                              sec->b_zero, eps_top, eps_bottom, 0.0, sec->h, &Nc, &Mc);
+    return std::fabs(Nc) < 1e-5 ? 0.0 : Mc / Nc;
+}
+
+// Whether the layers top and bottom (m²) carry each end's forces: the load factor of the ultimate
+// plane along them at least 1 (EN 1992-1-1 6.1: every end within the strain limits). The planes go
+// into planes[] as records of a design with these bars at that factor.
+bool carries_both(const SectionRecord *sec, double top, double bottom,
+                  const ChordEndBending ends[2], DesignResult planes[2]) {
+    const double area[2] = {top, bottom};
+    const double depth[2] = {sec->z_bars_top, sec->z_bars_bottom};
+    for (int e = 0; e < 2; ++e) {
+        double lambda = 0.0, eps_top = 0.0, eps_bottom = 0.0;
+        if (Ultimate_Strain_Plane(sec, area, depth, 2, ends[e].N, ends[e].M, 0, &lambda, &eps_top,
+                                  &eps_bottom) != kUltimateFound ||
+            !(lambda >= 1.0))
+            return false;
+        DesignResult &r = planes[e];
+        DesignResult_Clear(&r);
+        r.eps_top = eps_top;
+        r.eps_bottom = eps_bottom;
+        r.eps_bars_top = Plane_Strain_At(eps_top, eps_bottom, sec->h, sec->z_bars_top);
+        r.eps_bars_bottom = Plane_Strain_At(eps_top, eps_bottom, sec->h, sec->z_bars_bottom);
+        r.z_compression = compression_depth(sec, eps_top, eps_bottom);
+        r.z_tension = -1.0;  // not read by the chord's truss
+        r.As_top = top;
+        r.As_bottom = bottom;
+        r.As_total = top + bottom;
+        r.safety_factor = lambda;
+    }
+    return true;
+}
+
+// The pair with one layer at the limit L (m²) and the other raised from nothing until both ends
+// are carried: top_raised, the bottom layer at L. False where even L in the raised layer does not
+// carry them.
+bool pair_at_limit(const SectionRecord *sec, const ChordEndBending ends[2], double L,
+                   bool top_raised, DesignResult planes[2], Layout *out) {
+    const auto layers = [&](double raised, double *top, double *bottom) {
+        *top = top_raised ? raised : L;
+        *bottom = top_raised ? L : raised;
+    };
+    double top, bottom;
+    DesignResult trial[2];
+    layers(L, &top, &bottom);
+    if (!carries_both(sec, top, bottom, ends, planes)) return false;
+    double lo = 0.0, hi = L;
+    layers(0.0, &top, &bottom);
+    if (carries_both(sec, top, bottom, ends, trial)) {
+        hi = 0.0;
+        planes[0] = trial[0], planes[1] = trial[1];
+    }
+    while (hi - lo > kPairResolution * L) {
+        const double mid = 0.5 * (lo + hi);
+        layers(mid, &top, &bottom);
+        if (carries_both(sec, top, bottom, ends, trial)) {
+            hi = mid;
+            planes[0] = trial[0], planes[1] = trial[1];
+        } else {
+            lo = mid;
+        }
+    }
+    layers(hi, &top, &bottom);
+    *out = Layout{top_raised ? kChordLayersTopRaised : kChordLayersBottomRaised, top, bottom,
+                  {&planes[0], &planes[1]}};
+    return true;
+}
+
+}  // namespace
+
+bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
+                      const MaxBeamReinforcement &rule, double A_c, DesignResult pair_planes[2],
+                      ChordBarLayout *out, ChordSteelBeyond *beyond) {
+    *out = ChordBarLayout{kChordLayersEachEnd, -1.0, -1.0, {nullptr, nullptr}};
+    *beyond = ChordSteelBeyond{};
+    Layout tried[6];
+    int n = end_layouts(ends, tried);
+    if (n == 0) return false;
+    const double A_max = rule.ratio * A_c;  // cm²
+    const auto within = [&](const Layout &l) {
+        const double top = l.top * kM2ToCm2, bottom = l.bottom * kM2ToCm2;
+        return rule.both_layers ? top + bottom <= A_max : std::max(top, bottom) <= A_max;
+    };
+    // the least steel within the limit; at equal steel the earlier layout
+    const auto least_within = [&]() -> const Layout * {
+        const Layout *best = nullptr;
+        for (int i = 0; i < n; ++i)
+            if (within(tried[i]) && (!best || total(tried[i]) < total(*best))) best = &tried[i];
+        return best;
+    };
+    const Layout *best = least_within();
+    // A pair at a limit of each layer holds at least the limit itself: it is tried only where no
+    // layout keeps within the limit or the least that does needs no less.
+    const double L = A_max / kM2ToCm2;  // m²
+    DesignResult top_planes[2], bottom_planes[2];
+    if (!rule.both_layers && L > 0.0 && (!best || total(*best) >= L)) {
+        Layout pair;
+        if (pair_at_limit(sec, ends, L, true, top_planes, &pair)) tried[n++] = pair;
+        if (pair_at_limit(sec, ends, L, false, bottom_planes, &pair)) tried[n++] = pair;
+        best = least_within();
+    }
+    if (best) {
+        out->layout = best->layout;
+        out->A_top = best->top * kM2ToCm2;
+        out->A_bottom = best->bottom * kM2ToCm2;
+        out->plane[0] = best->plane[0];
+        out->plane[1] = best->plane[1];
+        // the planes of a pair taken stay with the caller
+        if (best->layout == kChordLayersTopRaised || best->layout == kChordLayersBottomRaised) {
+            for (int e = 0; e < 2; ++e) {
+                pair_planes[e] = *best->plane[e];
+                out->plane[e] = &pair_planes[e];
+            }
+        }
+        return true;
+    }
+    // None within the limit: the least any layout needs, as the rule measures it.
+    const auto measure = [&](const Layout &l) {
+        return rule.both_layers ? total(l) : std::max(l.top, l.bottom);
+    };
+    const Layout *least = &tried[0];
+    for (int i = 1; i < n; ++i)
+        if (measure(tried[i]) < measure(*least)) least = &tried[i];
+    *beyond = ChordSteelBeyond{least->top * kM2ToCm2, least->bottom * kM2ToCm2, rule.ratio, A_max,
+                               rule.both_layers, least->layout};
+    return false;
+}

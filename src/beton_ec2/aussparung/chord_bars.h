@@ -1,0 +1,45 @@
+// The longitudinal bars of a chord beside a web opening from the bending designs of its two ends:
+// the layouts tried, the one the chord takes (the least steel within the largest reinforcement of
+// a beam, EN 1992-1-1 9.2.1.1 (3)), and the least any of them needs where none keeps within it.
+//
+// Units: the solver's designs and section in m and m²; the layouts, the limit and the chord's
+// concrete area in cm² as the chord record keeps them.
+#pragma once
+
+#include "beton_ec2/aussparung/chord_design.h"
+#include "material/detailing.h"
+#include "mechanics/design_result.h"
+#include "mechanics/section.h"
+
+// The bending designs of one chord end under its forces N (kN) and M (kNm): the design in the
+// end's own mode (Chord_End_Bending_Mode) and the design with equal bars in both faces, the same
+// record where the end's own mode is the symmetric one; null where the solver found none.
+// equal_code is the solver's code of the equal design (kDesignTwoLayerFallback: its two layers
+// differ, and the layout takes the larger of them in both faces).
+struct ChordEndBending {
+    const DesignResult *own;
+    const DesignResult *equal;
+    int equal_code;
+    double N, M;
+};
+
+// The bars a chord takes and the plane each end's shear design reads with them: the end's own
+// design, its equal design, or the ultimate plane of the layout's bars along the end's forces.
+struct ChordBarLayout {
+    int layout;                    // ChordLayout
+    double A_top, A_bottom;        // cm²
+    const DesignResult *plane[2];  // left and right end
+};
+
+// Where the layouts of each end's own bars and of equal bars at either end or both all exceed
+// the largest reinforcement of the rule and the limit holds each layer, a pair at the limit is
+// tried as well: one layer at the limit, the other raised until both ends are carried (their
+// ultimate planes along the forces at a load factor of at least 1, written into pair_planes).
+// The chord takes the layout with the least steel of those within the limit; true. Where none
+// keeps within it, false, and *beyond names the least steel any layout tried needs: the smallest
+// larger layer under a limit of each layer, the smallest sum under a limit of both together.
+// sec: the chord's section as the ends' designs set it up (read; the pair's planes are searched
+// on it).
+bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
+                      const MaxBeamReinforcement &rule, double A_c, DesignResult pair_planes[2],
+                      ChordBarLayout *out, ChordSteelBeyond *beyond);
