@@ -10,17 +10,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "annex/nad_position.h"
 #include "beton_ec2/aussparung/chord_geometry.h"
+#include "beton_ec2/aussparung/chord_truss.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/opening_design.h"
 #include "beton_ec2/aussparung/position_design.h"
 #include "beton_ec2/aussparung/print_list.h"
 #include "material/material_set.h"
 #include "model_fixture.h"
+#include "chord_fixture.h"
 #include "zqhost/cp850.h"
 
 namespace {
@@ -183,7 +187,10 @@ double Resistance_Factor(const Laws &l, const Chord &c, double A_top, double A_b
             const double t = 0.5 * (lo + hi);
             resultant(Plane{a.e_top + t * (b.e_top - a.e_top), a.e_bottom + t * (b.e_bottom - a.e_bottom)},
                       &Nt, &Mt);
-            best = std::min(best, (Nt * dN + Mt * dM) / (dN * dN + dM * dM));
+            // A chord without bars has no resistance in tension: its boundary runs through the
+            // origin, which is no crossing of the ray.
+            const double lambda = (Nt * dN + Mt * dM) / (dN * dN + dM * dM);
+            if (lambda > 1e-6) best = std::min(best, lambda);
         }
         side = side_b, Np = Nb, Mp = Mb;
     }
@@ -337,6 +344,171 @@ TEST_F(ChordLayouts, GrowingLoadsNeverLowerAChordsSteelNorRefuseItBetweenDesigns
             }
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// One chord designed at both ends (C30/37, B500B, EN values or the German annex; a rectangle with
+// its bars' covers 1 cm less than their axis distances).
+
+struct Rectangle {
+    bool german;
+    double h, b, a_top, a_bottom;
+    double N, M_l, M_r;
+};
+
+ChordResults Design_Rectangle(const Rectangle &k, ChordWork *w) {
+    opening_test::Materials m;
+    m.set.nad->rules_indicator = k.german ? 1 : 0;
+    const ChordSection cs = opening_test::Beam(&m.set, METHOD_LEONHARDT, 0.0, 0.0, 0.0);
+    const ChordShape g{kShapeRectangle, k.h, k.b, 0.0, 0.0, k.a_top, k.a_bottom, k.a_top - 1.0,
+                       k.a_bottom - 1.0, k.h / 2.0, k.h * k.b, k.b * k.h * k.h * k.h / 12.0, k.b};
+    ChordResults c{};
+    c.N = k.N, c.M_l = k.M_l, c.M_r = k.M_r, c.V = 10.0;
+    double need = 0.0;
+    Design_Chord_Ends(w, &cs, 1, 1.0, g, &c, &need);
+    return c;
+}
+
+Laws Rectangle_Laws(const Rectangle &k) {
+    opening_test::Materials m;
+    m.set.nad->rules_indicator = k.german ? 1 : 0;
+    return Laws_Of(m.set);
+}
+
+Chord Rectangle_Chord(const Rectangle &k) {
+    return {k.h / 100.0, k.b / 100.0, 0.0, 0.0, k.a_top / 100.0, (k.h - k.a_bottom) / 100.0, k.h / 200.0};
+}
+
+// The least equal layers (cm²) that carry both ends by the resistance calculation above, bisected.
+double Equal_Layers(const Rectangle &k) {
+    const Laws l = Rectangle_Laws(k);
+    const Chord c = Rectangle_Chord(k);
+    double lo = 0.0, hi = 1.0;
+    const auto carries = [&](double A) {
+        return Resistance_Factor(l, c, A, A, k.N, k.M_l) >= 1.0 &&
+               Resistance_Factor(l, c, A, A, k.N, k.M_r) >= 1.0;
+    };
+    while (!carries(hi) && hi < 1e4) lo = hi, hi *= 2.0;
+    for (int i = 0; i < 40; ++i) (carries(0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
+    return hi;
+}
+
+// The layouts by hand, each value from the resistance calculation above (bisected on the layer
+// until both ends reach λ = 1):
+//  - EN, 49 × 16 cm, bars 5.5 / 4.0 cm, N = -832.1 kN, M = -75.11 / -42.11 kNm, A_s,max = 0.04·784 =
+//    31.36 cm² a layer: equal layers need 23.17 (46.33 together); the bottom layer at 31.36 needs a
+//    top layer of 12.81 (44.17 together), the least; the left end's own bars put 32.07 cm² at the
+//    bottom, beyond the limit;
+//  - EN, 23 × 12 cm, bars 4.0 / 5.5 cm, N = -289.1 kN, M = -17.64 / -3.77 kNm, limit 11.04 cm² a
+//    layer: refused; equal layers need 30.73 cm² each, the least larger layer of any layout (the
+//    left end's own bars 27.72 / 33.27);
+//  - German annex, slab strip 13 cm, bars 4.5 / 5.0 cm, N = -1038.3 kN/m, M = +89.70 / -22.11 kNm/m,
+//    limit 0.08·1300 = 104.00 cm²/m together: refused; equal layers need 2 × 73.27 = 146.53, the
+//    least sum (the left end's own 267.52 + 32.45);
+//  - EN, slab strip 20 cm, bars 5 / 5 cm, N = +14.0 kN/m, M = -41.86 / +31.59 kNm/m: equal layers need
+//    2 × 5.52 = 11.05; the left end its own bars (6.63 at the top, none at the bottom) and the right
+//    end equal bars (4.01) come to 6.63 + 4.01 = 10.64 together, the least.
+TEST(ChordLayout, TheLeastSteelOfTheLayoutsTriedOrTheLeastTheyNeed) {
+    struct Case {
+        const char *what;
+        Rectangle k;
+        bool designed;
+        int layout;           // of the bars taken, or of the layout the refusal names
+        double top, bottom;   // cm², 0: not compared
+        double most_total;    // the steel of a layout that lost
+    } cases[] = {
+        {"EN, the bottom layer at the limit, the top one raised", {false, 16.0, 49.0, 5.5, 4.0, -832.1, -75.11, -42.11},
+         true, kChordLayersTopRaised, 12.81, 31.36, 2.0 * 23.17},
+        {"EN, refused: equal layers name the least layer", {false, 12.0, 23.0, 4.0, 5.5, -289.1, -17.64, -3.77},
+         false, kChordLayersEqual, 30.73, 30.73, 0.0},
+        {"German annex, refused: equal layers name the least sum", {true, 13.0, 100.0, 4.5, 5.0, -1038.3, 89.70, -22.11},
+         false, kChordLayersEqual, 73.27, 73.27, 0.0},
+        {"EN, equal bars at the right end", {false, 20.0, 100.0, 5.0, 5.0, 14.0, -41.86, 31.59},
+         true, kChordLayersEqualRight, 0.0, 0.0, 2.0 * 5.52},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ChordWork w;
+        const ChordResults r = Design_Rectangle(c.k, &w);
+        const double A_max = (c.k.german ? 0.08 : 0.04) * c.k.h * c.k.b;
+        if (c.designed) {
+            ASSERT_GE(r.A_s_top, 0.0);
+            EXPECT_EQ(r.layout, c.layout);
+            EXPECT_EQ(r.beyond.A_max, 0.0);
+            // the raised layer a little above the least, the pair's planes meeting their factor
+            // from 1.002 on
+            if (c.top > 0.0) EXPECT_NEAR(r.A_s_top, 1.01 * c.top, 0.01 * c.top);
+            if (c.bottom > 0.0) EXPECT_NEAR(r.A_s_bottom, c.bottom, 1e-9);
+            EXPECT_LT(r.A_s_top + r.A_s_bottom, c.most_total);
+            const Laws l = Rectangle_Laws(c.k);
+            const Chord ch = Rectangle_Chord(c.k);
+            EXPECT_GE(Resistance_Factor(l, ch, r.A_s_top, r.A_s_bottom, c.k.N, c.k.M_l), kCarries);
+            EXPECT_GE(Resistance_Factor(l, ch, r.A_s_top, r.A_s_bottom, c.k.N, c.k.M_r), kCarries);
+        } else {
+            EXPECT_EQ(r.A_s_top, -1.0);
+            EXPECT_EQ(r.beyond.layout, c.layout);
+            EXPECT_DOUBLE_EQ(r.beyond.A_max, A_max);
+            EXPECT_EQ(r.beyond.both_layers, c.k.german);
+            EXPECT_NEAR(r.beyond.A_top, c.top, 0.003 * c.top);
+            EXPECT_NEAR(r.beyond.A_bottom, c.bottom, 0.003 * c.bottom);
+        }
+    }
+}
+
+// Random rectangular chords under both limits, their ends loaded at random: every chord designed
+// carries both ends with its bars, and a chord is refused only where equal layers within the limit
+// do not carry them (the equal layers by the resistance calculation above: beyond the limit, or
+// within a few parts in a thousand of it, the solver's tolerance).
+//
+// An end carried by bars that another end asks for in a layer its own design left nearly empty may
+// carry a little less than its own design: where its tension bars are at their limit strain, the
+// other layer's bars lie near zero strain and take a force its design did not have (a 24 cm slab
+// strip under +640 kN/m and +108.5 kNm/m, its own 0 + 21.73 cm²/m exactly at its resistance, 0.9976
+// with the other end's 33.94 at the top). So here the factor is held to 0.995.
+TEST(ChordLayout, RandomChordsAreCarriedOrRefusedOnlyWhereEqualLayersExceedTheLimit) {
+    constexpr double kCarriesBesideOtherBars = 0.995;
+    std::mt19937 rng(93);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int designed = 0, refused = 0, pairs = 0;
+    for (int i = 0; i < 300; ++i) {
+        Rectangle k{};
+        k.german = i % 2 == 1;
+        k.h = 8.0 + std::round(22.0 * u(rng));
+        k.b = i % 3 == 0 ? 100.0 : 20.0 + std::round(30.0 * u(rng));
+        k.a_top = 3.0 + std::round(6.0 * u(rng)) / 2.0;
+        k.a_bottom = 3.0 + std::round(6.0 * u(rng)) / 2.0;
+        if (k.a_top + k.a_bottom > 0.8 * k.h) continue;
+        const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
+        k.N = (-0.54 + 0.72 * u(rng)) * squash;
+        const double M = 0.3 * squash * k.h / 100.0;
+        k.M_l = (2.0 * u(rng) - 1.0) * M;
+        k.M_r = (2.0 * u(rng) - 1.0) * M;
+        ChordWork w;
+        const ChordResults r = Design_Rectangle(k, &w);
+        std::ostringstream what;
+        what << (k.german ? "German annex" : "EN") << ", layout " << r.layout << ", " << k.b << " x " << k.h << " cm, bars "
+             << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << k.M_l << " / " << k.M_r << " kNm -> " << r.A_s_top << " + " << r.A_s_bottom;
+        const double A_max = (k.german ? 0.08 : 0.04) * k.h * k.b;
+        if (r.A_s_top >= 0.0) {
+            ++designed;
+            pairs += r.layout == kChordLayersTopRaised || r.layout == kChordLayersBottomRaised;
+            const Laws l = Rectangle_Laws(k);
+            const Chord c = Rectangle_Chord(k);
+            EXPECT_GE(Resistance_Factor(l, c, r.A_s_top, r.A_s_bottom, k.N, k.M_l), kCarriesBesideOtherBars)
+                << what.str();
+            EXPECT_GE(Resistance_Factor(l, c, r.A_s_top, r.A_s_bottom, k.N, k.M_r), kCarriesBesideOtherBars)
+                << what.str();
+            EXPECT_LE(k.german ? r.A_s_top + r.A_s_bottom : std::max(r.A_s_top, r.A_s_bottom), A_max) << what.str();
+        } else if (r.beyond.A_max > 0.0) {
+            ++refused;
+            const double s = Equal_Layers(k);
+            EXPECT_GT((k.german ? 2.0 : 1.0) * s, 0.997 * A_max) << what.str() << ": equal layers of " << s << " cm²";
+        }
+    }
+    // the sweep reaches every kind of outcome
+    EXPECT_GT(designed, 150);
+    EXPECT_GT(refused, 5);
+    EXPECT_GT(pairs, 0);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ namespace {
 // the printed 0.01 cm², and some 17 halvings.
 constexpr double kPairResolution = 1e-5;
 
+// The ultimate plane along an end's forces meets their direction within 1e-4 rad of N and M as they
+// stand (kN, kNm); where the boundary of the resistance runs nearly along that direction, its load
+// factor lies some 0.1 % above the boundary's own (a 16 cm chord under -832 kN and -75 kNm read
+// 1.000 where the planes along the forces give 0.9988). A pair carries an end from this factor on.
+constexpr double kPairFactor = 1.002;
+
 // A layout: the two layers (m²) and what each end takes of the designs it was made from.
 struct Layout {
     int layout;
@@ -83,8 +89,8 @@ double compression_depth(const SectionRecord *sec, double eps_top, double eps_bo
 }
 
 // Whether the layers top and bottom (m²) carry each end's forces: the load factor of the ultimate
-// plane along them at least 1 (EN 1992-1-1 6.1: every end within the strain limits). The planes go
-// into planes[] as records of a design with these bars at that factor.
+// plane along them at least kPairFactor (EN 1992-1-1 6.1: every end within the strain limits). The
+// planes go into planes[] as records of a design with these bars at that factor.
 bool carries_both(const SectionRecord *sec, double top, double bottom,
                   const ChordEndBending ends[2], DesignResult planes[2]) {
     const double area[2] = {top, bottom};
@@ -93,7 +99,7 @@ bool carries_both(const SectionRecord *sec, double top, double bottom,
         double lambda = 0.0, eps_top = 0.0, eps_bottom = 0.0;
         if (Ultimate_Strain_Plane(sec, area, depth, 2, ends[e].N, ends[e].M, 0, &lambda, &eps_top,
                                   &eps_bottom) != kUltimateFound ||
-            !(lambda >= 1.0))
+            !(lambda >= kPairFactor))
             return false;
         DesignResult &r = planes[e];
         DesignResult_Clear(&r);
