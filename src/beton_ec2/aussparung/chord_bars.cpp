@@ -23,6 +23,11 @@ constexpr double kPairResolution = 1e-5;
 // 1.000 where the planes along the forces give 0.9988). A pair carries an end from this factor on.
 constexpr double kPairFactor = 1.002;
 
+// The band of the steel over which an end's truss passes from its own design's to the layout's: 2 %
+// of the layout's steel and a hundredth of a cm² (m²).
+constexpr double kLayoutBand = 0.02;
+constexpr double kLayoutBandFloor = 1e-6;
+
 // A layout: the two layers (m²) and what each end takes of the designs it was made from.
 struct Layout {
     int layout;
@@ -157,7 +162,7 @@ bool pair_at_limit(const SectionRecord *sec, const ChordEndBending ends[2], doub
 bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
                       const MaxBeamReinforcement &rule, double A_c, DesignResult pair_planes[2],
                       ChordBarLayout *out, ChordSteelBeyond *beyond) {
-    *out = ChordBarLayout{kChordLayersEachEnd, -1.0, -1.0, {nullptr, nullptr}};
+    *out = ChordBarLayout{kChordLayersEachEnd, -1.0, -1.0, {nullptr, nullptr}, {0.0, 0.0}};
     *beyond = ChordSteelBeyond{};
     Layout tried[6];
     int n = end_layouts(ends, tried);
@@ -191,6 +196,21 @@ bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
         out->A_bottom = best->bottom * kM2ToCm2;
         out->plane[0] = best->plane[0];
         out->plane[1] = best->plane[1];
+        for (int e = 0; e < 2; ++e) {
+            out->lowered[e] = 0.0;
+            if (best->plane[e] == ends[e].own) continue;
+            // the least steel of a layout within the limit that keeps this end's own design
+            const Layout *rival = nullptr;
+            for (int i = 0; i < n; ++i)
+                if (tried[i].plane[e] == ends[e].own && within(tried[i]) &&
+                    (!rival || total(tried[i]) < total(*rival)))
+                    rival = &tried[i];
+            out->lowered[e] =
+                rival ? std::clamp((total(*rival) - total(*best)) /
+                                       (kLayoutBand * total(*best) + kLayoutBandFloor),
+                                   0.0, 1.0)
+                      : 1.0;
+        }
         // the planes of a pair taken stay with the caller
         if (best->layout == kChordLayersTopRaised || best->layout == kChordLayersBottomRaised) {
             for (int e = 0; e < 2; ++e) {

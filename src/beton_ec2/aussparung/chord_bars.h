@@ -23,12 +23,17 @@ struct ChordEndBending {
     double N, M;
 };
 
-// The bars a chord takes and the plane each end's shear design reads with them: the end's own
-// design, its equal design, or the ultimate plane of the layout's bars along the end's forces.
+// The bars a chord takes and, for each end, the plane of the design the layout takes there (its own
+// design, its equal design, or the ultimate plane of the layout's bars along its forces) with the
+// weight by which its truss passes from its own design's towards the lower of both: 1 where the
+// layout needs clearly less steel than any that keeps the end's own design (2 % and 0.01 cm²), or
+// no such layout keeps within the limit; falling to 0 where they need the same, so that the
+// stirrups pass from one layout to the other without a step.
 struct ChordBarLayout {
     int layout;                    // ChordLayout
     double A_top, A_bottom;        // cm²
     const DesignResult *plane[2];  // left and right end
+    double lowered[2];             // 0 where the plane is the end's own design
 };
 
 // Where the layouts of each end's own bars and of equal bars at either end or both all exceed

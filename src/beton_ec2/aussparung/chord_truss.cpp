@@ -397,6 +397,11 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
             t.z = lower(t.z, ts.z);
             t.d = lower(t.d, ts.d);
             t.A_sl = lower(t.A_sl, ts.A_sl);
+            // A tie lowered towards a plane with a compression zone takes that zone in the same
+            // measure: without one the shear design takes the tie's lever arm, the distance of its
+            // layers, whatever the lowered truss says (a 24 cm chord in tension whose equal bars
+            // need a compression zone went from z = 16.3 to 18 cm as its own design became a tie).
+            if (!(t.x > 0.0) && ts.x > 0.0 && ts.x < g.h) t.x = end.symmetric_weight * ts.x;
         }
     }
     // The shear design takes the truss as it stands: z = lever ratio times d where the compression
@@ -421,6 +426,14 @@ namespace {
 
 // The bending designs of a chord end under N (kN) and M (kNm): in its own mode into *own, and with
 // equal bars in both faces into *equal unless its own mode is that one.
+//
+// A design at a plane the symmetric scan converged on carries the end at the factor asked. One it
+// took from its check of the concrete with a trial area (or none) carries it at the load factor of
+// the ultimate plane along the end's forces, which that search meets in direction only within
+// 4e-4 rad: under a large force and a small moment the plane found may resist the moment short of
+// it at that force (an 11 cm slab chord under -514 kN/m: the concrete alone taken at the factor
+// 1.013 for 23.06 kNm/m, where it resists 22.95 kNm/m). Where the end's own design needs bars, such
+// an equal design is no layout of the chord.
 ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, double depth,
                          DesignResult *own, DesignResult *equal) {
     ChordEndBending b{nullptr, nullptr, kDesignNotFound, N, M};
@@ -433,21 +446,35 @@ ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, 
         return b;
     }
     b.equal_code = Design_Section_NM(sec, N, M, factor, kDesignSymmetric, equal);
-    if (bending_designed(b.equal_code)) b.equal = equal;
+    const bool concrete_check = std::fabs(factor) >= 1e-5 && equal->safety_factor != factor;
+    const bool own_without_bars = b.own && !(b.own->As_top > 0.0) && !(b.own->As_bottom > 0.0);
+    if (bending_designed(b.equal_code) && (!concrete_check || own_without_bars)) b.equal = equal;
     return b;
 }
 
-// One end of the chord for its shear design, on the plane the chord's bar layout gives it. An end
-// in the band above the symmetric limit whose own two-layer design the layout takes has its truss
-// lowered towards that of its symmetric design (Chord_Symmetric_Weight); one that takes the
-// symmetric design has that design's truss.
+// One end of the chord for its shear design. Its truss is that of its own design, lowered towards
+// the plane the chord's layout takes there (ChordBarLayout::lowered), and, for an end in the band
+// above the symmetric limit whose own design is the two-layer one, towards its symmetric design
+// over that band (Chord_Symmetric_Weight), by the larger of both weights where the layout takes the
+// symmetric design.
 ChordEnd shear_end(const ChordSection *cs, const ChordShape &g, const SectionRecord *sec,
-                   const ChordEndBending &b, const DesignResult *plane, double V) {
-    ChordEnd end{cs, &g, sec, plane, nullptr, 0.0, b.N, b.M, V};
-    if (plane == b.own && b.equal && b.equal != b.own && b.equal_code == kDesignFound) {
-        end.symmetric_weight = Chord_Symmetric_Weight(b.N, b.M, g.h);
-        if (end.symmetric_weight > 0.0) end.symmetric = b.equal;
+                   const ChordEndBending &b, const ChordBarLayout &layout, int e, double V) {
+    const DesignResult *taken = layout.plane[e];
+    if (!b.own) return ChordEnd{cs, &g, sec, taken, nullptr, 0.0, b.N, b.M, V};
+    ChordEnd end{cs, &g, sec, b.own, nullptr, 0.0, b.N, b.M, V};
+    if (taken != b.own) {
+        end.symmetric = taken;
+        end.symmetric_weight = layout.lowered[e];
     }
+    if (b.equal && b.equal != b.own && b.equal_code == kDesignFound &&
+        (taken == b.own || taken == b.equal)) {
+        const double band = Chord_Symmetric_Weight(b.N, b.M, g.h);
+        if (band > end.symmetric_weight) {
+            end.symmetric = b.equal;
+            end.symmetric_weight = band;
+        }
+    }
+    if (end.symmetric_weight <= 0.0) end.symmetric = nullptr, end.symmetric_weight = 0.0;
     return end;
 }
 
@@ -484,13 +511,13 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
     if (!Chord_Bar_Layout(sec, ends, rule, g.A, w->pair, &layout, &c->beyond)) return 1;
 
     const ShearOutcome left =
-        chord_shear(w, shear_end(cs, g, sec, ends[0], layout.plane[0], c->V), code_flag,
+        chord_shear(w, shear_end(cs, g, sec, ends[0], layout, 0, c->V), code_flag,
                     opening_need);
     record_shear(&w->shear, c, left);
     if (left.a_sb != -1.0) {
         const double theta_left = c->theta;
         const ShearOutcome right =
-            chord_shear(w, shear_end(cs, g, sec, ends[1], layout.plane[1], c->V), code_flag,
+            chord_shear(w, shear_end(cs, g, sec, ends[1], layout, 1, c->V), code_flag,
                         opening_need);
         // more than a round-off apart
         const auto beyond = [](double a, double b) { return a > b + kRoundOff * std::fabs(b); };

@@ -69,10 +69,11 @@ int Chord_End_Bending_Mode(double N, double M, double depth);
 double Chord_Symmetric_Weight(double N, double M, double depth);
 
 // One chord end: the chord (shape; section, the same in the section solver as its bending design
-// set it up), the plane of that design, and the chord's forces. A compressed chord end whose
-// eccentricity lies in the band above the symmetric limit also has the plane of its symmetric design
-// and the weight with which that lowers the truss (1 at the limit, 0 at the band's end); otherwise
-// symmetric is null.
+// set it up), the plane of that design, and the chord's forces. Where the end's truss is lowered
+// towards another plane, symmetric is that plane with the weight of the lowering (1: each of d, z
+// and the bars of ρ_l the smaller of both): the symmetric design of a compressed end in the band
+// above the symmetric limit (1 at the limit, 0 at the band's end), or the plane of the design the
+// chord's bar layout takes at the end (ChordBarLayout::lowered); otherwise symmetric is null.
 struct ChordEnd {
     const ChordSection *cs;       // material set and the switches of the shear design
     const ChordShape *shape;
