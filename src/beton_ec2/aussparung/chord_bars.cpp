@@ -157,7 +157,31 @@ bool pair_at_limit(const SectionRecord *sec, const ChordEndBending ends[2], doub
     return true;
 }
 
+// The least area (m²) of each of two equal layers that carry the tension N (kN): both at the
+// largest stress of the steels' laws.
+double least_equal_area(const SectionRecord *sec, double N) {
+    double sigma = 0.0;
+    for (int i = 0; i < 3; ++i) sigma = std::max(sigma, sec->steel[i].fy_t * sec->steel[i].k_t);
+    return N > 0.0 && sigma > 0.0 ? N / (2.0 * sigma) : 0.0;
+}
+
 }  // namespace
+
+bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends[2], int e,
+                            bool other_equal_possible) {
+    const ChordEndBending &b = ends[e], &o = ends[1 - e];
+    if (!b.own || !o.own) return true;
+    // each end's own layers, and the least any layout with equal bars at end e can hold
+    const double own = std::max(b.own->As_top, o.own->As_top) + std::max(b.own->As_bottom, o.own->As_bottom);
+    const double L = least_equal_area(sec, b.N);
+    double least = std::max(L, o.own->As_top) + std::max(L, o.own->As_bottom);  // the other end its own
+    if (o.equal && o.equal != o.own)
+        least = std::min(least, 2.0 * std::max(L, std::max(o.equal->As_top, o.equal->As_bottom)));
+    else if (!o.equal && other_equal_possible)
+        least = std::min(least, 2.0 * std::max(L, least_equal_area(sec, o.N)));
+    // a layout within the rounding of the ends' own steel is no gain
+    return least < own * (1.0 - 1e-9);
+}
 
 bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
                       const MaxBeamReinforcement &rule, double A_c, DesignResult pair_planes[2],

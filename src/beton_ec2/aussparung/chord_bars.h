@@ -36,6 +36,17 @@ struct ChordBarLayout {
     double lowered[2];             // 0 where the plane is the end's own design
 };
 
+// Whether equal bars at end e could give a layout with less steel than the ends' own designs
+// together (both found). Not where even the least area equal bars can have there, the end's tension
+// N over both layers at the steel's largest stress (EN 1992-1-1 3.2.7: the concrete adds no
+// tension), gives every layout with them at least that steel: a tie whose force lies near the
+// middle of its layers, or one beside an end that asks as much in its layers. ends[1 - e].equal is
+// the other end's equal design where it is known; other_equal_possible, whether it may still come.
+// Such an equal design is not worth the symmetric scan, which for a nearly centric tie walks every
+// plane of its range without converging.
+bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends[2], int e,
+                            bool other_equal_possible);
+
 // Where the layouts of each end's own bars and of equal bars at either end or both all exceed
 // the largest reinforcement of the rule and the limit holds each layer, a pair at the limit is
 // tried as well: one layer at the limit, the other raised until both ends are carried (their

@@ -424,8 +424,22 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
 
 namespace {
 
-// The bending designs of a chord end under N (kN) and M (kNm): in its own mode into *own, and with
-// equal bars in both faces into *equal unless its own mode is that one.
+// The bending design of a chord end under N (kN) and M (kNm) in its own mode into *own; where that
+// mode is the symmetric one it is also the end's design with equal bars.
+ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, double depth,
+                         DesignResult *own) {
+    ChordEndBending b{nullptr, nullptr, kDesignNotFound, N, M};
+    const int mode = Chord_End_Bending_Mode(N, M, depth);
+    const int code = Design_Section_NM(sec, N, M, factor, mode, own);
+    if (bending_designed(code)) b.own = own;
+    if (mode == kDesignSymmetric) {
+        b.equal = b.own;
+        b.equal_code = code;
+    }
+    return b;
+}
+
+// The design of a chord end with equal bars in both faces into *equal.
 //
 // A design at a plane the symmetric scan converged on carries the end at the factor asked. One it
 // took from its check of the concrete with a trial area (or none) carries it at the load factor of
@@ -434,22 +448,11 @@ namespace {
 // it at that force (an 11 cm slab chord under -514 kN/m: the concrete alone taken at the factor
 // 1.013 for 23.06 kNm/m, where it resists 22.95 kNm/m). Where the end's own design needs bars, such
 // an equal design is no layout of the chord.
-ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, double depth,
-                         DesignResult *own, DesignResult *equal) {
-    ChordEndBending b{nullptr, nullptr, kDesignNotFound, N, M};
-    const int mode = Chord_End_Bending_Mode(N, M, depth);
-    const int code = Design_Section_NM(sec, N, M, factor, mode, own);
-    if (bending_designed(code)) b.own = own;
-    if (mode == kDesignSymmetric) {
-        b.equal = b.own;
-        b.equal_code = code;
-        return b;
-    }
-    b.equal_code = Design_Section_NM(sec, N, M, factor, kDesignSymmetric, equal);
+void bend_end_equal(SectionRecord *sec, double factor, ChordEndBending *b, DesignResult *equal) {
+    b->equal_code = Design_Section_NM(sec, b->N, b->M, factor, kDesignSymmetric, equal);
     const bool concrete_check = std::fabs(factor) >= 1e-5 && equal->safety_factor != factor;
-    const bool own_without_bars = b.own && !(b.own->As_top > 0.0) && !(b.own->As_bottom > 0.0);
-    if (bending_designed(b.equal_code) && (!concrete_check || own_without_bars)) b.equal = equal;
-    return b;
+    const bool own_without_bars = b->own && !(b->own->As_top > 0.0) && !(b->own->As_bottom > 0.0);
+    if (bending_designed(b->equal_code) && (!concrete_check || own_without_bars)) b->equal = equal;
 }
 
 // One end of the chord for its shear design. Its truss is that of its own design, lowered towards
@@ -487,9 +490,18 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
     if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
                            g.z_ref, cs->material_set))
         return 1;
-    const ChordEndBending ends[2] = {
-        bend_end(sec, c->N, c->M_l, factor, g.h, &w->left, &w->left_equal),
-        bend_end(sec, c->N, c->M_r, factor, g.h, &w->right, &w->right_equal)};
+    ChordEndBending ends[2] = {bend_end(sec, c->N, c->M_l, factor, g.h, &w->left),
+                               bend_end(sec, c->N, c->M_r, factor, g.h, &w->right)};
+    // The equal designs where they could lower the chord's steel: first at the end with the larger
+    // moment, then at the other end beside that end's equal design (or without it where it could not
+    // help): a nearly centric tie beside a bent end needs no equal bars of its own.
+    DesignResult *equal[2] = {&w->left_equal, &w->right_equal};
+    const int first = std::fabs(c->M_r) > std::fabs(c->M_l) ? 1 : 0;
+    for (const int e : {first, 1 - first}) {
+        if (ends[e].equal) continue;  // its own mode has equal bars
+        if (Chord_Equal_Could_Help(sec, ends, e, e == first && !ends[1 - e].equal))
+            bend_end_equal(sec, factor, &ends[e], equal[e]);
+    }
     // The chord gets the bars of both ends, and they run through it: each layer the larger of the
     // two ends' designs, each end designed in its own mode or with equal bars in both faces,
     // whichever layout needs the least steel. A chord whose bars exceed the largest longitudinal
