@@ -157,12 +157,22 @@ bool pair_at_limit(const SectionRecord *sec, const ChordEndBending ends[2], doub
     return true;
 }
 
-// The least area (m²) of each of two equal layers that carry the tension N (kN): both at the
-// largest stress of the steels' laws.
-double least_equal_area(const SectionRecord *sec, double N) {
+// The least area (m²) of each of two equal layers that carry the tension N (kN) at the moment M
+// (kNm): the layers' forces at most the largest stress of the steels' laws, the concrete only
+// compressed. Together they pull at least N; and about each layer the other layer and the concrete
+// balance N's moment, the concrete at most with the lever from that layer to the face beyond it and
+// with what the layers pull beyond N. So a nearly centric tie, whose equal bars need what its
+// larger layer needs, is bounded as tightly as its design.
+double least_equal_area(const SectionRecord *sec, double N, double M) {
     double sigma = 0.0;
     for (int i = 0; i < 3; ++i) sigma = std::max(sigma, sec->steel[i].fy_t * sec->steel[i].k_t);
-    return N > 0.0 && sigma > 0.0 ? N / (2.0 * sigma) : 0.0;
+    if (!(N > 0.0) || !(sigma > 0.0)) return 0.0;
+    const double z_e = sec->z_ref + M / N;  // the line of N (m below the top)
+    const double z_t = sec->z_bars_top, z_b = sec->z_bars_bottom, D = z_b - z_t;
+    const double a_t = z_t, a_b = sec->h - z_b;  // the layers from their faces
+    const double about_bottom = N * (z_b - z_e + a_b) / (sigma * (D + 2.0 * a_b));
+    const double about_top = N * (z_e - z_t + a_t) / (sigma * (D + 2.0 * a_t));
+    return std::max({N / (2.0 * sigma), about_bottom, about_top});
 }
 
 }  // namespace
@@ -173,12 +183,12 @@ bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends
     if (!b.own || !o.own) return true;
     // each end's own layers, and the least any layout with equal bars at end e can hold
     const double own = std::max(b.own->As_top, o.own->As_top) + std::max(b.own->As_bottom, o.own->As_bottom);
-    const double L = least_equal_area(sec, b.N);
+    const double L = least_equal_area(sec, b.N, b.M);
     double least = std::max(L, o.own->As_top) + std::max(L, o.own->As_bottom);  // the other end its own
     if (o.equal && o.equal != o.own)
         least = std::min(least, 2.0 * std::max(L, std::max(o.equal->As_top, o.equal->As_bottom)));
     else if (!o.equal && other_equal_possible)
-        least = std::min(least, 2.0 * std::max(L, least_equal_area(sec, o.N)));
+        least = std::min(least, 2.0 * std::max(L, least_equal_area(sec, o.N, o.M)));
     // a layout within the rounding of the ends' own steel is no gain
     return least < own * (1.0 - 1e-9);
 }

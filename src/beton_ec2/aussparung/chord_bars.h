@@ -37,9 +37,9 @@ struct ChordBarLayout {
 };
 
 // Whether equal bars at end e could give a layout with less steel than the ends' own designs
-// together (both found). Not where even the least area equal bars can have there, the end's tension
-// N over both layers at the steel's largest stress (EN 1992-1-1 3.2.7: the concrete adds no
-// tension), gives every layout with them at least that steel: a tie whose force lies near the
+// together (both found). Not where even the least area equal bars can have there (their tension at
+// the steel's largest stress, EN 1992-1-1 3.2.7, balancing N and its moment with the concrete only
+// compressed) gives every layout with them at least that steel: a tie whose force lies near the
 // middle of its layers, or one beside an end that asks as much in its layers. ends[1 - e].equal is
 // the other end's equal design where it is known; other_equal_possible, whether it may still come.
 // Such an equal design is not worth the symmetric scan, which for a nearly centric tie walks every
