@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "annex/nad_position.h"
+#include "beton_ec2/aussparung/chord_bars.h"
 #include "beton_ec2/aussparung/chord_geometry.h"
 #include "beton_ec2/aussparung/chord_truss.h"
 #include "beton_ec2/aussparung/input_file.h"
@@ -23,6 +24,7 @@
 #include "beton_ec2/aussparung/position_design.h"
 #include "beton_ec2/aussparung/print_list.h"
 #include "material/material_set.h"
+#include "mechanics/design_nm.h"
 #include "model_fixture.h"
 #include "chord_fixture.h"
 #include "chord_resistance.h"
@@ -361,6 +363,53 @@ TEST(ChordLayout, RandomChordsAreCarriedOrRefusedOnlyWhereEqualLayersExceedTheLi
     EXPECT_GT(designed, 150);
     EXPECT_GT(refused, 5);
     EXPECT_GT(pairs, 0);
+}
+
+// An end's equal design is passed over (Chord_Equal_Could_Help) only where no layout with it could
+// lower the chord's steel: random chords, mostly in tension (where the bound on equal bars bites),
+// their ends designed in both modes; wherever the rule says no, every layout with that end's equal
+// bars, beside the other end's own or equal bars, holds at least the ends' own steel.
+TEST(ChordLayout, AnEqualDesignPassedOverCouldNotHaveLoweredTheSteel) {
+    std::mt19937 rng(931);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    opening_test::Materials m;
+    int passed_over = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double h = 10.0 + std::round(25.0 * u(rng)), b = 30.0;
+        const double a_top = 3.0 + std::round(6.0 * u(rng)) / 2.0, a_bottom = 3.0 + std::round(6.0 * u(rng)) / 2.0;
+        const double N = (-0.2 + 1.2 * u(rng)) * b * h;  // kN: up to 1 kN/cm² of tension
+        const double M_l = (2.0 * u(rng) - 1.0) * N * h / 400.0 * (i % 2 ? 1.0 : 0.05);
+        const double M_r = (2.0 * u(rng) - 1.0) * N * h / 400.0;
+        SectionRecord sec{};
+        ASSERT_EQ(Set_Section_Shape(&sec, kShapeRectangle, h, b, 0, 0, 0, 0, a_top, a_bottom, h / 2.0, &m.set), 1);
+        DesignResult own[2], equal[2];
+        ChordEndBending ends[2];
+        bool equal_found[2];
+        const double M[2] = {M_l, M_r};
+        bool all = true;
+        for (int e = 0; e < 2; ++e) {
+            const int code = Design_Section_NM(&sec, N, M[e], 1.0, Chord_End_Bending_Mode(N, M[e], h), &own[e]);
+            all = all && (code == kDesignFound || code == kDesignTwoLayerFallback);
+            const int eq = Design_Section_NM(&sec, N, M[e], 1.0, kDesignSymmetric, &equal[e]);
+            equal_found[e] = eq == kDesignFound || eq == kDesignTwoLayerFallback;
+            ends[e] = ChordEndBending{&own[e], nullptr, nullptr, N, M[e]};
+        }
+        if (!all) continue;
+        const double own_total = std::max(own[0].As_top, own[1].As_top) + std::max(own[0].As_bottom, own[1].As_bottom);
+        for (int e = 0; e < 2; ++e) {
+            if (Chord_Equal_Could_Help(&sec, ends, e, true, Beam_Max_Reinforcement(nullptr), 1e9) || !equal_found[e])
+                continue;
+            ++passed_over;
+            const DesignResult &o = own[1 - e];
+            const double s = std::max(equal[e].As_top, equal[e].As_bottom);
+            const double s_o = equal_found[1 - e] ? std::max(equal[1 - e].As_top, equal[1 - e].As_bottom) : 0.0;
+            EXPECT_GE(std::max(s, o.As_top) + std::max(s, o.As_bottom), own_total * (1.0 - 1e-9))
+                << "N " << N << " M " << M[e] << " beside " << M[1 - e];
+            EXPECT_GE(2.0 * std::max(s, s_o), own_total * (1.0 - 1e-9))
+                << "N " << N << " M " << M[e] << " beside " << M[1 - e];
+        }
+    }
+    EXPECT_GT(passed_over, 40);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ constexpr double kPairResolution = 1e-5;
 constexpr double kPairFactor = 1.002;
 
 // The band of the steel over which an end's truss passes from its own design's to the layout's: 2 %
-// of the layout's steel and a hundredth of a cm² (m²).
+// of the layout's steel and a hundredth of a cm² (m²). The truss of the layout's design is the
+// end's as its bars stand; the band only keeps the stirrups from stepping where two layouts trade
+// places.
 constexpr double kLayoutBand = 0.02;
 constexpr double kLayoutBandFloor = 1e-6;
 
@@ -178,11 +180,15 @@ double least_equal_area(const SectionRecord *sec, double N, double M) {
 }  // namespace
 
 bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends[2], int e,
-                            bool other_equal_possible) {
+                            bool other_equal_possible, const MaxBeamReinforcement &rule, double A_c) {
     const ChordEndBending &b = ends[e], &o = ends[1 - e];
     if (!b.own || !o.own) return true;
     // each end's own layers, and the least any layout with equal bars at end e can hold
-    const double own = std::max(b.own->As_top, o.own->As_top) + std::max(b.own->As_bottom, o.own->As_bottom);
+    const double top = std::max(b.own->As_top, o.own->As_top);
+    const double bottom = std::max(b.own->As_bottom, o.own->As_bottom);
+    const double own = top + bottom;
+    const double A_max = rule.ratio * A_c / kM2ToCm2;  // m²
+    if (!((rule.both_layers ? own : std::max(top, bottom)) <= A_max)) return true;
     const double L = least_equal_area(sec, b.N, b.M);
     double least = std::max(L, o.own->As_top) + std::max(L, o.own->As_bottom);  // the other end its own
     if (o.equal && o.equal != o.own)

@@ -12,14 +12,15 @@
 #include "mechanics/section.h"
 
 // The bending designs of one chord end under its forces N (kN) and M (kNm): the design in the
-// end's own mode (Chord_End_Bending_Mode) and the design with equal bars in both faces, the same
-// record where the end's own mode is the symmetric one; null where the solver found none.
-// equal_code is the solver's code of the equal design (kDesignTwoLayerFallback: its two layers
-// differ, and the layout takes the larger of them in both faces).
+// end's own mode (Chord_End_Bending_Mode) and the design with equal bars in both faces as a layout
+// of the chord, the same record where the end's own mode is the symmetric one; null where the
+// solver found none (or the equal design is no layout). symmetric is the end's symmetric design
+// where the solver converged on it, which lowers the truss of an end in the band above the
+// symmetric limit (Chord_Symmetric_Weight), whether or not it is a layout.
 struct ChordEndBending {
     const DesignResult *own;
     const DesignResult *equal;
-    int equal_code;
+    const DesignResult *symmetric;
     double N, M;
 };
 
@@ -44,8 +45,10 @@ struct ChordBarLayout {
 // the other end's equal design where it is known; other_equal_possible, whether it may still come.
 // Such an equal design is not worth the symmetric scan, which for a nearly centric tie walks every
 // plane of its range without converging.
+// Where the ends' own layers exceed the largest reinforcement (rule, A_c in cm² as for
+// Chord_Bar_Layout) equal bars could always help: a layout with more steel may keep within it.
 bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends[2], int e,
-                            bool other_equal_possible);
+                            bool other_equal_possible, const MaxBeamReinforcement &rule, double A_c);
 
 // Where the layouts of each end's own bars and of equal bars at either end or both all exceed
 // the largest reinforcement of the rule and the limit holds each layer, a pair at the limit is

@@ -428,14 +428,10 @@ namespace {
 // mode is the symmetric one it is also the end's design with equal bars.
 ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, double depth,
                          DesignResult *own) {
-    ChordEndBending b{nullptr, nullptr, kDesignNotFound, N, M};
+    ChordEndBending b{nullptr, nullptr, nullptr, N, M};
     const int mode = Chord_End_Bending_Mode(N, M, depth);
-    const int code = Design_Section_NM(sec, N, M, factor, mode, own);
-    if (bending_designed(code)) b.own = own;
-    if (mode == kDesignSymmetric) {
-        b.equal = b.own;
-        b.equal_code = code;
-    }
+    if (bending_designed(Design_Section_NM(sec, N, M, factor, mode, own))) b.own = own;
+    if (mode == kDesignSymmetric) b.equal = b.own;
     return b;
 }
 
@@ -449,10 +445,11 @@ ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, 
 // 1.013 for 23.06 kNm/m, where it resists 22.95 kNm/m). Where the end's own design needs bars, such
 // an equal design is no layout of the chord.
 void bend_end_equal(SectionRecord *sec, double factor, ChordEndBending *b, DesignResult *equal) {
-    b->equal_code = Design_Section_NM(sec, b->N, b->M, factor, kDesignSymmetric, equal);
+    const int code = Design_Section_NM(sec, b->N, b->M, factor, kDesignSymmetric, equal);
+    if (code == kDesignFound) b->symmetric = equal;
     const bool concrete_check = std::fabs(factor) >= 1e-5 && equal->safety_factor != factor;
     const bool own_without_bars = b->own && !(b->own->As_top > 0.0) && !(b->own->As_bottom > 0.0);
-    if (bending_designed(b->equal_code) && (!concrete_check || own_without_bars)) b->equal = equal;
+    if (bending_designed(code) && (!concrete_check || own_without_bars)) b->equal = equal;
 }
 
 // One end of the chord for its shear design. Its truss is that of its own design, lowered towards
@@ -469,11 +466,10 @@ ChordEnd shear_end(const ChordSection *cs, const ChordShape &g, const SectionRec
         end.symmetric = taken;
         end.symmetric_weight = layout.lowered[e];
     }
-    if (b.equal && b.equal != b.own && b.equal_code == kDesignFound &&
-        (taken == b.own || taken == b.equal)) {
+    if (b.symmetric && b.symmetric != b.own && (taken == b.own || taken == b.equal)) {
         const double band = Chord_Symmetric_Weight(b.N, b.M, g.h);
         if (band > end.symmetric_weight) {
-            end.symmetric = b.equal;
+            end.symmetric = b.symmetric;
             end.symmetric_weight = band;
         }
     }
@@ -492,14 +488,19 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
         return 1;
     ChordEndBending ends[2] = {bend_end(sec, c->N, c->M_l, factor, g.h, &w->left),
                                bend_end(sec, c->N, c->M_r, factor, g.h, &w->right)};
-    // The equal designs where they could lower the chord's steel: first at the end with the larger
-    // moment, then at the other end beside that end's equal design (or without it where it could not
-    // help): a nearly centric tie beside a bent end needs no equal bars of its own.
+    const MaxBeamReinforcement rule =
+        Beam_Max_Reinforcement(cs->material_set ? cs->material_set->nad : nullptr);
+    // The equal designs where they could lower the chord's steel or keep it within the limit:
+    // first at the end with the larger moment, then at the other end beside that end's equal design
+    // (or without it where it could not help): a nearly centric tie beside a bent end needs no
+    // equal bars of its own.
     DesignResult *equal[2] = {&w->left_equal, &w->right_equal};
     const int first = std::fabs(c->M_r) > std::fabs(c->M_l) ? 1 : 0;
     for (const int e : {first, 1 - first}) {
         if (ends[e].equal) continue;  // its own mode has equal bars
-        if (Chord_Equal_Could_Help(sec, ends, e, e == first && !ends[1 - e].equal))
+        // an end in the band above the symmetric limit needs its symmetric design for its truss
+        if (Chord_Symmetric_Weight(ends[e].N, ends[e].M, g.h) > 0.0 ||
+            Chord_Equal_Could_Help(sec, ends, e, e == first && !ends[1 - e].equal, rule, g.A))
             bend_end_equal(sec, factor, &ends[e], equal[e]);
     }
     // The chord gets the bars of both ends, and they run through it: each layer the larger of the
@@ -517,8 +518,6 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
     // ends both equal layers of 23.44 carry; 1 % more moment, and the equal bars of the fallback
     // gave 2 × 23.88, the chord's steel falling 40 % as its load grew. The least of the layouts
     // that all carry both ends rises with the loads as each of them does.
-    const MaxBeamReinforcement rule =
-        Beam_Max_Reinforcement(cs->material_set ? cs->material_set->nad : nullptr);
     ChordBarLayout layout;
     if (!Chord_Bar_Layout(sec, ends, rule, g.A, w->pair, &layout, &c->beyond)) return 1;
 
