@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "itools/memory.h"
+#include "itools/text_utils.h"
 
 namespace {
 
@@ -359,6 +360,16 @@ void Sort_Pairs_by_Value(int n, double xs[], int ascending, double ys[], int sor
 void Swap_Double(double *a, double *b) {
     if (a == nullptr || b == nullptr) return;
     std::swap(*a, *b);
+}
+
+double Unsigned_Zero(double x, int n) {
+    // Only a negative value below 1 in magnitude (a negative zero among them) can be written as a
+    // signed zero.
+    if (!std::signbit(x) || x <= -1.0 || std::isnan(x)) return x;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", std::clamp(n, 0, 40), x);
+    Drop_Sign_Of_Zero(text);
+    return text[0] == '-' ? x : 0.0;
 }
 
 void Swap_Float(float *a, float *b) {

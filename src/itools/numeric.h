@@ -12,6 +12,9 @@ constexpr double NUMERIC_NO_RESULT = 1e100;
 // Round half upwards: floor(x * 10^n + 0.5) / 10^n (so -2.5 gives -2); n > 13 goes through the
 // decimal text of x with n decimals.
 double Round_Decimals(double x, int n);
+// x, or +0 where "%.*f" with n decimals writes x without a digit other than 0: a value that rounds
+// to zero prints "0.0", never "-0.0" (a sign where there is no value, as a file's "-0.000" gives).
+double Unsigned_Zero(double x, int n);
 // 0 for x <= 0; x*x for e = 2; else x^e. Inline: the concrete curve reads it at every quadrature
 // point of every layer integration.
 inline double Pow_Positive(double x, double e) {

@@ -3,6 +3,7 @@
 #include "itools/text_utils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -220,4 +221,24 @@ char *Replace_Apostrophes(const char *text) {
     copy_limited(apostrophe_buffer, text);
     replace_char(apostrophe_buffer, '\'', kApostropheStandIn);
     return apostrophe_buffer;
+}
+
+void Drop_Sign_Of_Zero(char *text) {
+    if (text == nullptr) return;
+    for (size_t i = 0; text[i] != '\0'; ++i) {
+        // A minus after a digit, a letter or a point is no sign of a number ("1e-05", "10-0").
+        if (text[i] != '-' || (i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.')))
+            continue;
+        size_t j = i + 1;
+        bool digits = false, nonzero = false;
+        for (; text[j] == '.' || text[j] == ',' || (text[j] >= '0' && text[j] <= '9'); ++j) {
+            digits = digits || (text[j] >= '0' && text[j] <= '9');
+            nonzero = nonzero || (text[j] >= '1' && text[j] <= '9');
+        }
+        if (!digits || nonzero) continue;
+        if (i > 0 && text[i - 1] == ' ')
+            text[i] = ' ';
+        else
+            std::memmove(text + i, text + i + 1, std::strlen(text + i + 1) + 1);
+    }
 }

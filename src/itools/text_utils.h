@@ -24,3 +24,8 @@ char *CP850_To_Latin1(const char *text);
 char *CP850_To_HTML(const char *text);
 int Check_File_Name(const char *name, int message_flag);   // 1 acceptable, 0 not
 char *Replace_Apostrophes(const char *text);
+// A number written in text that shows no digit but 0 keeps no minus sign ("  -0.0" becomes
+// "   0.0", "-0" becomes "0"): a value that rounds to zero has no sign to show. A sign after a
+// blank becomes a blank (the width of a right-aligned field stays), another is taken out; a minus
+// after a digit, a letter or a point ("1e-00") is left alone.
+void Drop_Sign_Of_Zero(char *text);

@@ -161,15 +161,25 @@ void Print_Anchorage_Length(FILE *stream, const AnchorageDesign &a) {
                    "Mindestverankerungslänge für ║╬\\i╬r = %.2lf: l╬\\b,min╬r = "
                    "max(0.3%s║╬\\i╬r%sl╬\\b,rqd╬r, %.0lf%sî╬\\s╬r, 20 cm) = %.2lf cm\n"_cp,
                    a.alpha, kDot, kDot, a.u, kDot, a.lb_min);
+    // The recommended rules take the minimum from the basic length for f_yd as well (EN 1992-1-1
+    // (8.6), 100 mm at least) and reduce the design length by A_s,erf/A_s,vorh like the national
+    // ones (σ_sd of (8.3)): both are stated, so that the length below follows from the lines.
+    if (!a.national && lengths)
+        Oli_Printf(stream,
+                   "Mindestverankerungslänge: l╬\\b,min╬r = max(0.3%sl╬\\b,rqd╬r, 10%sî╬\\s╬r, 10 cm) = %.2lf cm\n"_cp,
+                   kDot, kDot, a.lb_min);
     if (!lengths) return;
     Oli_Printf(stream, "Bemessungswert der Verankerungslänge für ║╬\\i╬r = %.2lf"_cp, a.alpha);
-    if (a.national && std::fabs(a.As_req - a.As_prov) > 0.01) {
+    if (std::fabs(a.As_req - a.As_prov) > 0.01) {
         Oli_Printf(stream, ", A╬\\s,erf╬r = %.2lf cm², A╬\\s,vorh╬r = %.2lf cm²:\n"_cp, a.As_req, a.As_prov);
         Oli_Printf(stream, "  l╬\\b╬r = A╬\\s,erf╬r/A╬\\s,vorh╬r%s"_cp, kDot);
     } else {
         Oli_Printf(stream, ": l╬\\b╬r = "_cp);
     }
-    Oli_Printf(stream, "║╬\\i╬r%sl╬\\b,rqd╬r = %.2lf cm\n"_cp, kDot, a.before_min);
+    Oli_Printf(stream, "║╬\\i╬r%sl╬\\b,rqd╬r = %.2lf cm"_cp, kDot, a.before_min);
+    // Below the minimum the minimum is the length (8.4).
+    if (a.lb > a.before_min) Oli_Printf(stream, " < l╬\\b,min╬r: l╬\\b╬r = %.2lf cm"_cp, a.lb);
+    Oli_Printf(stream, "\n");
 }
 
 double Anchorage_Length(int code, int steel, double fyk, double gamma_s, int grade, double fck,

@@ -422,9 +422,29 @@ int lever_arm(ShearWork &w) {
 // zone closes. A fixed lower limit for every member in tension made them leap by a factor of up to
 // 2.5 where a chord's force passed zero, and the sign of a force within the noise of the design
 // decided.
+double tension_band_share(const ShearWork &w) {
+    return w.fctm > 0.0 ? std::min(std::max(w.sigma_cp / w.fctm, 0.0), 1.0) : 1.0;
+}
 double tension_band(const ShearWork &w, double U) {
-    const double band = w.fctm > 0.0 ? std::min(std::max(w.sigma_cp / w.fctm, 0.0), 1.0) : 1.0;
-    return U - band * std::max(U - w.cot_min, 0.0);
+    return U - tension_band_share(w) * std::max(U - w.cot_min, 0.0);
+}
+
+// The limits of a θ chosen between min and max cot θ as the record reports them: the upper value U
+// of the family and, in axial tension, the band that lowers it.
+void report_strut_limit(const ShearWork &w, int rule, double U, bool axial_tension) {
+    ShearStrutLimit &lim = w.s->strut_limit;
+    lim.rule = rule;
+    const double N_over_A = w.A_c > 0.0 ? 10.0 * w.s->N / w.A_c : 0.0;
+    lim.sigma_cd = -w.sigma_cp;
+    lim.sigma_limited = w.sigma_cp > N_over_A;  // raised to -0.2 f_cd (6.2.2 (1))
+    lim.A_c = w.A_c;
+    lim.cot_min = w.cot_min;
+    lim.cot_max = w.cot_max;
+    lim.f_cd = w.fcd;
+    lim.f_ctm = w.fctm;
+    lim.upper = U;
+    lim.band = axial_tension ? tension_band_share(w) : 0.0;
+    lim.limit = axial_tension ? tension_band(w, U) : U;
 }
 
 // Strut angle θ between the lower value L and the upper value U of the family (6.2.3 (2)).
@@ -432,6 +452,7 @@ void strut_angle(ShearWork &w) {
     ShearSection *s = w.s;
     double L = 0.0, U = 0.0, cot;
     bool bounded = true;
+    s->strut_limit = ShearStrutLimit{};
     const bool axial_tension = s->N > 0.001;  // also with a compression zone
     if (w.lattice) {
         cot = w.cot_in >= 1.0 ? std::min(w.cot_in, w.cot_max) : 1.0;
@@ -462,16 +483,22 @@ void strut_angle(ShearWork &w) {
             double V_cc =
                 0.24 * w.eta1 * (1.0 + 1.2 * w.sigma_cp / w.fcd) * std::cbrt(w.fck) * w.z * t;
             V_cc = std::max(V_cc, 0.0);
+            double formula = 0.0;
             if (V_cc <= w.V_comb - 0.001) {
-                U = (1.2 - 1.4 * w.sigma_cp / w.fcd) / (1.0 - V_cc / w.V_comb);
+                U = formula = (1.2 - 1.4 * w.sigma_cp / w.fcd) / (1.0 - V_cc / w.V_comb);
                 U = std::min(std::max(U, w.cot_min), w.cot_max);
             }
+            report_strut_limit(w, SHEAR_STRUT_NATIONAL, U, axial_tension);
+            s->strut_limit.V_Rd_cc = V_cc / 1000.0;
+            s->strut_limit.V_Ed = w.V_comb / 1000.0;
+            s->strut_limit.formula = formula;
         }
         if (axial_tension) U = tension_band(w, U);
     } else if (w.ec) {  // EN-recommended: 1 <= cot θ <= 2.5 unless the annex says otherwise
         L = w.cot_min;
         U = w.cot_max;
         if (w.tension) w.flags |= SHEAR_ALL_TENSION;
+        report_strut_limit(w, SHEAR_STRUT_RECOMMENDED, U, axial_tension);
         if (axial_tension) U = tension_band(w, U);
     } else {  // ÖNORM B 4700: limits by the stress of the longitudinal reinforcement
         const double sl = s->steel_stress;

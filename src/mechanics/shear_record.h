@@ -15,6 +15,30 @@ struct MaterialSet;
 // stresses, z = I/S = (b h³/12)/(b h²/8) = 2/3 h (τ_max = V S/(I b) = V/(b z)).
 constexpr double kCompressedLeverRatio = 2.0 / 3.0;
 
+// How the design bounded the strut angle θ it chose freely (EN 1992-1-1 6.2.3 (2)): the values a
+// checking engineer retraces cot θ from. Stresses N/mm², forces kN.
+enum ShearStrutRule : int {
+    SHEAR_STRUT_FIXED = 0,        // an angle not chosen between limits (given, simplified, lattice)
+    SHEAR_STRUT_NATIONAL = 1,     // the national formula (NA-DE (6.7aDE)) within min and max cot θ
+    SHEAR_STRUT_RECOMMENDED = 2,  // the recommended limits min and max cot θ
+};
+struct ShearStrutLimit {
+    int rule;            // ShearStrutRule
+    double sigma_cd;     // σ_cd = N_Ed/A_c of the formula, compression positive as the annex writes
+                         // it (the σ_cp of the design with the opposite sign, at most 0.2 f_cd)
+    bool sigma_limited;  // σ_cd is the limit 0.2 f_cd, not N_Ed/A_c
+    double A_c;          // the area σ_cd is taken on (cm²)
+    double f_cd, f_ctm;  // N/mm²
+    double V_Rd_cc;      // concrete share 0.24 η1 (1 - 1.2 σ_cd/f_cd) f_ck^(1/3) b_w z
+    double V_Ed;         // the shear force the formula takes
+    double formula;      // (1.2 + 1.4 σ_cd/f_cd)/(1 - V_Rd,cc/V_Ed); 0 where V_Ed ≤ V_Rd,cc sets
+                         // no limit
+    double cot_min, cot_max;
+    double upper;        // the formula's value within min and max cot θ, or max cot θ without it
+    double band;         // σ_cp/f_ctm of a member in axial tension, within 0 and 1; 0 otherwise
+    double limit;        // the upper limit after the tension band: upper - band (upper - min cot θ)
+};
+
 // One shear and torsion design. The caller fills the inputs, calls Design_Shear_Torsion once and reads
 // the results and the returned flag word. "in/out" fields are rewritten by the design.
 struct ShearSection {
@@ -109,6 +133,7 @@ struct ShearSection {
     double v_Rdi_max;              // upper limit of the joint resistance
     double z_joint;                // lever arm used for the joint (cm)
     int joint_class;               // spacing range of the joint 1 to 3, -1 when it cannot be designed
+    ShearStrutLimit strut_limit;   // the limits θ was chosen between
 };
 
 // Bits of the flag word returned by the shear and torsion designs; they combine.

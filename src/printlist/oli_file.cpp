@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "itools/numeric.h"
 #include "itools/oli_table_block.h"
 #include "itools/position_context.h"
 #include "itools/position_files.h"
@@ -186,6 +187,7 @@ int Oli_List_Item(FILE *stream, int index, int per_line, const char *text) {
 
 int Oli_Format_Fixed(char *out, int size, double value, int width, int decimals) {
     if (out == nullptr || size < 1) return -1;
+    value = Unsigned_Zero(value, decimals);  // a value that rounds to zero has no sign
     char digits[kFixedSize];
     const std::to_chars_result r =
         std::isfinite(value) && decimals >= 0

@@ -211,14 +211,24 @@ FILE *Open_File_Dialog(int write) {
     return f;
 }
 
-int Read_Values_From_Chosen_File(double values[], int *rows, int per_row, int stride, int max_rows,
-                                 char texts[], int text_len, char key) {
+int Read_Block_From_Chosen_File(int per_row, int max_rows, int name_size, char key, KeywordBlock *block) {
+    if (!block) return 0;
     FILE *f = Open_File_Dialog(0);
     if (!f) {
         // Nothing was read: no line to name. A file that did not open has had its note.
-        Keyword_Block_End_Reset(d.not_opened ? KEYWORD_END_NOT_OPENED : KEYWORD_END_NOT_READ);
-        return 1;
+        *block = KeywordBlock{};
+        block->end.reason = d.not_opened ? KEYWORD_END_NOT_OPENED : KEYWORD_END_NOT_READ;
+        return 0;
     }
+    const int rows = Read_Keyword_Block(f, per_row, max_rows, name_size, key, block);
+    std::fclose(f);
+    return rows;
+}
+
+int Read_Values_From_Chosen_File(double values[], int *rows, int per_row, int stride, int max_rows,
+                                 char texts[], int text_len, char key) {
+    FILE *f = Open_File_Dialog(0);
+    if (!f) return 1;
     const long capacity = static_cast<long>(per_row) * (max_rows > 0 ? max_rows : 0);
     const int result = Read_Keyword_Value_Block(f, values, per_row, stride, static_cast<int>(capacity), texts,
                                                 text_len, key, rows);

@@ -1,23 +1,23 @@
-// Keyword number files: the block reader, the column reader and writer, and the static line reader.
+// Keyword number files: the number rule of a token, the block reader, the column reader and writer,
+// and the static line reader.
 #include "screenkit/keyword_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-bool g_truncated = false;
-std::vector<int> g_row_lines;  // line of each row's first value in the last read
-std::vector<int> g_row_nuls;   // NUL bytes left out of each row's text in the last read
-std::vector<int> g_row_numeric_names;  // the line of each row's name that begins with a number
-KeywordBlockEnd g_end;         // where and why the last read ended
 double g_columns[KEYWORD_COLUMN_VALUES];
 char g_line[KEYWORD_LINE_MAX + 1];
 
 // Blanks, tabs and semicolons separate numbers alike: files typed by hand use blanks, spreadsheets
 // and frame programs export tab- or semicolon-separated columns.
 bool Separator(char c) { return c == ' ' || c == '\t' || c == ';'; }
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The next line without its line end, cut to KEYWORD_LINE_MAX characters (the rest of a longer
 // line is passed over), and its length: a NUL byte stays in the line as a byte of it (a line
@@ -42,24 +42,44 @@ void Keep_Text(char (&to)[KEYWORD_LINE_MAX + 1], const char *from, size_t n) {
     to[k] = '\0';
 }
 
-// The token from p to the next separator, as a number: a comma is the decimal point, and a NUL
-// byte inside makes it no number (the conversion would stop at it). Read as double, the value is
-// kept as the file writes it (262.40 stays 262.40, where a single-precision conversion would give
-// 262.399994). A token of any length converts: a spreadsheet writes a double's exact decimal
-// expansion ("1130.2000000000000454747350886464118957519531250000000000000000000", 67 signs).
-bool Number(const char *p, const char *end, double &v) {
-    if (std::memchr(p, '\0', static_cast<size_t>(end - p))) return false;
-    char token[KEYWORD_LINE_MAX + 1];  // a token is never longer than its line
-    size_t n = 0;
-    for (const char *q = p; q < end && n < KEYWORD_LINE_MAX; ++q) token[n++] = *q == ',' ? '.' : *q;
-    token[n] = '\0';
-    return std::sscanf(token, "%lf", &v) == 1;
+// The digits of a token with thousands separators as a plain decimal text ("1,234.5" as
+// "1234.5"), or false when the token is not written so: a sign, one to three digits, groups of a
+// thousands sign and exactly three digits, the decimal sign (the last of "," and ".") and at least
+// one digit. A group of other than three digits is no thousands separator but two numbers run
+// together or a mistyped one: read, it would give a value off by a power of ten.
+bool Thousands_Digits(const char *p, const char *end, std::string &plain) {
+    const char *last = end;
+    for (const char *q = p; q < end; ++q)
+        if (*q == ',' || *q == '.') last = q;
+    const char decimal = *last, thousands = decimal == ',' ? '.' : ',';
+    const char *q = p;
+    if (q < end && (*q == '-' || *q == '+')) plain += *q++;
+    int lead = 0;
+    for (; q < end && Digit(*q); ++q, ++lead) plain += *q;
+    if (lead < 1 || lead > 3) return false;
+    int groups = 0;
+    for (; q < end && *q == thousands; ++groups) {
+        ++q;
+        for (int k = 0; k < 3; ++k, ++q) {
+            if (q == end || !Digit(*q)) return false;
+            plain += *q;
+        }
+    }
+    if (groups == 0 || q != last) return false;
+    plain += '.';
+    int decimals = 0;
+    for (++q; q < end && Digit(*q); ++q, ++decimals) plain += *q;
+    return decimals > 0 && q == end;
 }
 
 // The end of the token that begins at p.
 const char *Token_End(const char *p, const char *eol) {
     while (p < eol && !Separator(*p)) ++p;
     return p;
+}
+
+bool Is_Number(const char *p, const char *end, double &v) {
+    return Keyword_Number(p, static_cast<size_t>(end - p), &v) != KEYWORD_NO_NUMBER;
 }
 
 // The most numbers in one run among the tokens after `p` on the line: a name written before its
@@ -71,7 +91,7 @@ int Numbers_After(const char *p, const char *eol) {
         if (p == eol) return most;
         const char *end = Token_End(p, eol);
         double v = 0;
-        run = Number(p, end, v) ? run + 1 : 0;
+        run = Is_Number(p, end, v) ? run + 1 : 0;
         most = std::max(most, run);
         p = end;
     }
@@ -85,62 +105,179 @@ bool Skip_Separators(const char *&p, const char *eol) {
     return cells;
 }
 
+// The rows of a read copied into the caller's arrays (stride values a row, text_len signs a name).
+void Copy_Rows(const KeywordBlock &b, double values[], int stride, char texts[], int text_len) {
+    for (size_t r = 0; r < b.rows.size(); ++r) {
+        for (int i = 0; i < b.per_row; ++i)
+            values[r * static_cast<size_t>(stride) + static_cast<size_t>(i)] =
+                b.values[r * static_cast<size_t>(b.per_row) + static_cast<size_t>(i)];
+        if (texts && text_len > 0 && r < b.names.size()) {
+            char *text = texts + r * static_cast<size_t>(text_len);
+            const size_t n = std::min(b.names[r].size(), static_cast<size_t>(text_len - 1));
+            std::memcpy(text, b.names[r].data(), n);
+            text[n] = '\0';
+        }
+    }
+}
+
+// The rest of the line after a row, from p, as the row's name: NUL bytes left out (and counted for
+// the caller's note) so that the signs after one stay, a tab a blank (as a separator it parts the
+// name's words, and a name is one line of text), cut to name_size - 1 signs.
+void Take_Name(const char *p, const char *eol, int name_size, std::string &name, int &nuls) {
+    name.clear();
+    nuls = 0;
+    for (; p < eol; ++p) {
+        if (*p == '\0') ++nuls;
+        else if (name.size() + 1 < static_cast<size_t>(name_size)) name += *p == '\t' ? ' ' : *p;
+    }
+}
+
 }  // namespace
 
-int Keyword_Block_Truncated(void) { return g_truncated ? 1 : 0; }
-
-int Keyword_Row_Line(int row) {
-    return row >= 0 && row < static_cast<int>(g_row_lines.size()) ? g_row_lines[static_cast<size_t>(row)] : 0;
-}
-
-int Keyword_Row_Text_Nuls(int row) {
-    return row >= 0 && row < static_cast<int>(g_row_nuls.size()) ? g_row_nuls[static_cast<size_t>(row)] : 0;
-}
-
-int Keyword_Row_Numeric_Name(int row) {
-    return row >= 0 && row < static_cast<int>(g_row_numeric_names.size()) ? g_row_numeric_names[static_cast<size_t>(row)]
-                                                                          : 0;
-}
-
-const KeywordBlockEnd *Keyword_Block_End(void) { return &g_end; }
-
-void Keyword_Block_End_Reset(int reason) {
-    g_end = KeywordBlockEnd{};
-    g_end.reason = reason;
-}
-
-int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
-                             char texts[], int text_len, char key, int *rows) {
-    g_truncated = false;
-    g_row_lines.clear();
-    g_row_nuls.clear();
-    g_row_numeric_names.clear();
-    Keyword_Block_End_Reset();
-    if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
-    if (per_row > capacity || stride < per_row || !values) {
-        if (rows) *rows = 0;
-        return 0;
+KeywordNumber Keyword_Number(const char *text, size_t n, double *value) {
+    if (text == nullptr || n == 0 || n > KEYWORD_LINE_MAX || std::memchr(text, '\0', n)) return KEYWORD_NO_NUMBER;
+    // A control sign before the digits (a form feed glued to a page's first value) is no part of a
+    // number: strtod would pass over it.
+    if (std::isspace(static_cast<unsigned char>(text[0]))) return KEYWORD_NO_NUMBER;
+    const char *end = text + n;
+    const bool comma = std::memchr(text, ',', n) != nullptr, point = std::memchr(text, '.', n) != nullptr;
+    std::string plain;
+    KeywordNumber kind = KEYWORD_NUMBER;
+    if (comma && point) {
+        if (!Thousands_Digits(text, end, plain)) return KEYWORD_NO_NUMBER;
+        kind = KEYWORD_THOUSANDS_NUMBER;
+    } else {
+        plain.assign(text, n);
+        std::replace(plain.begin(), plain.end(), ',', '.');
     }
-    KeywordBlockEnd &e = g_end;
-    const bool with_texts = texts && text_len > 0;
-    char line[KEYWORD_LINE_MAX + 2];
-    char current = 0;        // lines before the first "#" line belong to key 0
-    bool in_block = false;   // a line of the wanted block was read (the next "#" line ends it)
-    bool found = key == 0;   // the block's "#" line was met
-    int block_line = 0, first_line = 0, last_value_line = 0;
-    char block_text[KEYWORD_LINE_MAX + 1] = "", first_text[KEYWORD_LINE_MAX + 1] = "";
-    char value_text[KEYWORD_LINE_MAX + 1] = "";  // the line of the last value read
-    int count = 0, filled = 0, line_number = 0;
+    // Read as double, the value is kept as the file writes it (262.40 stays 262.40, where a
+    // single-precision conversion would give 262.399994). A token of any length converts: a
+    // spreadsheet writes a double's exact decimal expansion
+    // ("1130.2000000000000454747350886464118957519531250000000000000000000", 67 signs).
+    char *stop = nullptr;
+    const double v = std::strtod(plain.c_str(), &stop);
+    if (stop != plain.c_str() + plain.size()) return KEYWORD_NO_NUMBER;  // not the whole token
+    if (value) *value = v;
+    return kind;
+}
+
+namespace {
+
+// A read of a block between its lines: the row being read and what the next line needs to know.
+struct BlockRead {
+    KeywordBlock &b;
+    FILE *stream;
+    int per_row, max_rows, name_size;
+    int count = 0, filled = 0, line_number = 0, last_value_line = 0;
+    KeywordRow row{};  // the row being read
     // Once a line of the block has parted its values by semicolons or tabs, the block is a table
     // of cells, and each of its lines is a row: a row that lacks a value there has an empty cell,
     // and the next line's numbers belong to another combination.
     bool cells = false;
+};
+
+// The reading ends at this line, for the reason given.
+void End_At(BlockRead &r, int reason, const char *line, size_t length) {
+    KeywordBlockEnd &e = r.b.end;
+    e.reason = reason;
+    e.line = r.line_number;
+    Keep_Text(e.text, line, length);
+}
+
+// The values of one data line of the block (line_start: where it begins in the stream), and with
+// names the name after a row; true when the line was read whole, false when the reading ends at it.
+// *stored: a value of the line was taken.
+bool Read_Data_Line(BlockRead &r, long line_start, const char *line, size_t length, bool *stored) {
+    KeywordBlock &b = r.b;
+    const char *const eol = line + length;
+    const char *p = line;
+    *stored = false;
+    for (;;) {
+        const char *const run = p;
+        r.cells = Skip_Separators(p, eol) || r.cells;
+        // A cell of the table left empty before a value: a semicolon at the head of the line, or
+        // two between the values of a row (blanks and tabs may align columns, a semicolon always
+        // closes a cell).
+        const long semicolons = std::count(run, p, ';');
+        const bool empty_cell = (run == line && semicolons >= 1) || (r.filled > 0 && semicolons >= 2);
+        if (p == eol) {
+            if (r.filled == 0 || !r.cells) return true;
+            // A row of a table ends with its line: never continued from the next one.
+            End_At(r, KEYWORD_END_SHORT_ROW, line, length);
+            return false;
+        }
+        if (r.filled == 0 && r.count >= r.max_rows) {
+            // Data beyond the capacity: stop before it and let the caller say so.
+            b.truncated = true;
+            if (!*stored) std::fseek(r.stream, line_start, SEEK_SET);
+            End_At(r, KEYWORD_END_CAPACITY, line, length);
+            return false;
+        }
+        const char *end = Token_End(p, eol);
+        double v = 0;
+        const KeywordNumber kind = Keyword_Number(p, static_cast<size_t>(end - p), &v);
+        if (kind == KEYWORD_NO_NUMBER) {
+            End_At(r, KEYWORD_END_NOT_A_NUMBER, line, length);
+            Keep_Text(b.end.token, p, static_cast<size_t>(end - p));
+            b.end.numbers_after = Numbers_After(end, eol);
+            return false;
+        }
+        if (empty_cell) {
+            // The number belongs to a later column: taken here, it would stand in the place of the
+            // empty one.
+            End_At(r, KEYWORD_END_SHORT_ROW, line, length);
+            b.end.empty_cell = 1;
+            return false;
+        }
+        if (r.filled == 0) r.row = KeywordRow{r.line_number, 0, 0, {}};
+        if (kind == KEYWORD_THOUSANDS_NUMBER && r.row.thousands.empty()) r.row.thousands.assign(p, end);
+        b.values.push_back(v);
+        *stored = true;
+        r.last_value_line = r.line_number;
+        p = end;
+        if (++r.filled < r.per_row) continue;
+        r.filled = 0;
+        ++r.count;
+        if (r.name_size <= 0) {
+            b.rows.push_back(r.row);
+            continue;  // further numbers on the line start the next row
+        }
+        r.cells = Skip_Separators(p, eol) || r.cells;
+        // A name that begins with a number: a fourth number, or numbers of the next combination
+        // taken into this one; the caller says so.
+        double first = 0;
+        r.row.numeric_name = p < eol && Is_Number(p, Token_End(p, eol), first) ? r.line_number : 0;
+        b.names.emplace_back();
+        Take_Name(p, eol, r.name_size, b.names.back(), r.row.text_nuls);
+        b.rows.push_back(r.row);
+        return true;  // the next row starts on the next line
+    }
+}
+
+}  // namespace
+
+int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, char key,
+                       KeywordBlock *block) {
+    if (!block) return 0;
+    KeywordBlock &b = *block;
+    b = KeywordBlock{};
+    b.per_row = per_row;
+    if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
+    KeywordBlockEnd &e = b.end;
+    BlockRead r{b, stream, per_row, max_rows, name_size};
+    char line[KEYWORD_LINE_MAX + 2];
+    char current = 0;        // lines before the first "#" line belong to key 0
+    bool in_block = false;   // a line of the wanted block was read (the next "#" line ends it)
+    bool found = key == 0;   // the block's "#" line was met
+    int block_line = 0, first_line = 0;
+    char block_text[KEYWORD_LINE_MAX + 1] = "", first_text[KEYWORD_LINE_MAX + 1] = "";
+    char value_text[KEYWORD_LINE_MAX + 1] = "";  // the line of the last value read
     e.reason = KEYWORD_END_FILE;
-    for (bool done = false; !done;) {
+    for (;;) {
         const long line_start = std::ftell(stream);
         size_t length = 0;
         if (!Read_Line(stream, line, length)) break;
-        ++line_number;
+        ++r.line_number;
         if (line_start == 0) {
             // A spreadsheet's "CSV UTF-8" begins with the byte-order mark EF BB BF: passed over,
             // it tells the caller that the texts are UTF-8. A UTF-16 file (FF FE or FE FF) holds
@@ -153,122 +290,39 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
                 e.utf16_mark = 1;
             }
         }
-        char *const eol = line + length;
-        if (first_line == 0 && std::any_of(line, eol, [](char c) { return c != ' ' && c != '\t'; })) {
-            first_line = line_number;
+        if (first_line == 0 && std::any_of(line, line + length, [](char c) { return c != ' ' && c != '\t'; })) {
+            first_line = r.line_number;
             Keep_Text(first_text, line, length);
         }
         if (line[0] == '#') {
             if (in_block) {  // the next block begins: leave the stream at its line
                 std::fseek(stream, line_start, SEEK_SET);
-                e.reason = KEYWORD_END_NEXT_BLOCK;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
+                End_At(r, KEYWORD_END_NEXT_BLOCK, line, length);
                 break;
             }
             current = line[1];
             if (current == key && !found) {
                 found = true;
-                block_line = line_number;
+                block_line = r.line_number;
                 Keep_Text(block_text, line, length);
             }
             continue;
         }
         if (current != key) continue;
         in_block = true;
-        const char *p = line;
-        bool stored_from_line = false;
-        for (;;) {
-            const char *const run = p;
-            cells = Skip_Separators(p, eol) || cells;
-            // A cell of the table left empty before a value: a semicolon at the head of the line,
-            // or two between the values of a row (blanks and tabs may align columns, a semicolon
-            // always closes a cell).
-            const long semicolons = std::count(run, p, ';');
-            const bool empty_cell = (run == line && semicolons >= 1) || (filled > 0 && semicolons >= 2);
-            if (p == eol) {
-                if (filled > 0 && cells) {
-                    // A row of a table ends with its line: never continued from the next one.
-                    e.reason = KEYWORD_END_SHORT_ROW;
-                    e.line = line_number;
-                    Keep_Text(e.text, line, length);
-                    done = true;
-                }
-                break;
-            }
-            if (filled == 0 && static_cast<long>(count) * stride + per_row > capacity) {
-                // Data beyond the capacity: stop before it and let the caller say so.
-                g_truncated = true;
-                if (!stored_from_line) std::fseek(stream, line_start, SEEK_SET);
-                e.reason = KEYWORD_END_CAPACITY;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
-                done = true;
-                break;
-            }
-            const char *end = Token_End(p, eol);
-            double v = 0;
-            if (!Number(p, end, v)) {
-                e.reason = KEYWORD_END_NOT_A_NUMBER;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
-                Keep_Text(e.token, p, static_cast<size_t>(end - p));
-                e.numbers_after = Numbers_After(end, eol);
-                done = true;
-                break;
-            }
-            if (empty_cell) {
-                // The number belongs to a later column: taken here, it would stand in the place
-                // of the empty one.
-                e.reason = KEYWORD_END_SHORT_ROW;
-                e.empty_cell = 1;
-                e.line = line_number;
-                Keep_Text(e.text, line, length);
-                done = true;
-                break;
-            }
-            if (filled == 0) g_row_lines.push_back(line_number);
-            values[static_cast<long>(count) * stride + filled] = v;
-            stored_from_line = true;
-            last_value_line = line_number;
-            p = end;
-            if (++filled < per_row) continue;
-            filled = 0;
-            if (with_texts) {
-                cells = Skip_Separators(p, eol) || cells;
-                // A name that begins with a number: a fourth number, or numbers of the next
-                // combination taken into this one; the caller says so.
-                double first = 0;
-                const int numeric_name = p < eol && Number(p, Token_End(p, eol), first) ? line_number : 0;
-                // The rest of the line is the name, NUL bytes left out (and counted for the
-                // caller's note) so that the signs after one stay. A tab in it is a blank: as a
-                // separator it parts the name's words, and a name is one line of text.
-                char *text = texts + static_cast<long>(count) * text_len;
-                size_t kept = 0;
-                int nuls = 0;
-                for (; p < eol; ++p) {
-                    if (*p == '\0') ++nuls;
-                    else if (kept + 1 < static_cast<size_t>(text_len)) text[kept++] = *p == '\t' ? ' ' : *p;
-                }
-                text[kept] = '\0';
-                g_row_nuls.resize(static_cast<size_t>(count) + 1, 0);
-                g_row_nuls[static_cast<size_t>(count)] = nuls;
-                g_row_numeric_names.resize(static_cast<size_t>(count) + 1, 0);
-                g_row_numeric_names[static_cast<size_t>(count)] = numeric_name;
-                ++count;
-                break;  // the next row starts on the next line
-            }
-            ++count;
-        }
-        if (stored_from_line) Keep_Text(value_text, line, length);
+        bool stored = false;
+        const bool whole = Read_Data_Line(r, line_start, line, length, &stored);
+        if (stored) Keep_Text(value_text, line, length);
+        if (!whole) break;
     }
-    e.filled = filled;
-    if (filled > 0) {
+    e.filled = r.filled;
+    if (r.filled > 0) {
         // A row that was begun and not finished: its line is the one to name (where the reading
-        // found no further number for it).
-        e.row_line = g_row_lines.empty() ? 0 : g_row_lines.back();
+        // found no further number for it). Its values are no row.
+        b.values.resize(static_cast<size_t>(r.count) * static_cast<size_t>(per_row));
+        e.row_line = r.row.line;
         if (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK) {
-            e.line = last_value_line;
+            e.line = r.last_value_line;
             std::memcpy(e.text, value_text, sizeof e.text);
         }
     }
@@ -276,30 +330,40 @@ int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int str
         e.reason = KEYWORD_END_NO_BLOCK;
         e.line = first_line;
         std::memcpy(e.text, first_text, sizeof e.text);
-    } else if (count == 0 && filled == 0 && (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK)) {
+    } else if (r.count == 0 && r.filled == 0 && (e.reason == KEYWORD_END_FILE || e.reason == KEYWORD_END_NEXT_BLOCK)) {
         e.reason = KEYWORD_END_EMPTY_BLOCK;
         e.line = block_line;
         std::memcpy(e.text, block_text, sizeof e.text);
     }
-    if (rows) *rows = count;
-    return count > 0 ? 1 : 0;
+    return r.count;
+}
+
+int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
+                             char texts[], int text_len, char key, int *rows) {
+    if (!stream || per_row < 1 || per_row > KEYWORD_MAX_PER_ROW) return 0;
+    if (per_row > capacity || stride < per_row || !values) {
+        if (rows) *rows = 0;
+        return 0;
+    }
+    KeywordBlock b;
+    const int n = Read_Keyword_Block(stream, per_row, (capacity - per_row) / stride + 1, texts ? text_len : 0, key, &b);
+    Copy_Rows(b, values, stride, texts, text_len);
+    if (rows) *rows = n;
+    return n > 0 ? 1 : 0;
 }
 
 int Read_Keyword_Columns(FILE *stream, double col1[], double col2[], double col3[], int columns,
                          int *rows, int max_rows, char key) {
     if (columns < 1 || columns > 3 || max_rows < 1) return 0;
     max_rows = std::min(max_rows, KEYWORD_COLUMN_VALUES / columns);
-    int n = 0;
-    const int ok = Read_Keyword_Value_Block(stream, g_columns, columns, columns, columns * max_rows, nullptr, 0,
-                                            key, &n);
+    KeywordBlock b;
+    const int n = Read_Keyword_Block(stream, columns, max_rows, 0, key, &b);
     if (rows) *rows = n;
-    for (int r = 0; r < n; ++r) {
-        const double *row = g_columns + r * columns;
-        if (col1) col1[r] = row[0];
-        if (columns >= 2 && col2) col2[r] = row[1];
-        if (columns >= 3 && col3) col3[r] = row[2];
-    }
-    return ok;
+    double *cols[3] = {col1, col2, col3};
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (cols[c]) cols[c][r] = b.values[static_cast<size_t>(r * columns + c)];
+    return n > 0 ? 1 : 0;
 }
 
 int Write_Keyword_Columns(FILE *stream, const double col1[], const double col2[], const double col3[],

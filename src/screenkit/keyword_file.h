@@ -1,6 +1,7 @@
 // Keyword number files: plain text tables of numbers in blocks. A line "#<key> comment" opens the
 // block of <key>; its data lines carry numbers separated by blanks, tabs or semicolons (a comma is
-// read as the decimal point; each number is read as a double). A row of a fixed number of values
+// read as the decimal point, a token is a number only as a whole, each number is read as a
+// double; Keyword_Number says how). A row of a fixed number of values
 // may run over several lines where blanks part the values; in a block whose values are parted by
 // semicolons or tabs (a table's cells) a line is a row. When the caller asks for texts, the rest
 // of the line after a row is its name. The dialog that asks for the
@@ -8,7 +9,10 @@
 // and the commented template of a ring section.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 enum {
     KEYWORD_MAX_PER_ROW = 20,
@@ -17,37 +21,13 @@ enum {
     FILE_DIALOG_NAME_MAX = 260
 };
 
-// Reads the rows of the block key from stream: value i of row r into values[r * stride + i]; with
-// texts (and text_len > 0) the row's name into texts[r * text_len], cut to text_len - 1 characters.
-// A row r is stored while r * stride + per_row <= capacity, so capacity values hold every row that
-// fits. Reading ends at the next block (the stream is set back to its "#" line), at the end of the
-// file, at a token that does not convert, at a line of cells that ends before its row, or when
-// the next row would not fit (Keyword_Block_End
-// says which, and where). A UTF-8 byte-order mark at the start of the file is passed over. 1 when
-// at least one row was read, else 0; *rows = rows read (untouched for per_row outside 1 to 20 or a
-// null stream).
-int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
-                             char texts[], int text_len, char key, int *rows);
-// 1 when the last Read_Keyword_Value_Block stopped because the next row would not fit while its
-// block held more data: the caller tells the user that rows were left out.
-int Keyword_Block_Truncated(void);
-// The line (from 1, counted from where the last Read_Keyword_Value_Block began) that holds the first
-// value of row; 0 for a row it did not read. Lets a caller name the line of a row it refuses.
-int Keyword_Row_Line(int row);
-// The NUL bytes the last Read_Keyword_Value_Block left out of the text of row (0 for a row it did
-// not read): the rest of the text is kept, and the caller says that signs were left out.
-int Keyword_Row_Text_Nuls(int row);
-// The line of the name of row when the name begins with a number (0 otherwise, and for a row it did
-// not read): a row of more numbers than it takes, or one that took numbers of the next line.
-int Keyword_Row_Numeric_Name(int row);
-
-// Why the last Read_Keyword_Value_Block ended, so that the caller can tell the user where the
-// reading stopped and what of the file it did not take.
+// Why a read of a block ended, so that the caller can tell the user where the reading stopped and
+// what of the file it did not take.
 enum {
     KEYWORD_END_NOT_READ = 0,    // no stream (a cancelled dialog)
     KEYWORD_END_FILE,            // the end of the file
     KEYWORD_END_NEXT_BLOCK,      // a "#" line after the block's rows (the stream stands at it)
-    KEYWORD_END_NOT_A_NUMBER,    // a token of the block that does not convert
+    KEYWORD_END_NOT_A_NUMBER,    // a token of the block that is no number as a whole
     KEYWORD_END_CAPACITY,        // a further row would not fit
     KEYWORD_END_NO_BLOCK,        // the file has no "#" line of the key
     KEYWORD_END_EMPTY_BLOCK,     // the block's "#" line is followed by no value
@@ -63,21 +43,73 @@ struct KeywordBlockEnd {
     // follows it, the first line with a sign when there is no block (0: the file has none).
     int line;
     char text[KEYWORD_LINE_MAX + 1];   // that line, NUL bytes left out
-    char token[KEYWORD_LINE_MAX + 1];  // the token that does not convert
-    int numbers_after;   // the most tokens that convert in one run after it on its line
+    char token[KEYWORD_LINE_MAX + 1];  // the token that is no number
+    int numbers_after;   // the most numbers in one run after it on its line
     int filled;          // values of a row that was not finished (0: none)
     int empty_cell;      // a cell of the row was left empty before a value (filled: the values before it)
     int row_line;        // the line of that row's first value
     int utf8_mark;       // the file began with a UTF-8 byte-order mark (passed over)
     int utf16_mark;      // the file begins with a UTF-16 byte-order mark (none of it reads)
 };
-const KeywordBlockEnd *Keyword_Block_End(void);
-// Forgets the last read's end: a read that never began, for the reason given (KEYWORD_END_NOT_READ
-// or KEYWORD_END_NOT_OPENED).
-void Keyword_Block_End_Reset(int reason = KEYWORD_END_NOT_READ);
 
-// The file dialog (reading), then the block: 1 when the dialog was cancelled or the file did not
-// open (Keyword_Block_End tells the two apart: the dialog has said why a file did not open),
+// A token is a number only when the whole of it reads as one: "95.0kNm", "1e", "12,5%" or two
+// numbers written without a blank between them ("-4.000E+01-1.100E+02") are no numbers, and none
+// of their digits is taken. A comma is the decimal point ("1,5" is 1.5). A token that holds both a
+// comma and a point is read with thousands separators: the last of the two signs is the decimal
+// sign, the other the thousands sign, which stands after one to three digits and before groups of
+// exactly three ("1,234.5" and "1.234,5" are 1234.5, "-12.500.000,0" is -12500000); any other
+// token with both signs ("12,34.5", "1.234,567.8") is no number.
+enum KeywordNumber {
+    KEYWORD_NO_NUMBER = 0,
+    KEYWORD_NUMBER,            // read as the token stands (a comma as the decimal point)
+    KEYWORD_THOUSANDS_NUMBER,  // read with thousands separators, by the rule above
+};
+// The token of n signs at text as a number into *value.
+KeywordNumber Keyword_Number(const char *text, size_t n, double *value);
+
+// One row a read took.
+struct KeywordRow {
+    int line;          // the line of its first value (from 1, counted from where the read began)
+    int numeric_name;  // the line of its name when the name begins with a number (0 otherwise): a
+                       // row of more numbers than it takes, or one that took numbers of the next line
+    int text_nuls;     // NUL bytes left out of its name (the signs after them are kept)
+    std::string thousands;  // its first value read with thousands separators, as the file writes it
+};
+
+// What a read of a block answers: the rows it took with their names, each row's line and flags,
+// and where and why the reading ended. Everything the caller tells the user comes from here: a
+// read keeps nothing for later questions.
+struct KeywordBlock {
+    int per_row = 0;
+    std::vector<double> values;      // value i of row r at values[r * per_row + i]
+    std::vector<std::string> names;  // with names: each row's name, cut to name_size - 1 signs
+    std::vector<KeywordRow> rows;
+    bool truncated = false;          // a further row would not fit while the block held more data
+    KeywordBlockEnd end{};
+};
+
+// Reads the rows of the block key from stream, per_row values each (1 to 20), at most max_rows of
+// them. With name_size > 0 the rest of the line after a row is its name (a tab in it a blank, NUL
+// bytes left out), cut to name_size - 1 signs, and the next row starts on the next line; without,
+// further numbers on the line start the next row. Reading ends at the next block (the stream is set
+// back to its "#" line), at the end of the file, at a token that is no number, at a line of cells
+// that ends before its row, or when a further row would not fit: block->end says which, and where.
+// A UTF-8 byte-order mark at the start of the file is passed over. Answers the rows read (0 for
+// per_row outside 1 to 20 or a null stream, with the reason KEYWORD_END_NOT_READ).
+int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, char key,
+                       KeywordBlock *block);
+// The same block into the caller's arrays: value i of row r into values[r * stride + i]; with texts
+// (and text_len > 0) the row's name into texts[r * text_len]. A row r is stored while
+// r * stride + per_row <= capacity. 1 when at least one row was read, else 0; *rows = rows read
+// (untouched for per_row outside 1 to 20 or a null stream).
+int Read_Keyword_Value_Block(FILE *stream, double values[], int per_row, int stride, int capacity,
+                             char texts[], int text_len, char key, int *rows);
+
+// The file dialog (reading), then Read_Keyword_Block: the rows read. A cancelled dialog reads
+// nothing (reason KEYWORD_END_NOT_READ), nor does a file that did not open (KEYWORD_END_NOT_OPENED:
+// the dialog has said why).
+int Read_Block_From_Chosen_File(int per_row, int max_rows, int name_size, char key, KeywordBlock *block);
+// The same into the caller's arrays: 1 when the dialog was cancelled or the file did not open,
 // otherwise Read_Keyword_Value_Block with capacity per_row x max_rows.
 int Read_Values_From_Chosen_File(double values[], int *rows, int per_row, int stride, int max_rows,
                                  char texts[], int text_len, char key);

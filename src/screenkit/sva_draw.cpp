@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "itools/text_utils.h"
 #include "screenkit/sva.h"
 #include "screenkit/sva_internal.h"
 #include "zqhost/host.h"
@@ -306,6 +307,7 @@ void SVA_Glyph(const uint16_t *rows, int n, int x1, int y1, int x2, int y2) {
 
 const char *SVA_Float_Text(const SvaItem *it, char *buffer, size_t size) {
     std::snprintf(buffer, size, it->text, *it->value);
+    Drop_Sign_Of_Zero(buffer);  // "-0.0" of a value that rounds to zero shows as "0.0"
     if (it->aux <= 0 || static_cast<size_t>(it->aux) >= std::strlen(buffer) || static_cast<size_t>(it->aux) >= size)
         return buffer;
     // A text longer than the field loses its last places; but never a digit before the decimal
@@ -322,6 +324,7 @@ bool SVA_Float_Shown_Whole(const SvaItem *it) {
     if (!it || it->kind != SVA_FLOAT || !it->value) return true;
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, it->text, *it->value);
+    Drop_Sign_Of_Zero(buffer);
     return it->aux <= 0 || static_cast<size_t>(it->aux) >= std::strlen(buffer);
 }
 

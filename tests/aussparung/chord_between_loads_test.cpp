@@ -139,4 +139,38 @@ TEST_F(ChordBetweenLoads, UpperChordAtFcdThroughoutHasNoMoment) {
         << model_test::Shown(text);
 }
 
+// A chord force or end moment that rounds to zero at the list's one decimal prints "0.0", without
+// the sign of the value it rounds from (a chord the section's forces leave all but unloaded: the
+// lower chord of KS02 read "N_Ed,u = -0.0 kN"); a value of -0.06 keeps its sign as "-0.1". The
+// findings of PL05's combination with the lower chord's forces set to such values, printed as the
+// standard text prints them.
+TEST_F(ChordBetweenLoads, ChordForcesThatRoundToZeroPrintWithoutSign) {
+    Design("PL05_01.INP", 1);
+    CombinationFindings k = Combination_Findings(&model_, 0, &design_.lc[0], 1);
+    ChordFindings &u = k.chord[CHORD_LOWER];
+    struct Case {
+        double N, V, M_l, M_r, N_stresses, M_stresses;
+        const char *forces, *stresses;
+    } cases[] = {
+        {-0.04, -0.049, -0.03, -0.0, -0.02, -0.04,
+         "N\xCE\\Ed,u\xCEr = 0.0 kN, V\xCE\\Ed,u\xCEr = 0.0 kN, M\xCE\\Ed,ul\xCEr = 0.0 kNm, M\xCE\\Ed,ur\xCEr = 0.0 kNm\n",
+         "N = 0.0 kN, Gurtmoment um den Gurtschwerpunkt 0.0 kNm\n"},
+        {-0.06, 0.04, -0.06, 0.05, -0.06, -0.06,
+         "N\xCE\\Ed,u\xCEr = -0.1 kN, V\xCE\\Ed,u\xCEr = 0.0 kN, M\xCE\\Ed,ul\xCEr = -0.1 kNm, M\xCE\\Ed,ur\xCEr = 0.1 kNm\n",
+         "N = -0.1 kN, Gurtmoment um den Gurtschwerpunkt -0.1 kNm\n"},
+    };
+    for (const Case &c : cases) {
+        u.N = c.N, u.V = c.V, u.M_l = c.M_l, u.M_r = c.M_r;
+        u.one_moment = false;
+        u.stresses_shown = true;
+        u.N_stresses = c.N_stresses, u.M_stresses = c.M_stresses;
+        model_test::Capture out;
+        Print_Prepared_LC(&model_, &design_.lc[0], k, out.f, 1);
+        const std::string text = out.text();
+        EXPECT_NE(text.find(c.forces), std::string::npos) << model_test::Shown(text);
+        EXPECT_NE(text.find(std::string("Aus den Spannungen im Untergurt: ") + c.stresses), std::string::npos)
+            << model_test::Shown(text);
+    }
+}
+
 }  // namespace

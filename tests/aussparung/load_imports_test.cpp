@@ -377,6 +377,57 @@ TEST_F(LoadImport, WhereTheReadingEndedIsSaid) {
     }
 }
 
+// A value is taken only as a whole token. Thousands separators ("1,234.5", "1.234,5") are read by
+// their rule, the last sign being the decimal sign, in every separator mode, and the note names
+// each line with the value as written and as read; a value with a unit at it, two columns of a
+// fixed-width export that touch or a group of two digits after a comma are said with their line
+// and the token, and no digit of them is taken.
+TEST_F(LoadImport, ThousandsSeparatorsAreReadByTheirRuleAndPartNumbersAreSaid) {
+    const std::string none = "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.\n"_cp;
+    const std::string rule = "Zahlen mit Tausendertrennzeichen gelesen (das letzte Komma oder der letzte Punkt ist das "
+                             "Dezimalzeichen):\n";
+    struct Case {
+        const char *what;
+        std::string file;
+        std::vector<std::array<double, 3>> forces;  // N, M, V of the rows taken
+        std::string note;
+    } cases[] = {
+        {"blanks", "#S\n0 1,234.5 198.0 LK02 Tausender\n0 132.5 214.0 LK03 normal\n", {{0, 1234.5, 198}, {0, 132.5, 214}},
+         rule + "Zeile 2: 1,234.5 = 1234.5"},
+        {"semicolons and decimal commas", "#S;;;\r\n0;1.234,5;198,0;LK02 Tausender\r\n0;132,5;214,0;LK03 normal\r\n",
+         {{0, 1234.5, 198}, {0, 132.5, 214}}, rule + "Zeile 2: 1.234,5 = 1234.5"},
+        {"tabs", "#S\n0\t1,234.5\t198.0\tLK02 Tausender\n-12,000.0\t1,500,000.25\t2,000.5\tLK09\n",
+         {{0, 1234.5, 198}, {-12000, 1500000.25, 2000.5}}, rule + "Zeile 2: 1,234.5 = 1234.5\nZeile 3: -12,000.0 = -12000"},
+        // a unit at the value: nothing of the line is taken, nor of the lines after it
+        {"a unit at the value", "#S\r\n0 95.0kNm 165.0 LK01 Einheit am Wert\r\n0 132.5 214.0 LK03 normal\r\n", {},
+         none + "Zeile 2: '95.0kNm' ist keine Zahl (nur 1 von 3 Zahlen).\nZeile 2 lautet: 0 95.0kNm 165.0 LK01 Einheit am Wert"},
+        {"a unit at the value, semicolons", "#S;;;\n0;95,0kNm;165,0;LK01\n", {},
+         none + "Zeile 2: '95,0kNm' ist keine Zahl (nur 1 von 3 Zahlen).\nZeile 2 lautet: 0;95,0kNm;165,0;LK01"},
+        {"a unit at the value, tabs", "#S\n0\t95.0kNm\t165.0\tLK01\n", {},
+         none + "Zeile 2: '95.0kNm' ist keine Zahl (nur 1 von 3 Zahlen).\nZeile 2 lautet: 0 95.0kNm 165.0 LK01"},
+        // the token of the touching columns is named, not the combination's name after it
+        {"touching columns", "#S\n 1.000E+01 2.000E+01 3.000E+01 LK1\n-4.000E+01-1.100E+02 1.500E+02 LK7\n", {{10, 20, 30}},
+         "Zeile 3: '-4.000E+01-1.100E+02' ist keine Zahl; 1 Kombination eingelesen, das Lesen endete dort.\n"
+         "Zeile 3 lautet: -4.000E+01-1.100E+02 1.500E+02 LK7"},
+        {"a group of two digits", "#S\n0 12,34.5 198.0 LK02\n", {},
+         none + "Zeile 2: '12,34.5' ist keine Zahl (nur 1 von 3 Zahlen).\nZeile 2 lautet: 0 12,34.5 198.0 LK02"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("tausender.txt", c.file);
+        const size_t notes = Notes().size();
+        session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("tausender.txt"));
+        session_.click_element(zqhost::Elem::Ok).answer(true);
+        const std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
+        std::vector<std::array<double, 3>> forces;
+        for (const ImportedLoad &l : loads) forces.push_back({l.N, l.M, l.V});
+        EXPECT_EQ(forces, c.forces);
+        ASSERT_EQ(Notes().size(), notes + 1);
+        EXPECT_EQ(Notes().back(), c.note);
+        EXPECT_TRUE(session_.queue_empty());
+    }
+}
+
 // A file that does not open is said once, by the dialog, with the reason: no second note about a
 // format that was never read.
 TEST_F(LoadImport, AFileThatDoesNotOpenIsSaidOnce) {

@@ -131,6 +131,21 @@ TEST_F(Loads, LinesUpToFourCombinations) {
     EXPECT_EQ(text.find("Lk 2"), std::string::npos);
 }
 
+// A value that rounds to zero prints "0.0", never "-0.0": a file's "-0.000" (stored as -0 N) and
+// -0.04 kNm in the table, -0.04 kN in the lines.
+TEST_F(Loads, AValueThatRoundsToZeroHasNoSign) {
+    Combinations({{"a", -0.0, 10, 5}, {"b", 1, -0.04, 5}, {"c", 1, 2, 3}, {"d", 1, 2, 3}, {"e", 1, 2, 3}});
+    const std::string table = Table();
+    EXPECT_NE(table.find(" 1   " "      0.0" "     10.0" "      5.0" " a\n"), std::string::npos) << Shown(table);
+    EXPECT_NE(table.find(" 2   " "      1.0" "      0.0" "      5.0" " b\n"), std::string::npos) << Shown(table);
+    EXPECT_EQ(table.find("-0.0"), std::string::npos) << Shown(table);
+    Combinations({{"", -0.04, 10, 5}});
+    Oli_Reset_Writer_For_Tests();
+    const std::string lines = Table();
+    EXPECT_NE(lines.find("N\xCE\\Ed\xCEr = 0.0 kN, M\xCE\\y,Ed\xCEr = 10.0 kNm"), std::string::npos) << Shown(lines);
+    EXPECT_EQ(lines.find("-0.0"), std::string::npos) << Shown(lines);
+}
+
 TEST_F(Loads, UnitsOfTheTable) {
     struct Case {
         int units, section;

@@ -514,4 +514,110 @@ TEST_F(PersonInAWindow, TheKeysReachEveryControlOfThePrintOptionsAndTheEndDialog
     Expect_Every_Stop_Both_Ways(end, 4);
 }
 
+// UZ04 under the German annex, C30/37, one exposure class for the whole beam, XC3 (minimum class
+// C20/25). Its ø12 stirrups ask 2.2 cm of cover under XC1 (their bond: 12 + 10 mm), XD3 asks 5.5 cm
+// (40 + 15 mm). The online calculation switched off on the bar (no design between the steps derives
+// the page's values anew). Register 1: the corrosion class's list (its field at x = 250, y = 332;
+// open while its red dot stands over the arrow) opened by a click, XS1 chosen by the keys (five
+// times Down, Return, which takes it and moves on to the attack class's list); Shift+Tab back to
+// the list, Down opens it, seven times Up and Return choose XC1. The class name of the line
+// "Mindestbetongüte" (x = 244 to 296, y = 368 to 384) as soon as the page is at rest after each
+// Return: after XC1 it differs from the one XC3 showed (C20/25) and from the one XS1 showed
+// (C30/37): of the classes the beam had, only XC1's C16/20 is left. Register 3: the four covers
+// typed as 2.5 cm (Return from each to the next, Escape in the hanger count after them): XC1 asks
+// 2.2, no row is red. Register 1: XD3 by the mouse (its row in the open list at x = 262, y = 454).
+// Register 3 then shows the red "<" and 5.5 on all four rows, the top one as well, and the saved
+// print list finds every cover of both chords short ("nicht ok").
+TEST_F(PersonInAWindow, TheSheetShowsTheDurabilityOfTheClassJustChosen) {
+    constexpr int kRegister1X = 39, kRegister1Y = 28, kOnlineX = 970;
+    constexpr int kListX = 260, kListY = 332, kXD3X = 262, kXD3Y = 454;  // the list, its row XD3 when open
+    // c_vo, c_vu, c_vr, c_vi on register 3: without the online calculation the row of its button
+    // "Verankerungslängen zurücksetzen" is not there, and the covers stand a row (22 px) higher
+    constexpr int kCoverRows[4] = {kCoverTopY - 22, kCoverTopY, kCoverTopY + 22, kCoverTopY + 44};
+    bool xc1_new = false, xc1_drawn = false;
+    int red_at_xc1 = -1, red_at_xd3[4] = {-1, -1, -1, -1};
+    const fs::path root = zq_test::Own_Temp_Dir("x11-person-durability");
+    const Played p = Play(xvfb_, root, "UZ04", [&](Display *d) {
+        auto class_name = [&] { return Region(d, 244, 368, 52, 16); };
+        auto list_open = [&] { return Red_Pixels(d, 288, 324, 20, 18) > 10; };
+        auto mark = [&](int row_y) { return Red_Pixels(d, 275, row_y - 9, 50, 14); };
+        auto keys = [&](KeySym sym, int times) {
+            for (int i = 0; i < times; ++i) zqtest::Key(d, sym);
+        };
+        // a key, then the screen at rest with what it did
+        auto key_done = [&](KeySym sym) {
+            const uint64_t before = zqtest::Screen_Sum(d);
+            zqtest::Key(d, sym);
+            return zqtest::Screen_Changed_And_At_Rest(d, before);
+        };
+        auto cover = [&] {  // "2.5" and Return, which takes it and moves on
+            Type_Digits(d, "2");
+            zqtest::Key(d, XK_period);
+            Type_Digits(d, "5");
+            zqtest::Key(d, XK_Return);
+        };
+        // a click, then the screen at rest with what it did
+        auto click_done = [&](int x, int y) {
+            const uint64_t before = zqtest::Screen_Sum(d);
+            zqtest::Click(d, x, y);
+            return zqtest::Screen_Changed_And_At_Rest(d, before);
+        };
+        auto choose_xd3 = [&] {  // by the mouse: the list opened, its row XD3 clicked
+            zqtest::Click(d, kListX, kListY);
+            if (!zq_test::Eventually(list_open)) return false;
+            return click_done(kXD3X, kXD3Y);
+        };
+
+        // the online calculation off: no design between the steps derives the page's values anew
+        if (!click_done(kOnlineX, kBarY)) return false;
+        const std::vector<unsigned long> xc3 = class_name();
+        zqtest::Click(d, kListX, kListY);
+        if (!zq_test::Eventually(list_open)) return false;
+        keys(XK_Down, 5);
+        if (!key_done(XK_Return)) return false;  // XS1
+        const std::vector<unsigned long> xs1 = class_name();
+        if (!Tab(d, true)) return false;  // back to the corrosion class's list
+        zqtest::Key(d, XK_Down);
+        if (!zq_test::Eventually(list_open)) return false;
+        keys(XK_Up, 7);
+        if (!key_done(XK_Return)) return false;  // XC1
+        const std::vector<unsigned long> xc1 = class_name();
+        xc1_new = xc1 != xc3 && xc1 != xs1;
+        xc1_drawn = Pixels(d, 244, 368, 52, 16, [](unsigned long r, unsigned long g, unsigned long b) {
+                        return r + g + b < 300;
+                    }) > 20;
+        if (!key_done(XK_Escape)) return false;
+
+        if (!click_done(kRegister3X, kRegister3Y)) return false;
+        zqtest::Click(d, kCoverTopX, kCoverRows[0]);
+        for (int i = 0; i < 4; ++i) cover();  // c_vo, c_vu, c_vr, c_vi
+        if (!key_done(XK_Escape)) return false;  // the hanger count the last Return opened
+        red_at_xc1 = 0;
+        for (int row : kCoverRows) red_at_xc1 += mark(row);
+
+        if (!click_done(kRegister1X, kRegister1Y) || !choose_xd3()) return false;
+        if (!click_done(kRegister3X, kRegister3Y)) return false;
+        for (int i = 0; i < 4; ++i) red_at_xd3[i] = mark(kCoverRows[i]);
+        return true;
+    });
+    ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+    EXPECT_EQ(p.status, 1) << p.out;
+    ASSERT_TRUE(p.steps_done) << "a step did not see what it waited for";
+    EXPECT_TRUE(xc1_drawn) << "no class name on the line of the minimum class";
+    EXPECT_TRUE(xc1_new) << "after XC1 the line shows the class of XC3 or of XS1";
+    EXPECT_EQ(red_at_xc1, 0) << "XC1 asks 2.2 cm: every cover of 2.5 cm is enough";
+    for (int i = 0; i < 4; ++i) EXPECT_GT(red_at_xd3[i], 20) << "the cover row at y = " << kCoverRows[i] << " is not red";
+    // XD3 for both faces, the four covers 2.5 cm
+    EXPECT_NE(p.input.find(" 1 8 0 0 8 0 0"), std::string::npos) << p.input;
+    // every cover of both chords (the face outside, the one toward the opening, the side) short
+    const std::string list = Read(root / "projekt" / "UZ04_01.OLI");
+    int short_covers = 0;
+    for (size_t at = list.find("= 2.5 cm"); at != std::string::npos; at = list.find("= 2.5 cm", at + 1)) {
+        const std::string line = list.substr(at, list.find('\n', at) - at);
+        if (line.find("c\xCE\\nom\xCEr = 5.50 cm") != std::string::npos && line.find("nicht ok") != std::string::npos)
+            ++short_covers;
+    }
+    EXPECT_EQ(short_covers, 6);
+}
+
 }  // namespace

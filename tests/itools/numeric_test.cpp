@@ -92,6 +92,24 @@ TEST(RoundDecimals, NegativeCountsRoundToTens) {
     EXPECT_EQ(Round_Decimals(1250.0, -2), 1300.0);
 }
 
+// A value that rounds to zero at the decimals it is written with loses its sign; one that shows a
+// digit keeps it, and so does every value at other decimals.
+TEST(UnsignedZero, NoSignWhereTheTextShowsNoDigit) {
+    struct Case {
+        double x;
+        int n;
+        double expected;
+    } cases[] = {
+        {-0.0, 3, 0.0}, {-0.04, 1, 0.0}, {-0.049, 1, 0.0}, {-0.05000001, 1, -0.05000001}, {-0.04, 2, -0.04},
+        {-0.4, 0, 0.0}, {-0.6, 0, -0.6}, {-1.0, 3, -1.0}, {0.03, 1, 0.03}, {-123.0, 1, -123.0},
+    };
+    for (const Case &c : cases) {
+        const double v = Unsigned_Zero(c.x, c.n);
+        EXPECT_EQ(v, c.expected) << c.x << " " << c.n;
+        EXPECT_FALSE(v == 0.0 && std::signbit(v)) << c.x << " " << c.n;  // never a negative zero
+    }
+}
+
 TEST(PowPositive, GuardsNonPositiveBases) {
     EXPECT_EQ(Pow_Positive(-1, 0.5), 0);
     EXPECT_EQ(Pow_Positive(0, 2), 0);

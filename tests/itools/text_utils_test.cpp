@@ -115,6 +115,25 @@ TEST(GermanLetters, CodePagesAndEntities) {
     EXPECT_STREQ(Replace_Apostrophes("Heft '399'"), "Heft \xB4" "399\xB4");
 }
 
+// A number in a text that shows no digit but 0 keeps no minus sign; the width of a right-aligned
+// field stays. A minus that is no sign of a number (an exponent's, a range's) stays.
+TEST(DropSignOfZero, OnlyTheSignOfANumberThatShowsNoDigit) {
+    struct Case {
+        const char *text, *expected;
+    } cases[] = {
+        {"    -0.0", "     0.0"}, {"-0.000", "0.000"}, {"-0", "0"}, {"-0,00 kN", "0,00 kN"},
+        {"    -0.1", "    -0.1"}, {"-10.0", "-10.0"}, {"1.0e-00", "1.0e-00"}, {"10-0", "10-0"},
+        {"a = -0.0, b = -0.5", "a =  0.0, b = -0.5"}, {"-", "-"}, {"", ""},
+    };
+    for (const Case &c : cases) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s", c.text);
+        Drop_Sign_Of_Zero(text);
+        EXPECT_STREQ(text, c.expected) << c.text;
+    }
+    Drop_Sign_Of_Zero(nullptr);
+}
+
 TEST(CheckFileName, RefusesDotsAndForbiddenCharacters) {
     zqhost::test::Session s;
     struct Case {

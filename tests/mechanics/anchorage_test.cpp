@@ -158,6 +158,22 @@ TEST(AnchorageLength, PrintTextEN) {
     std::fclose(f);
 }
 
+// The recommended rules with an area ratio whose length falls below the minimum: the ratio and
+// l_b,min are stated as under the national rules, and the length taken is the minimum, so that
+// every printed value follows from the lines above it (r·l_b,rqd = 0.1·57.18 = 5.72 cm <
+// l_b,min = max(0.3·57.18, 10·1.6, 10) = 17.16 cm). Without them the line read
+// "l_b = α_i·l_b,rqd = 5.72 cm" under l_b,rqd = 57.18 cm.
+TEST(AnchorageLength, PrintTextENBelowTheMinimum) {
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Bar b;
+    b.As_req = 1;
+    EXPECT_NEAR(run(b, f).lb, 0.3 * kLbRqd, 1e-9);
+    Oli_End_Text(f);
+    EXPECT_EQ(Read_Stream(f), Golden("anchorage_en_ratio.oli"));
+    std::fclose(f);
+}
+
 // National rules with an area ratio: the minimum length is labelled max(...), the larger of its
 // terms, which is what it is.
 TEST(AnchorageLength, PrintTextNational) {

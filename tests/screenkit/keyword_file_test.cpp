@@ -40,80 +40,173 @@ using zq_test::Read_File;
 
 }  // namespace
 
+// The number rule of a token: a number only as a whole; a comma the decimal point; both signs in
+// one token read with thousands separators where the groups after the thousands sign have three
+// digits, the last sign being the decimal sign.
+TEST(KeywordNumber, AWholeTokenOrNone) {
+    struct Case {
+        const char *token;
+        KeywordNumber kind;
+        double value;
+    } cases[] = {
+        {"198.0", KEYWORD_NUMBER, 198.0},
+        {"262,40", KEYWORD_NUMBER, 262.4},
+        {"-0,000", KEYWORD_NUMBER, 0.0},
+        {"1.5E+02", KEYWORD_NUMBER, 150.0},
+        {"+5", KEYWORD_NUMBER, 5.0},
+        {".5", KEYWORD_NUMBER, 0.5},
+        {"1,234", KEYWORD_NUMBER, 1.234},  // one sign: the decimal point
+        {"1.234", KEYWORD_NUMBER, 1.234},
+        // thousands separators: groups of three after the thousands sign
+        {"1,234.5", KEYWORD_THOUSANDS_NUMBER, 1234.5},
+        {"1.234,5", KEYWORD_THOUSANDS_NUMBER, 1234.5},
+        {"-12.500.000,25", KEYWORD_THOUSANDS_NUMBER, -12500000.25},
+        {"999,999.999", KEYWORD_THOUSANDS_NUMBER, 999999.999},
+        {"+1,000.0", KEYWORD_THOUSANDS_NUMBER, 1000.0},
+        // no numbers as a whole: none of their digits is taken
+        {"95.0kNm", KEYWORD_NO_NUMBER, 0},
+        {"-4.000E+01-1.100E+02", KEYWORD_NO_NUMBER, 0},  // two numbers of touching columns
+        {"1e", KEYWORD_NO_NUMBER, 0},
+        {"12,5%", KEYWORD_NO_NUMBER, 0},
+        {"\f12.0", KEYWORD_NO_NUMBER, 0},  // a form feed before the digits
+        {"1.234.567", KEYWORD_NO_NUMBER, 0},
+        {"1,2,3", KEYWORD_NO_NUMBER, 0},
+        {"12,34.5", KEYWORD_NO_NUMBER, 0},     // a group of two after the thousands sign
+        {"1,2345.6", KEYWORD_NO_NUMBER, 0},    // a group of four
+        {"1234,567.5", KEYWORD_NO_NUMBER, 0},  // four digits before the thousands sign
+        {"1.234,567.8", KEYWORD_NO_NUMBER, 0},  // a decimal sign before the last
+        {"1,234.", KEYWORD_NO_NUMBER, 0},      // no digit after the decimal sign
+        {",234.5", KEYWORD_NO_NUMBER, 0},
+        {"1,234.5e2", KEYWORD_NO_NUMBER, 0},
+        {"-", KEYWORD_NO_NUMBER, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token);
+        double v = -7;
+        EXPECT_EQ(Keyword_Number(c.token, std::strlen(c.token), &v), c.kind);
+        if (c.kind != KEYWORD_NO_NUMBER) {
+            EXPECT_EQ(v, c.value);
+        } else {
+            EXPECT_EQ(v, -7);  // the value is left as it was
+        }
+    }
+    double v = 0;
+    EXPECT_EQ(Keyword_Number(std::string("1\0" "2", 3).c_str(), 3, &v), KEYWORD_NO_NUMBER);  // a NUL inside
+    EXPECT_EQ(Keyword_Number("", 0, &v), KEYWORD_NO_NUMBER);
+}
+
 TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
     struct Case {
         const char *what;
         std::string file;
-        int per_row, capacity;
+        int per_row, max_rows;
         bool texts;
         char key;
-        int result, rows;
+        int rows;
         std::vector<double> values;      // row after row
         std::vector<std::string> names;
         std::string rest;                // what the stream holds afterwards
         bool truncated;
         std::vector<int> nuls = {};      // NUL bytes left out of each row's name
+        std::vector<std::string> thousands = {};  // each row's value read with thousands separators
     } cases[] = {
-        {"comma and semicolon", "#S Lasten\n100;50,5 20 Lk Nord\n", 3, 30, true, 'S', 1, 1, {100, 50.5, 20}, {"Lk Nord"}, "", false},
-        {"a row over two lines", "#S\n1 2\n3 Lk A\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk A"}, "", false},
-        {"name after semicolons", "#S\n12.345;3;4;Lk A\n", 3, 30, true, 'S', 1, 1, {12.345, 3, 4}, {"Lk A"}, "", false},
-        {"no name", "#S\n1 2 3\n4 5 6   \n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"", ""}, "", false},
-        {"next block stops", "#S\n1 2 3\n#T\n4 5 6\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "#T\n4 5 6\n", false},
-        {"other block first", "#T\n9 9 9\n#S x\n1 2 3\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "", false},
-        {"bad token ends", "#S\n1 2 3\nabc 4 5 6\n7 8 9\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""}, "7 8 9\n", false},
+        {"comma and semicolon", "#S Lasten\n100;50,5 20 Lk Nord\n", 3, 10, true, 'S', 1, {100, 50.5, 20}, {"Lk Nord"}, "", false},
+        {"a row over two lines", "#S\n1 2\n3 Lk A\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"Lk A"}, "", false},
+        {"name after semicolons", "#S\n12.345;3;4;Lk A\n", 3, 10, true, 'S', 1, {12.345, 3, 4}, {"Lk A"}, "", false},
+        {"no name", "#S\n1 2 3\n4 5 6   \n", 3, 10, true, 'S', 2, {1, 2, 3, 4, 5, 6}, {"", ""}, "", false},
+        {"next block stops", "#S\n1 2 3\n#T\n4 5 6\n", 3, 10, true, 'S', 1, {1, 2, 3}, {""}, "#T\n4 5 6\n", false},
+        {"other block first", "#T\n9 9 9\n#S x\n1 2 3\n", 3, 10, true, 'S', 1, {1, 2, 3}, {""}, "", false},
+        {"bad token ends", "#S\n1 2 3\nabc 4 5 6\n7 8 9\n", 3, 10, true, 'S', 1, {1, 2, 3}, {""}, "7 8 9\n", false},
         // tabs, semicolons and blanks separate alike; a tab inside a name is a blank
-        {"tabs", "#S\n1\t2\t3\tLk\tA\n4;\t5 \t6\n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"Lk A", ""}, "", false},
+        {"tabs", "#S\n1\t2\t3\tLk\tA\n4;\t5 \t6\n", 3, 10, true, 'S', 2, {1, 2, 3, 4, 5, 6}, {"Lk A", ""}, "", false},
         // as a frame program exports: a title line, CRLF, tabs and decimal commas
         {"frame program export", "Export Schnittgroessen\r\n#S N M V Bezeichnung\r\n0,00\t262,40\t408,70\tLK1 g+q\r\n"
                                  "-350,00\t241,80\t288,20\tLK5\r\n",
-         3, 30, true, 'S', 1, 2, {0, 262.4, 408.7, -350, 241.8, 288.2}, {"LK1 g+q", "LK5"}, "", false},
-        {"rows on one line", "#S\n1 2 3 4 5 6\n", 3, 30, false, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {}, "", false},
-        {"before the first block", "1 2 3\n#S\n4 5 6\n", 3, 30, false, 0, 1, 1, {1, 2, 3}, {}, "#S\n4 5 6\n", false},
-        {"windows line ends", "#S\r\n1 2 3 Lk\r\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk"}, "", false},
+         3, 10, true, 'S', 2, {0, 262.4, 408.7, -350, 241.8, 288.2}, {"LK1 g+q", "LK5"}, "", false},
+        {"rows on one line", "#S\n1 2 3 4 5 6\n", 3, 10, false, 'S', 2, {1, 2, 3, 4, 5, 6}, {}, "", false},
+        {"before the first block", "1 2 3\n#S\n4 5 6\n", 3, 10, false, 0, 1, {1, 2, 3}, {}, "#S\n4 5 6\n", false},
+        {"windows line ends", "#S\r\n1 2 3 Lk\r\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"Lk"}, "", false},
         // read as doubles: 262.40 stays 262.4 (as a float it would be 262.399994)
-        {"double precision", "#S\n0.1 262.40 0,3\n", 3, 30, false, 'S', 1, 1, {0.1, 262.4, 0.3}, {}, "", false},
-        {"no block", "#T\n1 2 3\n", 3, 30, true, 'S', 0, 0, {}, {}, "", false},
-        // capacity 9 holds three rows of three; a fourth is left out and said so
-        {"capacity holds every row", "#S\n1 1 1\n2 2 2\n3 3 3\n", 3, 9, true, 'S', 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "", false},
-        {"beyond the capacity", "#S\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n", 3, 9, true, 'S', 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "4 4 4\n", true},
-        {"per row above capacity", "#S\n1 2 3\n", 3, 2, true, 'S', 0, 0, {}, {}, "#S\n1 2 3\n", false},
+        {"double precision", "#S\n0.1 262.40 0,3\n", 3, 10, false, 'S', 1, {0.1, 262.4, 0.3}, {}, "", false},
+        {"no block", "#T\n1 2 3\n", 3, 10, true, 'S', 0, {}, {}, "", false},
+        // three rows allowed: a fourth is left out and said so
+        {"every row fits", "#S\n1 1 1\n2 2 2\n3 3 3\n", 3, 3, true, 'S', 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "", false},
+        {"beyond the rows allowed", "#S\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n", 3, 3, true, 'S', 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"", "", ""}, "4 4 4\n", true},
         // a NUL byte in a name is left out and counted, the rest of the name and the next row
         // stay; one in a number makes it no number
-        {"NUL in a name", std::string("#S\n10;200;100;Lk\0X A\n1 2 3 B\0\0\n", 31), 3, 30, true, 'S', 1, 2,
+        {"NUL in a name", std::string("#S\n10;200;100;Lk\0X A\n1 2 3 B\0\0\n", 31), 3, 10, true, 'S', 2,
          {10, 200, 100, 1, 2, 3}, {"LkX A", "B"}, "", false, {1, 2}},
-        {"NUL in a number", std::string("#S\n1 2 3\n4 5\0 6\n7 8 9\n", 22), 3, 30, true, 'S', 1, 1, {1, 2, 3}, {""},
+        {"NUL in a number", std::string("#S\n1 2 3\n4 5\0 6\n7 8 9\n", 22), 3, 10, true, 'S', 1, {1, 2, 3}, {""},
          "7 8 9\n", false},
-        // a spreadsheet writes a double's exact decimal expansion: 67 signs that %lf reads
-        {"a number of many digits", "#S\n1130.2000000000000454747350886464118957519531250000000000000000000;-20,5;3;Lk 1\n", 3, 30,
-         true, 'S', 1, 1, {1130.2, -20.5, 3}, {"Lk 1"}, "", false},
+        // a spreadsheet writes a double's exact decimal expansion: 67 signs that read whole
+        {"a number of many digits", "#S\n1130.2000000000000454747350886464118957519531250000000000000000000;-20,5;3;Lk 1\n", 3, 10,
+         true, 'S', 1, {1130.2, -20.5, 3}, {"Lk 1"}, "", false},
         // rows of a table: a line that lacks a cell is not filled up from the next line
-        {"a row of cells ends with its line", "#S;;;\n1;2;3;LK1\n12,5;300,0;\n-12,5;-381,2;-358,9;LK2\n", 3, 30, true,
-         'S', 1, 1, {1, 2, 3}, {"LK1"}, "-12,5;-381,2;-358,9;LK2\n", false},
-        {"columns of tabs", "#S\n1\t2\n3\t4\t5\n", 3, 30, false, 'S', 0, 0, {}, {}, "3\t4\t5\n", false},
+        {"a row of cells ends with its line", "#S;;;\n1;2;3;LK1\n12,5;300,0;\n-12,5;-381,2;-358,9;LK2\n", 3, 10, true,
+         'S', 1, {1, 2, 3}, {"LK1"}, "-12,5;-381,2;-358,9;LK2\n", false},
+        {"columns of tabs", "#S\n1\t2\n3\t4\t5\n", 3, 10, false, 'S', 0, {}, {}, "3\t4\t5\n", false},
         // once a line has shown cells, a line parted by blanks alone is a row of the table too
-        {"a plain line among cells", "#S\n1;2;3;a\n4 5\n6 7 8\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"a"}, "6 7 8\n", false},
+        {"a plain line among cells", "#S\n1;2;3;a\n4 5\n6 7 8\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"a"}, "6 7 8\n", false},
         // a row begun on a line of blanks may end on a line of cells
-        {"blanks, then cells", "#S\n1 2\n3;Lk A\n", 3, 30, true, 'S', 1, 1, {1, 2, 3}, {"Lk A"}, "", false},
+        {"blanks, then cells", "#S\n1 2\n3;Lk A\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"Lk A"}, "", false},
         // a spreadsheet's empty row, and empty cells after the values, are no values
-        {"an empty row of cells", "#S;;;\n1;2;3;a\n;;;\n4;5;6;;b;\n", 3, 30, true, 'S', 1, 2, {1, 2, 3, 4, 5, 6}, {"a", "b;"},
+        {"an empty row of cells", "#S;;;\n1;2;3;a\n;;;\n4;5;6;;b;\n", 3, 10, true, 'S', 2, {1, 2, 3, 4, 5, 6}, {"a", "b;"},
          "", false},
+        // thousands separators in every separator mode, each row with the value read so
+        {"thousands, blanks", "#S\n0 1,234.5 198.0 LK02 Tausender\n0 132.5 214.0 LK03\n", 3, 10, true, 'S', 2,
+         {0, 1234.5, 198, 0, 132.5, 214}, {"LK02 Tausender", "LK03"}, "", false, {}, {"1,234.5", ""}},
+        {"thousands, semicolons", "#S;;;\n0;1.234,5;198,0;LK02\n-2.000.000,0;1,5;2.500,75;LK04\n", 3, 10, true, 'S', 2,
+         {0, 1234.5, 198, -2000000, 1.5, 2500.75}, {"LK02", "LK04"}, "", false, {}, {"1.234,5", "-2.000.000,0"}},
+        {"thousands, tabs", "#S\n0\t1,234.5\t198.0\tLK02\n", 3, 10, true, 'S', 1, {0, 1234.5, 198}, {"LK02"}, "", false,
+         {}, {"1,234.5"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         FILE *f = Stream(c.file);
+        KeywordBlock b;
+        EXPECT_EQ(Read_Keyword_Block(f, c.per_row, c.max_rows, c.texts ? 41 : 0, c.key, &b), c.rows);
+        EXPECT_EQ(b.values, c.values);
+        EXPECT_EQ(b.names, c.names);
+        ASSERT_EQ(b.rows.size(), static_cast<size_t>(c.rows));
+        EXPECT_EQ(Rest(f), c.rest);
+        EXPECT_EQ(b.truncated, c.truncated);
+        for (size_t r = 0; r < b.rows.size(); ++r) {
+            EXPECT_EQ(b.rows[r].text_nuls, r < c.nuls.size() ? c.nuls[r] : 0) << r;
+            EXPECT_EQ(b.rows[r].thousands, r < c.thousands.size() ? c.thousands[r] : "") << r;
+        }
+        std::fclose(f);
+    }
+}
+
+// The same block into a caller's arrays: value i of row r at r * stride + i, a name at r *
+// text_len, and never a value past the capacity.
+TEST(KeywordReader, IntoTheCallersArrays) {
+    struct Case {
+        const char *what;
+        int stride, capacity, result, rows;
+        std::vector<double> values;  // the array after the read, up to the capacity
+    } cases[] = {
+        {"every row fits", 3, 9, 1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}},
+        {"a gap between the rows", 4, 11, 1, 3, {1, 1, 1, -7, 2, 2, 2, -7, 3, 3, 3}},
+        {"two rows fit", 4, 10, 1, 2, {1, 1, 1, -7, 2, 2, 2, -7, -7, -7}},
+        {"no row fits", 3, 2, 0, 0, {-7, -7}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE *f = Stream("#S\n1 1 1 a\n2 2 2 b\n3 3 3 c\n4 4 4 d\n");
         std::vector<double> values(static_cast<size_t>(c.capacity) + 3, -7);
-        std::vector<char> texts(10 * 41, 'x');
+        std::vector<char> texts(5 * 41, 'x');
         int rows = -1;
-        EXPECT_EQ(Read_Keyword_Value_Block(f, values.data(), c.per_row, c.per_row, c.capacity, c.texts ? texts.data() : nullptr, 41, c.key, &rows),
+        EXPECT_EQ(Read_Keyword_Value_Block(f, values.data(), 3, c.stride, c.capacity, texts.data(), 41, 'S', &rows),
                   c.result);
         EXPECT_EQ(rows, c.rows);
-        for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(values[i], c.values[i]) << i;
-        EXPECT_EQ(values[static_cast<size_t>(c.capacity)], -7);  // never past the capacity
-        for (size_t r = 0; r < c.names.size(); ++r) EXPECT_EQ(std::string(&texts[r * 41], strnlen(&texts[r * 41], 41)), c.names[r]);
-        EXPECT_EQ(Rest(f), c.rest);
-        EXPECT_EQ(Keyword_Block_Truncated(), c.truncated ? 1 : 0);
-        for (int r = 0; r < c.rows; ++r)
-            EXPECT_EQ(Keyword_Row_Text_Nuls(r), r < static_cast<int>(c.nuls.size()) ? c.nuls[static_cast<size_t>(r)] : 0) << r;
+        values.resize(static_cast<size_t>(c.capacity) + 1);
+        EXPECT_EQ(values.back(), -7);  // never past the capacity
+        values.pop_back();
+        EXPECT_EQ(values, c.values);
+        if (c.rows >= 2) {
+            EXPECT_STREQ(&texts[41], "b");
+        }
         std::fclose(f);
     }
 }
@@ -161,16 +254,21 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
          "12,5; ;-358,9;100", "", 0, 1, 3, 0, 0, 1},
         {"an empty first cell", "#S\n;158,00;92,07;Eigengewicht\n", 0, KEYWORD_END_SHORT_ROW, 2,
          ";158,00;92,07;Eigengewicht", "", 0, 0, 0, 0, 0, 1},
+        // a token that is a number only in part is said whole: a unit written at the value, two
+        // columns of a fixed-width export that touch, a comma of a thousands sign in a group of two
+        {"a unit at the value", "#S\r\n0 95.0kNm 165.0 LK01 Einheit am Wert\r\n0 132.5 214.0 LK03 normal\r\n", 0,
+         KEYWORD_END_NOT_A_NUMBER, 2, "0 95.0kNm 165.0 LK01 Einheit am Wert", "95.0kNm", 1, 1, 2},
+        {"touching columns", "#S\n 1.000E+01 2.000E+01 3.000E+01 LK1\n-4.000E+01-1.100E+02 1.500E+02 LK7\n", 1,
+         KEYWORD_END_NOT_A_NUMBER, 3, "-4.000E+01-1.100E+02 1.500E+02 LK7", "-4.000E+01-1.100E+02", 1},
+        {"a group of two", "#S;;;\n0;12,34.5;198,0;LK2\n", 0, KEYWORD_END_NOT_A_NUMBER, 2, "0;12,34.5;198,0;LK2",
+         "12,34.5", 1, 1, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         FILE *f = Stream(c.file);
-        double values[9];
-        char texts[3 * 41];
-        int rows = -1;
-        Read_Keyword_Value_Block(f, values, 3, 3, 9, texts, 41, 'S', &rows);
-        const KeywordBlockEnd &e = *Keyword_Block_End();
-        EXPECT_EQ(rows, c.rows);
+        KeywordBlock b;
+        EXPECT_EQ(Read_Keyword_Block(f, 3, 3, 41, 'S', &b), c.rows);
+        const KeywordBlockEnd &e = b.end;
         EXPECT_EQ(e.reason, c.reason);
         EXPECT_EQ(e.line, c.line);
         EXPECT_EQ(std::string(e.text), c.text);
@@ -181,11 +279,14 @@ TEST(KeywordReader, WhereAndWhyTheReadEnded) {
         EXPECT_EQ(e.utf8_mark, c.utf8);
         EXPECT_EQ(e.utf16_mark, c.utf16);
         EXPECT_EQ(e.empty_cell, c.empty_cell);
+        // the values of a row left unfinished are no row
+        EXPECT_EQ(b.values.size(), 3 * static_cast<size_t>(c.rows));
         std::fclose(f);
     }
-    // A read that never began (a cancelled dialog) names nothing.
-    Keyword_Block_End_Reset();
-    EXPECT_EQ(Keyword_Block_End()->reason, KEYWORD_END_NOT_READ);
+    // A read that never began (no stream) names nothing.
+    KeywordBlock b;
+    EXPECT_EQ(Read_Keyword_Block(nullptr, 3, 3, 41, 'S', &b), 0);
+    EXPECT_EQ(b.end.reason, KEYWORD_END_NOT_READ);
 }
 
 TEST(KeywordReader, ArgumentsThatReadNothing) {
@@ -196,19 +297,19 @@ TEST(KeywordReader, ArgumentsThatReadNothing) {
     EXPECT_EQ(Read_Keyword_Value_Block(f, v, 21, 21, 60, nullptr, 0, 'S', &rows), 0);
     EXPECT_EQ(Read_Keyword_Value_Block(nullptr, v, 3, 3, 60, nullptr, 0, 'S', &rows), 0);
     EXPECT_EQ(rows, 5);  // left alone
+    // a row above the capacity: nothing read, the stream where it was
+    EXPECT_EQ(Read_Keyword_Value_Block(f, v, 3, 3, 2, nullptr, 0, 'S', &rows), 0);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(Rest(f), "#S\n1 2 3\n");
     std::fclose(f);
 }
 
 // A long name is cut to its field; the next row is still read from the next line.
 TEST(KeywordReader, ANameLongerThanItsFieldIsCut) {
     FILE *f = Stream("#S\n1 2 3 " + std::string(100, 'N') + "\n4 5 6 B\n");
-    double v[30];
-    char texts[3 * 41];
-    int rows = 0;
-    ASSERT_EQ(Read_Keyword_Value_Block(f, v, 3, 3, 30, texts, 41, 'S', &rows), 1);
-    EXPECT_EQ(rows, 2);
-    EXPECT_EQ(std::string(texts), std::string(40, 'N'));
-    EXPECT_STREQ(texts + 41, "B");
+    KeywordBlock b;
+    ASSERT_EQ(Read_Keyword_Block(f, 3, 10, 41, 'S', &b), 2);
+    EXPECT_EQ(b.names, (std::vector<std::string>{std::string(40, 'N'), "B"}));
     std::fclose(f);
 }
 
@@ -216,17 +317,11 @@ TEST(KeywordReader, ANameLongerThanItsFieldIsCut) {
 // row over two lines, or a row of more numbers than it takes.
 TEST(KeywordReader, NamesThatBeginWithANumber) {
     FILE *f = Stream("#S\n12,5 300,0\n-12,5 -381,2 -358,9 LK2 Stuetze B\n1 2 3 4 Lk\n1 2 3 Lk 4\n5;6;7;\n");
-    double v[30];
-    char texts[10 * 41];
-    int rows = 0;
-    ASSERT_EQ(Read_Keyword_Value_Block(f, v, 3, 3, 30, texts, 41, 'S', &rows), 1);
-    ASSERT_EQ(rows, 4);
-    EXPECT_EQ(v[2], -12.5);  // the continuation blanks allow
-    EXPECT_EQ(Keyword_Row_Numeric_Name(0), 3);
-    EXPECT_EQ(Keyword_Row_Numeric_Name(1), 4);
-    EXPECT_EQ(Keyword_Row_Numeric_Name(2), 0);
-    EXPECT_EQ(Keyword_Row_Numeric_Name(3), 0);
-    EXPECT_EQ(Keyword_Row_Numeric_Name(4), 0);
+    KeywordBlock b;
+    ASSERT_EQ(Read_Keyword_Block(f, 3, 10, 41, 'S', &b), 4);
+    EXPECT_EQ(b.values[2], -12.5);  // the continuation blanks allow
+    const int lines[4] = {3, 4, 0, 0};
+    for (size_t r = 0; r < 4; ++r) EXPECT_EQ(b.rows[r].numeric_name, lines[r]) << r;
     std::fclose(f);
 }
 
@@ -402,11 +497,10 @@ TEST(FileDialog, AFileThatDoesNotOpenIsSaidOnceWithItsReason) {
         if (c.write) {
             EXPECT_EQ(Open_File_Dialog(1), nullptr);
         } else {
-            double v[30];
-            int rows = 7;
-            EXPECT_EQ(Read_Values_From_Chosen_File(v, &rows, 3, 3, 10, nullptr, 0, 'S'), 1);
-            EXPECT_EQ(rows, 7);  // nothing read
-            EXPECT_EQ(Keyword_Block_End()->reason, KEYWORD_END_NOT_OPENED);
+            KeywordBlock b;
+            EXPECT_EQ(Read_Block_From_Chosen_File(3, 10, 0, 'S', &b), 0);
+            EXPECT_TRUE(b.rows.empty());  // nothing read
+            EXPECT_EQ(b.end.reason, KEYWORD_END_NOT_OPENED);
         }
         ASSERT_EQ(d.s.boxes().size(), boxes + 1);
         EXPECT_EQ(d.s.boxes().back().lines, std::vector<std::string>{c.note});
@@ -414,10 +508,9 @@ TEST(FileDialog, AFileThatDoesNotOpenIsSaidOnceWithItsReason) {
     }
     // A cancelled dialog is no file that did not open.
     d.s.click_element(zqhost::Elem::Break);
-    double v[30];
-    int rows = 0;
-    EXPECT_EQ(Read_Values_From_Chosen_File(v, &rows, 3, 3, 10, nullptr, 0, 'S'), 1);
-    EXPECT_EQ(Keyword_Block_End()->reason, KEYWORD_END_NOT_READ);
+    KeywordBlock b;
+    EXPECT_EQ(Read_Block_From_Chosen_File(3, 10, 0, 'S', &b), 0);
+    EXPECT_EQ(b.end.reason, KEYWORD_END_NOT_READ);
 }
 
 // The reader behind the dialog: a cancelled dialog reads nothing and says 1.

@@ -18,7 +18,7 @@ namespace {
 
 struct ImportCase {
     const char *name;
-    const char *script;              // after "screen 1280x1024"; "@PROJEKT@" stands for the run's project folder
+    std::string script;              // after "screen 1280x1024"; "@PROJEKT@" stands for the run's project folder
     std::vector<std::string> saved;  // the names of the saved combinations ("~" for blanks, code page 850)
     int notes = -1;                  // the notes the run showed (-1: not counted)
     std::vector<std::string> printed = {};  // texts the saved print list holds (code page 850)
@@ -34,6 +34,39 @@ std::vector<std::string> Names(const char *prefix, int first, int last) {
         names.push_back(name);
     }
     return names;
+}
+
+// The import of a file named at run time, as IMPORT does it.
+std::string Import(const char *file) {
+    std::string script = IMPORT("@FILE@");
+    return script.replace(script.find("@FILE@"), 6, file);
+}
+
+// A file whose M of LK02 is written with a thousands separator (token), in blanks, semicolons with
+// decimal commas or tabs: the note names the line and the value as written and as read, both rows
+// are taken, and the saved input holds M = 1234.5 kNm (1234500000 Nmm) beside V = 198 kN.
+std::string Thousands(const char *file, const char *token) {
+    return Import(file) +
+           "expect-text \"Zahlen mit Tausendertrennzeichen gelesen\"\n"
+           "expect-text \"Zeile 2: " + token + " = 1234.5\"\n"
+           "screenshot note-thousands\n"
+           "key Enter\n"
+           "expect-text \"LK02 Tausender\"\n"
+           "expect-text \"1234.5\"\n" ENDE_SAVE
+           "expect-file NB01_01.INP contains \" 0.000000 198000.000000 1234500000.000000\"\n"
+           "expect-exit 1\n";
+}
+
+// A file whose M of LK01 carries its unit ("95.0kNm"): the note names line 2 and the token, and
+// nothing of the file is taken (the reading ends there), whatever parts the values.
+std::string Unit_At_Value(const char *file, const char *token, const char *line) {
+    return Import(file) +
+           "expect-text \"Zeile 2: '" + token + "' ist keine Zahl (nur 1 von 3 Zahlen).\"\n"
+           "expect-text \"Zeile 2 lautet: " + line + "\"\n"
+           "screenshot note-unit\n"
+           "key Enter\n"
+           "expect-no-text \"LK01\"\n"
+           "expect-no-text \"95.0\"\n" ENDE_SAVE "expect-exit 1\n";
 }
 
 const ImportCase kCases[] = {
@@ -127,6 +160,24 @@ const ImportCase kCases[] = {
      "screenshot note-no-block\n"
      "key Enter\n" ENDE_SAVE "expect-exit 1\n",
      {""}},
+    {"AThousandsSignAmongBlanks", Thousands("lasten_tausender.txt", "1,234.5"), {"LK02~Tausender", "LK03~normal"}, 1},
+    {"AThousandsSignAmongSemicolons", Thousands("lasten_tausender.csv", "1.234,5"), {"LK02~Tausender", "LK03~normal"}, 1},
+    {"AThousandsSignAmongTabs", Thousands("lasten_tausender_tab.txt", "1,234.5"), {"LK02~Tausender", "LK03~normal"}, 1},
+    // "-0.000" and "-0.04" as a frame program writes a force that vanishes: the table shows "0.0",
+    // no sign where there is no value.
+    {"ASignedZero",
+     IMPORT("lasten_minus_null.txt")
+     "expect-text \"LK1 Feld\"\n"
+     "expect-text \"250.0\"\n"
+     "expect-no-text \"-0.0\"\n"
+     "screenshot signed-zero\n" ENDE_SAVE "expect-exit 1\n",
+     {"LK1~Feld"}, 0},
+    {"AUnitAtTheValueAmongBlanks", Unit_At_Value("lasten_einheit.txt", "95.0kNm", "0 95.0kNm 165.0 LK01 Einheit am Wert"),
+     {""}, 1},
+    {"AUnitAtTheValueAmongSemicolons",
+     Unit_At_Value("lasten_einheit.csv", "95,0kNm", "0;95,0kNm;165,0;LK01 Einheit am Wert"), {""}, 1},
+    {"AUnitAtTheValueAmongTabs", Unit_At_Value("lasten_einheit_tab.txt", "95.0kNm", "0 95.0kNm 165.0 LK01 Einheit am Wert"),
+     {""}, 1},
 };
 
 void PrintTo(const ImportCase &c, std::ostream *os) { *os << c.name; }

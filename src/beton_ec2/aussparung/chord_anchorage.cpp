@@ -157,9 +157,37 @@ AnchorageLengths Set_Anchorage_Lengths(OpeningModel *model) {
     return lengths;
 }
 
+bool Anchorage_Derivation_Printed(const OpeningModel *model, int detail) {
+    return model && detail >= 1 && model->print.intermediate_results;
+}
+
+void Print_Anchorage_Summary(FILE *stream, const AnchorageLengths &lengths, int chord) {
+    const ChordAnchorage &c = lengths.chord[chord];
+    if (!stream || !lengths.computed || c.l_b < 0.0) return;
+    const AnchorageDesign &a = c.bars;
+    FILE *f = stream;
+    if (!a.old_rules)
+        Oli_Printf(f, "╬t╬tl╬\\b,rqd╬r = %.2lf cm (Verbund %s, f╬\\bd╬r = %.2lf N/mm²)\n"_cp, a.lb_rqd_fyd,
+                   a.good_bond ? "gut" : "mäßig"_cp, a.fbd);
+    // EN 1992-1-1 (8.4): l_bd = α1 α2 α3 α4 α5 l_b,rqd σ_sd/f_yd ≥ l_b,min with σ_sd/f_yd =
+    // A_s,erf/A_s,vorh; the factors α are taken as one (their product is at most one).
+    Oli_Printf(f, "╬t╬tl╬\\bd╬r = max(║╬\\1╬r%s║╬\\2╬r%s║╬\\3╬r%s║╬\\4╬r%s║╬\\5╬r%sl╬\\b,rqd╬r%s"
+                  "A╬\\s,erf╬r/A╬\\s,vorh╬r, l╬\\b,min╬r) = %.2lf cm\n"_cp,
+               kDot, kDot, kDot, kDot, kDot, kDot, c.l_b);
+    Oli_Printf(f, "╬t╬tmit ║╬\\1╬r%s║╬\\2╬r%s║╬\\3╬r%s║╬\\4╬r%s║╬\\5╬r = %.2lf, l╬\\b,min╬r = %.2lf cm\n"_cp, kDot,
+               kDot, kDot, kDot, a.alpha, a.lb_min);
+    Oli_Printf(f, "╬t╬terf l╬\\b╬r"_cp);
+    if (lengths.strut_angle == 0)
+        Oli_Printf(f, " = max(l╬\\bd╬r+úd, l╬\\bd╬r/2+2%súd)+d╬\\b╬r\n"_cp, kDot);
+    else
+        Oli_Printf(f, " = l╬\\bd╬r+úd+d╬\\b╬r\n"_cp);
+    Oli_Printf(f, "╬t╬tmit úd = %.1lf cm, d╬\\b,l╬r = %.1lf cm, d╬\\b,r╬r = %.1lf cm\n"_cp, c.delta_d,
+               lengths.d_b[SIDE_LEFT], lengths.d_b[SIDE_RIGHT]);
+}
+
 void Print_Anchorage_Lengths(const OpeningModel *model, const AnchorageLengths &lengths, FILE *stream,
                              int detail) {
-    if (!model || !lengths.computed || !stream || detail < 1 || !model->print.intermediate_results) return;
+    if (!model || !lengths.computed || !stream || !Anchorage_Derivation_Printed(model, detail)) return;
     FILE *f = stream;
     Oli_Printf(f, "╬HMinimale Verankerungslängen\n"_cp);
     Oli_Printf(f, lengths.strut_angle == 0 ? "Annahme: Druckstrebenwinkel cot(░) = 2\n"_cp

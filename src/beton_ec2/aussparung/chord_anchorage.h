@@ -40,3 +40,11 @@ AnchorageLengths Set_Anchorage_Lengths(OpeningModel *model);
 // option "Zwischenergebnisse" of the model.
 void Print_Anchorage_Lengths(const OpeningModel *model, const AnchorageLengths &lengths, FILE *stream,
                              int detail);
+
+// Whether Print_Anchorage_Lengths writes the derivation at that detail.
+bool Anchorage_Derivation_Printed(const OpeningModel *model, int detail);
+
+// What a chord's required lengths follow from, in two lines beside their checks (lines of the
+// checks' tab stops): l_b,rqd with its bond condition, the factors α, l_b,min and l_bd, and the
+// shift by the bar layers' distance and the hanger terms. Nothing for a chord without length.
+void Print_Anchorage_Summary(FILE *stream, const AnchorageLengths &lengths, int chord);

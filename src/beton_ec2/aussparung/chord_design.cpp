@@ -37,8 +37,9 @@ void preset_chord(ChordResults *c) {
 
 // Share of V in the upper chord from the effective stiffnesses k I of both chords by the method's
 // stiffness factor, with f_cd in kN/cm². The estimate holds the chord bars A_su,o, A_so,o, A_su,u,
-// A_so,u.
-double stiffness_share(const ChordSection *cs, const ChordProperties &p, double f_cd,
+// A_so,u. The factors k go into the record beside the second moments, as the share of the bars
+// they came from.
+double stiffness_share(ChordSection *cs, const ChordProperties &p, double f_cd,
                        const double est[4]) {
     const auto stiffness_factor = Opening_Method_Rules(cs->method)->stiffness_factor;
     const double nu_o = f_cd > 0.0 ? cs->upper.N / (f_cd * p.A_o) : 0.0;
@@ -48,6 +49,8 @@ double stiffness_share(const ChordSection *cs, const ChordProperties &p, double 
     const double d_u = est[3] > est[2] - 0.001 ? cs->e_u - cs->d_ou : cs->e_u - cs->d_uu;
     const double k_o = stiffness_factor(nu_o, 100.0 * est[0] / (b_e * d_o), 100.0 * est[1] / (b_e * d_o));
     const double k_u = stiffness_factor(nu_u, 100.0 * est[2] / (b_e * d_u), 100.0 * est[3] / (b_e * d_u));
+    cs->share_k_o = k_o;
+    cs->share_k_u = k_u;
     return k_o * p.I_o / (k_o * p.I_o + k_u * p.I_u);
 }
 
@@ -67,6 +70,11 @@ void preset_results(ChordSection *cs) {
     cs->eps_top = cs->eps_bottom = 0.0;
     cs->plane_factor = 1.0;
     cs->stresses = ChordForces{0.0, 0.0, 0.0, 0.0};
+    cs->lever_z = cs->lever_a = 0.0;
+    cs->share_source = CHORD_SHARE_GIVEN;
+    cs->share_k_o = cs->share_k_u = 1.0;
+    cs->share_I_o = cs->share_I_u = 0.0;
+    cs->hanger_terms = HangerTerms{};
 }
 
 // The whole section at the middle of the opening, designed in work for bending with axial force and
@@ -156,6 +164,8 @@ ChordForces chord_forces(const OpeningMethodRules &rules, OpeningStatics *o, Cho
     if (rules.warns_near_support && std::fabs(o->V) > 0.001 &&
         std::fabs(o->M / o->V) < kNearSupportArm)
         cs->warnings |= kChordWarnNearSupport;
+    cs->lever_z = o->z;
+    cs->lever_a = o->a;
     ChordForces f{0.0, 0.0, 0.0, 0.0};
     if (rules.chord_forces)
         rules.chord_forces(*o, &f);
@@ -378,6 +388,9 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
     // share (Chord_Upper_Compressed).
     const bool given = cs->share >= 0.001;
     const bool iterate = !given && rules.stiffness_factor;
+    cs->share_source = given ? CHORD_SHARE_GIVEN : iterate ? CHORD_SHARE_EFFECTIVE : CHORD_SHARE_GROSS;
+    cs->share_I_o = p.I_o;
+    cs->share_I_u = p.I_u;
     const double f_cd = mat->concrete[0].fcd * kNmm2ToKNcm2;
     double est[4] = {0.0, 0.0, 0.0, 0.0};  // A_su,o, A_so,o, A_su,u, A_so,u
     double s_o = 0.0;                       // the upper chord's share the iteration starts from
@@ -396,6 +409,7 @@ int Design_Opening_Chords(int code_flag, ChordSection *cs, ChordWork *work) {
         share_shear(cs, p.I_o / (p.I_o + p.I_u));
     }
     zero_point(rules, &o, cs, &d.l_left, &d.l_right);
+    if (rules.hanger_terms) cs->hanger_terms = rules.hanger_terms(o);
 
     double opening_need = 0.0;  // the largest 1.5 z cot θ of the chord shear designs
     int result = design_pass(d, rules, o, p, cs, work, &opening_need);

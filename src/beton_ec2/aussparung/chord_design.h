@@ -46,6 +46,13 @@ enum ChordLayout {
     kChordLayersBottomRaised, // the top layer at the limit, the bottom one raised
 };
 
+// How the share of V in the compression chord was found.
+enum ChordShareSource {
+    CHORD_SHARE_GIVEN = 0,      // the engineer's share
+    CHORD_SHARE_GROSS = 1,      // by the gross stiffnesses I of the chords
+    CHORD_SHARE_EFFECTIVE = 2,  // by the effective stiffnesses k I, iterated with the chord bars
+};
+
 // A chord refused because its longitudinal bars exceed the largest reinforcement of a beam
 // (Beam_Max_Reinforcement, material/detailing.h): the least any layout tried needs, and what the
 // rule admits.
@@ -75,6 +82,8 @@ struct ChordResults {
     double z;           // inner lever arm of the shear design, cm
     int layout;               // ChordLayout of the bars taken
     ChordSteelBeyond beyond;  // a chord refused for bars beyond the maximum (its areas are -1)
+    ShearStrutLimit strut;    // the limits its cot θ was chosen between (6.2.3 (2))
+    bool strut_steepened;     // θ then steepened so that V_Rd,max carries V_Ed
 };
 
 // The opening and its forces for one load combination, and the design's results.
@@ -134,6 +143,15 @@ struct ChordSection {
     ChordForces stresses;
     double plane_factor;  // 1, or the factor the plane's stresses were divided by to carry the
                           // loads (the ultimate plane of a design without bars)
+    // What the forces of the chords were found from, as the list states them (cm, cm⁴, kN):
+    // the lever arm z of the chord forces and the distance a from the whole section's centroid up
+    // to the upper chord force, as the method's rule gave them; the share's source, and the
+    // factors k on the chords' second moments I whose stiffnesses k I share V (k = 1 for the gross
+    // ones); the terms of the method's hanger forces.
+    double lever_z, lever_a;
+    int share_source;  // ChordShareSource
+    double share_k_o, share_k_u, share_I_o, share_I_u;
+    HangerTerms hanger_terms;
 };
 
 // The records one chord design works in: the section solver's section, its results for the whole

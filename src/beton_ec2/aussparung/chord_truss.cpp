@@ -319,6 +319,8 @@ void record_shear(const ShearSection *s, ChordResults *c, const ShearOutcome &o)
     c->V_Rdc = s->resistance[0];
     c->rho_l = s->ratio[0];
     c->V_Rdmax = s->V_Rd_max;
+    c->strut = s->strut_limit;
+    c->strut_steepened = (o.flags & SHEAR_STEEPENED) != 0;
 }
 
 // The bending design of a chord end stands when the solver found one. A compressed end designed

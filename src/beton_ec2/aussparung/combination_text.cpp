@@ -14,6 +14,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "itools/errlist.h"
+#include "itools/numeric.h"
 #include "printlist/oli_writer.h"
 #include "printlist/verdict.h"
 #include "zqhost/cp850.h"
@@ -203,10 +204,28 @@ ChordFindings chord_findings(const OpeningModel *m, const ChordSection *cs, bool
     k.minimum_governs = c->shear_mode == 2;
     k.tension = c->tension != 0;
     k.rho_l = c->rho_l;
+    k.strut = c->strut;
+    k.strut_steepened = c->strut_steepened;
     k.theta = c->theta;
     k.cot_theta = c->theta > 0.0 ? 1.0 / std::tan(c->theta * std::numbers::pi / 180.0) : 0.0;
     k.z = c->z;
     return k;
+}
+
+// Chord forces within this of those of the lever rule are that rule's (kN): half the printed digit.
+constexpr double kLeverRuleForces = 0.05;
+
+LeverFindings lever_findings(const ChordSection *cs, int detail) {
+    LeverFindings l{};
+    l.z = cs->lever_z;
+    l.a = cs->lever_a;
+    l.shown = detail >= 1 && l.z > 0.0;
+    if (!l.shown) return l;
+    double N_o, N_u;
+    Lever_Rule_Forces(cs->N, cs->M * kKNmToKNcm, l.z, l.a, &N_o, &N_u);
+    l.lever_rule = std::fabs(N_o - cs->upper.N) < kLeverRuleForces &&
+                   std::fabs(N_u - cs->lower.N) < kLeverRuleForces;
+    return l;
 }
 
 // The plane of the whole section's design whose stresses give the chord forces: its strains at the
@@ -254,18 +273,72 @@ void print_zero_point(FILE *f, bool upper, const ChordFindings &k) {
 
 void print_forces(FILE *f, const ChordTexts &t, const ChordFindings &k) {
     const char *pre = OliLinePrefix;
-    Oli_Printf(f, t.forces, pre, k.N, k.V);
+    // A force or moment that rounds to zero at one decimal has no sign to show: a chord force of
+    // -0.03 kN (a chord the section's forces leave all but unloaded) reads "0.0 kN", not "-0.0 kN".
+    const auto one = [](double x) { return Unsigned_Zero(x, 1); };
+    Oli_Printf(f, t.forces, pre, one(k.N), one(k.V));
     if (k.one_moment)
-        Oli_Printf(f, t.moment_one, std::fabs(k.M_l));
+        Oli_Printf(f, t.moment_one, one(std::fabs(k.M_l)));
     else
-        Oli_Printf(f, t.moment_pair, k.M_l, k.M_r);
+        Oli_Printf(f, t.moment_pair, one(k.M_l), one(k.M_r));
     Oli_Printf(f, "\n");
     // A chord at f_cd over its whole depth has no moment about its centroid; the sum over its
-    // stresses leaves one of the order of the rounding of its force times its depth. Printed as it
-    // stands it read "-0.0 kNm", a sign where there is no moment.
+    // stresses leaves one of the order of the rounding of its force times its depth.
     if (k.stresses_shown)
         Oli_Printf(f, "%sAus den Spannungen im %sgurt: N = %.1lf kN, Gurtmoment um den Gurtschwerpunkt %.1lf kNm\n",
-                   pre, t.name, k.N_stresses, std::fabs(k.M_stresses) < 0.05 ? 0.0 : k.M_stresses);
+                   pre, t.name, one(k.N_stresses), one(k.M_stresses));
+}
+
+// Where the strut angle was chosen between limits (EN 1992-1-1 6.2.3 (2)), what cot θ follows from:
+// σ_cd and V_Rd,cc of the national formula (6.7aDE), or the recommended upper limit, each lowered
+// over the band of an axial tension towards min cot θ (cot θ = U - |σ_cd|/f_ctm (U - min cot θ),
+// min cot θ from |σ_cd| = f_ctm on), and the strut then steepened for V_Rd,max.
+void print_strut_limit(FILE *f, bool upper, const ChordFindings &k) {
+    const ShearStrutLimit &s = k.strut;
+    const char *pre = OliLinePrefix;
+    const char *index = upper ? "o" : "u";
+    const bool band = s.band > 0.0 && s.upper > s.cot_min;
+    const auto sigma = [&] {
+        Oli_Printf(f, "%s  ╠╬\\cd╬r = %.2lf N/mm²"_cp, pre, s.sigma_cd);
+        if (s.sigma_limited)
+            Oli_Printf(f, " (Druck höchstens 0.2%sf╬\\cd╬r)"_cp, kDot);
+        else
+            Oli_Printf(f, " (A╬\\c╬r = %.1lf cm²)"_cp, s.A_c);
+    };
+    if (s.rule == SHEAR_STRUT_NATIONAL) {
+        Oli_Printf(f, "%sDruckstrebenneigung n. NA-DE (6.7aDE) mit f╬\\cd╬r = %.2lf N/mm²:\n"_cp, pre, s.f_cd);
+        sigma();
+        Oli_Printf(f, ", V╬\\Rd,cc╬r = %.2lf kN"_cp, s.V_Rd_cc);
+        if (s.formula > 0.0) {
+            Oli_Printf(f, ",\n%s  cot ░ = (1.2 + 1.4%s╠╬\\cd╬r/f╬\\cd╬r)/(1 - V╬\\Rd,cc╬r/|V╬\\Ed,%s╬r|) = %.2lf"_cp,
+                       pre, kDot, index, s.formula);
+            if (s.formula > s.cot_max)
+                Oli_Printf(f, " > max cot ░ = %.2lf"_cp, s.cot_max);
+            else if (s.formula < s.cot_min)
+                Oli_Printf(f, " < min cot ░ = %.2lf"_cp, s.cot_min);
+        } else {  // the formula sets no limit
+            Oli_Printf(f, " ‗ |V╬\\Ed,%s╬r|: max cot ░ = %.2lf"_cp, index, s.cot_max);
+        }
+    } else if (s.rule == SHEAR_STRUT_RECOMMENDED && (band || k.strut_steepened)) {
+        Oli_Printf(f, "%sDruckstrebenneigung: max cot ░ = %.2lf"_cp, pre, s.cot_max);
+        if (band) {
+            Oli_Printf(f, ",\n");
+            sigma();
+        }
+    } else {
+        return;
+    }
+    if (band) {
+        Oli_Printf(f, ",\n%s  Längszug mit f╬\\ctm╬r = %.2lf N/mm²: "_cp, pre, s.f_ctm);
+        if (s.band >= 1.0)
+            Oli_Printf(f, "|╠╬\\cd╬r| ‗ f╬\\ctm╬r, min cot ░ = %.2lf"_cp, s.cot_min);
+        else
+            Oli_Printf(f, "cot ░ = %.2lf - |╠╬\\cd╬r|/f╬\\ctm╬r%s(%.2lf - %.2lf) = %.2lf"_cp, s.upper, kDot,
+                       s.upper, s.cot_min, s.limit);
+    }
+    if (k.strut_steepened)
+        Oli_Printf(f, ",\n%s  Druckstrebe steiler gestellt, damit V╬\\Rd,mx╬r = |V╬\\Ed,%s╬r|"_cp, pre, index);
+    Oli_Printf(f, "\n");
 }
 
 // The shear design at the detail levels 1 and 2, after the stirrups are known to be needed (q: the
@@ -276,6 +349,7 @@ void print_shear_detailed(FILE *f, const ChordTexts &t, bool upper, const ChordF
     Oli_Printf(f, "\n");
     Oli_Printf(f, "%sTragfähigkeit ohne Schubbewehrung V╬\\Rdc╬r = %.2lf kN, "_cp, pre, k.V_Rdc);
     Oli_Printf(f, "max. Tragfähigkeit der Druckstrebe V╬\\Rd,mx╬r = %.2lf kN\n"_cp, k.V_Rdmax);
+    if (k.shear == CHORD_SHEAR_STRUTS && !k.minimum_governs) print_strut_limit(f, upper, k);
     if (k.shear == CHORD_SHEAR_WITHOUT) {
         Oli_Printf(f, t.V_below, pre, Oli_Sign_Le(float(k.V_abs), float(k.V_Rdc)));
         Oli_Printf(f, kArrow);
@@ -467,6 +541,55 @@ void print_plane(FILE *f, const PlaneFindings &p) {
                    pre, p.N_web);
 }
 
+// What the chord forces follow from: the lever rule at z and a, or the stresses of the whole
+// section in the chords.
+void print_lever(FILE *f, const LeverFindings &l) {
+    const char *pre = OliLinePrefix;
+    if (l.lever_rule)
+        Oli_Printf(f, "%sGurtkräfte N╬\\Ed,o╬r = ((z - a)%sN╬\\Ed╬r - M╬\\Ed╬r)/z, N╬\\Ed,u╬r = (M╬\\Ed╬r + a%sN╬\\Ed╬r)/z"_cp,
+                   pre, kDot, kDot);
+    else
+        Oli_Printf(f, "%sGurtkräfte aus den Spannungen des Gesamtquerschnitts in den Gurten"_cp, pre);
+    Oli_Printf(f, ",\n%s  Hebelarm z = %.2lf cm, Abstand der Obergurtkraft über dem Schwerpunkt a = %.2lf cm\n"_cp,
+               pre, l.z, l.a);
+}
+
+// The stiffnesses the share of V was found from, with the compression chord's share first: k I of
+// the chords, k = 1 for their gross stiffnesses.
+void print_share_stiffnesses(FILE *f, const CombinationFindings &k) {
+    const char *pre = OliLinePrefix;
+    const char *own = k.share_upper ? "o" : "u";
+    if (k.share_source == CHORD_SHARE_EFFECTIVE) {
+        Oli_Printf(f, "%s  = k╬\\%s╬r%sI╬\\%s╬r/(k╬\\o╬r%sI╬\\o╬r + k╬\\u╬r%sI╬\\u╬r) aus den effektiven Gurtsteifigkeiten\n"_cp,
+                   pre, own, kDot, own, kDot, kDot);
+        Oli_Printf(f, "%s  mit k╬\\o╬r = %.3lf, I╬\\o╬r = %.0lf cm╬/4╬r, k╬\\u╬r = %.3lf, I╬\\u╬r = %.0lf cm╬/4╬r\n"_cp, pre,
+                   k.share_k_o, k.share_I_o, k.share_k_u, k.share_I_u);
+    } else if (k.share_source == CHORD_SHARE_GROSS) {
+        Oli_Printf(f, "%s  = I╬\\%s╬r/(I╬\\o╬r + I╬\\u╬r) aus den Brutto-Gurtsteifigkeiten "
+                      "I╬\\o╬r = %.0lf cm╬/4╬r, I╬\\u╬r = %.0lf cm╬/4╬r\n"_cp,
+                   pre, own, k.share_I_o, k.share_I_u);
+    }
+}
+
+// The terms of the hanger forces: each edge hangs up the shear of the chord that ends there by its
+// factor k = 0.1 l/d + l/(3 e) + 1, with the shares of the normal force and the moment; the area is
+// the force over f_yd.
+void print_hanger_terms(FILE *f, const HangerTerms &t, double V) {
+    const char *pre = OliLinePrefix;
+    const char *left = V < 0.0 ? "o" : "u", *right = V < 0.0 ? "u" : "o";
+    Oli_Printf(f, "%s  ", pre);
+    if (std::fabs(V) > 0.001)
+        Oli_Printf(f, "T╬\\v,l╬r = |V╬\\Ed,%s╬r|%sk╬\\%s╬r + T╬\\N╬r + T╬\\M╬r, T╬\\v,r╬r = |V╬\\Ed,%s╬r|%sk╬\\%s╬r + T╬\\N╬r + T╬\\M╬r"_cp,
+                   left, kDot, left, right, kDot, right);
+    else
+        Oli_Printf(f, "T╬\\v,l╬r = T╬\\v,r╬r = T╬\\N╬r + T╬\\M╬r"_cp);
+    Oli_Printf(f, ", A╬\\s╬r = T╬\\v╬r/f╬\\yd╬r\n"_cp);
+    Oli_Printf(f, "%s  mit T╬\\N╬r = %.1lf kN, T╬\\M╬r = %.1lf kN, k = 0.1%sl/d + l/(3%se) + 1, l = %.1lf cm, d = %.1lf cm:\n"_cp,
+               pre, t.T_N, t.T_M, kDot, kDot, t.l, t.d);
+    Oli_Printf(f, "%s  k╬\\o╬r = %.3lf (e╬\\o╬r = %.1lf cm), k╬\\u╬r = %.3lf (e╬\\u╬r = %.1lf cm)\n"_cp, pre, t.k_o, t.e_o,
+               t.k_u, t.e_u);
+}
+
 void print_combination(FILE *f, const OpeningModel *m, const CombinationFindings &k, double N, double M,
                        double V, int detail) {
     const char *pre = OliLinePrefix;
@@ -475,6 +598,7 @@ void print_combination(FILE *f, const OpeningModel *m, const CombinationFindings
     Oli_Printf(f,
                "%sBemessungsgrößen im Mittelschnitt: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm, V╬\\Ed╬r = %.2lf kN\n"_cp,
                pre, N, M, V);
+    if (k.lever.shown) print_lever(f, k.lever);
     if (k.share_shown) {
         const char *chord = k.share_upper ? "Ober" : "Unter";
         if (k.share_chord_compressed)
@@ -483,11 +607,13 @@ void print_combination(FILE *f, const OpeningModel *m, const CombinationFindings
         else  // the chord the moment compresses is stretched: not called the compression chord
             Oli_Printf(f, "%sQuerkraftverteilung: %.1lf%% der Querkraft wirken im %sgurt\n", pre,
                        k.share_percent, chord);
+        print_share_stiffnesses(f, k);
     }
     if (k.plane.shown) print_plane(f, k.plane);
     print_chord(f, kUpperTexts, true, m, k.chord[CHORD_UPPER], detail);
     print_chord(f, kLowerTexts, false, m, k.chord[CHORD_LOWER], detail);
     print_hangers(f, k, detail);
+    if (k.hanger_terms.computed && k.hangers_designed) print_hanger_terms(f, k.hanger_terms, V);
 }
 
 }  // namespace
@@ -502,6 +628,13 @@ CombinationFindings Combination_Findings(const OpeningModel *model, int index, c
     k.share_upper = Chord_Upper_Compressed(cs);
     k.share_percent = 100.0 * cs->share;
     k.share_chord_compressed = (k.share_upper ? cs->upper.N : cs->lower.N) < 0.0;
+    k.share_source = cs->share_source;
+    k.share_k_o = cs->share_k_o;
+    k.share_k_u = cs->share_k_u;
+    k.share_I_o = cs->share_I_o;
+    k.share_I_u = cs->share_I_u;
+    k.lever = lever_findings(cs, detail);
+    if (detail >= 1) k.hanger_terms = cs->hanger_terms;
     k.plane = plane_findings(cs);
     k.plane.shown = detail >= 1 && model->print.intermediate_results && cs->stresses_read;
     const OpeningResult &r = model->results[index];

@@ -50,6 +50,8 @@ struct ChordFindings {
     bool minimum_governs;  // only the minimum shear reinforcement governs
     bool tension;          // the section of the governing shear design is entirely in tension
     double rho_l, theta, cot_theta, z;
+    ShearStrutLimit strut;  // the limits cot θ was chosen between
+    bool strut_steepened;   // and then steepened for V_Rd,max
 };
 
 // The compression zone of the whole section's plane whose stresses give the chord forces.
@@ -69,12 +71,27 @@ struct PlaneFindings {
     double N_web;         // the stresses in the web across the opening, kN
 };
 
+// What the chord forces were found from (detail 1 and more): the lever arm z and the distance a of
+// the upper chord force above the centroid of the whole section, by the lever rule
+// N_o = ((z - a) N - M)/z, N_u = (M + a N)/z, or, where the method takes the forces from the stresses
+// of the whole section and they differ from that rule, from those stresses.
+struct LeverFindings {
+    bool shown;
+    double z, a;      // cm
+    bool lever_rule;  // the chord forces are those of the lever rule at z and a
+};
+
 // What the text of one combination reports.
 struct CombinationFindings {
+    LeverFindings lever;
     bool share_shown;          // the share of V in the compression chord (detail 1 and more)
     double share_percent;
     bool share_upper;          // the compression chord is the upper chord
     bool share_chord_compressed;  // that chord's force is compressive (else it is only named)
+    int share_source;          // ChordShareSource: given, or the stiffnesses below
+    double share_k_o, share_k_u, share_I_o, share_I_u;
+    HangerTerms hanger_terms;  // the terms of the hanger forces (detail 1 and more), where the
+                               // method has them
     PlaneFindings plane;
     ChordFindings chord[2];    // [CHORD_UPPER], [CHORD_LOWER]
     HangerGroup hangers[HANGER_GROUP_COUNT];

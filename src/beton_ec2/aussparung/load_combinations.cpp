@@ -11,6 +11,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/input_version.h"
 #include "itools/memory.h"
+#include "itools/numeric.h"
 #include "itools/oli_table_block.h"
 #include "itools/text_fields.h"
 #include "itools/tracked_alloc.h"
@@ -254,18 +255,18 @@ void Print_Load_Table(const OpeningModel *model, FILE *stream, int heading_level
             Oli_Printf(stream, ":");
         Oli_Printf(stream, " \xCEt");
         const char *separator = "";
-        const double n = lc.N * u.force_factor, m = lc.M * u.moment_factor,
-                     v = lc.V * u.force_factor;
+        const double n = lc.N * u.force_factor, m = lc.M * u.moment_factor, v = lc.V * u.force_factor;
+        // A value that rounds to zero prints without a sign (a file's "-0.04" is "0.0", not "-0.0").
         if (show_n && std::fabs(n) > 0.01) {
-            Oli_Printf(stream, "%sN\xCE\\Ed\xCEr = %.1lf %s", separator, n, u.force);
+            Oli_Printf(stream, "%sN\xCE\\Ed\xCEr = %.1lf %s", separator, Unsigned_Zero(n, 1), u.force);
             separator = ", ";
         }
         if (show_m && std::fabs(m) > 0.01) {
-            Oli_Printf(stream, "%sM\xCE\\y,Ed\xCEr = %.1lf %s", separator, m, u.moment);
+            Oli_Printf(stream, "%sM\xCE\\y,Ed\xCEr = %.1lf %s", separator, Unsigned_Zero(m, 1), u.moment);
             separator = ", ";
         }
         if (show_v && std::fabs(v) > 0.01)
-            Oli_Printf(stream, "%sV\xCE\\z,Ed\xCEr = %.1lf %s", separator, v, u.force);
+            Oli_Printf(stream, "%sV\xCE\\z,Ed\xCEr = %.1lf %s", separator, Unsigned_Zero(v, 1), u.force);
         Oli_Printf(stream, "\n");
     }
     Oli_End_Text(stream);

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "beton_ec2/aussparung/import_log.h"
-#include "itools/tracked_alloc.h"
 #include "material/plane_geometry.h"
 #include "screenkit/beamcut_import.h"
 #include "screenkit/env_tools.h"
@@ -199,6 +198,28 @@ std::string Numeric_Names(const std::vector<std::pair<int, int>> &rows) {
     return text;
 }
 
+// The rows with a value written with thousands separators, for the note: the rule they were read
+// by, and each row's line with its first such value as the file writes it and as it was read
+// ("Zeile 2: 1,234.5 = 1234.5"), so that the user sees the reading before the design takes it.
+std::string Thousands_Read(const std::vector<std::pair<int, std::string>> &rows) {
+    if (rows.empty()) return "";
+    std::string text = "Zahlen mit Tausendertrennzeichen gelesen (das letzte Komma oder der letzte Punkt "
+                       "ist das Dezimalzeichen):";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i == static_cast<size_t>(kNumbersNamed)) {
+            text += "\n...";
+            break;
+        }
+        const auto &[line, token] = rows[i];
+        double value = 0;
+        Keyword_Number(token.data(), token.size(), &value);
+        char read[64];
+        std::snprintf(read, sizeof read, "%.15g", value);
+        text += "\nZeile " + std::to_string(line) + ": " + token + " = " + read;
+    }
+    return text;
+}
+
 // The parts of a note, one after the other; nothing shown when all are empty.
 void Tell(std::initializer_list<std::string> parts) {
     std::string text;
@@ -324,79 +345,70 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice) {
 
 std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
     std::vector<ImportedLoad> loads;
-    auto *values = static_cast<double *>(Memory_Required(
-        Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(kValuesPerRow) * LC_MAX_COMBINATIONS, sizeof(double))));
-    // A name is read as long as the line holds it, so that a longer one is cut with a note.
-    auto *names = static_cast<char *>(
-        Memory_Required(Tracked_Calloc(__FILE__, __LINE__, "null", static_cast<size_t>(kTextLineSize) * LC_MAX_COMBINATIONS, 1)));
     // The table's units to kN and kNm, for the bound of a usable value.
     const double force = unit_choice == LC_UNITS_N_NM ? 0.001 : 1;
     const double moment = unit_choice == LC_UNITS_KN_KNCM ? 0.01 : unit_choice == LC_UNITS_N_NM ? 0.001 : 1;
-    {
-        int count = 0;
-        Read_Values_From_Chosen_File(values, &count, kValuesPerRow, kValuesPerRow, LC_MAX_COMBINATIONS, names,
-                                     kTextLineSize, 'S');
-        const KeywordBlockEnd &end = *Keyword_Block_End();
-        if (end.reason == KEYWORD_END_NOT_OPENED) {
-            // The dialog has said that the file did not open, and why; its format was never read.
-        } else if (count < 1) {
-            // The note names the first line that could not be read and why, beside the sentence
-            // of old (a cancelled choice names no line).
-            Tell({"Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp,
-                  Reading_End_Note(end, 0, zqhost::Coding_Of_Text(end.text))});
-        } else {
-            std::string truncated;
-            if (Keyword_Block_Truncated()) {
-                // The dialog promises this many; the file held more, and the user should know.
-                char text[160];
-                std::snprintf(text, sizeof text, "Die Datei enthält mehr als %d Schnittgrößenkombinationen;\nnur die ersten %d wurden eingelesen."_cp,
-                              LC_MAX_COMBINATIONS, count);
-                truncated = text;
-            }
-            // The names come as their file was written: as UTF-8 when the file begins with the
-            // byte-order mark of UTF-8, else in the coding its names and the line the reading
-            // ended at show (UTF-8 when all of them are valid UTF-8; otherwise Windows-1252, as a
-            // spreadsheet's plain CSV, or code page 850, as older programs write, by the letters
-            // each reading gives).
-            std::string texts = end.text;
-            for (int r = 0; r < count; ++r) texts += "\n" + std::string(names + static_cast<size_t>(r) * kTextLineSize);
-            const TextCoding coding = end.utf8_mark ? TextCoding::Utf8 : zqhost::Coding_Of_Text(texts);
-            std::vector<int> refused, cut, signs_left_out;
-            std::vector<std::pair<int, int>> numeric_names;
-            std::u32string signs;
-            loads.reserve(static_cast<size_t>(count));
-            for (int r = 0; r < count; ++r) {
-                ImportedLoad load{};
-                load.N = values[r * kValuesPerRow];
-                load.M = values[r * kValuesPerRow + 1];
-                load.V = values[r * kValuesPerRow + 2];
-                if (!Usable(load.N * force) || !Usable(load.M * moment) || !Usable(load.V * force)) {
-                    refused.push_back(Keyword_Row_Line(r));
-                    continue;
-                }
-                std::string name = names + static_cast<size_t>(r) * kTextLineSize;
-                // A NUL byte in a name (a damaged file) is left out by the reader, the signs after
-                // it kept; it is named with the signs left out.
-                std::u32string left_out;
-                if (Keyword_Row_Text_Nuls(r) > 0) left_out += U'\0';
-                name = zqhost::Cp850_From_Coding(name, coding, &left_out);
-                if (!left_out.empty()) signs_left_out.push_back(Keyword_Row_Line(r));
-                if (const int line = Keyword_Row_Numeric_Name(r)) numeric_names.emplace_back(Keyword_Row_Line(r), line);
-                for (char32_t sign : left_out)
-                    if (signs.find(sign) == std::u32string::npos) signs += sign;
-                if (Trimmed_Length(name.c_str()) > LC_NAME_CHARS) cut.push_back(Keyword_Row_Line(r));
-                Fill_Name(load, name.c_str());
-                loads.push_back(load);
-            }
-            // One note: where the reading ended (the rows before it are taken; the user decides
-            // what to do with the rest of the file), then what of the rows read was left out.
-            Tell({Reading_End_Note(end, count, coding), truncated,
-                  Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs), Numeric_Names(numeric_names),
-                  Coding_Note(coding)});
-        }
+    // A name is read as long as the line holds it, so that a longer one is cut with a note.
+    KeywordBlock block;
+    const int count = Read_Block_From_Chosen_File(kValuesPerRow, LC_MAX_COMBINATIONS, kTextLineSize, 'S', &block);
+    const KeywordBlockEnd &end = block.end;
+    if (end.reason == KEYWORD_END_NOT_OPENED) return loads;  // the dialog has said why; no format was read
+    if (count < 1) {
+        // The note names the first line that could not be read and why, beside the sentence of
+        // old (a cancelled choice names no line).
+        Tell({"Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp,
+              Reading_End_Note(end, 0, zqhost::Coding_Of_Text(end.text))});
+        return loads;
     }
-    Tracked_Free(__FILE__, __LINE__, "null", values);
-    Tracked_Free(__FILE__, __LINE__, "null", names);
+    std::string truncated;
+    if (block.truncated) {
+        // The dialog promises this many; the file held more, and the user should know.
+        char text[160];
+        std::snprintf(text, sizeof text, "Die Datei enthält mehr als %d Schnittgrößenkombinationen;\nnur die ersten %d wurden eingelesen."_cp,
+                      LC_MAX_COMBINATIONS, count);
+        truncated = text;
+    }
+    // The names come as their file was written: as UTF-8 when the file begins with the byte-order
+    // mark of UTF-8, else in the coding its names and the line the reading ended at show (UTF-8
+    // when all of them are valid UTF-8; otherwise Windows-1252, as a spreadsheet's plain CSV, or
+    // code page 850, as older programs write, by the letters each reading gives).
+    std::string texts = end.text;
+    for (const std::string &name : block.names) texts += "\n" + name;
+    const TextCoding coding = end.utf8_mark ? TextCoding::Utf8 : zqhost::Coding_Of_Text(texts);
+    std::vector<int> refused, cut, signs_left_out;
+    std::vector<std::pair<int, int>> numeric_names;
+    std::vector<std::pair<int, std::string>> thousands;
+    std::u32string signs;
+    loads.reserve(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        const KeywordRow &row = block.rows[static_cast<size_t>(r)];
+        const double *v = &block.values[static_cast<size_t>(r) * kValuesPerRow];
+        ImportedLoad load{};
+        load.N = v[0];
+        load.M = v[1];
+        load.V = v[2];
+        if (!Usable(load.N * force) || !Usable(load.M * moment) || !Usable(load.V * force)) {
+            refused.push_back(row.line);
+            continue;
+        }
+        // A NUL byte in a name (a damaged file) is left out by the reader, the signs after it
+        // kept; it is named with the signs left out.
+        std::u32string left_out;
+        if (row.text_nuls > 0) left_out += U'\0';
+        const std::string name = zqhost::Cp850_From_Coding(block.names[static_cast<size_t>(r)], coding, &left_out);
+        if (!left_out.empty()) signs_left_out.push_back(row.line);
+        if (row.numeric_name) numeric_names.emplace_back(row.line, row.numeric_name);
+        if (!row.thousands.empty()) thousands.emplace_back(row.line, row.thousands);
+        for (char32_t sign : left_out)
+            if (signs.find(sign) == std::u32string::npos) signs += sign;
+        if (Trimmed_Length(name.c_str()) > LC_NAME_CHARS) cut.push_back(row.line);
+        Fill_Name(load, name.c_str());
+        loads.push_back(load);
+    }
+    // One note: where the reading ended (the rows before it are taken; the user decides what to do
+    // with the rest of the file), then what of the rows read was left out or read by a rule.
+    Tell({Reading_End_Note(end, count, coding), truncated, Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs),
+          Numeric_Names(numeric_names), Thousands_Read(thousands), Coding_Note(coding)});
     return loads;
 }
 

@@ -46,9 +46,11 @@ std::vector<ImportedLoad> Component_Import_Rows(int unit_choice);
 // Import from a text file for a table in unit_choice, once confirmed (Inquiry_Dialog(1, 390, 230,
 // …, Draw_Textfile_Import_Info)): the file dialog, the "#S" block with three values and a name per
 // row, at most LC_MAX_COMBINATIONS rows (more: the user is told). Nothing read gives the note
-// "Es wurden keine Schnittgrößenkombinationen eingelesen." and no rows. A row whose values are not
-// numbers or lie beyond 10^8 kN or kNm is left out, a name beyond 40 characters cut; one note
-// names the lines of both.
+// "Es wurden keine Schnittgrößenkombinationen eingelesen." and no rows. A token that is no number
+// as a whole ("95.0kNm") ends the reading, and the note names its line and the token. A row whose
+// values are not numbers or lie beyond 10^8 kN or kNm is left out, a name beyond 40 characters cut;
+// one note names the lines of both, and the lines whose values were read with thousands separators
+// ("1,234.5" = 1234.5, Keyword_Number's rule).
 std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice);
 
 // Whether a row's forces (display units) all lie within 0.01 of zero: the row holds no load.

@@ -465,7 +465,9 @@ int Main_Property_Sheet(void) {
                 drop_page();
                 NAD_Selection_Sheet();
                 Set_Safety_Factors_from_NAD(&m->safety, NAD_SITUATION_PERSISTENT);
-                st.results_valid = 0;
+                // The set states the minimum strength classes and the covers of the exposure
+                // classes: the check derives them anew before the page shows them.
+                Main_Sheet_Page_Changed(m);
                 break;
             case BAR_PRINT_OPTIONS:
                 drop_page();

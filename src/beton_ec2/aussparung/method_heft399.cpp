@@ -87,4 +87,5 @@ extern const OpeningMethodRules kMethodHeft399 = {
     .chord_forces = nullptr,
     .hanger_groups = kHangersLeftRight,
     .hangers = Heft599_Hangers,
+    .hanger_terms = Heft599_Hanger_Terms,
 };

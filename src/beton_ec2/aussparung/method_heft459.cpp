@@ -66,4 +66,5 @@ extern const OpeningMethodRules kMethodHeft459 = {
     .chord_forces = nullptr,
     .hanger_groups = kHangerGroups,
     .hangers = hangers,
+    .hanger_terms = nullptr,
 };

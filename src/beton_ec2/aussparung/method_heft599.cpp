@@ -138,10 +138,14 @@ void chord_forces(const OpeningStatics &o, ChordForces *out) {
 
 }  // namespace
 
-void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v,
-                     HangerGroup groups[HANGER_GROUP_COUNT]) {
-    const double N = o.N, M = o.M, V = o.V, l = o.l;
-    const double T_N = kNormalForceFactor * (o.A_o + o.A_u) * std::fabs(N) / o.A_c;
+HangerTerms Heft599_Hanger_Terms(const OpeningStatics &o) {
+    const double M = o.M, l = o.l;
+    HangerTerms t{};
+    t.computed = true;
+    t.l = l;
+    t.e_o = o.e_o;
+    t.e_u = o.e_u;
+    t.T_N = kNormalForceFactor * (o.A_o + o.A_u) * std::fabs(o.N) / o.A_c;
     // Effective depth and depth of the compressed chord; without a moment no chord is compressed
     // and d is taken as 1 m.
     double d = kDepthWithoutMoment, e = 0.0;
@@ -152,11 +156,19 @@ void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v,
         d = o.h - o.d_oo;
         e = o.e_u;
     }
+    t.d = d;
     const double x = std::min(o.xi * d, o.h);  // depth of the compression zone
-    const double T_M = (std::max(x, e) - e) * kMomentFactor * std::fabs(M) / (o.z * d);
-    const double k_o = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_o + 1.0;
-    const double k_u = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_u + 1.0;
-    const double t_o = std::fabs(v.V_o) * k_o, t_u = std::fabs(v.V_u) * k_u;
+    t.T_M = (std::max(x, e) - e) * kMomentFactor * std::fabs(M) / (o.z * d);
+    t.k_o = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_o + 1.0;
+    t.k_u = kSpanOverDepth * l / d + kSpanOverChord * l / o.e_u + 1.0;
+    return t;
+}
+
+void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v,
+                     HangerGroup groups[HANGER_GROUP_COUNT]) {
+    const HangerTerms t = Heft599_Hanger_Terms(o);
+    const double V = o.V, T_N = t.T_N, T_M = t.T_M;
+    const double t_o = std::fabs(v.V_o) * t.k_o, t_u = std::fabs(v.V_u) * t.k_u;
     HangerGroup &left = groups[0], &right = groups[1];  // kHangersLeftRight
     if (V > 0.001) {
         left.T = t_u + T_N + T_M;
@@ -190,4 +202,5 @@ extern const OpeningMethodRules kMethodHeft599 = {
     .chord_forces = chord_forces,
     .hanger_groups = kHangersLeftRight,
     .hangers = Heft599_Hangers,
+    .hanger_terms = Heft599_Hanger_Terms,
 };

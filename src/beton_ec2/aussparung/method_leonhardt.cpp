@@ -39,4 +39,5 @@ extern const OpeningMethodRules kMethodLeonhardt = {
     .chord_forces = nullptr,
     .hanger_groups = kHangersLeftRight,
     .hangers = hangers,
+    .hanger_terms = nullptr,
 };

@@ -427,6 +427,14 @@ int check(OpeningModel *model, FILE *stream, std::vector<std::string> *kept, int
     derive_concrete(m);
     m.durability_face_count = 0;
     m.durability_warning = 0;
+    // A beam has one set of exposure classes for all its surfaces: the sheet offers the bottom
+    // face's, and the top face takes them here, before any cover or minimum class is asked of
+    // either. Taken anywhere later (when the sheet is built), the check between would find the top
+    // face's covers and minimum class from the class chosen before.
+    if (m.section_type != SECTION_SLAB) {
+        m.corrosion_top = m.corrosion_bottom;
+        m.attack_top = m.attack_bottom;
+    }
 
     // Design compressive strength α_cc f_ck / γ_c (EN 1992-1-1 3.1.6 (1), 11.3.5 (1) for
     // lightweight concrete, EN 1992-2 3.1.6 (101) for bridges), with γ_c as the set holds it.

@@ -134,6 +134,18 @@ struct HangerGroup {
     double A;  // required area, cm²; -1: no design
 };
 
+// The terms of the hanger forces of Heft 599 (which Heft 399 uses) as the list states them: each
+// edge hangs up T_v = |V_chord| k + T_N + T_M, the shear of the chord that ends there by its factor
+// k = 0.1 l/d + l/(3 e) + 1 (cm, kN).
+struct HangerTerms {
+    bool computed;     // false: the method has no such terms
+    double l;          // span of the chords
+    double d;          // effective depth of the whole section (100 cm without a moment)
+    double e_o, e_u;   // depths of the chords
+    double k_o, k_u;   // the factor of each chord
+    double T_N, T_M;   // the shares of the normal force and of the moment
+};
+
 // Whether a group stands beside an edge of the opening (SIDE_LEFT or SIDE_RIGHT).
 inline bool Hanger_Group_At(const HangerGroupKind &kind, int side) {
     return (kind.sides & (1 << side)) != 0;
@@ -197,6 +209,8 @@ struct OpeningMethodRules {
     const HangerGroupKind *hanger_groups;
     void (*hangers)(const OpeningStatics &o, const ChordShears &v,
                     HangerGroup groups[HANGER_GROUP_COUNT]);
+    // The terms that rule takes its forces from, for the list; null: it states none.
+    HangerTerms (*hanger_terms)(const OpeningStatics &o);
 };
 
 // The rules of a method; a number outside the methods gets those of "F. Leonhardt".
@@ -221,4 +235,5 @@ inline constexpr const char *kHeft459ZeroPointLabel = "n. Heft 459, DAfStb";
 double Heft399_Stiffness_Factor(double nu, double rho_1, double rho_2);
 void Heft599_Hangers(const OpeningStatics &o, const ChordShears &v,
                      HangerGroup groups[HANGER_GROUP_COUNT]);
+HangerTerms Heft599_Hanger_Terms(const OpeningStatics &o);
 extern const HangerGroupKind kHangersLeftRight[HANGER_GROUP_COUNT];

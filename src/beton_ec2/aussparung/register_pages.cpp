@@ -396,11 +396,9 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
     Add_Check_Button_to_SVA(area, x + 20, y, "Expositionsklasse", kBold, C().black, &m->durability, active);
     y += row;
     if (m->durability) {
+        // A beam has one class for both faces: the model check gives the top face the bottom
+        // face's classes (Check_Model), before it asks a cover or a minimum class of either.
         const bool slab = m->section_type == SECTION_SLAB;
-        if (!slab) {  // a beam has one class for both faces
-            m->corrosion_top = m->corrosion_bottom;
-            m->attack_top = m->attack_bottom;
-        }
         if (slab) {
             text(area, x + kChoiceX, y, "oben");
             text(area, x + kChoiceX + 80, y, "unten");

@@ -60,6 +60,9 @@ struct Checks {
     const ChosenReinforcementChecks *k;
     const char *u;  // "/m" for a slab
     const char *q;  // "²" for a slab: stirrups in cm²/m²
+    // The anchorage lengths found, whose summary follows their checks where the list does not
+    // derive them; null otherwise.
+    const AnchorageLengths *summary;
 
     const char *verdict(const ReinforcementComparison &c) const {
         return c.ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
@@ -128,6 +131,7 @@ struct Checks {
         Oli_Printf(f, "╬t╬t╬t rechts %.1lf cm"_cp, k->anchorage[chord][SIDE_RIGHT].provided);
         anchorage(k->anchorage[chord][SIDE_RIGHT]);
         Oli_Printf(f, "\n");
+        if (summary) Print_Anchorage_Summary(f, *summary, chord);
     }
 
     void stirrups(int chord) const {
@@ -405,7 +409,11 @@ void Print_Reinforcement_Checks(OpeningModel *model, const ChosenReinforcementSe
     const bool slab = m->section_type == SECTION_SLAB;
     print_heading_and_anchorage(m, section.anchorage, f, detail, heading_level);
 
-    const Checks c{f, m, &section.checks, slab ? "/m" : "", slab ? "²"_cp : ""};
+    // Where the derivation is not written, the lines of each chord's lengths say what they follow
+    // from (detail 1 and more).
+    const bool summary = detail >= 1 && !Anchorage_Derivation_Printed(m, detail);
+    const Checks c{f, m, &section.checks, slab ? "/m" : "", slab ? "²"_cp : "",
+                   summary ? &section.anchorage : nullptr};
     ErrorMarkFlag = 0;
     const double tabs[3] = {13.0, 18.0, 47.0};
     Oli_Set_Tabs(2, nullptr, tabs, 3);
