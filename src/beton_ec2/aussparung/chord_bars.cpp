@@ -199,10 +199,37 @@ bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends
     return least < own * (1.0 - 1e-9);
 }
 
+namespace {
+
+// The layers the chord's stiffness follows (ChordBarLayout::stiffness_top/bottom): those of the
+// layout taken, weighed over the band of kLayoutBand against those of the layout with the next
+// least steel within the limit (other layers): half each where both need the same steel, the
+// layout's alone from a difference of the band on. At the point where the two trade places both
+// give the mean, so the stiffness passes from one to the other without a step.
+template <class Within>
+void stiffness_layers(const Layout tried[], int n, const Layout &best, const Within &within,
+                      ChordBarLayout *out) {
+    const Layout *next = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const Layout &l = tried[i];
+        if (&l == &best || !within(l) || (l.top == best.top && l.bottom == best.bottom)) continue;
+        if (!next || total(l) < total(*next)) next = &l;
+    }
+    const double w = next ? std::clamp((total(*next) - total(best)) /
+                                           (kLayoutBand * total(best) + kLayoutBandFloor),
+                                       0.0, 1.0)
+                          : 1.0;
+    const double own = 0.5 * (1.0 + w), other = 0.5 * (1.0 - w);
+    out->stiffness_top = (own * best.top + (next ? other * next->top : other * best.top)) * kM2ToCm2;
+    out->stiffness_bottom = (own * best.bottom + (next ? other * next->bottom : other * best.bottom)) * kM2ToCm2;
+}
+
+}  // namespace
+
 bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
                       const MaxBeamReinforcement &rule, double A_c, DesignResult pair_planes[2],
                       ChordBarLayout *out, ChordSteelBeyond *beyond) {
-    *out = ChordBarLayout{kChordLayersEachEnd, -1.0, -1.0, {nullptr, nullptr}, {0.0, 0.0}};
+    *out = ChordBarLayout{kChordLayersEachEnd, -1.0, -1.0, {nullptr, nullptr}, {0.0, 0.0}, -1.0, -1.0};
     *beyond = ChordSteelBeyond{};
     Layout tried[6];
     int n = end_layouts(ends, tried);
@@ -251,6 +278,7 @@ bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
                                    0.0, 1.0)
                       : 1.0;
         }
+        stiffness_layers(tried, n, *best, within, out);
         // the planes of a pair taken stay with the caller
         if (best->layout == kChordLayersTopRaised || best->layout == kChordLayersBottomRaised) {
             for (int e = 0; e < 2; ++e) {

@@ -35,6 +35,11 @@ struct ChordBarLayout {
     double A_top, A_bottom;        // cm²
     const DesignResult *plane[2];  // left and right end
     double lowered[2];             // 0 where the plane is the end's own design
+    // The layers the chord's stiffness follows (cm²): the layout's, passing towards the mean of it
+    // and the layout with the next least steel over the same band of 2 %, so that the effective
+    // stiffness has no step where two layouts of nearly the same steel but other layers trade
+    // places (a share of V iterated on the stiffnesses would find no share its bars give back).
+    double stiffness_top, stiffness_bottom;
 };
 
 // Whether equal bars at end e could give a layout with less steel than the ends' own designs

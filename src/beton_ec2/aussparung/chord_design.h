@@ -81,6 +81,7 @@ struct ChordResults {
     double theta;       // strut angle, degrees
     double z;           // inner lever arm of the shear design, cm
     int layout;               // ChordLayout of the bars taken
+    double stiffness_top, stiffness_bottom;  // the layers its stiffness follows (ChordBarLayout)
     ChordSteelBeyond beyond;  // a chord refused for bars beyond the maximum (its areas are -1)
     ShearStrutLimit strut;    // the limits its cot θ was chosen between (6.2.3 (2))
     bool strut_steepened;     // θ then steepened so that V_Rd,max carries V_Ed

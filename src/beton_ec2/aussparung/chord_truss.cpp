@@ -542,6 +542,8 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
     c->A_s_top = layout.A_top;
     c->A_s_bottom = layout.A_bottom;
     c->layout = layout.layout;
+    c->stiffness_top = layout.stiffness_top;
+    c->stiffness_bottom = layout.stiffness_bottom;
     return c->a_sb == -1.0 ? 1 : 0;
 }
 
