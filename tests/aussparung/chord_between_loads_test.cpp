@@ -56,16 +56,17 @@ bool Designed(const ChordResults &c) { return c.A_s_top >= 0.0 && c.A_s_bottom >
 // bars pushing, did not see; the refused pass ended the share iteration there. Designed, that pass
 // (0.00 cm² on top, 1.12 cm² at the bottom for the right end's +16.61 kNm) gives the upper chord
 // the stiffness of its bars, and the iteration settles where the bars give back their share, at
-// 25.1 %, between the 25.2 % and 24.6 % of its neighbours. There the upper chord's end moments are
-// -17.3 and +20.1 kNm; by hand at the right end, the flange compressed: C = 0.8095·95·x·1.333 =
-// 102.53 x kN, C·(6.139 - 0.416 x) + (C - 220.8)·(12 - 6.139) = 2014 kNcm gives x = 3.00 cm,
-// C = 307.7 kN, T = 86.9 kN at 3.5·(12 - 3.0)/3.0 = 10.5 ‰ (442.7 N/mm²): 1.96 cm² at the bottom,
-// under the 2.24 cm² of compression bars of the left end. The bars of the upper chord grow with V
-// over the three steps: 0.44/2.21, 0.45/2.24, 0.50/2.32 cm².
+// 25.1 %, between the 25.3 % and 24.6 % of its neighbours (the lower chord, in tension, takes equal
+// bars at its left end, 8.54 + 12.35 cm², whose stiffness moves the shares by some 0.05 %). There the
+// upper chord's end moments are -17.4 and +20.2 kNm; by hand at the right end, the flange
+// compressed: C = 0.8095·95·x·1.333 = 102.53 x kN, C·(6.139 - 0.416 x) + (C - 220.8)·(12 - 6.139)
+// = 2018 kNcm gives x = 3.005 cm, C = 308.1 kN, T = 87.3 kN at 3.5·(12 - 3.005)/3.005 = 10.5 ‰
+// (442.7 N/mm²): 1.97 cm² at the bottom, under the 2.26 cm² of compression bars of the left end.
+// The bars of the upper chord grow with V over the three steps: 0.45/2.23, 0.47/2.26, 0.51/2.33 cm².
 TEST_F(ChordBetweenLoads, TChordDesignedAtEveryStepOfTheShearForce) {
     Design("HT01_01.INP", 3);
-    const double shares[] = {0.2522, 0.2505, 0.2457};
-    const double top[] = {0.44, 0.45, 0.50}, bottom[] = {2.21, 2.24, 2.32};
+    const double shares[] = {0.2527, 0.2511, 0.2462};
+    const double top[] = {0.45, 0.47, 0.51}, bottom[] = {2.23, 2.26, 2.33};
     double last_top = 0.0, last_bottom = 0.0;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -82,8 +83,8 @@ TEST_F(ChordBetweenLoads, TChordDesignedAtEveryStepOfTheShearForce) {
         last_top = o.A_s_top;
         last_bottom = o.A_s_bottom;
     }
-    EXPECT_NEAR(Chords(1).upper.M_r, 20.14, 0.01);
-    EXPECT_GE(Chords(1).upper.A_s_bottom, 1.96);
+    EXPECT_NEAR(Chords(1).upper.M_r, 20.18, 0.01);
+    EXPECT_GE(Chords(1).upper.A_s_bottom, 1.97);
 }
 
 // HR01: T beam 60 cm, EN values, C25/30, Heft 399 with 55 % of V given to the compression chord,
@@ -136,6 +137,40 @@ TEST_F(ChordBetweenLoads, UpperChordAtFcdThroughoutHasNoMoment) {
     EXPECT_NE(text.find("Aus den Spannungen im Obergurt: N = -1423.3 kN, Gurtmoment um den Gurtschwerpunkt 0.0 kNm\n"),
               std::string::npos)
         << model_test::Shown(text);
+}
+
+// A chord force or end moment that rounds to zero at the list's one decimal prints "0.0", without
+// the sign of the value it rounds from (a chord the section's forces leave all but unloaded: the
+// lower chord of KS02 read "N_Ed,u = -0.0 kN"); a value of -0.06 keeps its sign as "-0.1". The
+// findings of PL05's combination with the lower chord's forces set to such values, printed as the
+// standard text prints them.
+TEST_F(ChordBetweenLoads, ChordForcesThatRoundToZeroPrintWithoutSign) {
+    Design("PL05_01.INP", 1);
+    CombinationFindings k = Combination_Findings(&model_, 0, &design_.lc[0], 1);
+    ChordFindings &u = k.chord[CHORD_LOWER];
+    struct Case {
+        double N, V, M_l, M_r, N_stresses, M_stresses;
+        const char *forces, *stresses;
+    } cases[] = {
+        {-0.04, -0.049, -0.03, -0.0, -0.02, -0.04,
+         "N\xCE\\Ed,u\xCEr = 0.0 kN, V\xCE\\Ed,u\xCEr = 0.0 kN, M\xCE\\Ed,ul\xCEr = 0.0 kNm, M\xCE\\Ed,ur\xCEr = 0.0 kNm\n",
+         "N = 0.0 kN, Gurtmoment um den Gurtschwerpunkt 0.0 kNm\n"},
+        {-0.06, 0.04, -0.06, 0.05, -0.06, -0.06,
+         "N\xCE\\Ed,u\xCEr = -0.1 kN, V\xCE\\Ed,u\xCEr = 0.0 kN, M\xCE\\Ed,ul\xCEr = -0.1 kNm, M\xCE\\Ed,ur\xCEr = 0.1 kNm\n",
+         "N = -0.1 kN, Gurtmoment um den Gurtschwerpunkt -0.1 kNm\n"},
+    };
+    for (const Case &c : cases) {
+        u.N = c.N, u.V = c.V, u.M_l = c.M_l, u.M_r = c.M_r;
+        u.one_moment = false;
+        u.stresses_shown = true;
+        u.N_stresses = c.N_stresses, u.M_stresses = c.M_stresses;
+        model_test::Capture out;
+        Print_Prepared_LC(&model_, &design_.lc[0], k, out.f, 1);
+        const std::string text = out.text();
+        EXPECT_NE(text.find(c.forces), std::string::npos) << model_test::Shown(text);
+        EXPECT_NE(text.find(std::string("Aus den Spannungen im Untergurt: ") + c.stresses), std::string::npos)
+            << model_test::Shown(text);
+    }
 }
 
 }  // namespace

@@ -856,14 +856,19 @@ NadEC2Params German_Shear_Rules(const NadEC2Params &base) {
 //   left d = 25 - 5 = 20, c = 3.5: z = 20 - 3.5 - 3 = 13.5; right d = 25 - 3.5 = 21.5, c = 5:
 //   z = 21.5 - 5 - 3 = 13.5 (the bending lever arms, about 0.8 d = 16 and 17 cm, lie above)
 // With bars ⌀ 10 on both faces c = 3.0 and 4.5: z = 20 - 3 - 3 = 14.0 and 21.5 - 4.5 - 3 = 14.0.
-// The lower chord is a tie (e = 12/400 = 3 cm from its centroid): z = 35 - 3 - 6 = 26 cm, no limit.
+// The lower chord (bars 3 and 29 cm below its top, centroid 17.5) is a tie at its right end (the
+// force 3 cm below the centroid: the layers pull 400·8.5/26 = 130.8 and 400·17.5/26 = 269.2 kN, 2.86 and 5.90 cm²
+// at the steel's limit stress 45.65 kN/cm²); at its left end (3 cm above: 4.89 and 3.88 cm²) equal
+// bars of 4.77 cm² with a compression zone at the bottom need 1 % less steel together: the chord
+// takes them there, 4.77 + 5.90 cm², and its truss is lowered from the tie's, z = 35 - 3 - 6 = 26
+// cm (no limit), towards theirs.
 TEST(ChordDesign, NationalLeverArmLimitOfTheChords) {
     Materials m;
     *m.set.nad = German_Shear_Rules(*m.set.nad);
     const struct {
         double phi;  // diameter of the upper chord's bars (cm), 0: none chosen
         double z_o, z_u;
-    } cases[] = {{0.0, 13.5, 26.0}, {1.0, 14.0, 26.0}};
+    } cases[] = {{0.0, 13.5, 26.0}, {1.0, 14.0, 26.0}};  // z_u: the tie's, before lowering
     for (const auto &c : cases) {
         SCOPED_TRACE(c.phi);
         ChordSection cs = Beam(&m.set, 0, 0.0, 200.0, 200.0);
@@ -873,7 +878,11 @@ TEST(ChordDesign, NationalLeverArmLimitOfTheChords) {
         EXPECT_NEAR(cs.upper.N, -400.0, 1e-9);
         EXPECT_NEAR(cs.upper.M_l, -48.0, 1e-9);
         EXPECT_NEAR(cs.upper.z, c.z_o, 1e-9);
-        EXPECT_NEAR(cs.lower.z, c.z_u, 1e-9);
+        EXPECT_EQ(cs.lower.layout, kChordLayersEqualLeft);
+        EXPECT_NEAR(cs.lower.A_s_bottom, 400.0 * 17.5 / 26.0 / 45.652, 0.005);
+        EXPECT_NEAR(cs.lower.A_s_top, 4.77, 0.005);
+        EXPECT_LT(cs.lower.z, c.z_u);
+        EXPECT_GT(cs.lower.z, c.z_u - 2.0);
     }
     // the EN-recommended rules know no such limit: z stays the bending lever arm, about 0.8 d
     ChordSection cs = Beam(&m.set, 0, 0.0, 200.0, 200.0);
@@ -1197,7 +1206,10 @@ TEST(ChordDesign, OlderCodeRecordKeepsItsGlobalFactor) {
 // the layers (17 cm apart) each end splits N by the lever rule about the line of the force, 12.5 +
 // 100 M/N cm below the top, with both layers at the steel's limit strain (σ from the law):
 //  - N = 2400 kN, 4.25 cm below the centroid (M = 102 kNm): a quarter at the top, three quarters at
-//    the bottom, 2400·0.75/σ ≈ 40 cm² beyond 30 (EN), the sum 2400/σ ≈ 53 cm² within 60 (German);
+//    the bottom, 2400·0.75/σ ≈ 40 cm² beyond 30 (EN), the sum 2400/σ ≈ 53 cm² within 60 (German).
+//    Equal layers carry the ends with 39.31 cm² each (a compression zone at the top; λ = 1.000 by
+//    the resistance calculation of chord_layout_test.cpp), a little less than the bottom's 39.43:
+//    under the EN limit, which holds each layer, the refusal names that least layer;
 //  - N = 2400 kN at the centroid: 2400/2/σ ≈ 27 cm² a layer, within 30;
 //  - N = 3000 kN at the centroid: 33 cm² a layer, the sum 66 cm² beyond 60.
 TEST(ChordDesign, BarsBeyondTheLargestReinforcementOfABeamAreRefused) {
@@ -1208,11 +1220,12 @@ TEST(ChordDesign, BarsBeyondTheLargestReinforcementOfABeamAreRefused) {
         bool refused;
         double A_max;
         bool both_layers;
+        double equal;  // equal layers named, each; 0: the bars by hand
     } cases[] = {
-        {"EN, the bottom bars beyond 0.04 A_c", false, 2400.0, 4.25, true, 30.0, false},
-        {"German annex, both layers within 0.08 A_c", true, 2400.0, 4.25, false, 0.0, false},
-        {"EN, centric, each layer within", false, 2400.0, 0.0, false, 0.0, false},
-        {"German annex, centric, both layers beyond", true, 3000.0, 0.0, true, 60.0, true},
+        {"EN, the bottom bars beyond 0.04 A_c", false, 2400.0, 4.25, true, 30.0, false, 39.31},
+        {"German annex, both layers within 0.08 A_c", true, 2400.0, 4.25, false, 0.0, false, 0.0},
+        {"EN, centric, each layer within", false, 2400.0, 0.0, false, 0.0, false, 0.0},
+        {"German annex, centric, both layers beyond", true, 3000.0, 0.0, true, 60.0, true, 0.0},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.what);
@@ -1236,8 +1249,15 @@ TEST(ChordDesign, BarsBeyondTheLargestReinforcementOfABeamAreRefused) {
             EXPECT_EQ(c.A_s_top, -1.0);
             EXPECT_EQ(c.A_s_bottom, -1.0);
             EXPECT_EQ(c.a_sb, -1.0);
-            EXPECT_NEAR(c.beyond.A_top, top, 1e-6);
-            EXPECT_NEAR(c.beyond.A_bottom, bottom, 1e-6);
+            if (k.equal > 0.0) {
+                EXPECT_EQ(c.beyond.layout, kChordLayersEqual);
+                EXPECT_NEAR(c.beyond.A_top, k.equal, 0.002 * k.equal);
+                EXPECT_DOUBLE_EQ(c.beyond.A_bottom, c.beyond.A_top);
+                EXPECT_LT(c.beyond.A_bottom, bottom);
+            } else {  // equal layers need what the ends' own do, within the solver's tolerance
+                EXPECT_NEAR(c.beyond.A_top, top, 1e-3 * top);
+                EXPECT_NEAR(c.beyond.A_bottom, bottom, 1e-3 * bottom);
+            }
             EXPECT_DOUBLE_EQ(c.beyond.A_max, k.A_max);
             EXPECT_DOUBLE_EQ(c.beyond.ratio, k.A_max / 750.0);
             EXPECT_EQ(c.beyond.both_layers, k.both_layers);

@@ -93,10 +93,11 @@ TEST_F(RulesMeet, Heft599ChordForcesAsTheLastTensionBarsAppear) {
 // V = 94 kN, N = +182.04 and +183.68 kN (1 % apart). The whole section is in tension with a shallow
 // compression zone at the top; the chords take its stresses, and 1 % more N changes each chord force
 // by about 1 % of N: N_u = 182.4 → 183.2 kN, and the share of V that the cracked chords' stiffnesses
-// give stays: V_Ed,u = 15.33 kN in both (ν_u = 182.4/(2.833·280) = 0.230 lies in the band between
-// the chord between the limits and the cracked one; 1 % of N moves it by 0.0023, the share by 0.02 %).
-// The lower chord is a tension chord (cot θ = 1 under the German annex): a_sw = 100·15.33/(z·1·43.478)
-// with z just under the layer distance, 3.81 cm, 9.25 cm²/m in both (the forces at the resultants
+// give stays: V_Ed,u = 15.13 kN in both (ν_u = 182.4/(2.833·280) = 0.230 lies in the band between
+// the chord between the limits and the cracked one; 1 % of N moves it by 0.0023, the share by 0.02 %;
+// the lower chord's bars, equal at its left end, 2.81 + 6.65 cm², give the share its stiffness).
+// The lower chord is a tension chord (cot θ = 1 under the German annex): a_sw = 100·15.13/(z·1·43.478)
+// with z just under the layer distance, 3.84 cm, 9.06 cm²/m in both (the forces at the resultants
 // moved as the compression resultant moved: V_Ed,u 15.1 → 16.2 kN while a_sb,u fell 9.04 → 7.57
 // with z 3.8 → 4.9 cm).
 TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
@@ -106,12 +107,12 @@ TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
     EXPECT_NEAR(a.chord[CHORD_UPPER].N + a_u.N, 182.04, 1e-6);
     EXPECT_NEAR(b.chord[CHORD_UPPER].N + b_u.N, 183.68, 1e-6);
     EXPECT_NEAR(b_u.N - a_u.N, 0.5 * 1.64, 0.5 * 1.64);  // part of the 1.64 kN added to N
-    EXPECT_NEAR(a_u.V, 15.33, 0.01);
+    EXPECT_NEAR(a_u.V, 15.13, 0.01);
     EXPECT_NEAR(b_u.V, a_u.V, 0.0005 * a_u.V);
     for (const OpeningChordResult *u : {&a_u, &b_u}) {
         EXPECT_NEAR(u->theta, 45.0, 1e-9);
         const double z = Truss_Lever_Arm(u->V, u->a_sb, u->theta);
-        EXPECT_NEAR(z, 3.81, 0.01);
+        EXPECT_NEAR(z, 3.84, 0.01);
         EXPECT_LE(z, 4.0 + 1e-9);
     }
     EXPECT_NEAR(b_u.a_sb, a_u.a_sb, 0.005 * a_u.a_sb);
@@ -502,10 +503,11 @@ TEST_F(RulesMeet, LeverArmOfADoublyCompressedChordBlendsTowardsTheFaceItTakes) {
 
 // AS01: slab strip, German annex, the lower chord 9 cm deep (100 × 9 = 900 cm²/m of concrete, its
 // layers 3 cm from both faces) under N_Ed,u = +875.5 kN/m and end moments of about ±320 kNm/m in
-// three combinations with V one step apart. Its ends balance them only with some 450 cm²/m in each
-// layer, half the concrete; the German annex limits both layers together to 0.08·900 = 72.00 cm²/m.
-// Every combination refuses the chord, and the list says why: the two layers the chord needs
-// against the limit, in place of bars that are no design. (One of the three was designed with
+// three combinations with V one step apart. Its ends balance them only with some 390 cm²/m in each
+// of equal layers (their own bars some 450), far beyond the 0.08·900 = 72.00 cm²/m of both layers
+// together that the German annex admits. Every combination refuses the chord, and the list says
+// why: the least steel of the layouts tried, the equal layers, against the limit, in place of bars
+// that are no design. (One of the three was designed with
 // 448.53 cm²/m in each layer, the two either side refused for bars that outweighed the concrete.)
 // Heft 399 shares V by the chords' bars: a chord refused for its bars keeps them for the share,
 // which goes on to where it holds, about a fifth of V in the upper chord; stopped at its first
@@ -532,9 +534,11 @@ TEST_F(RulesMeet, ChordBeyondTheLargestReinforcementIsRefusedWithTheReason) {
     for (size_t p = list.find(reason); p != std::string::npos; p = list.find(reason, p + 1)) {
         ++reasons;
         const double sum = std::atof(list.c_str() + p + reason.size());
-        EXPECT_GT(sum, 800.0);
+        EXPECT_GT(sum, 750.0);
         const size_t end = list.find('\n', p);
-        EXPECT_NE(list.substr(p, end - p).find(limit), std::string::npos) << model_test::Shown(list);
+        EXPECT_NE(list.substr(p, end - p).find(limit + " (gleiche Lagen für beide Enden)"_cp),
+                  std::string::npos)
+            << model_test::Shown(list);
     }
     EXPECT_EQ(reasons, 3) << model_test::Shown(list);
     EXPECT_EQ(list.find("Längsbewehrung im Untergurt:"_cp), std::string::npos);

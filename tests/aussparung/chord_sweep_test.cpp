@@ -315,9 +315,13 @@ TEST(ChordShearSteps, SymmetricSwitchOfACompressedChordLowersNoStirrups) {
 // that closes as N grows. The compressed lower chord is given 88 % of V = 368.5 kN, the upper chord
 // the rest, 44.2 kN: its end moments stay as N grows, and only the truss changes. By hand: with a
 // compression zone the national limit gives z = (24 - 3) - 3 - 3 = 15 cm; the tie without one hangs
-// the load from layer to layer, z = 24 - 3 - 3 = 18 cm. The
-// lever arm passes from the one to the other as the zone's share of the bars' tension falls, within
-// a few mm per step of 6.5 kN (it leapt by 3 cm, a sixth off the stirrups, as the zone closed).
+// the load from layer to layer, z = 24 - 3 - 3 = 18 cm. Each end's own design becomes a tie as N
+// grows (the far bars 7.0 → 7.4 cm², the near ones from 0 up), but the chord takes equal layers (2 ×
+// 6.70 ... 7.04 cm², some 4 % less steel), whose ends keep a compression zone: its truss is that of
+// its own designs lowered towards the equal layers'. The lever arm stays within the two values and
+// passes the ties of the own designs within a few mm per step of 6.5 kN (it leapt by 3 cm, a sixth
+// off the stirrups, as the zone closed; and again by 1.7 cm, lowered but for the zone, as the shear
+// design took the layers' distance of a tie).
 TEST(ChordShearSteps, TensionChordPassesToTheTieAsItsCompressionZoneCloses) {
     Set m(45, true);
     const Geometry g{0, 34.0, 103.0, 0, 0, 0, 0, 24.0, 37.0, 110.0, 3.0, 3.0, 3.5, 3.0};
@@ -327,6 +331,7 @@ TEST(ChordShearSteps, TensionChordPassesToTheTieAsItsCompressionZoneCloses) {
         Design_Opening_Chords(1, &cs);
         ASSERT_TRUE(Designed(cs)) << "N = " << N;
         EXPECT_GT(cs.upper.N, 300.0);
+        EXPECT_EQ(cs.upper.layout, kChordLayersEqual) << "N = " << N;
         EXPECT_GE(cs.upper.z, 15.0 - 1e-6) << "N = " << N;
         EXPECT_LE(cs.upper.z, 18.0 + 1e-6) << "N = " << N;
         if (last_z > 0.0) {
@@ -334,7 +339,7 @@ TEST(ChordShearSteps, TensionChordPassesToTheTieAsItsCompressionZoneCloses) {
         }
         last_z = cs.upper.z;
     }
-    EXPECT_NEAR(last_z, 18.0, 1e-6);  // a tie at the last step
+    EXPECT_LT(last_z, 17.0);  // the equal layers' compression zone at the last step
 }
 
 // Two openings whose lower chord's force passes zero, designed one load step of 1 % apart (German

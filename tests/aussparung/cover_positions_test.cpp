@@ -2,7 +2,7 @@
 // face, read from their input files and written as the whole print list. Each concrete surface's
 // required cover worked by hand, the protocol's and the checks' lines, and the verdict at the end.
 // The durability verdict of a beam whose concrete is below its minimum strength class, under every
-// print option, and the minimum classes of the annex set chosen.
+// print option and with or without a summary, and the minimum classes of the annex set chosen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -171,6 +171,57 @@ TEST_F(CoverPositions, TheDurabilityVerdictDoesNotDependOnWhatIsPrinted) {
                     EXPECT_EQ(oli.find("Mindestbetong\x81te"), std::string::npos);
                 }
             }
+        }
+    }
+}
+
+// A failed minimum strength class is said whether or not the list has a summary to point to it:
+// DV01 (German annex: XF2 at the bottom asks C35/45 of its C30/37), and DV04 under the EN values with
+// XD1 on both faces and C20/25 (Table E.1N asks C30/37 for XD1; in C20/25 its second combination's
+// lower chord has no stirrups that carry it), the input protocol off; each with its loads, with a
+// first combination whose moment no section carries (a value without design: no final result and
+// no summary), and without any load ("keine Belastung vorhanden", no summary).
+// The check's heading and its minimum-class line stand in every list, the summary's pointer to it
+// only beside a summary.
+TEST_F(CoverPositions, AFailedMinimumClassIsSaidWithOrWithoutASummary) {
+    const std::string not_ok = Oli_Mark_Not_Ok();
+    struct Case {
+        const char *file;
+        int corrosion, concrete_class;  // -1: as the file has them
+        double fck;
+        bool designs_all;  // with its own loads
+        std::string strength;
+    } cases[] = {
+        {"DV01_01.INP", -1, -1, 0.0, true,
+         " Mindestbetong\x81te  C35/45 mit f\xCE\\ck\xCEr = 35.0 N/mm\xFD > vorh f\xCE\\ck\xCEr = "
+         "30.0 N/mm\xFD  " + not_ok + "\n"},
+        {"DV04_01.INP", 6, 7, 20.0, false,  // XD1, C20/25: the lower chord's stirrups of Lk 2 fail
+         " Mindestbetong\x81te  C30/37 mit f\xCE\\ck\xCEr = 30.0 N/mm\xFD > vorh f\xCE\\ck\xCEr = "
+         "20.0 N/mm\xFD  " + not_ok + "\n"},
+    };
+    enum Loads { kDesigned, kValueWithoutDesign, kNoLoad };
+    for (const Case &c : cases) {
+        for (const int loads : {kDesigned, kValueWithoutDesign, kNoLoad}) {
+            SCOPED_TRACE(std::string(c.file) + ", loads " + std::to_string(loads));
+            Reload(c.file);
+            model_.print.input_parameters = 0;
+            if (c.corrosion >= 0) {
+                model_.corrosion_bottom = model_.corrosion_top = c.corrosion;
+                model_.concrete_class = c.concrete_class;
+                model_.fck = c.fck;
+            }
+            if (loads == kValueWithoutDesign) model_.lc[0].M = 1e13;  // Nmm: 10^7 kNm
+            if (loads == kNoLoad)
+                for (int i = 0; i < model_.lc_count; ++i) model_.lc[i].N = model_.lc[i].M = model_.lc[i].V = 0.0;
+            const std::string oli = List();
+            EXPECT_EQ(model_.durability_warning, 1);
+            EXPECT_EQ(Count(oli, ". Dauerhaftigkeit und Betondeckung\xAF\n"), 1) << Shown(oli);
+            EXPECT_NE(oli.find(c.strength), std::string::npos) << Shown(c.strength);
+            EXPECT_EQ(oli.find("s. Dauerhaftigkeit und Betondeckung\n") != std::string::npos,
+                      loads == kDesigned && c.designs_all);
+            EXPECT_EQ(oli.find("Bemessung erfolgreich"), std::string::npos);
+            if (loads == kValueWithoutDesign) EXPECT_NE(oli.find("Bewehrung nicht ermittelbar"), std::string::npos);
+            if (loads == kNoLoad) EXPECT_NE(oli.find("keine Belastung vorhanden"), std::string::npos);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "beton_ec2/aussparung/combination_text.h"
 #include "beton_ec2/aussparung/opening_design.h"
+#include "chord_resistance.h"
 #include "opening_fixture.h"
 #include "zqhost/cp850.h"
 
@@ -34,6 +35,22 @@ protected:
         EXPECT_EQ(Shown(oli), Shown(golden));
         if (oli != golden) std::ofstream(std::string(name) + ".actual", std::ios::binary) << oli;
     }
+    // The chords of the first combination, designed as its list was, carry both their ends with
+    // the bars the list prints (chord_resistance.h: a calculation of the test's own).
+    void Expect_Chords_Carry() {
+        PreparedOpening design{};
+        Prepare_Opening_Design(m_, &design);
+        CombinationDesign lc;
+        ASSERT_EQ(Design_Prepared_LC(&design, m_, 0, &lc), OPENING_LC_DESIGNED);
+        for (const bool upper : {true, false}) {
+            const ChordResults &c = upper ? lc.chord.upper : lc.chord.lower;
+            EXPECT_GE(chord_resistance::Chord_End_Factor(lc.chord, upper),
+                      c.layout == kChordLayersEachEnd ? chord_resistance::kCarriesBesideOtherBars
+                                                      : chord_resistance::kCarries)
+                << (upper ? "upper" : "lower") << " chord, layout " << c.layout;
+        }
+        Free_Opening_Design(&design);
+    }
 };
 
 bool Contains(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
@@ -44,6 +61,7 @@ bool Contains(const std::string &text, const char *part) { return text.find(part
 TEST_F(OpeningDesign, ShortTextMatchesTheReviewedList) {
     Set_Loads({{-100.0, 200.0, 100.0}});
     Expect_Golden(Text(0), "opening_lc_detail0.oli");
+    Expect_Chords_Carry();
 }
 
 // Heft 599, the same forces, the standard text: shear share from the stiffness iteration, the moment
@@ -52,6 +70,7 @@ TEST_F(OpeningDesign, StandardTextMatchesTheReviewedList) {
     m_->method = METHOD_HEFT_599;
     Set_Loads({{-100.0, 200.0, 100.0}});
     Expect_Golden(Text(1), "opening_lc_detail1.oli");
+    Expect_Chords_Carry();
 }
 
 // Heft 399 under V = 200 kN, the detailed text: the hint that the method is outdated, strut angle and
@@ -60,6 +79,7 @@ TEST_F(OpeningDesign, DetailedTextMatchesTheReviewedList) {
     m_->method = METHOD_HEFT_399;
     Set_Loads({{-100.0, 200.0, 200.0}});
     Expect_Golden(Text(2), "opening_lc_detail2.oli");
+    Expect_Chords_Carry();
 }
 
 // A slab 40 cm thick with an opening 14 cm high (Leonhardt): bars per metre "cm²/m", stirrups
@@ -79,6 +99,7 @@ TEST_F(OpeningDesign, SlabTextMatchesTheReviewedList) {
         for (double &d : chord) d = 3.0;
     Set_Loads({{-20.0, 80.0, 60.0}});
     Expect_Golden(Text(1), "opening_lc_slab.oli");
+    Expect_Chords_Carry();
 }
 
 // The result of a combination: forces back in N and Nmm, the chord forces of the hand calculation
@@ -366,10 +387,11 @@ TEST_F(OpeningDesign, FailureTexts) {
 
 // A beam 30/60 whose opening leaves an upper chord of only 10 cm (bars 4.0 cm below the top and
 // 3.5 cm above the opening), Leonhardt, M = 310 kNm, V = 375 kN: the chord takes N_o = -652.6 kN
-// and ±25.7 kNm. Its ends balance these only with 61.47 + 267.32 = 328.79 cm² of bars, more than
-// its 300 cm² of concrete and far beyond the 0.08·300 = 24.00 cm² the German annex lets a beam's
-// layers hold; the text says so instead of printing the bars, and the combination counts as not
-// designed.
+// and ±25.7 kNm. Its ends' own bars come to 61.47 + 267.32 = 328.79 cm², more than its 300 cm² of
+// concrete; the least of the layouts tried, equal bars at the left end beside the right end's own,
+// still to 104.89 cm², far beyond the 0.08·300 = 24.00 cm² the German annex lets a beam's layers
+// hold; the text says so, and which layout it names, instead of printing the bars, and the
+// combination counts as not designed.
 TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
     m_->h = 60.0;
     m_->e_o = 10.0;
@@ -393,7 +415,8 @@ TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
     EXPECT_EQ(r.rho, -1.0);
     EXPECT_TRUE(Contains(text, "╬_Oberhalb der Aussparung\n"_cp)) << Shown(text);
     EXPECT_TRUE(Contains(text, "╬{C 1 230 0 0}Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + "
-                               "A╬\\su,o╬r = 328.79 cm² > A╬\\s,max╬r = 0.08 A╬\\c╬r = 24.00 cm²"_cp))
+                               "A╬\\su,o╬r = 104.89 cm² > A╬\\s,max╬r = 0.08 A╬\\c╬r = 24.00 cm² "
+                               "(gleiche Lagen am linken Ende)"_cp))
         << Shown(text);
     EXPECT_FALSE(Contains(text, "Längsbewehrung im Obergurt"_cp)) << Shown(text);
 }

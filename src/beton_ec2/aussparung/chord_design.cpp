@@ -280,11 +280,21 @@ bool chord_bars(const ChordResults &c, double *top, double *bottom) {
     return true;
 }
 
+// The bars a chord's stiffness follows in the share iteration: those of chord_bars, where a layout
+// was taken passing towards the layout with the next least steel (ChordBarLayout), so that the
+// share finds the one its bars give back where two layouts trade places.
+bool stiffness_bars(const ChordResults &c, double *top, double *bottom) {
+    if (!chord_bars(c, top, bottom)) return false;
+    if (c.beyond.A_max > 0.0 || c.stiffness_top < 0.0 || c.stiffness_bottom < 0.0) return true;
+    *top = c.stiffness_top, *bottom = c.stiffness_bottom;
+    return true;
+}
+
 // The chord bars a pass found, as the next estimate of the share iteration; false when a chord
 // had no design.
 bool next_estimate(const ChordSection *cs, double next[4]) {
     double o_top, o_bottom, u_top, u_bottom;
-    if (!chord_bars(cs->upper, &o_top, &o_bottom) || !chord_bars(cs->lower, &u_top, &u_bottom))
+    if (!stiffness_bars(cs->upper, &o_top, &o_bottom) || !stiffness_bars(cs->lower, &u_top, &u_bottom))
         return false;
     next[0] = o_bottom;
     next[1] = std::max(cs->A_so0, o_top);

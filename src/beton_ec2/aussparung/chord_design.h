@@ -32,6 +32,20 @@ enum {
     kChordsGeometry = 3,       // the geometry does not fit
 };
 
+// The layout of a chord's longitudinal bars (ChordResults::layout): which designs of its two ends
+// each layer is the larger of. The ends are designed in their own mode (Chord_End_Bending_Mode) and
+// with equal bars in both faces; the chord takes the layout with the least steel within the
+// largest reinforcement of a beam (Chord_Bar_Layout, chord_bars.h).
+enum ChordLayout {
+    kChordLayersEachEnd = 0,  // each end its own design
+    kChordLayersEqual,        // equal bars at both ends: the larger of their symmetric designs
+    kChordLayersEqualLeft,    // equal bars at the left end, the right end its own design
+    kChordLayersEqualRight,   // equal bars at the right end, the left end its own design
+    kChordLayersTopRaised,    // the bottom layer at a limit of each layer, the top one raised
+                              // until both ends are carried
+    kChordLayersBottomRaised, // the top layer at the limit, the bottom one raised
+};
+
 // How the share of V in the compression chord was found.
 enum ChordShareSource {
     CHORD_SHARE_GIVEN = 0,      // the engineer's share
@@ -40,13 +54,15 @@ enum ChordShareSource {
 };
 
 // A chord refused because its longitudinal bars exceed the largest reinforcement of a beam
-// (Beam_Max_Reinforcement, material/detailing.h): what its ends need and what the rule admits.
+// (Beam_Max_Reinforcement, material/detailing.h): the least any layout tried needs, and what the
+// rule admits.
 struct ChordSteelBeyond {
-    double A_top, A_bottom;  // the bars the chord's ends need at the top and at the bottom
+    double A_top, A_bottom;  // the bars of that layout at the top and at the bottom
     double ratio;            // the rule's ratio of the chord's concrete area
     double A_max;            // ratio·A_c: the limit of each layer, or of both together; 0 for a
                              // chord not refused so
     bool both_layers;
+    int layout;              // ChordLayout of the layout named
 };
 
 // Forces and results of one chord (the part above or below the opening).
@@ -64,6 +80,8 @@ struct ChordResults {
     double V_Rdmax;     // strut resistance
     double theta;       // strut angle, degrees
     double z;           // inner lever arm of the shear design, cm
+    int layout;               // ChordLayout of the bars taken
+    double stiffness_top, stiffness_bottom;  // the layers its stiffness follows (ChordBarLayout)
     ChordSteelBeyond beyond;  // a chord refused for bars beyond the maximum (its areas are -1)
     ShearStrutLimit strut;    // the limits its cot θ was chosen between (6.2.3 (2))
     bool strut_steepened;     // θ then steepened so that V_Rd,max carries V_Ed
@@ -143,9 +161,10 @@ struct ChordSection {
 struct ChordWork {
     SectionRecord section;
     DesignResult whole;  // the whole section at the middle of the opening
-    DesignResult left;   // a chord at the left opening edge
+    DesignResult left;   // a chord at the left opening edge, designed in its own mode
     DesignResult right;  // a chord at the right opening edge
-    DesignResult symmetric;  // a compressed chord end's symmetric design beside its two-layer one
+    DesignResult left_equal, right_equal;  // the ends designed with equal bars in both faces
+    DesignResult pair[2];  // the ends' planes under a pair of layers at a limit of each layer
     ShearSection shear;
 };
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "annex/nad_ec2.h"
+#include "beton_ec2/aussparung/chord_bars.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "material/detailing.h"
 #include "material/material_set.h"
@@ -322,16 +323,6 @@ void record_shear(const ShearSection *s, ChordResults *c, const ShearOutcome &o)
     c->strut_steepened = (o.flags & SHEAR_STEEPENED) != 0;
 }
 
-// The weight of Chord_Symmetric_Weight, with the symmetric design of the compressed chord end left
-// in w->symmetric; 0 also where the symmetric design finds no bars.
-double symmetric_beside(ChordWork *w, double N, double M, double factor, double depth) {
-    const double weight = Chord_Symmetric_Weight(N, M, depth);
-    if (weight == 0.0) return 0.0;
-    if (Design_Section_NM(&w->section, N, M, factor, kDesignSymmetric, &w->symmetric) != 0)
-        return 0.0;
-    return weight;
-}
-
 // The bending design of a chord end stands when the solver found one. A compressed end designed
 // with equal bars in both faces whose symmetric strategies found no plane comes back with the
 // design of two independent layers (kDesignTwoLayerFallback): complete, in equilibrium with the
@@ -408,6 +399,11 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
             t.z = lower(t.z, ts.z);
             t.d = lower(t.d, ts.d);
             t.A_sl = lower(t.A_sl, ts.A_sl);
+            // A tie lowered towards a plane with a compression zone takes that zone in the same
+            // measure: without one the shear design takes the tie's lever arm, the distance of its
+            // layers, whatever the lowered truss says (a 24 cm chord in tension whose equal bars
+            // need a compression zone went from z = 16.3 to 18 cm as its own design became a tie).
+            if (!(t.x > 0.0) && ts.x > 0.0 && ts.x < g.h) t.x = end.symmetric_weight * ts.x;
         }
     }
     // The shear design takes the truss as it stands: z = lever ratio times d where the compression
@@ -430,48 +426,112 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
 
 namespace {
 
-// The chord designed at both ends (Design_Chord_Ends). symmetric_in_band: an end whose force lies in
-// the band above the symmetric limit takes the symmetric design as its own.
-int design_ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
-                const ChordShape &g, ChordResults *c, double *opening_need, bool symmetric_in_band) {
-    reset_chord_keep_forces(c);
-    const double N = c->N, M_l = c->M_l, M_r = c->M_r;
-    const auto in_band = [&](double M) {
-        return symmetric_in_band && Chord_Symmetric_Weight(N, M, g.h) > 0.0;
-    };
-    const auto mode = [&](double M) {
-        return in_band(M) ? kDesignSymmetric : Chord_End_Bending_Mode(N, M, g.h);
-    };
-    // the symmetric design beside an end's own, unless it is its own
-    const auto beside = [&](double M) {
-        return in_band(M) ? 0.0 : symmetric_beside(w, N, M, factor, g.h);
-    };
+// The bending design of a chord end under N (kN) and M (kNm) in its own mode into *own; where that
+// mode is the symmetric one it is also the end's design with equal bars.
+ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, double depth,
+                         DesignResult *own) {
+    ChordEndBending b{nullptr, nullptr, nullptr, N, M};
+    const int mode = Chord_End_Bending_Mode(N, M, depth);
+    if (bending_designed(Design_Section_NM(sec, N, M, factor, mode, own))) b.own = own;
+    if (mode == kDesignSymmetric) b.equal = b.own;
+    return b;
+}
 
+// The design of a chord end with equal bars in both faces into *equal.
+//
+// A design at a plane the symmetric scan converged on carries the end at the factor asked. One it
+// took from its check of the concrete with a trial area (or none) carries it at the load factor of
+// the ultimate plane along the end's forces, which that search meets in direction only within
+// 4e-4 rad: under a large force and a small moment the plane found may resist the moment short of
+// it at that force (an 11 cm slab chord under -514 kN/m: the concrete alone taken at the factor
+// 1.013 for 23.06 kNm/m, where it resists 22.95 kNm/m). Where the end's own design needs bars, such
+// an equal design is no layout of the chord.
+void bend_end_equal(SectionRecord *sec, double factor, ChordEndBending *b, DesignResult *equal) {
+    const int code = Design_Section_NM(sec, b->N, b->M, factor, kDesignSymmetric, equal);
+    if (code == kDesignFound) b->symmetric = equal;
+    const bool concrete_check = std::fabs(factor) >= 1e-5 && equal->safety_factor != factor;
+    const bool own_without_bars = b->own && !(b->own->As_top > 0.0) && !(b->own->As_bottom > 0.0);
+    if (bending_designed(code) && (!concrete_check || own_without_bars)) b->equal = equal;
+}
+
+// One end of the chord for its shear design. Its truss is that of its own design, lowered towards
+// the plane the chord's layout takes there (ChordBarLayout::lowered), and, for an end in the band
+// above the symmetric limit whose own design is the two-layer one, towards its symmetric design
+// over that band (Chord_Symmetric_Weight), by the larger of both weights where the layout takes the
+// symmetric design.
+ChordEnd shear_end(const ChordSection *cs, const ChordShape &g, const SectionRecord *sec,
+                   const ChordEndBending &b, const ChordBarLayout &layout, int e, double V) {
+    const DesignResult *taken = layout.plane[e];
+    if (!b.own) return ChordEnd{cs, &g, sec, taken, nullptr, 0.0, b.N, b.M, V};
+    ChordEnd end{cs, &g, sec, b.own, nullptr, 0.0, b.N, b.M, V};
+    if (taken != b.own) {
+        end.symmetric = taken;
+        end.symmetric_weight = layout.lowered[e];
+    }
+    if (b.symmetric && b.symmetric != b.own && (taken == b.own || taken == b.equal)) {
+        const double band = Chord_Symmetric_Weight(b.N, b.M, g.h);
+        if (band > end.symmetric_weight) {
+            end.symmetric = b.symmetric;
+            end.symmetric_weight = band;
+        }
+    }
+    if (end.symmetric_weight <= 0.0) end.symmetric = nullptr, end.symmetric_weight = 0.0;
+    return end;
+}
+
+}  // namespace
+
+int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
+                      const ChordShape &g, ChordResults *c, double *opening_need) {
+    reset_chord_keep_forces(c);
     SectionRecord *sec = &w->section;
     if (!Set_Section_Shape(sec, g.shape, g.h, g.b_w, g.h_f, g.b_f, 0.0, 0.0, g.a_top, g.a_bottom,
                            g.z_ref, cs->material_set))
         return 1;
-    if (!bending_designed(
-            Design_Section_NM(sec, N, M_l, factor, mode(M_l), &w->left)))
-        return 1;
-    double weight = beside(M_l);
-    const ShearOutcome left =
-        chord_shear(w, ChordEnd{cs, &g, sec, &w->left, weight > 0.0 ? &w->symmetric : nullptr,
-                                weight, N, M_l, c->V},
-                    code_flag, opening_need);
-    record_shear(&w->shear, c, left);
-    if (!bending_designed(
-            Design_Section_NM(sec, N, M_r, factor, mode(M_r), &w->right))) {
-        reset_chord_keep_forces(c);
-        return 1;
+    ChordEndBending ends[2] = {bend_end(sec, c->N, c->M_l, factor, g.h, &w->left),
+                               bend_end(sec, c->N, c->M_r, factor, g.h, &w->right)};
+    const MaxBeamReinforcement rule =
+        Beam_Max_Reinforcement(cs->material_set ? cs->material_set->nad : nullptr);
+    // The equal designs where they could lower the chord's steel or keep it within the limit:
+    // first at the end with the larger moment, then at the other end beside that end's equal design
+    // (or without it where it could not help): a nearly centric tie beside a bent end needs no
+    // equal bars of its own.
+    DesignResult *equal[2] = {&w->left_equal, &w->right_equal};
+    const int first = std::fabs(c->M_r) > std::fabs(c->M_l) ? 1 : 0;
+    for (const int e : {first, 1 - first}) {
+        if (ends[e].equal) continue;  // its own mode has equal bars
+        // an end in the band above the symmetric limit needs its symmetric design for its truss
+        if (Chord_Symmetric_Weight(ends[e].N, ends[e].M, g.h) > 0.0 ||
+            Chord_Equal_Could_Help(sec, ends, e, e == first && !ends[1 - e].equal, rule, g.A))
+            bend_end_equal(sec, factor, &ends[e], equal[e]);
     }
+    // The chord gets the bars of both ends, and they run through it: each layer the larger of the
+    // two ends' designs, each end designed in its own mode or with equal bars in both faces,
+    // whichever layout needs the least steel. A chord whose bars exceed the largest longitudinal
+    // reinforcement of a beam (EN 1992-1-1 9.2.1.1 (3)) in every layout that carries both ends is
+    // too small for its forces, however each end balanced them: the concrete can no longer be
+    // placed and compacted around the bars, and no design stands (a 9 cm slab chord under 875
+    // kN/m and 321 kNm/m took 448.5 cm²/m in each layer of its 900 cm²/m of concrete).
+    //
+    // Taking the larger of each end's own layers alone, the chord stood far above what both ends
+    // need and was refused where bars within the limit carry it: a compressed end just above the
+    // symmetric limit puts its bars where its moment asks them, in the face the other end does not
+    // need, and the two ends' bars together came to 2 × 39.53 cm²/m of a 10 cm slab chord whose
+    // ends both equal layers of 23.44 carry; 1 % more moment, and the equal bars of the fallback
+    // gave 2 × 23.88, the chord's steel falling 40 % as its load grew. The least of the layouts
+    // that all carry both ends rises with the loads as each of them does.
+    ChordBarLayout layout;
+    if (!Chord_Bar_Layout(sec, ends, rule, g.A, w->pair, &layout, &c->beyond)) return 1;
+
+    const ShearOutcome left =
+        chord_shear(w, shear_end(cs, g, sec, ends[0], layout, 0, c->V), code_flag,
+                    opening_need);
+    record_shear(&w->shear, c, left);
     if (left.a_sb != -1.0) {
         const double theta_left = c->theta;
-        weight = beside(M_r);
         const ShearOutcome right =
-            chord_shear(w, ChordEnd{cs, &g, sec, &w->right, weight > 0.0 ? &w->symmetric : nullptr,
-                                    weight, N, M_r, c->V},
-                        code_flag, opening_need);
+            chord_shear(w, shear_end(cs, g, sec, ends[1], layout, 1, c->V), code_flag,
+                        opening_need);
         // more than a round-off apart
         const auto beyond = [](double a, double b) { return a > b + kRoundOff * std::fabs(b); };
         if (right.a_sb == -1.0 || beyond(right.a_sb, left.a_sb) ||
@@ -479,56 +539,12 @@ int design_ends(ChordWork *w, const ChordSection *cs, int code_flag, double fact
              beyond(w->shear.theta, theta_left)))
             record_shear(&w->shear, c, right);
     }
-    c->A_s_top = std::max(w->left.As_top, w->right.As_top) * kM2ToCm2;
-    c->A_s_bottom = std::max(w->left.As_bottom, w->right.As_bottom) * kM2ToCm2;
-    // The chord gets the bars of both ends, and they run through it. A chord whose bars exceed the
-    // largest longitudinal reinforcement of a beam (EN 1992-1-1 9.2.1.1 (3)) is too small for its
-    // forces, however each end balanced them: the concrete can no longer be placed and compacted
-    // around the bars, and no design stands (a 9 cm slab chord under 875 kN/m and 321 kNm/m took
-    // 448.5 cm²/m in each layer of its 900 cm²/m of concrete). The limit lies far below the
-    // concrete's own area, which the bars could not outweigh either.
-    const MaxBeamReinforcement rule =
-        Beam_Max_Reinforcement(cs->material_set ? cs->material_set->nad : nullptr);
-    const double A_max = rule.ratio * g.A;
-    const double A = rule.both_layers ? c->A_s_top + c->A_s_bottom
-                                      : std::max(c->A_s_top, c->A_s_bottom);
-    if (!(A <= A_max)) {
-        const ChordSteelBeyond beyond{c->A_s_top, c->A_s_bottom, rule.ratio, A_max,
-                                      rule.both_layers};
-        reset_chord_keep_forces(c);
-        c->beyond = beyond;
-        return 1;
-    }
+    c->A_s_top = layout.A_top;
+    c->A_s_bottom = layout.A_bottom;
+    c->layout = layout.layout;
+    c->stiffness_top = layout.stiffness_top;
+    c->stiffness_bottom = layout.stiffness_bottom;
     return c->a_sb == -1.0 ? 1 : 0;
-}
-
-}  // namespace
-
-int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
-                      const ChordShape &g, ChordResults *c, double *opening_need) {
-    const ChordResults forces = *c;
-    double need = 0.0;
-    const int code = design_ends(w, cs, code_flag, factor, g, c, &need, false);
-    // A compressed end just above the symmetric limit is designed with bars where its moment asks
-    // them, which there needs more steel than the equal bars a millimetre of eccentricity before
-    // (a 16 cm chord: 19.9 cm² at the top against 12.3 cm² in each face). Where those bars lie
-    // beyond the largest reinforcement, the chord was refused between two loads at which it was
-    // designed. The equal bars carry the end as well: the ends in the band above the limit take
-    // them, and the chord stands where its bars then keep within the rule.
-    if (c->beyond.A_max > 0.0 && (Chord_Symmetric_Weight(forces.N, forces.M_l, g.h) > 0.0 ||
-                                  Chord_Symmetric_Weight(forces.N, forces.M_r, g.h) > 0.0)) {
-        const ChordResults refused = *c;
-        double symmetric_need = 0.0;
-        *c = forces;
-        const int symmetric = design_ends(w, cs, code_flag, factor, g, c, &symmetric_need, true);
-        if (c->A_s_top >= 0.0 && c->A_s_bottom >= 0.0) {
-            *opening_need = std::max(*opening_need, symmetric_need);
-            return symmetric;
-        }
-        *c = refused;
-    }
-    *opening_need = std::max(*opening_need, need);
-    return code;
 }
 
 void Init_Shear_Section(ShearSection *s) {

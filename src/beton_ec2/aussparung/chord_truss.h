@@ -69,10 +69,11 @@ int Chord_End_Bending_Mode(double N, double M, double depth);
 double Chord_Symmetric_Weight(double N, double M, double depth);
 
 // One chord end: the chord (shape; section, the same in the section solver as its bending design
-// set it up), the plane of that design, and the chord's forces. A compressed chord end whose
-// eccentricity lies in the band above the symmetric limit also has the plane of its symmetric design
-// and the weight with which that lowers the truss (1 at the limit, 0 at the band's end); otherwise
-// symmetric is null.
+// set it up), the plane of that design, and the chord's forces. Where the end's truss is lowered
+// towards another plane, symmetric is that plane with the weight of the lowering (1: each of d, z
+// and the bars of ρ_l the smaller of both): the symmetric design of a compressed end in the band
+// above the symmetric limit (1 at the limit, 0 at the band's end), or the plane of the design the
+// chord's bar layout takes at the end (ChordBarLayout::lowered); otherwise symmetric is null.
 struct ChordEnd {
     const ChordSection *cs;       // material set and the switches of the shear design
     const ChordShape *shape;
@@ -92,11 +93,11 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s);
 
 // Designs one chord (forces in *c: N, M_l, M_r, V) at both opening edges for bending with axial
 // force and for shear, working in *w, with the load factor of the section designs; the end with
-// more stirrups (or, equal within 0.001, the steeper strut) governs. The chord's bars, the larger
-// of its ends' in each layer, keep within the largest reinforcement of a beam
-// (Beam_Max_Reinforcement); where they do not, the ends in the band above the symmetric limit take
-// equal bars, and a chord still beyond it is refused with what it needs in c->beyond.
-// opening_need collects the length 1.5 z cot θ that each shear design's truss needs. 0 designed,
-// 1 failed (areas and stirrups -1, the forces kept).
+// more stirrups (or, equal within 0.001, the steeper strut) governs. Each end is designed in its
+// own mode and with equal bars in both faces; the chord's bars are the layout of the least steel
+// within the largest reinforcement of a beam (Chord_Bar_Layout, c->layout), and a chord no layout
+// keeps within it is refused with the least steel a layout needs in c->beyond. opening_need
+// collects the length 1.5 z cot θ that each shear design's truss needs. 0 designed, 1 failed
+// (areas and stirrups -1, the forces kept).
 int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
                       const ChordShape &g, ChordResults *c, double *opening_need);

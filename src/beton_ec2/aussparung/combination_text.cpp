@@ -14,6 +14,7 @@
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "itools/errlist.h"
+#include "itools/numeric.h"
 #include "printlist/oli_writer.h"
 #include "printlist/verdict.h"
 #include "zqhost/cp850.h"
@@ -105,6 +106,21 @@ const ChordTexts kLowerTexts = {
     "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
 };
 
+// Which designs of the two ends a chord's bars come from, where not each end's own (ChordLayout).
+const char *const kLayoutNotes[] = {
+    nullptr,
+    " (gleiche Lagen für beide Enden)"_cp,
+    " (gleiche Lagen am linken Ende)"_cp,
+    " (gleiche Lagen am rechten Ende)"_cp,
+    " (untere Lage an der Höchstbewehrung, obere erhöht)"_cp,
+    " (obere Lage an der Höchstbewehrung, untere erhöht)"_cp,
+};
+
+const char *layout_note(int layout) {
+    if (layout <= kChordLayersEachEnd || layout > kChordLayersBottomRaised) return "";
+    return kLayoutNotes[layout];
+}
+
 const char *const kDot = "╬/.╬r"_cp;  // raised multiplication dot
 const char *const kArrow = " ê "_cp;
 
@@ -175,6 +191,7 @@ ChordFindings chord_findings(const OpeningModel *m, const ChordSection *cs, bool
     k.M_stresses = upper ? cs->stresses.M_o : cs->stresses.M_u;
     k.A_top = result.A_so;
     k.A_bottom = result.A_su;
+    k.layout = c->layout;
     k.bars_designed = !(k.A_top < kNoDesign || k.A_bottom < kNoDesign);
     k.beyond = c->beyond;
     k.bars_needed = k.A_top >= kNeeded || k.A_bottom >= kNeeded;
@@ -256,18 +273,20 @@ void print_zero_point(FILE *f, bool upper, const ChordFindings &k) {
 
 void print_forces(FILE *f, const ChordTexts &t, const ChordFindings &k) {
     const char *pre = OliLinePrefix;
-    Oli_Printf(f, t.forces, pre, k.N, k.V);
+    // A force or moment that rounds to zero at one decimal has no sign to show: a chord force of
+    // -0.03 kN (a chord the section's forces leave all but unloaded) reads "0.0 kN", not "-0.0 kN".
+    const auto one = [](double x) { return Unsigned_Zero(x, 1); };
+    Oli_Printf(f, t.forces, pre, one(k.N), one(k.V));
     if (k.one_moment)
-        Oli_Printf(f, t.moment_one, std::fabs(k.M_l));
+        Oli_Printf(f, t.moment_one, one(std::fabs(k.M_l)));
     else
-        Oli_Printf(f, t.moment_pair, k.M_l, k.M_r);
+        Oli_Printf(f, t.moment_pair, one(k.M_l), one(k.M_r));
     Oli_Printf(f, "\n");
     // A chord at f_cd over its whole depth has no moment about its centroid; the sum over its
-    // stresses leaves one of the order of the rounding of its force times its depth. Printed as it
-    // stands it read "-0.0 kNm", a sign where there is no moment.
+    // stresses leaves one of the order of the rounding of its force times its depth.
     if (k.stresses_shown)
         Oli_Printf(f, "%sAus den Spannungen im %sgurt: N = %.1lf kN, Gurtmoment um den Gurtschwerpunkt %.1lf kNm\n",
-                   pre, t.name, k.N_stresses, std::fabs(k.M_stresses) < 0.05 ? 0.0 : k.M_stresses);
+                   pre, t.name, one(k.N_stresses), one(k.M_stresses));
 }
 
 // Where the strut angle was chosen between limits (EN 1992-1-1 6.2.3 (2)), what cot θ follows from:
@@ -369,16 +388,20 @@ void print_shear_detailed(FILE *f, const ChordTexts &t, bool upper, const ChordF
     Oli_Printf(f, t.stirrups, k.a_sb, q);
 }
 
-// A chord refused for bars beyond the largest reinforcement: the comparison that refuses the bars
-// its ends need, in place of the bars, which are no design (u: "/m" of a slab).
+// A chord refused for bars beyond the largest reinforcement: the comparison that refuses the least
+// steel any layout of its ends needs, and which layout that is, in place of the bars, which are no
+// design (u: "/m" of a slab).
 void print_beyond_max(FILE *f, const ChordTexts &t, const ChordSteelBeyond &b, const char *u) {
-    char line[256];
+    char line[320];
+    int n;
     if (b.both_layers)
-        std::snprintf(line, sizeof line, t.beyond_both, b.A_top + b.A_bottom, u, b.ratio, b.A_max, u);
+        n = std::snprintf(line, sizeof line, t.beyond_both, b.A_top + b.A_bottom, u, b.ratio, b.A_max, u);
     else if (b.A_top >= b.A_bottom)
-        std::snprintf(line, sizeof line, t.beyond_top, b.A_top, u, b.ratio, b.A_max, u);
+        n = std::snprintf(line, sizeof line, t.beyond_top, b.A_top, u, b.ratio, b.A_max, u);
     else
-        std::snprintf(line, sizeof line, t.beyond_bottom, b.A_bottom, u, b.ratio, b.A_max, u);
+        n = std::snprintf(line, sizeof line, t.beyond_bottom, b.A_bottom, u, b.ratio, b.A_max, u);
+    if (n > 0 && static_cast<size_t>(n) < sizeof line)
+        std::snprintf(line + n, sizeof line - static_cast<size_t>(n), "%s", layout_note(b.layout));
     Oli_Error_Line(f, line);
 }
 
@@ -399,9 +422,10 @@ void print_chord(FILE *f, const ChordTexts &t, bool upper, const OpeningModel *m
             Oli_Error_Line(f, "Bewehrung nicht ermittelbar");
         return;  // no shear text without bars
     }
-    if (k.bars_needed)
+    if (k.bars_needed) {
         Oli_Printf(f, t.bars, pre, k.A_top, u, k.A_bottom, u);
-    else
+        if (*layout_note(k.layout)) Oli_Printf(f, "%s", layout_note(k.layout));
+    } else
         Oli_Printf(f, t.bars_none, pre);
     Oli_Printf(f, "\n");
 

@@ -43,6 +43,7 @@ struct ChordFindings {
     ChordSteelBeyond beyond;  // bars refused beyond the largest reinforcement (A_max > 0)
     bool bars_needed;    // A_so or A_su at least 0.01 cm²
     double A_top, A_bottom;
+    int layout;          // ChordLayout of the bars: which designs of the two ends they come from
     ChordShearCase shear;
     const char *shear_clause;
     double a_sb, V_abs, V_Rdc, V_Rdmax;

@@ -332,7 +332,8 @@ void results_table(const OpeningModel &m, List &w) {
 // ---- closing parts ---------------------------------------------------------------------------
 
 // The durability check, where it failed and the input protocol did not state it: the summary
-// points to it, so the list must show it whatever its print options are.
+// points to it, and a list without a summary must still say it, so the list shows it whatever its
+// print options are.
 void durability_unless_printed(const OpeningModel &m, List &w, int detail) {
     if (!m.durability_warning || m.print.input_parameters) return;
     heading(w, OLI_BOOKMARK_PLAIN, "Dauerhaftigkeit und Betondeckung");
@@ -562,10 +563,11 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
         const ChosenReinforcementSection chosen = Check_Chosen_Reinforcement_Section(model);
         Print_Reinforcement_Checks(model, chosen, f, detail, w.level);
     }
-    if (summary) {
-        durability_unless_printed(m, w, detail);
-        summary_line(m, f);
-    }
+    // A failed durability check is said whether or not the summary points to it: a concrete below
+    // the minimum strength class of its exposure classes (EN 1992-1-1 4.2, Annex E) fails the
+    // position even where some value has no design or no load is given.
+    durability_unless_printed(m, w, detail);
+    if (summary) summary_line(m, f);
     closing_parts(m, w);
     Oli_End_Text(f);
     Oli_Begin_Paragraph();
