@@ -542,7 +542,7 @@ TEST_P(FailingAllocationInTheSave, MemoryGoneForGoodInTheEndDialogOrTheSaveLeave
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, FailingAllocationInTheSave, ::testing::Range(0, kSaveWalkParts));
+INSTANTIATE_TEST_SUITE_P(Stretch, FailingAllocationInTheSave, ::testing::Range(0, kSaveWalkParts));
 
 // The pixels of a screenshot; empty when it was not written (its own memory refused).
 std::vector<unsigned char> Pixels(const fs::path &png) {
