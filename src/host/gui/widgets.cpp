@@ -96,7 +96,7 @@ void Insert_Signs(std::string &text, Edit_Caret &c, int capacity, const std::str
 }
 
 // What a key does to the line being edited: -1 when the edit goes on, else the edit ends with 1
-// (taken) or 0 (Esc puts the original text back: the caller holds it).
+// (taken) or 0 (Esc: the caller puts back the text the field held before the edit began).
 int Edit_Key(std::string &text, Edit_Caret &c, int capacity, int k) {
     const bool shift = (k & KEY_SHIFT_BIT) != 0;
     const auto selected_text = [&] { return c.selected() ? text.substr(c.lo(), c.hi() - c.lo()) : text; };
