@@ -1,4 +1,5 @@
-// Verdict marks and colours of the print list. Every mark is built fresh at each call in a static text of its own function, so two different
+// Verdict marks and colours of the print list, and the error-mark flag of the red failure marks.
+// Every mark is built fresh at each call in a static text of its own function, so two different
 // marks may stand in one format call.
 #include "printlist/verdict.h"
 
@@ -8,6 +9,7 @@
 #include "printlist/oli_writer.h"
 #include "zqhost/cp850.h"
 
+int ErrorMarkFlag = 0;
 const char *OliLinePrefix = "";
 
 namespace {
@@ -81,12 +83,14 @@ const char *Oli_Mark_Ok() {
 const char *Oli_Mark_Not_Ok() {
     static std::string s;
     if (plain_marks) return keep(s, "");
+    ErrorMarkFlag = 1;
     return keep(s, red() + "\xCEHnicht ok !!" + reset());
 }
 
 const char *Oli_Mark_Error() {
     static std::string s;
     if (plain_marks) return keep(s, "");
+    ErrorMarkFlag = 1;
     return keep(s, red() + "\xCEH!!" + reset());
 }
 
@@ -117,6 +121,7 @@ const char *Oli_Violet_Text(const char *text) {
 const char *Oli_Red_Text_Mark(const char *text) {
     static std::string s;
     if (std::strlen(safe(text)) >= kMarkTextLimit) return keep(s, Oli_Mark_Not_Ok());
+    ErrorMarkFlag = 1;
     return keep(s, red() + "\xCEH" + safe(text) + " !!" + reset());
 }
 

@@ -374,6 +374,7 @@ TEST_F(OpeningDesign, FailureTexts) {
         ++count;
     EXPECT_EQ(count, 3u) << Shown(text);  // upper chord, lower chord, hangers
     EXPECT_FALSE(Contains(text, "-1.00")) << Shown(text);
+    EXPECT_EQ(ErrorMarkFlag, 1);
 
     Beam(*m_);
     Set_Loads({{-100.0, 200.0, 700.0}});
@@ -419,6 +420,7 @@ TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
                                "(gleiche Lagen am linken Ende)"_cp))
         << Shown(text);
     EXPECT_FALSE(Contains(text, "Längsbewehrung im Obergurt"_cp)) << Shown(text);
+    EXPECT_EQ(ErrorMarkFlag, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         Oli_Reset_Text_Writer_For_Tests();
+        ErrorMarkFlag = 0;
         m_ = &model_;
         Clear_Model(m_);
         Beam(*m_);

@@ -126,6 +126,7 @@ TEST_F(ReinforcementChecks, BeamMatchesTheReviewedList) {
     // and at the sides (3.0 < 3.2), the bottom axis distance of the upper chord 4.1 above the
     // design's 3.5, the stirrups of the lower chord, its top axis distance and the right hangers fail
     EXPECT_EQ(m_->chosen_error, 1);
+    EXPECT_EQ(ErrorMarkFlag, 1);
 }
 
 // A provided value passes when it exceeds the required one less 0.01.

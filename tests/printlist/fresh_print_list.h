@@ -15,6 +15,7 @@
 inline void Fresh_Print_List() {
     Oli_Reset_Writer_For_Tests();
     Oli_Reset_Text_Writer_For_Tests();
+    ErrorMarkFlag = 0;
     OliLinePrefix = "";
     Oli_Set_Plain_Marks(0);
     Oli_Set_EC3_Condition_Pending(0);

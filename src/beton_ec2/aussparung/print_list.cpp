@@ -456,6 +456,7 @@ void Output_Opening_Design(OpeningModel *model, FILE *stream, int messages) {
     const int mode = m.print.results_mode;
     const int detail = design_detail(mode);
 
+    ErrorMarkFlag = 0;
     Oli_Layout_Text(f);
     Grafik_Init_Pens();
     // The title, and the standard with the annex set whose values were used. Its first line stands
