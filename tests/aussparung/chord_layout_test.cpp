@@ -239,20 +239,6 @@ Chord Rectangle_Chord(const Rectangle &k) {
     return {k.h / 100.0, k.b / 100.0, 0.0, 0.0, k.a_top / 100.0, (k.h - k.a_bottom) / 100.0, k.h / 200.0};
 }
 
-// The least equal layers (cm²) that carry both ends by the resistance calculation above, bisected.
-double Equal_Layers(const Rectangle &k) {
-    const Laws l = Rectangle_Laws(k);
-    const Chord c = Rectangle_Chord(k);
-    double lo = 0.0, hi = 1.0;
-    const auto carries = [&](double A) {
-        return Resistance_Factor(l, c, A, A, k.N, k.M_l) >= 1.0 &&
-               Resistance_Factor(l, c, A, A, k.N, k.M_r) >= 1.0;
-    };
-    while (!carries(hi) && hi < 1e4) lo = hi, hi *= 2.0;
-    for (int i = 0; i < 40; ++i) (carries(0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
-    return hi;
-}
-
 // The layouts by hand, each value from the resistance calculation above (bisected on the layer
 // until both ends reach λ = 1):
 //  - EN, 49 × 16 cm, bars 5.5 / 4.0 cm, N = -832.1 kN, M = -75.11 / -42.11 kNm, A_s,max = 0.04·784 =
@@ -316,15 +302,15 @@ TEST(ChordLayout, TheLeastSteelOfTheLayoutsTriedOrTheLeastTheyNeed) {
 }
 
 // Random rectangular chords under both limits, their ends loaded at random: every chord designed
-// carries both ends with its bars, and a chord is refused only where equal layers within the limit
-// do not carry them (the equal layers by the resistance calculation above: beyond the limit, or
-// within a few parts in a thousand of it, the solver's tolerance).
-// Each end's own bars beside the other end's are held to kCarriesBesideOtherBars.
-TEST(ChordLayout, RandomChordsAreCarriedOrRefusedOnlyWhereEqualLayersExceedTheLimit) {
-    std::mt19937 rng(93);
+// carries both ends with its bars (the resistance calculation above), its steel lies within 1 % of
+// the least that any split of the two layers within the limit needs (a scan of the split on the
+// polygon of the same calculation's planes), and a chord is refused only where that scan finds no
+// split within the limit.
+TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
+    std::mt19937 rng(99);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     int designed = 0, refused = 0, pairs = 0;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 160; ++i) {
         Rectangle k{};
         k.german = i % 2 == 1;
         k.h = 8.0 + std::round(22.0 * u(rng));
@@ -340,76 +326,41 @@ TEST(ChordLayout, RandomChordsAreCarriedOrRefusedOnlyWhereEqualLayersExceedTheLi
         ChordWork w;
         const ChordResults r = Design_Rectangle(k, &w);
         std::ostringstream what;
-        what << (k.german ? "German annex" : "EN") << ", layout " << r.layout << ", " << k.b << " x " << k.h << " cm, bars "
-             << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << k.M_l << " / " << k.M_r << " kNm -> " << r.A_s_top << " + " << r.A_s_bottom;
+        what << (k.german ? "German annex" : "EN") << ", layout " << r.layout << ", " << k.b << " x " << k.h
+             << " cm, bars " << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << k.M_l
+             << " / " << k.M_r << " kNm -> " << r.A_s_top << " + " << r.A_s_bottom;
         const double A_max = (k.german ? 0.08 : 0.04) * k.h * k.b;
+        const Laws l = Rectangle_Laws(k);
+        const Chord c = Rectangle_Chord(k);
+        const Boundary boundary(l, c);
+        const double N[2] = {k.N, k.N}, Ms[2] = {k.M_l, k.M_r};
+        const double layer_max = k.german ? 1e9 : A_max, sum_max = k.german ? A_max : 1e9;
+        double top = 0.0, bottom = 0.0;
         if (r.A_s_top >= 0.0) {
             ++designed;
-            pairs += r.layout == kChordLayersTopRaised || r.layout == kChordLayersBottomRaised;
-            const Laws l = Rectangle_Laws(k);
-            const Chord c = Rectangle_Chord(k);
-            EXPECT_GE(Resistance_Factor(l, c, r.A_s_top, r.A_s_bottom, k.N, k.M_l), kCarriesBesideOtherBars)
-                << what.str();
-            EXPECT_GE(Resistance_Factor(l, c, r.A_s_top, r.A_s_bottom, k.N, k.M_r), kCarriesBesideOtherBars)
-                << what.str();
+            pairs += r.layout == kChordLayersLeastPair || r.layout == kChordLayersTopRaised ||
+                     r.layout == kChordLayersBottomRaised;
+            // each end's own designs by the solver's tolerance beside the other end's bars
+            const double carries = r.layout == kChordLayersEachEnd ? kCarriesBesideOtherBars : kCarries;
+            EXPECT_GE(Resistance_Factor(l, c, r.A_s_top, r.A_s_bottom, k.N, k.M_l), carries) << what.str();
+            EXPECT_GE(Resistance_Factor(l, c, r.A_s_top, r.A_s_bottom, k.N, k.M_r), carries) << what.str();
             EXPECT_LE(k.german ? r.A_s_top + r.A_s_bottom : std::max(r.A_s_top, r.A_s_bottom), A_max) << what.str();
+            const double range = 1.2 * std::max(r.A_s_top, r.A_s_bottom) + 0.01;
+            const double least = Least_Split(boundary, N, Ms, range, range, layer_max, sum_max, &top, &bottom);
+            if (least >= 0.0)
+                EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.01 * least)
+                    << what.str() << ": the scan finds " << top << " + " << bottom;
         } else if (r.beyond.A_max > 0.0) {
             ++refused;
-            const double s = Equal_Layers(k);
-            EXPECT_GT((k.german ? 2.0 : 1.0) * s, 0.997 * A_max) << what.str() << ": equal layers of " << s << " cm²";
+            const double range = 1.5 * A_max;
+            EXPECT_LT(Least_Split(boundary, N, Ms, range, range, layer_max, sum_max, &top, &bottom), 0.0)
+                << what.str() << ": the scan finds " << top << " + " << bottom << " within the limit";
         }
     }
     // the sweep reaches every kind of outcome
-    EXPECT_GT(designed, 150);
+    EXPECT_GT(designed, 80);
     EXPECT_GT(refused, 5);
-    EXPECT_GT(pairs, 0);
-}
-
-// An end's equal design is passed over (Chord_Equal_Could_Help) only where no layout with it could
-// lower the chord's steel: random chords, mostly in tension (where the bound on equal bars bites),
-// their ends designed in both modes; wherever the rule says no, every layout with that end's equal
-// bars, beside the other end's own or equal bars, holds at least the ends' own steel.
-TEST(ChordLayout, AnEqualDesignPassedOverCouldNotHaveLoweredTheSteel) {
-    std::mt19937 rng(931);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    opening_test::Materials m;
-    int passed_over = 0;
-    for (int i = 0; i < 400; ++i) {
-        const double h = 10.0 + std::round(25.0 * u(rng)), b = 30.0;
-        const double a_top = 3.0 + std::round(6.0 * u(rng)) / 2.0, a_bottom = 3.0 + std::round(6.0 * u(rng)) / 2.0;
-        const double N = (-0.2 + 1.2 * u(rng)) * b * h;  // kN: up to 1 kN/cm² of tension
-        const double M_l = (2.0 * u(rng) - 1.0) * N * h / 400.0 * (i % 2 ? 1.0 : 0.05);
-        const double M_r = (2.0 * u(rng) - 1.0) * N * h / 400.0;
-        SectionRecord sec{};
-        ASSERT_EQ(Set_Section_Shape(&sec, kShapeRectangle, h, b, 0, 0, 0, 0, a_top, a_bottom, h / 2.0, &m.set), 1);
-        DesignResult own[2], equal[2];
-        ChordEndBending ends[2];
-        bool equal_found[2];
-        const double M[2] = {M_l, M_r};
-        bool all = true;
-        for (int e = 0; e < 2; ++e) {
-            const int code = Design_Section_NM(&sec, N, M[e], 1.0, Chord_End_Bending_Mode(N, M[e], h), &own[e]);
-            all = all && (code == kDesignFound || code == kDesignTwoLayerFallback);
-            const int eq = Design_Section_NM(&sec, N, M[e], 1.0, kDesignSymmetric, &equal[e]);
-            equal_found[e] = eq == kDesignFound || eq == kDesignTwoLayerFallback;
-            ends[e] = ChordEndBending{&own[e], nullptr, nullptr, N, M[e]};
-        }
-        if (!all) continue;
-        const double own_total = std::max(own[0].As_top, own[1].As_top) + std::max(own[0].As_bottom, own[1].As_bottom);
-        for (int e = 0; e < 2; ++e) {
-            if (Chord_Equal_Could_Help(&sec, ends, e, true, Beam_Max_Reinforcement(nullptr), 1e9) || !equal_found[e])
-                continue;
-            ++passed_over;
-            const DesignResult &o = own[1 - e];
-            const double s = std::max(equal[e].As_top, equal[e].As_bottom);
-            const double s_o = equal_found[1 - e] ? std::max(equal[1 - e].As_top, equal[1 - e].As_bottom) : 0.0;
-            EXPECT_GE(std::max(s, o.As_top) + std::max(s, o.As_bottom), own_total * (1.0 - 1e-9))
-                << "N " << N << " M " << M[e] << " beside " << M[1 - e];
-            EXPECT_GE(2.0 * std::max(s, s_o), own_total * (1.0 - 1e-9))
-                << "N " << N << " M " << M[e] << " beside " << M[1 - e];
-        }
-    }
-    EXPECT_GT(passed_over, 40);
+    EXPECT_GT(pairs, 10);
 }
 
 }  // namespace

@@ -179,6 +179,113 @@ inline double Resistance_Factor(const Laws &l, const Chord &c, double A_top, dou
     return best;
 }
 
+// The boundary of a chord's resistance as the polygon of the resultants of the planes
+// Resistance_Factor walks, each the concrete's force and moment and each layer's stress: for one
+// chord, the load factor of any pair of bars without integrating again (the polygon lies inside
+// the boundary, by up to half a per cent of the load near the largest moment).
+class Boundary {
+public:
+    Boundary(const Laws &l, const Chord &c) : c_(c) {
+        constexpr int kSteps = 100;
+        for (const bool top : {true, false}) {
+            const double z_s = top ? c.z_bottom : c.h - c.z_top;
+            const double e_u = l.eps_u[top ? 1 : 0], e_cu = l.eps_cu2, e_c2 = l.eps_c2;
+            const auto add = [&](double e_face, double e_far) {
+                const double et = top ? e_face : e_far, eb = top ? e_far : e_face;
+                double N, M;
+                Plane_Forces(l, c, 0.0, 0.0, et, eb, &N, &M);
+                const auto strain = [&](double z) { return et + (eb - et) * z / c.h; };
+                planes_.push_back({N, M, Steel_Stress(l, 0, strain(c.z_top)), Steel_Stress(l, 1, strain(c.z_bottom))});
+            };
+            const auto through = [&](double e_face, double e_bars) { return e_face + (e_bars - e_face) * c.h / z_s; };
+            const size_t first = planes_.size();
+            for (int i = 0; i <= kSteps; ++i) {
+                const double e = e_u + (e_cu - e_u) * i / kSteps;
+                add(e, through(e, e_u));
+            }
+            for (int i = 0; i <= kSteps; ++i) add(e_cu, through(e_cu, e_u * (1.0 - double(i) / kSteps)));
+            const double e_0 = through(e_cu, 0.0);
+            for (int i = 0; i <= kSteps; ++i) add(e_cu, e_0 * (1.0 - double(i) / kSteps));
+            const double z_C = c.h * (1.0 - e_c2 / e_cu);
+            for (int i = 0; i <= kSteps; ++i) {
+                const double e_far = e_c2 * i / kSteps;
+                add(e_c2 + (e_c2 - e_far) * z_C / (c.h - z_C), e_far);
+            }
+            if (!top) std::reverse(planes_.begin() + static_cast<long>(first), planes_.end());
+        }
+    }
+    // The least factor at which the ray of (N, M) leaves the polygon with the bars A_top, A_bottom
+    // (cm²); 0 where it meets none (a chord without bars under tension).
+    double Factor(double A_top, double A_bottom, double N, double M) const {
+        const double dN = N, dM = M / c_.h;
+        const auto at = [&](const Plane &p, double *x, double *y) {
+            const double Ft = A_top * 1e-4 * p.s_top, Fb = A_bottom * 1e-4 * p.s_bottom;
+            *x = p.N + Ft + Fb;
+            *y = (p.M + Ft * (c_.z_top - c_.z_ref) + Fb * (c_.z_bottom - c_.z_ref)) / c_.h;
+        };
+        double best = 0.0, x0, y0;
+        at(planes_.back(), &x0, &y0);
+        for (const Plane &p : planes_) {
+            double x1, y1;
+            at(p, &x1, &y1);
+            const double s0 = dN * y0 - dM * x0, s1 = dN * y1 - dM * x1;
+            if ((s0 <= 0.0) != (s1 <= 0.0) && s0 != s1) {
+                const double t = s0 / (s0 - s1);
+                const double lambda = ((x0 + t * (x1 - x0)) * dN + (y0 + t * (y1 - y0)) * dM) / (dN * dN + dM * dM);
+                if (lambda > 1e-6 && (best == 0.0 || lambda < best)) best = lambda;
+            }
+            x0 = x1, y0 = y1;
+        }
+        return best;
+    }
+
+private:
+    struct Plane {
+        double N, M, s_top, s_bottom;
+    };
+    Chord c_;
+    std::vector<Plane> planes_;
+};
+
+// The least top + bottom layer (cm²) that carries both ends' forces by the polygon, each layer at
+// most layer_max and both together at most sum_max: the top layer from 0 to top_max in a hundred
+// steps and then in twenty about the best, beside each the least bottom layer by a scan to
+// bottom_max in twenty steps (more bottom bars do not always carry more: they move the plastic
+// centroid of a chord compressed deeply) halved to the first that carries. -1 where no split
+// carries within the limits.
+inline double Least_Split(const Boundary &b, const double N[2], const double M[2], double top_max,
+                          double bottom_max, double layer_max, double sum_max, double *top_out,
+                          double *bottom_out) {
+    const auto carries = [&](double t, double x) {
+        return b.Factor(t, x, N[0], M[0]) >= 1.0 && b.Factor(t, x, N[1], M[1]) >= 1.0;
+    };
+    const auto least_bottom = [&](double t) {
+        constexpr int kBottoms = 20;
+        double lo = 0.0, hi = -1.0;
+        for (int k = 0; k <= kBottoms && hi < 0.0; ++k) {
+            const double x = bottom_max * k / kBottoms;
+            if (carries(t, x)) hi = x;
+            else lo = x;
+        }
+        if (hi > 0.0)
+            for (int k = 0; k < 20; ++k) (carries(t, 0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
+        return hi;
+    };
+    double best = -1.0;
+    const auto try_top = [&](double t) {
+        if (t < 0.0 || t > layer_max) return;
+        const double x = least_bottom(t);
+        if (x < 0.0 || x > layer_max || t + x > sum_max) return;
+        if (best < 0.0 || t + x < best) best = t + x, *top_out = t, *bottom_out = x;
+    };
+    constexpr int kTops = 100, kFine = 20;
+    for (int i = 0; i <= kTops; ++i) try_top(top_max * i / kTops);
+    if (best < 0.0) return -1.0;
+    const double around = *top_out, step = top_max / kTops;
+    for (int i = -kFine / 2; i <= kFine / 2; ++i) try_top(around + step * i / (kFine / 2));
+    return best;
+}
+
 // The smaller factor of a designed chord's two ends with its bars (its record after the design of
 // the opening); 0 for a chord without bars.
 inline double Chord_End_Factor(const ChordSection &cs, bool upper) {

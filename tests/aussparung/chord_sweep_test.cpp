@@ -929,7 +929,7 @@ TEST(ChordTrussSweep, DepthAndLeverArmOfAChordWithoutBarsFollowItsLoads) {
                 if (Design_Section_NM(&sec, N, M, 1.0, Chord_End_Bending_Mode(N, M, g.h), &r) != 0)
                     return End{false, 0.0, 0.0};
                 const ChordTruss t =
-                    Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, nullptr, 0.0, N, M, 0.2 * std::fabs(N)}, 1, &s);
+                    Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, {}, 0, N, M, 0.2 * std::fabs(N)}, 1, &s);
                 return End{t.designed && r.As_top + r.As_bottom == 0.0, t.d, t.z};
             };
             const std::string what = "position " + std::to_string(i) + " (" + p.Describe() + "), " +

@@ -86,7 +86,9 @@ struct ChordEndFixture {
     }
     ChordTruss Truss(const DesignResult &r, double N = 0.0, const DesignResult *sym = nullptr,
                      double weight = 0.0, double M = 0.0) {
-        return Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, sym, weight, N, M, 100.0}, 1, &s);
+        ChordEnd end{&cs, &g, &sec, &r, {}, 0, N, M, 100.0};
+        if (sym) end.lowering[end.lowerings++] = ChordTrussLowering{sym, weight};
+        return Chord_End_Truss(end, 1, &s);
     }
 };
 

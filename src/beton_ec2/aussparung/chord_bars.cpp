@@ -1,34 +1,30 @@
-// The longitudinal bars of a chord beside a web opening: the layouts tried from the bending designs
-// of its two ends, the one the chord takes within the largest reinforcement of a beam (EN 1992-1-1
-// 9.2.1.1 (3)), and a pair at a limit of each layer.
+// The longitudinal bars of a chord beside a web opening: the layouts from the bending designs of
+// its two ends and the pair of least steel, the one the chord takes within the largest
+// reinforcement of a beam (EN 1992-1-1 9.2.1.1 (3)), and the planes the ends' trusses pass to.
 #include "beton_ec2/aussparung/chord_bars.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "beton_ec2/aussparung/chord_pair.h"
 #include "beton_ec2/aussparung/opening_methods.h"
-#include "mechanics/stress_strain.h"
-#include "mechanics/ultimate_plane.h"
 
 namespace {
 
-// The raised layer of a pair is found by halving the interval from no bars to the limit until it
-// is narrower than this share of the limit: 1e-5 of a limit of 14 cm² is 0.00014 cm², far below
-// the printed 0.01 cm², and some 17 halvings.
-constexpr double kPairResolution = 1e-5;
-
-// The ultimate plane along an end's forces meets their direction within 1e-4 rad of N and M as they
-// stand (kN, kNm); where the boundary of the resistance runs nearly along that direction, its load
-// factor lies some 0.1 % above the boundary's own (a 16 cm chord under -832 kN and -75 kNm read
-// 1.000 where the planes along the forces give 0.9988). A pair carries an end from this factor on.
-constexpr double kPairFactor = 1.002;
-
-// The band of the steel over which an end's truss passes from its own design's to the layout's: 2 %
-// of the layout's steel and a hundredth of a cm² (m²). The truss of the layout's design is the
-// end's as its bars stand; the band only keeps the stirrups from stepping where two layouts trade
-// places.
+// The band of the steel over which layouts that trade places pass their planes to the trusses of
+// the ends and their layers to the chord's stiffness: 2 % of the least steel and a hundredth of a
+// cm² (m²). It only keeps the stirrups and the share from stepping where two layouts trade places.
 constexpr double kLayoutBand = 0.02;
 constexpr double kLayoutBandFloor = 1e-6;
+
+// Each place in the order of preference of the layouts counts their steel 0.1 % higher: more than
+// the solver's round-off of a design (a few hundredths of a per cent), far less than the band.
+constexpr double kPreferenceStep = 0.001;
+
+// A lowering of an end's truss by less than this share of the difference of the planes is left
+// out: it moves d, z and the bars of ρ_l by a fraction of a per cent of what the layouts differ in.
+constexpr double kNegligibleLowering = 0.05;
 
 // A layout: the two layers (m²) and what each end takes of the designs it was made from.
 struct Layout {
@@ -84,144 +80,111 @@ int end_layouts(const ChordEndBending ends[2], Layout out[4]) {
     return n;
 }
 
-// Depth (m) of the resultant of the concrete compression (no tension) on the plane eps_top,
-// eps_bottom; 0 where the plane compresses no concrete.
-double compression_depth(const SectionRecord *sec, double eps_top, double eps_bottom) {
-    ConcreteLaw law = sec->concrete;
-    law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
-    double Nc = 0.0, Mc = 0.0;
-    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
-                              sec->b_zero, eps_top, eps_bottom, 0.0, sec->h, &Nc, &Mc);
-    return std::fabs(Nc) < 1e-5 ? 0.0 : Mc / Nc;
-}
-
-// Whether the layers top and bottom (m²) carry each end's forces: the load factor of the ultimate
-// plane along them at least kPairFactor (EN 1992-1-1 6.1: every end within the strain limits). The
-// planes go into planes[] as records of a design with these bars at that factor.
-bool carries_both(const SectionRecord *sec, double top, double bottom,
-                  const ChordEndBending ends[2], DesignResult planes[2]) {
-    const double area[2] = {top, bottom};
-    const double depth[2] = {sec->z_bars_top, sec->z_bars_bottom};
-    for (int e = 0; e < 2; ++e) {
-        double lambda = 0.0, eps_top = 0.0, eps_bottom = 0.0;
-        if (Ultimate_Strain_Plane(sec, area, depth, 2, ends[e].N, ends[e].M, 0, &lambda, &eps_top,
-                                  &eps_bottom) != kUltimateFound ||
-            !(lambda >= kPairFactor))
-            return false;
-        DesignResult &r = planes[e];
-        DesignResult_Clear(&r);
-        r.eps_top = eps_top;
-        r.eps_bottom = eps_bottom;
-        r.eps_bars_top = Plane_Strain_At(eps_top, eps_bottom, sec->h, sec->z_bars_top);
-        r.eps_bars_bottom = Plane_Strain_At(eps_top, eps_bottom, sec->h, sec->z_bars_bottom);
-        r.z_compression = compression_depth(sec, eps_top, eps_bottom);
-        r.z_tension = -1.0;  // not read by the chord's truss
-        r.As_top = top;
-        r.As_bottom = bottom;
-        r.As_total = top + bottom;
-        r.safety_factor = lambda;
-    }
-    return true;
-}
-
-// The pair with one layer at the limit L (m²) and the other raised from nothing until both ends
-// are carried: top_raised, the bottom layer at L. False where even L in the raised layer does not
-// carry them.
-bool pair_at_limit(const SectionRecord *sec, const ChordEndBending ends[2], double L,
-                   bool top_raised, DesignResult planes[2], Layout *out) {
-    const auto layers = [&](double raised, double *top, double *bottom) {
-        *top = top_raised ? raised : L;
-        *bottom = top_raised ? L : raised;
-    };
-    double top, bottom;
-    DesignResult trial[2];
-    layers(L, &top, &bottom);
-    if (!carries_both(sec, top, bottom, ends, planes)) return false;
-    double lo = 0.0, hi = L;
-    layers(0.0, &top, &bottom);
-    if (carries_both(sec, top, bottom, ends, trial)) {
-        hi = 0.0;
-        planes[0] = trial[0], planes[1] = trial[1];
-    }
-    while (hi - lo > kPairResolution * L) {
-        const double mid = 0.5 * (lo + hi);
-        layers(mid, &top, &bottom);
-        if (carries_both(sec, top, bottom, ends, trial)) {
-            hi = mid;
-            planes[0] = trial[0], planes[1] = trial[1];
-        } else {
-            lo = mid;
-        }
-    }
-    layers(hi, &top, &bottom);
-    *out = Layout{top_raised ? kChordLayersTopRaised : kChordLayersBottomRaised, top, bottom,
-                  {&planes[0], &planes[1]}};
-    return true;
-}
-
-// The least area (m²) of each of two equal layers that carry the tension N (kN) at the moment M
-// (kNm): the layers' forces at most the largest stress of the steels' laws, the concrete only
-// compressed. Together they pull at least N; and about each layer the other layer and the concrete
-// balance N's moment, the concrete at most with the lever from that layer to the face beyond it and
-// with what the layers pull beyond N. So a nearly centric tie, whose equal bars need what its
-// larger layer needs, is bounded as tightly as its design.
-double least_equal_area(const SectionRecord *sec, double N, double M) {
-    double sigma = 0.0;
-    for (int i = 0; i < 3; ++i) sigma = std::max(sigma, sec->steel[i].fy_t * sec->steel[i].k_t);
-    if (!(N > 0.0) || !(sigma > 0.0)) return 0.0;
-    const double z_e = sec->z_ref + M / N;  // the line of N (m below the top)
-    const double z_t = sec->z_bars_top, z_b = sec->z_bars_bottom, D = z_b - z_t;
-    const double a_t = z_t, a_b = sec->h - z_b;  // the layers from their faces
-    const double about_bottom = N * (z_b - z_e + a_b) / (sigma * (D + 2.0 * a_b));
-    const double about_top = N * (z_e - z_t + a_t) / (sigma * (D + 2.0 * a_t));
-    return std::max({N / (2.0 * sigma), about_bottom, about_top});
+// The steel by which the largest reinforcement of a beam judges two layers (m² or cm² alike): both
+// together under a limit of both, the larger under a limit of each layer.
+double limit_measure(const MaxBeamReinforcement &rule, double top, double bottom) {
+    return rule.both_layers ? top + bottom : std::max(top, bottom);
 }
 
 }  // namespace
 
-bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends[2], int e,
-                            bool other_equal_possible, const MaxBeamReinforcement &rule, double A_c) {
-    const ChordEndBending &b = ends[e], &o = ends[1 - e];
-    if (!b.own || !o.own) return true;
-    // each end's own layers, and the least any layout with equal bars at end e can hold
-    const double top = std::max(b.own->As_top, o.own->As_top);
-    const double bottom = std::max(b.own->As_bottom, o.own->As_bottom);
-    const double own = top + bottom;
-    const double A_max = rule.ratio * A_c / kM2ToCm2;  // m²
-    if (!((rule.both_layers ? own : std::max(top, bottom)) <= A_max)) return true;
-    const double L = least_equal_area(sec, b.N, b.M);
-    double least = std::max(L, o.own->As_top) + std::max(L, o.own->As_bottom);  // the other end its own
-    if (o.equal && o.equal != o.own)
-        least = std::min(least, 2.0 * std::max(L, std::max(o.equal->As_top, o.equal->As_bottom)));
-    else if (!o.equal && other_equal_possible)
-        least = std::min(least, 2.0 * std::max(L, least_equal_area(sec, o.N, o.M)));
-    // a layout within the rounding of the ends' own steel is no gain
-    return least < own * (1.0 - 1e-9);
+double Chord_Layout_Band_Weight(double ranked, double least_ranked, double floor) {
+    return std::clamp(1.0 - (ranked - least_ranked) / (kLayoutBand * least_ranked + floor), 0.0, 1.0);
 }
 
 namespace {
 
-// The layers the chord's stiffness follows (ChordBarLayout::stiffness_top/bottom): those of the
-// layout taken, weighed over the band of kLayoutBand against those of the layout with the next
-// least steel within the limit (other layers): half each where both need the same steel, the
-// layout's alone from a difference of the band on. At the point where the two trade places both
-// give the mean, so the stiffness passes from one to the other without a step.
-template <class Within>
-void stiffness_layers(const Layout tried[], int n, const Layout &best, const Within &within,
-                      ChordBarLayout *out) {
-    const Layout *next = nullptr;
-    for (int i = 0; i < n; ++i) {
-        const Layout &l = tried[i];
-        if (&l == &best || !within(l) || (l.top == best.top && l.bottom == best.bottom)) continue;
-        if (!next || total(l) < total(*next)) next = &l;
+// The place of a layout in the order of preference.
+int preference(int layout) {
+    switch (layout) {
+        case kChordLayersEachEnd: return 0;
+        case kChordLayersEqual: return 1;
+        case kChordLayersEqualLeft: return 2;
+        case kChordLayersEqualRight: return 3;
+        default: return 4;  // the pair of least steel
     }
-    const double w = next ? std::clamp((total(*next) - total(best)) /
-                                           (kLayoutBand * total(best) + kLayoutBandFloor),
-                                       0.0, 1.0)
-                          : 1.0;
-    const double own = 0.5 * (1.0 + w), other = 0.5 * (1.0 - w);
-    out->stiffness_top = (own * best.top + (next ? other * next->top : other * best.top)) * kM2ToCm2;
-    out->stiffness_bottom = (own * best.bottom + (next ? other * next->bottom : other * best.bottom)) * kM2ToCm2;
+}
+
+double ranked(const Layout &l) { return total(l) * (1.0 + kPreferenceStep * preference(l.layout)); }
+
+// The forces of both ends for the pair's search, with what their own designs say of the concrete
+// alone.
+ChordEndForces end_forces(const ChordEndBending ends[2]) {
+    ChordEndForces f{{ends[0].N, ends[1].N}, {ends[0].M, ends[1].M}, {-1, -1}};
+    for (int e = 0; e < 2; ++e)
+        if (const DesignResult *own = ends[e].own)
+            f.bare[e] = !(own->As_top > 0.0) && !(own->As_bottom > 0.0) ? 1 : 0;
+    return f;
+}
+
+// The pair of least steel that carries both ends, as a layout (m²): named as a pair at the limit of
+// each layer where one of its layers stands at it. It is followed to the boundary's own planes where
+// its steel lies below follow_below (m²); the plane of the end that bounds it comes with it
+// (pair->bound_end, -1: none). Its planes at the ends stay open (null) until asked.
+struct PairLayout {
+    Layout layout;
+    bool followed;
+    int bound_end;
+    DesignResult bound_plane;
+};
+
+bool least_pair(const SectionRecord *sec, const ChordEndBending ends[2], double layer_limit,
+                double top_bound, double follow_below, PairLayout *pair) {
+    pair->bound_end = -1;
+    ChordPairSearch found;
+    if (!Chord_Least_Pairs(sec, end_forces(ends), layer_limit, top_bound, follow_below, false,
+                           &found) ||
+        found.least_sum.top < 0.0)
+        return false;
+    const ChordPair &p = found.least_sum;
+    const auto at_limit = [&](double A) {
+        return layer_limit > 0.0 && A >= layer_limit * (1.0 - 1e-9);
+    };
+    const int layout = at_limit(p.bottom) ? kChordLayersTopRaised
+                       : at_limit(p.top)  ? kChordLayersBottomRaised
+                                          : kChordLayersLeastPair;
+    pair->layout = Layout{layout, p.top, p.bottom, {nullptr, nullptr}};
+    pair->followed = found.followed;
+    pair->bound_end = found.bound_end;
+    if (found.bound_end >= 0) pair->bound_plane = found.bound_plane;
+    return true;
+}
+
+// How much a pair lowers the truss of an end beside the weight of its band: in the measure in which
+// it holds less in a layer than the end's own design, fully from 2 % less on, nothing where it
+// holds as much. A pair with the bars of the end's own design takes its plane, and a pair a little
+// short of them one of nearly the same truss: the lowering passes between the two without a step.
+double pair_lowering(const DesignResult *own, const Layout &pair) {
+    if (!own) return 1.0;
+    double short_of = 0.0;
+    const double held[2] = {pair.top, pair.bottom}, asked[2] = {own->As_top, own->As_bottom};
+    for (int i = 0; i < 2; ++i)
+        if (asked[i] > 0.0) short_of = std::max(short_of, (asked[i] - held[i]) / asked[i]);
+    return std::clamp(short_of / kLayoutBand, 0.0, 1.0);
+}
+
+// None within the limit: the least steel found, as the rule measures it; under a limit of each
+// layer the pair of the least larger layer besides.
+ChordSteelBeyond least_beyond(const SectionRecord *sec, const ChordEndBending ends[2],
+                              const MaxBeamReinforcement &rule, double A_max, const Layout tried[],
+                              int n) {
+    Layout least = tried[0];
+    for (int i = 1; i < n; ++i)
+        if (limit_measure(rule, tried[i].top, tried[i].bottom) <
+            limit_measure(rule, least.top, least.bottom))
+            least = tried[i];
+    if (!rule.both_layers) {
+        ChordPairSearch found;
+        const double bound = 2.0 * limit_measure(rule, least.top, least.bottom);
+        if (Chord_Least_Pairs(sec, end_forces(ends), 0.0, bound, 0.0, true, &found) &&
+            found.least_larger.top >= 0.0 &&
+            limit_measure(rule, found.least_larger.top, found.least_larger.bottom) <
+                limit_measure(rule, least.top, least.bottom))
+            least = Layout{kChordLayersLeastPair, found.least_larger.top, found.least_larger.bottom,
+                           {nullptr, nullptr}};
+    }
+    return ChordSteelBeyond{least.top * kM2ToCm2, least.bottom * kM2ToCm2, rule.ratio,
+                            A_max * kM2ToCm2, rule.both_layers, least.layout};
 }
 
 }  // namespace
@@ -229,73 +192,91 @@ void stiffness_layers(const Layout tried[], int n, const Layout &best, const Wit
 bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
                       const MaxBeamReinforcement &rule, double A_c, DesignResult pair_planes[2],
                       ChordBarLayout *out, ChordSteelBeyond *beyond) {
-    *out = ChordBarLayout{kChordLayersEachEnd, -1.0, -1.0, {nullptr, nullptr}, {0.0, 0.0}, -1.0, -1.0};
+    *out = ChordBarLayout{};
+    out->layout = kChordLayersEachEnd;
+    out->A_top = out->A_bottom = out->stiffness_top = out->stiffness_bottom = -1.0;
     *beyond = ChordSteelBeyond{};
-    Layout tried[6];
+    Layout tried[kChordLayoutsMax];
     int n = end_layouts(ends, tried);
     if (n == 0) return false;
-    const double A_max = rule.ratio * A_c;  // cm²
-    const auto within = [&](const Layout &l) {
-        const double top = l.top * kM2ToCm2, bottom = l.bottom * kM2ToCm2;
-        return rule.both_layers ? top + bottom <= A_max : std::max(top, bottom) <= A_max;
-    };
-    // the least steel within the limit; at equal steel the earlier layout
-    const auto least_within = [&]() -> const Layout * {
+    const double A_max = rule.ratio * A_c / kM2ToCm2;  // m²
+    const auto within = [&](const Layout &l) { return limit_measure(rule, l.top, l.bottom) <= A_max; };
+    // The pair of least steel: no pair needs a top layer beyond the least steel of a layout, and it
+    // is followed to the boundary's planes where it may be taken (the polygon of the planes meets
+    // the boundary within a few parts in a thousand).
+    double bound = total(tried[0]), rival = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        bound = std::min(bound, total(tried[i]));
+        if (within(tried[i])) rival = std::min(rival, ranked(tried[i]));
+    }
+    const double layer_limit = rule.both_layers ? 0.0 : A_max;
+    const double follow_below = rival / (1.0 + kPreferenceStep * preference(kChordLayersLeastPair)) * 1.005;
+    PairLayout found{};
+    found.bound_end = -1;
+    int pair = -1;
+    // (a layout without bars leaves the pair nothing to save)
+    if (bound > 0.0 && least_pair(sec, ends, layer_limit, bound, follow_below, &found)) {
+        pair = n;
+        tried[n++] = found.layout;
+    }
+    // the least ranked steel within the limit; at equal ranked steel the earlier layout
+    const auto least_ranked = [&]() -> const Layout * {
         const Layout *best = nullptr;
         for (int i = 0; i < n; ++i)
-            if (within(tried[i]) && (!best || total(tried[i]) < total(*best))) best = &tried[i];
+            if (within(tried[i]) && (!best || ranked(tried[i]) < ranked(*best))) best = &tried[i];
         return best;
     };
-    const Layout *best = least_within();
-    // A pair at a limit of each layer holds at least the limit itself: it is tried only where no
-    // layout keeps within the limit or the least that does needs no less.
-    const double L = A_max / kM2ToCm2;  // m²
-    DesignResult top_planes[2], bottom_planes[2];
-    if (!rule.both_layers && L > 0.0 && (!best || total(*best) >= L)) {
-        Layout pair;
-        if (pair_at_limit(sec, ends, L, true, top_planes, &pair)) tried[n++] = pair;
-        if (pair_at_limit(sec, ends, L, false, bottom_planes, &pair)) tried[n++] = pair;
-        best = least_within();
+    const Layout *best = least_ranked();
+    if (best && pair >= 0 && best == &tried[pair] && !found.followed &&
+        least_pair(sec, ends, layer_limit, bound, std::numeric_limits<double>::infinity(), &found)) {
+        tried[pair] = found.layout;
+        best = least_ranked();
     }
-    if (best) {
-        out->layout = best->layout;
-        out->A_top = best->top * kM2ToCm2;
-        out->A_bottom = best->bottom * kM2ToCm2;
-        out->plane[0] = best->plane[0];
-        out->plane[1] = best->plane[1];
+    if (!best) {
+        *beyond = least_beyond(sec, ends, rule, A_max, tried, n);
+        return false;
+    }
+    if (found.bound_end >= 0) pair_planes[found.bound_end] = found.bound_plane;
+    const double least = ranked(*best);
+    const auto weight = [&](const Layout &l) {
+        return within(l) ? Chord_Layout_Band_Weight(ranked(l), least, kLayoutBandFloor) : 0.0;
+    };
+    // The pair's planes where it lowers a truss.
+    double pair_lowers[2] = {0.0, 0.0};
+    if (pair >= 0)
         for (int e = 0; e < 2; ++e) {
-            out->lowered[e] = 0.0;
-            if (best->plane[e] == ends[e].own) continue;
-            // the least steel of a layout within the limit that keeps this end's own design
-            const Layout *rival = nullptr;
-            for (int i = 0; i < n; ++i)
-                if (tried[i].plane[e] == ends[e].own && within(tried[i]) &&
-                    (!rival || total(tried[i]) < total(*rival)))
-                    rival = &tried[i];
-            out->lowered[e] =
-                rival ? std::clamp((total(*rival) - total(*best)) /
-                                       (kLayoutBand * total(*best) + kLayoutBandFloor),
-                                   0.0, 1.0)
-                      : 1.0;
-        }
-        stiffness_layers(tried, n, *best, within, out);
-        // the planes of a pair taken stay with the caller
-        if (best->layout == kChordLayersTopRaised || best->layout == kChordLayersBottomRaised) {
-            for (int e = 0; e < 2; ++e) {
-                pair_planes[e] = *best->plane[e];
-                out->plane[e] = &pair_planes[e];
+            Layout &p = tried[pair];
+            pair_lowers[e] = weight(p) * pair_lowering(ends[e].own, p);
+            if (pair_lowers[e] < kNegligibleLowering && ends[e].own) {
+                p.plane[e] = ends[e].own;
+            } else if (e == found.bound_end) {
+                p.plane[e] = &pair_planes[e];
+            } else {
+                p.plane[e] = Chord_Pair_Plane(sec, p.top, p.bottom, ends[e].N, ends[e].M,
+                                              &pair_planes[e])
+                                 ? &pair_planes[e]
+                                 : nullptr;
             }
         }
-        return true;
+    out->layout = best->layout;
+    out->A_top = best->top * kM2ToCm2;
+    out->A_bottom = best->bottom * kM2ToCm2;
+    out->plane[0] = best->plane[0];
+    out->plane[1] = best->plane[1];
+    double w_sum = 0.0, top = 0.0, bottom = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const Layout &l = tried[i];
+        const double w = weight(l);
+        if (!(w > 0.0)) continue;
+        w_sum += w;
+        top += w * l.top;
+        bottom += w * l.bottom;
+        for (int e = 0; e < 2; ++e)
+            if (l.plane[e] && l.plane[e] != ends[e].own)
+                out->lowering[e][out->lowerings[e]++] =
+                    ChordTrussLowering{l.plane[e], i == pair ? pair_lowers[e] : w};
     }
-    // None within the limit: the least any layout needs, as the rule measures it.
-    const auto measure = [&](const Layout &l) {
-        return rule.both_layers ? total(l) : std::max(l.top, l.bottom);
-    };
-    const Layout *least = &tried[0];
-    for (int i = 1; i < n; ++i)
-        if (measure(tried[i]) < measure(*least)) least = &tried[i];
-    *beyond = ChordSteelBeyond{least->top * kM2ToCm2, least->bottom * kM2ToCm2, rule.ratio, A_max,
-                               rule.both_layers, least->layout};
-    return false;
+    out->stiffness_top = top / w_sum * kM2ToCm2;
+    out->stiffness_bottom = bottom / w_sum * kM2ToCm2;
+    return true;
 }

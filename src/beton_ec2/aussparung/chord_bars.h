@@ -24,46 +24,55 @@ struct ChordEndBending {
     double N, M;
 };
 
-// The bars a chord takes and, for each end, the plane of the design the layout takes there (its own
-// design, its equal design, or the ultimate plane of the layout's bars along its forces) with the
-// weight by which its truss passes from its own design's towards the lower of both: 1 where the
-// layout needs clearly less steel than any that keeps the end's own design (2 % and 0.01 cm²), or
-// no such layout keeps within the limit; falling to 0 where they need the same, so that the
-// stirrups pass from one layout to the other without a step.
+// A plane towards which the truss of a chord end is lowered, with the weight of the lowering: 1
+// takes each of d, z and the bars of ρ_l as the smaller of the end's own design's and the plane's,
+// 0 leaves the own design's (Chord_End_Truss).
+struct ChordTrussLowering {
+    const DesignResult *plane;
+    double weight;
+};
+
+// How many layouts a chord weighs: each end's own designs, equal layers at both ends or at either,
+// and the pair of least steel.
+constexpr int kChordLayoutsMax = 5;
+
+// The bars a chord takes, the plane the layout takes at each end (its own design, its equal design,
+// or the ultimate plane of the layout's bars along the end's forces), and the planes its truss is
+// lowered towards. The layouts within the limit are ranked by their steel, each beyond the first
+// in the order of preference (each end's own designs, equal layers at both ends, at the left, at
+// the right end, the pair of least steel) counted 0.1 % higher a place (Chord_Layout_Band_Weight):
+// the chord takes the first, and of layouts within about as much steel the preferred one, so that
+// neither the bars nor the list's remark alternate where two layouts need the same within the
+// solver's round-off. Every layout within the band of 2 % of the one taken lowers each end's
+// truss towards its plane there with the weight of the band, 1 for the layout taken, falling to 0
+// at 2 % more steel, so that the stirrups pass from one layout to the next without a step where
+// they trade places; a layout that keeps an end's own design there lowers nothing.
 struct ChordBarLayout {
     int layout;                    // ChordLayout
     double A_top, A_bottom;        // cm²
     const DesignResult *plane[2];  // left and right end
-    double lowered[2];             // 0 where the plane is the end's own design
-    // The layers the chord's stiffness follows (cm²): the layout's, passing towards the mean of it
-    // and the layout with the next least steel over the same band of 2 %, so that the effective
-    // stiffness has no step where two layouts of nearly the same steel but other layers trade
-    // places (a share of V iterated on the stiffnesses would find no share its bars give back).
+    ChordTrussLowering lowering[2][kChordLayoutsMax];
+    int lowerings[2];
+    // The layers the chord's stiffness follows (cm²): the mean of those of the layouts within the
+    // band, each by its weight, so that the effective stiffness has no step where two layouts of
+    // nearly the same steel but other layers trade places (a share of V iterated on the
+    // stiffnesses would find no share its bars give back).
     double stiffness_top, stiffness_bottom;
 };
 
-// Whether equal bars at end e could give a layout with less steel than the ends' own designs
-// together (both found). Not where even the least area equal bars can have there (their tension at
-// the steel's largest stress, EN 1992-1-1 3.2.7, balancing N and its moment with the concrete only
-// compressed) gives every layout with them at least that steel: a tie whose force lies near the
-// middle of its layers, or one beside an end that asks as much in its layers. ends[1 - e].equal is
-// the other end's equal design where it is known; other_equal_possible, whether it may still come.
-// Such an equal design is not worth the symmetric scan, which for a nearly centric tie walks every
-// plane of its range without converging.
-// Where the ends' own layers exceed the largest reinforcement (rule, A_c in cm² as for
-// Chord_Bar_Layout) equal bars could always help: a layout with more steel may keep within it.
-bool Chord_Equal_Could_Help(const SectionRecord *sec, const ChordEndBending ends[2], int e,
-                            bool other_equal_possible, const MaxBeamReinforcement &rule, double A_c);
+// The weight of a layout of the steel T' (ranked: its steel raised by its place in the order of
+// preference) beside the least T'_min of the layouts within the limit: 1 at T'_min, falling to 0
+// at 2 % (and a hundredth of a cm²) more. Steels in m² or cm² alike, floor in the same unit.
+double Chord_Layout_Band_Weight(double ranked, double least_ranked, double floor);
 
-// Where the layouts of each end's own bars and of equal bars at either end or both all exceed
-// the largest reinforcement of the rule and the limit holds each layer, a pair at the limit is
-// tried as well: one layer at the limit, the other raised until both ends are carried (their
-// ultimate planes along the forces at a load factor of at least 1, written into pair_planes).
-// The chord takes the layout with the least steel of those within the limit; true. Where none
-// keeps within it, false, and *beyond names the least steel any layout tried needs: the smallest
-// larger layer under a limit of each layer, the smallest sum under a limit of both together.
-// sec: the chord's section as the ends' designs set it up (read; the pair's planes are searched
-// on it).
+// The layouts of the chord's bars from the designs of its ends (each end its own, equal layers at
+// both ends or at either) and the pair of least steel that carries both ends (Chord_Least_Pairs,
+// chord_pair.h): under a limit of each layer the least sum with each layer within it, named as a
+// pair at the limit where one layer stands at it. The chord takes the first within the limit by
+// the ranked steel (ChordBarLayout); true. Where none keeps within it, false, and *beyond names the
+// least steel found as the rule measures it: the smallest larger layer under a limit of each layer,
+// the smallest sum under a limit of both together. sec: the chord's section as the ends' designs
+// set it up (read; the pair is searched on it). pair_planes: storage for the pair's planes.
 bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
                       const MaxBeamReinforcement &rule, double A_c, DesignResult pair_planes[2],
                       ChordBarLayout *out, ChordSteelBeyond *beyond);

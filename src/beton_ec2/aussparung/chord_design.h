@@ -44,6 +44,7 @@ enum ChordLayout {
     kChordLayersTopRaised,    // the bottom layer at a limit of each layer, the top one raised
                               // until both ends are carried
     kChordLayersBottomRaised, // the top layer at the limit, the bottom one raised
+    kChordLayersLeastPair,    // the pair of layers of least steel that carries both ends
 };
 
 // How the share of V in the compression chord was found.
@@ -164,7 +165,7 @@ struct ChordWork {
     DesignResult left;   // a chord at the left opening edge, designed in its own mode
     DesignResult right;  // a chord at the right opening edge
     DesignResult left_equal, right_equal;  // the ends designed with equal bars in both faces
-    DesignResult pair[2];  // the ends' planes under a pair of layers at a limit of each layer
+    DesignResult pair[2];  // the ends' planes under the pair of layers of least steel
     ShearSection shear;
 };
 

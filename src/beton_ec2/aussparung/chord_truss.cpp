@@ -50,11 +50,25 @@ constexpr double kLeverArmRatio = 0.9;
 // +0.2 kN as N rises by 1 % at a time, with 0.5 % of its loads at 2.2 kN).
 constexpr double kChordForceNoise = 0.005;
 
+// The least lever arm of a chord's truss (cm). Below it the rules leave no truss the stirrups can
+// form (a strut of a few millimetres between two bar layers, V_Rd,max near zero and the stirrups
+// without bound), and the chord's shear design cannot be determined: an 8 cm slab chord in tension
+// with its layers 3 cm from both faces has the national limit max(d - c - 3 cm, d - 2 c) = -1 cm
+// with d = 5 cm and c = 3 cm, and its truss was designed on 0.3 cm (98 cm²/m² of stirrups) one
+// step after it could not be. A stirrup of 1 cm between the bars it hangs the load from is the
+// least that can be bent and placed.
+constexpr double kLeastLeverArm = 1.0;
+
 // The end with more stirrups governs the chord's shear design; with stirrups within 0.001 cm²/m of
-// each other, the end with the steeper strut. A value exceeds another only by more than a round-off
-// of it (relative 1e-9, far below any printed digit): two ends needing the same stirrups at the
-// same strut angle report the left end's design (V_Rd,c, z, θ), never the one whose stirrups came
-// out larger in the last bit (3e-15 cm²/m printed the other end's V_Rd,c, 39.53 for 38.48 kN).
+// each other (both at the minimum, mostly), the end with the smaller V_Rd,c, the one nearer to
+// needing more: it is the end whose stirrups rise first as V_Ed grows, so that the V_Rd,c reported
+// passes into the truss design without a step (the ends of a 45 × 18 cm chord at the minimum
+// reported the left end's 55.96 kN beside the right end's 53.33, where the step before had the
+// right end's 50.97 with its stirrups above the minimum); with those equal as well, the end with
+// the steeper strut. A value exceeds another only by more than a round-off of it (relative 1e-9,
+// far below any printed digit): two ends needing the same stirrups at the same V_Rd,c and strut
+// angle report the left end's design (V_Rd,c, z, θ), never the one whose stirrups came out larger
+// in the last bit (3e-15 cm²/m printed the other end's V_Rd,c, 39.53 for 38.48 kN).
 constexpr double kEqualStirrups = 0.001;
 constexpr double kRoundOff = 1e-9;
 
@@ -144,6 +158,20 @@ double hand_over_weight(const SectionRecord *sec, const DesignResult *r, double 
     return std::clamp((M / -N - e_0) / span, 0.0, 1.0);
 }
 
+// The load factor at which the plane r carries the forces N (kN), M (kNm), at least 1: the factor
+// its design records, and for a design without bars that of the resultant of its concrete along
+// the forces (the solver's design of a section whose concrete alone carries it keeps the ultimate
+// plane along the forces, at the factor it reaches there, and records the factor asked).
+double plane_load_factor(const SectionRecord *sec, const DesignResult *r, double N, double M) {
+    if (r->As_top > 0.0 || r->As_bottom > 0.0) return std::max(r->safety_factor, 1.0);
+    const double h = sec->h > 0.0 ? sec->h : 1.0;
+    const double dN = N, dM = M / h;
+    if (!(dN * dN + dM * dM > 0.0)) return 1.0;
+    double Np = 0.0, Mp = 0.0;
+    Section_Forces_Two_Layers(sec, r->As_top, r->As_bottom, r->eps_top, r->eps_bottom, 0, &Np, &Mp);
+    return std::max((Np * dN + Mp / h * dM) / (dN * dN + dM * dM), 1.0);
+}
+
 // Yield strain of a material entry's bars; 0 for a steel without stiffness.
 double yield_strain(const RebarMaterial &s) { return s.Es > 0.0 ? s.fyd / s.Es : 0.0; }
 
@@ -154,7 +182,7 @@ double yield_strain(const RebarMaterial &s) { return s.Es > 0.0 ? s.fyd / s.Es :
 // its shear grows. Where two rules meet, the smaller (safe) value holds.
 ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const DesignResult *r,
                        double N, double M, const MaterialSet *mat) {
-    ChordTruss t{true, 0.0, 0.0, 0.0, 0.0};
+    ChordTruss t{true, 0.0, 0.0, 0.0, 0.0, 0.0};
     const double h = g.h;
     const double D = h - g.a_top - g.a_bottom;  // distance of the two bar layers
     const double e_top = r->eps_top, e_bottom = r->eps_bottom;
@@ -166,7 +194,7 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
               r->As_bottom * tension_share(r->eps_bars_bottom, eps_yd_bottom)) * kM2ToCm2;
     if (e_top >= 0.0 && e_bottom >= 0.0) {
         // No compression zone: a tie whose stirrups hang the load from one layer to the other.
-        t.d = t.z = D;
+        t.d = t.z = t.d_v = D;
         return t;
     }
     // d runs from the compressed face to the far bars, those at the face the plane compresses less
@@ -197,6 +225,14 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // d runs from the compressed face to the far bars once the compression zone reaches the near
     // bars; before that it shrinks with the zone to the distance of the layers, the d of a tie.
     t.d = D + std::min(t.x, a_n);
+    // V_Rd,c takes d with the zone the forces ask. A plane beyond the forces (an ultimate plane at
+    // a load factor above 1: the concrete alone, or bars another end asks for, carry the end with
+    // a reserve) has a deeper zone than the forces ask: the zone of the same stresses that carries
+    // them is its depth over the factor (exact for a rectangular stress block). So V_Rd,c does not
+    // leap as the last bar an end needs goes: a 45 cm wide chord under -185 kN whose 0.03 cm² of
+    // top bars went at -192 kN took the ultimate plane at 1.18 times its forces, its zone 2.33 ->
+    // 2.80 cm and V_Rd,c 4.6 % up. The lever arm keeps the plane's zone, the lower one.
+    t.d_v = t.x < h - a_f ? D + std::min(t.x / plane_load_factor(sec, r, N, M), a_n) : t.d;
     // Beyond the load factor 2.1 the plane is no design state and the shear design takes
     // z = 0.9 d (EN 1992-1-1 6.2.3 (1)). At 2.1 the smaller of the plane's lever arm and 0.9 d
     // holds (0.9 d lies above the plane's lever arm in a deeply compressed chord); from there z
@@ -255,7 +291,7 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         // where this face's values are the smaller ones they hold from the centric force on
         const bool same = d_centric == d_f && z_centric == z_compressed;
         const double w = same ? 1.0 : hand_over_weight(sec, r, N, M, top);
-        t.d = d_centric + w * (d_f - d_centric);
+        t.d = t.d_v = d_centric + w * (d_f - d_centric);
         t.z = z_centric + w * (z_compressed - z_centric);
     } else {
         // A compression zone above the far bars: the bending lever arm (passing to 0.9 d beyond
@@ -382,37 +418,43 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
                                             cs->strut_angle_option,
                                             N_shear > 0.0 ? cs->tension_chord_option : 0, g.z_ref,
                                             g.A, g.I, nullptr});
-    ChordTruss t = chord_truss(g, end.section, end.plane, end.N, end.M, cs->material_set);
+    if (!end.design) return ChordTruss{false, 0.0, 0.0, 0.0, 0.0, 0.0};
+    ChordTruss t = chord_truss(g, end.section, end.design, end.N, end.M, cs->material_set);
     if (!t.designed) return t;
-    // Past the symmetric limit the bending design leaves a compression zone far shallower than the
-    // symmetric bars did a millimetre of eccentricity before (tension bars at their yield strain
-    // against tension bars barely stretched), and the chord keeps the bars of its other end. So its
-    // lever arm, depth and tension bars begin at the smaller values of the two designs and pass to
-    // the two-layer design's own over the band above the limit.
-    if (end.symmetric) {
-        const ChordTruss ts =
-            chord_truss(g, end.section, end.symmetric, end.N, end.M, cs->material_set);
-        if (ts.designed) {
-            const auto lower = [&](double own, double symmetric) {
-                return own - end.symmetric_weight * std::max(own - symmetric, 0.0);
-            };
-            t.z = lower(t.z, ts.z);
-            t.d = lower(t.d, ts.d);
-            t.A_sl = lower(t.A_sl, ts.A_sl);
-            // A tie lowered towards a plane with a compression zone takes that zone in the same
-            // measure: without one the shear design takes the tie's lever arm, the distance of its
-            // layers, whatever the lowered truss says (a 24 cm chord in tension whose equal bars
-            // need a compression zone went from z = 16.3 to 18 cm as its own design became a tie).
-            if (!(t.x > 0.0) && ts.x > 0.0 && ts.x < g.h) t.x = end.symmetric_weight * ts.x;
-        }
+    // Towards each plane its lowering names the truss passes by its weight from its own design's
+    // values to the smaller of both, and takes the lowest of these: past the symmetric limit the
+    // bending design leaves a compression zone far shallower than the symmetric bars did a
+    // millimetre of eccentricity before (tension bars at their yield strain against tension bars
+    // barely stretched); a layout of the chord's bars takes another plane at this end. Lowered
+    // towards several planes at once, the truss passes from one to the other without a step where
+    // their weights trade places.
+    const ChordTruss own = t;
+    for (int i = 0; i < end.lowerings; ++i) {
+        const ChordTrussLowering &l = end.lowering[i];
+        const ChordTruss ts = chord_truss(g, end.section, l.plane, end.N, end.M, cs->material_set);
+        if (!ts.designed) continue;
+        const auto lower = [&](double value, double other) {
+            return value - l.weight * std::max(value - other, 0.0);
+        };
+        t.z = std::min(t.z, lower(own.z, ts.z));
+        t.d = std::min(t.d, lower(own.d, ts.d));
+        t.d_v = std::min(t.d_v, lower(own.d_v, ts.d_v));
+        t.A_sl = std::min(t.A_sl, lower(own.A_sl, ts.A_sl));
+        // A tie lowered towards a plane with a compression zone takes that zone in the same
+        // measure: without one the shear design takes the tie's lever arm, the distance of its
+        // layers, whatever the lowered truss says (a 24 cm chord in tension whose equal bars need a
+        // compression zone went from z = 16.3 to 18 cm as its own design became a tie).
+        if (!(own.x > 0.0) && ts.x > 0.0 && ts.x < g.h) t.x = std::max(t.x, l.weight * ts.x);
     }
+    t.designed = t.z >= kLeastLeverArm;
+    if (!t.designed) return t;
     // The shear design takes the truss as it stands: z = lever ratio times d where the compression
     // zone lies within the chord, the same z for a chord compressed all over, and no limit of its own
     // (the national limit is in z already).
     const double h = g.h;
-    s->eff_depth = t.d;
-    s->xd_ratio = t.x <= 0.0 ? 0.0 : (t.x >= h ? 99.0 : t.x / t.d);
-    s->lever_ratio = t.z / t.d;
+    s->eff_depth = t.d_v;
+    s->xd_ratio = t.x <= 0.0 ? 0.0 : (t.x >= h ? 99.0 : t.x / t.d_v);
+    s->lever_ratio = t.z / t.d_v;
     s->long_reinf = t.A_sl;
     s->cover_long_bars = 0.0;
     s->compressed_lever_depth = 0.0;
@@ -455,27 +497,19 @@ void bend_end_equal(SectionRecord *sec, double factor, ChordEndBending *b, Desig
 }
 
 // One end of the chord for its shear design. Its truss is that of its own design, lowered towards
-// the plane the chord's layout takes there (ChordBarLayout::lowered), and, for an end in the band
-// above the symmetric limit whose own design is the two-layer one, towards its symmetric design
-// over that band (Chord_Symmetric_Weight), by the larger of both weights where the layout takes the
-// symmetric design.
+// the planes the chord's layouts within their band take there (ChordBarLayout), and, for an end in
+// the band above the symmetric limit whose own design is the two-layer one, towards its symmetric
+// design over that band (Chord_Symmetric_Weight). An end without a design of its own takes the
+// plane of the layout.
 ChordEnd shear_end(const ChordSection *cs, const ChordShape &g, const SectionRecord *sec,
                    const ChordEndBending &b, const ChordBarLayout &layout, int e, double V) {
-    const DesignResult *taken = layout.plane[e];
-    if (!b.own) return ChordEnd{cs, &g, sec, taken, nullptr, 0.0, b.N, b.M, V};
-    ChordEnd end{cs, &g, sec, b.own, nullptr, 0.0, b.N, b.M, V};
-    if (taken != b.own) {
-        end.symmetric = taken;
-        end.symmetric_weight = layout.lowered[e];
-    }
-    if (b.symmetric && b.symmetric != b.own && (taken == b.own || taken == b.equal)) {
+    ChordEnd end{cs, &g, sec, b.own ? b.own : layout.plane[e], {}, 0, b.N, b.M, V};
+    if (!b.own) return end;
+    for (int i = 0; i < layout.lowerings[e]; ++i) end.lowering[end.lowerings++] = layout.lowering[e][i];
+    if (b.symmetric && b.symmetric != b.own) {
         const double band = Chord_Symmetric_Weight(b.N, b.M, g.h);
-        if (band > end.symmetric_weight) {
-            end.symmetric = b.symmetric;
-            end.symmetric_weight = band;
-        }
+        if (band > 0.0) end.lowering[end.lowerings++] = ChordTrussLowering{b.symmetric, band};
     }
-    if (end.symmetric_weight <= 0.0) end.symmetric = nullptr, end.symmetric_weight = 0.0;
     return end;
 }
 
@@ -492,17 +526,14 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
                                bend_end(sec, c->N, c->M_r, factor, g.h, &w->right)};
     const MaxBeamReinforcement rule =
         Beam_Max_Reinforcement(cs->material_set ? cs->material_set->nad : nullptr);
-    // The equal designs where they could lower the chord's steel or keep it within the limit:
-    // first at the end with the larger moment, then at the other end beside that end's equal design
-    // (or without it where it could not help): a nearly centric tie beside a bent end needs no
-    // equal bars of its own.
+    // The design with equal bars in both faces of an end whose own design found none (it may still
+    // carry the end), and of an end in the band above the symmetric limit, whose truss passes to
+    // it there. Elsewhere it is no layout worth its symmetric scan: it never needs less steel than
+    // the pair of least steel that carries both ends (Chord_Bar_Layout).
     DesignResult *equal[2] = {&w->left_equal, &w->right_equal};
-    const int first = std::fabs(c->M_r) > std::fabs(c->M_l) ? 1 : 0;
-    for (const int e : {first, 1 - first}) {
+    for (int e = 0; e < 2; ++e) {
         if (ends[e].equal) continue;  // its own mode has equal bars
-        // an end in the band above the symmetric limit needs its symmetric design for its truss
-        if (Chord_Symmetric_Weight(ends[e].N, ends[e].M, g.h) > 0.0 ||
-            Chord_Equal_Could_Help(sec, ends, e, e == first && !ends[1 - e].equal, rule, g.A))
+        if (!ends[e].own || Chord_Symmetric_Weight(ends[e].N, ends[e].M, g.h) > 0.0)
             bend_end_equal(sec, factor, &ends[e], equal[e]);
     }
     // The chord gets the bars of both ends, and they run through it: each layer the larger of the
@@ -534,9 +565,12 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
                         opening_need);
         // more than a round-off apart
         const auto beyond = [](double a, double b) { return a > b + kRoundOff * std::fabs(b); };
+        const double V_Rdc_left = c->V_Rdc, V_Rdc_right = w->shear.resistance[0];
+        const bool equal_stirrups = std::fabs(right.a_sb - left.a_sb) <= kEqualStirrups;
+        const bool equal_V_Rdc = !beyond(V_Rdc_left, V_Rdc_right) && !beyond(V_Rdc_right, V_Rdc_left);
         if (right.a_sb == -1.0 || beyond(right.a_sb, left.a_sb) ||
-            (std::fabs(right.a_sb - left.a_sb) <= kEqualStirrups &&
-             beyond(w->shear.theta, theta_left)))
+            (equal_stirrups && beyond(V_Rdc_left, V_Rdc_right)) ||
+            (equal_stirrups && equal_V_Rdc && beyond(w->shear.theta, theta_left)))
             record_shear(&w->shear, c, right);
     }
     c->A_s_top = layout.A_top;

@@ -9,6 +9,7 @@
 // section solver's planes in m and m² (converted where they are read).
 #pragma once
 
+#include "beton_ec2/aussparung/chord_bars.h"
 #include "beton_ec2/aussparung/chord_design.h"
 #include "beton_ec2/aussparung/chord_geometry.h"
 #include "mechanics/design_result.h"
@@ -51,11 +52,12 @@ double Chord_Force_Tolerance(const ChordSection &cs);
 
 // The truss of a chord end as its bending design leaves it.
 struct ChordTruss {
-    bool designed;    // false: the lever arm is not positive, the chord has no truss
-    double d;         // effective depth (cm)
+    bool designed;    // false: the lever arm is below the least a truss needs
+    double d;         // effective depth (cm) the lever arm's rules read
     double x;         // depth of the compression zone (cm); 0 none; beyond h compressed all over
     double z;         // lever arm (cm)
     double A_sl;      // tension bars counted for ρ_l (cm²)
+    double d_v;       // effective depth of V_Rd,c (cm): d, with the zone the forces ask (below)
 };
 
 // The mode of a chord end's bending design (N kN, M kNm as the record keeps them, the chord's depth
@@ -69,18 +71,17 @@ int Chord_End_Bending_Mode(double N, double M, double depth);
 double Chord_Symmetric_Weight(double N, double M, double depth);
 
 // One chord end: the chord (shape; section, the same in the section solver as its bending design
-// set it up), the plane of that design, and the chord's forces. Where the end's truss is lowered
-// towards another plane, symmetric is that plane with the weight of the lowering (1: each of d, z
-// and the bars of ρ_l the smaller of both): the symmetric design of a compressed end in the band
-// above the symmetric limit (1 at the limit, 0 at the band's end), or the plane of the design the
-// chord's bar layout takes at the end (ChordBarLayout::lowered); otherwise symmetric is null.
+// set it up), the plane of the end's own bending design, the planes its truss is lowered towards
+// with their weights (the symmetric design of a compressed end in the band above the symmetric
+// limit, Chord_Symmetric_Weight; the planes of the chord's layouts within their band at this end,
+// ChordBarLayout), and the chord's forces.
 struct ChordEnd {
     const ChordSection *cs;       // material set and the switches of the shear design
     const ChordShape *shape;
     const SectionRecord *section;
-    const DesignResult *plane;
-    const DesignResult *symmetric;
-    double symmetric_weight;
+    const DesignResult *design;
+    ChordTrussLowering lowering[kChordLayoutsMax + 1];
+    int lowerings;
     double N, M, V;               // kN, kNm
 };
 

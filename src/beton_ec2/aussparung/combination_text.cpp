@@ -114,10 +114,11 @@ const char *const kLayoutNotes[] = {
     " (gleiche Lagen am rechten Ende)"_cp,
     " (untere Lage an der Höchstbewehrung, obere erhöht)"_cp,
     " (obere Lage an der Höchstbewehrung, untere erhöht)"_cp,
+    " (Lagen der geringsten Summe für beide Enden)"_cp,
 };
 
 const char *layout_note(int layout) {
-    if (layout <= kChordLayersEachEnd || layout > kChordLayersBottomRaised) return "";
+    if (layout <= kChordLayersEachEnd || layout > kChordLayersLeastPair) return "";
     return kLayoutNotes[layout];
 }
 
