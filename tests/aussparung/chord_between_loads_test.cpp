@@ -13,6 +13,7 @@
 #include "beton_ec2/aussparung/combination_text.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/position_design.h"
+#include "chord_resistance.h"
 #include "model_fixture.h"
 
 namespace {
@@ -54,19 +55,20 @@ bool Designed(const ChordResults &c) { return c.A_s_top >= 0.0 && c.A_s_bottom >
 // -14.28 kNm, which the chord's concrete carries alone (1.11 times, see
 // DesignSectionNM.ChordEndsThatTheirConcreteNearlyCarries) and which the iteration's plane, its top
 // bars pushing, did not see; the refused pass ended the share iteration there. Designed, that pass
-// (0.00 cm² on top, 1.12 cm² at the bottom for the right end's +16.61 kNm) gives the upper chord
-// the stiffness of its bars, and the iteration settles where the bars give back their share, at
-// 25.1 %, between the 25.3 % and 24.6 % of its neighbours (the lower chord, in tension, takes equal
-// bars at its left end, 8.54 + 12.35 cm², whose stiffness moves the shares by some 0.05 %). There the
-// upper chord's end moments are -17.4 and +20.2 kNm; by hand at the right end, the flange
-// compressed: C = 0.8095·95·x·1.333 = 102.53 x kN, C·(6.139 - 0.416 x) + (C - 220.8)·(12 - 6.139)
-// = 2018 kNcm gives x = 3.005 cm, C = 308.1 kN, T = 87.3 kN at 3.5·(12 - 3.005)/3.005 = 10.5 ‰
-// (442.7 N/mm²): 1.97 cm² at the bottom, under the 2.26 cm² of compression bars of the left end.
-// The bars of the upper chord grow with V over the three steps: 0.45/2.23, 0.47/2.26, 0.51/2.33 cm².
+// gives the upper chord the stiffness of its bars, and the iteration settles where the bars give
+// back their share, at 26.1 %, between the 26.3 % and 25.8 % of its neighbours (the lower chord, in
+// tension, takes the pair of least steel, 8.49 + 12.13 cm², whose stiffness sets the shares). There
+// the upper chord's end moments are -18.1 and +21.0 kNm; by hand at the right end, the flange
+// compressed and no top bars: C = 0.8095·95·x·1.333 = 102.53 x kN, C·(6.139 - 0.416 x) + (C -
+// 220.8)·(12 - 6.139) = 2101 kNcm gives x = 3.091 cm, C = 316.9 kN, T = 96.1 kN at 3.5·(12 -
+// 3.091)/3.091 = 10.1 ‰ (442.3 N/mm²): 2.17 cm² at the bottom. The chord takes 0.89 cm² on top
+// (the left end's tension bars, compression bars at the right end) and 2.07 cm² at the bottom: the
+// pair of least steel, each end carried by the resistance calculation of chord_resistance.h. The
+// bars of the upper chord grow with V over the three steps: 0.85/2.05, 0.89/2.07, 1.02/2.12 cm².
 TEST_F(ChordBetweenLoads, TChordDesignedAtEveryStepOfTheShearForce) {
     Design("HT01_01.INP", 3);
-    const double shares[] = {0.2527, 0.2511, 0.2462};
-    const double top[] = {0.45, 0.47, 0.51}, bottom[] = {2.23, 2.26, 2.33};
+    const double shares[] = {0.2625, 0.2613, 0.2581};
+    const double top[] = {0.846, 0.888, 1.016}, bottom[] = {2.055, 2.071, 2.120};
     double last_top = 0.0, last_bottom = 0.0;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -80,11 +82,12 @@ TEST_F(ChordBetweenLoads, TChordDesignedAtEveryStepOfTheShearForce) {
         EXPECT_NEAR(o.A_s_bottom, bottom[k], 0.005);
         EXPECT_GE(o.A_s_top, last_top);
         EXPECT_GE(o.A_s_bottom, last_bottom);
+        EXPECT_GE(chord_resistance::Chord_End_Factor(cs, true), chord_resistance::kCarries);
         last_top = o.A_s_top;
         last_bottom = o.A_s_bottom;
     }
-    EXPECT_NEAR(Chords(1).upper.M_r, 20.18, 0.01);
-    EXPECT_GE(Chords(1).upper.A_s_bottom, 1.97);
+    EXPECT_NEAR(Chords(1).upper.M_r, 21.01, 0.01);
+    EXPECT_LT(Chords(1).upper.A_s_bottom, 2.17);  // the top bars help the right end
 }
 
 // HR01: T beam 60 cm, EN values, C25/30, Heft 399 with 55 % of V given to the compression chord,

@@ -16,6 +16,7 @@
 #include "beton_ec2/aussparung/chord_truss.h"
 #include "beton_ec2/aussparung/opening_methods.h"
 #include "chord_fixture.h"
+#include "chord_resistance.h"
 #include "mechanics/design_nm.h"
 #include "mechanics/design_result.h"
 #include "mechanics/shear_dispatch.h"
@@ -759,16 +760,20 @@ TEST(ChordDesign, SmallOpeningAgainstTheStrutField) {
     }
 }
 
-// Equal stirrups and equal struts at both ends: the left end reports the shear design. Heft 599,
+// Equal stirrups and equal struts at both ends: the end with the smaller V_Rd,c reports the shear
+// design, the one whose stirrups rise first as V_Ed grows, whichever side it lies on. Heft 599,
 // zero point in the middle, N = 0, M = 100 kNm: the lower chord carries N_u = 137.9 kN and the
 // secondary moment D_u = 15.9 kNm; V_u = ±7 kN adds ∓2.1 kNm at the left and ±2.1 kNm at the right
-// edge. The end with 13.8 kNm is all in tension, the end with 18.0 kNm has a compression zone; both
-// need only the minimum stirrups, and both take the upper limit of the EN values lowered over the
-// band of tension: σ_cp = 10·137.9/(30·35) = 1.313 N/mm², cot θ = 2.5 - (1.313/2.9)·1.5 = 1.820
-// (θ = 28.79°). With V = 10 the left end is the one all in tension, with V = -10 the other.
-TEST(ChordDesign, EqualStirrupsAndStrutsTheLeftEndReports) {
+// edge: 13.8 kNm at one end, 18.0 kNm at the other, the left with V = 10, the right with V = -10.
+// Both need only the minimum stirrups, and both take the upper limit of the EN values lowered over
+// the band of tension: σ_cp = 10·137.9/(30·35) = 1.313 N/mm², cot θ = 2.5 - (1.313/2.9)·1.5 =
+// 1.820 (θ = 28.79°). The two designs are mirror images: the same end reports in both, with the
+// same V_Rd,c (where the left end reported, each design told another end's V_Rd,c).
+TEST(ChordDesign, EqualStirrupsTheEndWithTheSmallerConcreteResistanceReports) {
     Materials m;
-    for (double V : {10.0, -10.0}) {
+    double V_Rdc[2], tension[2];
+    for (int i = 0; i < 2; ++i) {
+        const double V = i == 0 ? 10.0 : -10.0;
         SCOPED_TRACE(V);
         ChordSection cs = Beam(&m.set, 3, 0.0, 100.0, V);
         cs.zero_point_option = 0;
@@ -776,9 +781,12 @@ TEST(ChordDesign, EqualStirrupsAndStrutsTheLeftEndReports) {
         ASSERT_EQ(Design_Opening_Chords(1, &cs), kChordsDesigned);
         EXPECT_NEAR(std::fabs(cs.lower.M_l - cs.lower.M_r), 0.6 * 7.0, 1e-9);
         EXPECT_NEAR(cs.lower.theta, 28.789, 0.001);
-        EXPECT_EQ(cs.lower.tension, V > 0.0 ? 1 : 0);
         EXPECT_EQ(cs.lower.shear_mode, 2);
+        V_Rdc[i] = cs.lower.V_Rdc;
+        tension[i] = cs.lower.tension;
     }
+    EXPECT_NEAR(V_Rdc[0], V_Rdc[1], 1e-9 * V_Rdc[0]);
+    EXPECT_EQ(tension[0], tension[1]);
 }
 
 // A shear force beyond the strut of the whole section leaves nothing designed (2); one beyond the
@@ -857,11 +865,14 @@ NadEC2Params German_Shear_Rules(const NadEC2Params &base) {
 //   z = 21.5 - 5 - 3 = 13.5 (the bending lever arms, about 0.8 d = 16 and 17 cm, lie above)
 // With bars ⌀ 10 on both faces c = 3.0 and 4.5: z = 20 - 3 - 3 = 14.0 and 21.5 - 4.5 - 3 = 14.0.
 // The lower chord (bars 3 and 29 cm below its top, centroid 17.5) is a tie at its right end (the
-// force 3 cm below the centroid: the layers pull 400·8.5/26 = 130.8 and 400·17.5/26 = 269.2 kN, 2.86 and 5.90 cm²
-// at the steel's limit stress 45.65 kN/cm²); at its left end (3 cm above: 4.89 and 3.88 cm²) equal
-// bars of 4.77 cm² with a compression zone at the bottom need 1 % less steel together: the chord
-// takes them there, 4.77 + 5.90 cm², and its truss is lowered from the tie's, z = 35 - 3 - 6 = 26
-// cm (no limit), towards theirs.
+// force 3 cm below the centroid: the layers pull 400·8.5/26 = 130.8 and 400·17.5/26 = 269.2 kN, 2.86
+// and 5.90 cm² at the steel's stress 45.65 kN/cm² as the design of a tie takes it); at its left end
+// (3 cm above: 4.89 and 3.88 cm²) equal bars of 4.77 cm² need 1 % less steel together (4.77 +
+// 5.90). The pair of least steel that carries both ends needs less still, 4.61 + 5.84 = 10.45 cm²
+// (the right end then with a compression zone at the top, its top bars and concrete taking part of
+// the moment; λ = 1.000 and 1.002 by the resistance calculation of chord_resistance.h): the chord
+// takes it, and its truss is lowered from the tie's, z = 35 - 3 - 6 = 26 cm (no limit), towards
+// the pair's planes.
 TEST(ChordDesign, NationalLeverArmLimitOfTheChords) {
     Materials m;
     *m.set.nad = German_Shear_Rules(*m.set.nad);
@@ -878,11 +889,18 @@ TEST(ChordDesign, NationalLeverArmLimitOfTheChords) {
         EXPECT_NEAR(cs.upper.N, -400.0, 1e-9);
         EXPECT_NEAR(cs.upper.M_l, -48.0, 1e-9);
         EXPECT_NEAR(cs.upper.z, c.z_o, 1e-9);
-        EXPECT_EQ(cs.lower.layout, kChordLayersEqualLeft);
-        EXPECT_NEAR(cs.lower.A_s_bottom, 400.0 * 17.5 / 26.0 / 45.652, 0.005);
-        EXPECT_NEAR(cs.lower.A_s_top, 4.77, 0.005);
+        EXPECT_EQ(cs.lower.layout, kChordLayersLeastPair);
+        EXPECT_LT(cs.lower.A_s_top + cs.lower.A_s_bottom, 0.99 * (4.77 + 400.0 * 17.5 / 26.0 / 45.652));
+        ChordProperties p;
+        ASSERT_TRUE(Chord_Properties(&cs, &p));
+        const chord_resistance::Laws laws = chord_resistance::Laws_Of(m.set);
+        const chord_resistance::Chord lower = chord_resistance::Chord_Of(Chord_Lower_Shape(&cs, p));
+        for (double M : {cs.lower.M_l, cs.lower.M_r})
+            EXPECT_GE(chord_resistance::Resistance_Factor(laws, lower, cs.lower.A_s_top, cs.lower.A_s_bottom,
+                                                          cs.lower.N, M),
+                      chord_resistance::kCarries);
         EXPECT_LT(cs.lower.z, c.z_u);
-        EXPECT_GT(cs.lower.z, c.z_u - 2.0);
+        EXPECT_GT(cs.lower.z, c.z_u - 3.0);
     }
     // the EN-recommended rules know no such limit: z stays the bending lever arm, about 0.8 d
     ChordSection cs = Beam(&m.set, 0, 0.0, 200.0, 200.0);
@@ -1118,8 +1136,10 @@ TEST(ChordDesign, LeverArmOfAChordWithinItsBarLayers) {
 // 35 cm; Leonhardt, N = 0, M = 100 kNm, V = 150 kN. For every e_o the strut resistance of the upper
 // chord is V_Rd,max = ν b_w z f_cd/(cot θ + tan θ) with ν = 0.6 (1 - 30/250) = 0.528 and f_cd = 20:
 // the width it implies is 300 mm, never the 1000 mm of the flange; and the steps of e_o move V_Rd,c
-// and the stirrups by a few per cent at most, V_Rd,max by no more beside the growth of the lever
-// arm, which (the distance of the bar layers) deepens with the chord and no faster.
+// by no more than the distance of the bar layers deepens (the chord's concrete carries its ends
+// with a reserve, and d is that distance and the shallow zone the forces ask), the stirrups by a
+// few per cent at most, V_Rd,max by no more beside the growth of the lever arm, which (the
+// distance of the bar layers) deepens with the chord and no faster.
 TEST(ChordDesign, ShearWidthOfAFlangeChordIsTheWeb) {
     Materials m;
     const double depths[] = {15.0, 15.05, 15.1, 15.15, 15.2, 15.5};
@@ -1138,7 +1158,8 @@ TEST(ChordDesign, ShearWidthOfAFlangeChordIsTheWeb) {
         const double width_mm = u.V_Rdmax * 1000.0 / (0.528 * 20.0 * 10.0 * u.z / (1.0 / t + t));
         EXPECT_NEAR(width_mm, 300.0, 1e-6);
         if (e_o > 15.0) {
-            EXPECT_NEAR(u.V_Rdc, previous.V_Rdc, 0.03 * previous.V_Rdc);
+            const double layers = e_o - cs.d_oo - cs.d_uo;  // distance of the bar layers
+            EXPECT_NEAR(u.V_Rdc, previous.V_Rdc, ((e_o - previous_e_o) / layers + 0.01) * previous.V_Rdc);
             EXPECT_NEAR(u.V_Rdmax, previous.V_Rdmax * u.z / previous.z, 0.03 * previous.V_Rdmax);
             EXPECT_LE(std::fabs(u.z - previous.z), e_o - previous_e_o + 1e-9);
             EXPECT_NEAR(u.a_sb, previous.a_sb, 0.03 * previous.a_sb + 0.01);
@@ -1208,8 +1229,9 @@ TEST(ChordDesign, OlderCodeRecordKeepsItsGlobalFactor) {
 //  - N = 2400 kN, 4.25 cm below the centroid (M = 102 kNm): a quarter at the top, three quarters at
 //    the bottom, 2400·0.75/σ ≈ 40 cm² beyond 30 (EN), the sum 2400/σ ≈ 53 cm² within 60 (German).
 //    Equal layers carry the ends with 39.31 cm² each (a compression zone at the top; λ = 1.000 by
-//    the resistance calculation of chord_layout_test.cpp), a little less than the bottom's 39.43:
-//    under the EN limit, which holds each layer, the refusal names that least layer;
+//    the resistance calculation of chord_resistance.h), a little less than the bottom's 39.43:
+//    under the EN limit, which holds each layer, the refusal names the least larger layer of any
+//    split that carries both ends, no more than the equal layers', beside a top layer of less;
 //  - N = 2400 kN at the centroid: 2400/2/σ ≈ 27 cm² a layer, within 30;
 //  - N = 3000 kN at the centroid: 33 cm² a layer, the sum 66 cm² beyond 60.
 TEST(ChordDesign, BarsBeyondTheLargestReinforcementOfABeamAreRefused) {
@@ -1250,10 +1272,15 @@ TEST(ChordDesign, BarsBeyondTheLargestReinforcementOfABeamAreRefused) {
             EXPECT_EQ(c.A_s_bottom, -1.0);
             EXPECT_EQ(c.a_sb, -1.0);
             if (k.equal > 0.0) {
-                EXPECT_EQ(c.beyond.layout, kChordLayersEqual);
-                EXPECT_NEAR(c.beyond.A_top, k.equal, 0.002 * k.equal);
-                EXPECT_DOUBLE_EQ(c.beyond.A_bottom, c.beyond.A_top);
+                EXPECT_EQ(c.beyond.layout, kChordLayersLeastPair);
+                EXPECT_LE(c.beyond.A_bottom, k.equal * 1.001);
+                EXPECT_LT(c.beyond.A_top, c.beyond.A_bottom);
                 EXPECT_LT(c.beyond.A_bottom, bottom);
+                const chord_resistance::Laws laws = chord_resistance::Laws_Of(m.set);
+                const chord_resistance::Chord chord = chord_resistance::Chord_Of(g);
+                EXPECT_GE(chord_resistance::Resistance_Factor(laws, chord, c.beyond.A_top,
+                                                              c.beyond.A_bottom, c.N, c.M_l),
+                          chord_resistance::kCarries);
             } else {  // equal layers need what the ends' own do, within the solver's tolerance
                 EXPECT_NEAR(c.beyond.A_top, top, 1e-3 * top);
                 EXPECT_NEAR(c.beyond.A_bottom, bottom, 1e-3 * bottom);
@@ -1276,9 +1303,10 @@ TEST(ChordDesign, BarsBeyondTheLargestReinforcementOfABeamAreRefused) {
 // the top and 5 cm above the opening, N = -941.5 kN: the left end (M = -46.33 kNm, e/h = 46.33/
 // 941.5/0.16 = 0.308) has equal bars; the right end (53.47 kNm, e/h = 0.355, in the band above
 // 0.35) needs 19.86 cm² at the top with its own bars, beyond the limit, where the equal bars of a
-// symmetric design carry it within it. The chord takes them (refused, it was designed with a
-// little less and with a little more compression, an end then below the limit).
-TEST(ChordDesign, AnEndJustAboveTheSymmetricLimitTakesEqualBarsWithinTheLargestReinforcement) {
+// symmetric design carry it within it. The chord takes the pair of least steel that carries both
+// ends, within the limit in each layer (refused, it was designed with a little less and with a
+// little more compression, an end then below the limit).
+TEST(ChordDesign, AnEndJustAboveTheSymmetricLimitIsCarriedWithinTheLargestReinforcement) {
     Materials m;
     m.set.concrete[0].grade = 12;  // C45/55
     MaterialSet_Compute(&m.set, 0);
@@ -1304,8 +1332,12 @@ TEST(ChordDesign, AnEndJustAboveTheSymmetricLimitTakesEqualBarsWithinTheLargestR
     Design_Chord_Ends(&w, &cs, 1, 1.0, g, &c, &need);
     EXPECT_EQ(c.beyond.A_max, 0.0);
     EXPECT_GT(c.A_s_top, 0.0);
-    EXPECT_NEAR(c.A_s_top, c.A_s_bottom, 1e-9);
-    EXPECT_LE(c.A_s_top, 19.84);
+    EXPECT_LE(std::max(c.A_s_top, c.A_s_bottom), 19.84);
+    const chord_resistance::Laws laws = chord_resistance::Laws_Of(m.set);
+    const chord_resistance::Chord chord = chord_resistance::Chord_Of(g);
+    for (double M : {M_l, M_r})
+        EXPECT_GE(chord_resistance::Resistance_Factor(laws, chord, c.A_s_top, c.A_s_bottom, N, M),
+                  chord_resistance::kCarries);
     EXPECT_GE(c.a_sb, 0.0);
 }
 

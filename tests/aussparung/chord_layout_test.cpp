@@ -42,6 +42,10 @@ struct ChordOutcome {
     double top, bottom;  // cm²
     int layout;
     double lambda_l, lambda_r;  // the resistance factors of both ends with these bars
+    double a_sb;                // stirrups, -1 not determinable
+    int shear_mode;             // 2: the minimum governs
+    double z;                   // lever arm of the shear design reported
+    double V_Rdc, V;            // its V_Rd,c and the chord's V_Ed (kN)
 };
 
 class ChordLayouts : public model_test::ModelTest {
@@ -61,13 +65,14 @@ protected:
         Free_Opening_Design(&prepared_);
         model_test::ModelTest::TearDown();
     }
-    // Both chords of combination i with its N, M and V times the factor.
-    std::vector<ChordOutcome> Design(int i, double factor) {
+    // Both chords of combination i with its N, M and V times the factors.
+    std::vector<ChordOutcome> Design(int i, double factor) { return Design(i, factor, factor, factor); }
+    std::vector<ChordOutcome> Design(int i, double f_N, double f_M, double f_V) {
         if (!prepared_.prepared) Prepare_Opening_Design(&model_, &prepared_);
-        if (model_.lc[i].N == 0.0 && model_.lc[i].M == 0.0 && model_.lc[i].V == 0.0) return {};
-        model_.lc[i].N = given_[i].N * factor;
-        model_.lc[i].M = given_[i].M * factor;
-        model_.lc[i].V = given_[i].V * factor;
+        if (given_[i].N == 0.0 && given_[i].M == 0.0 && given_[i].V == 0.0) return {};
+        model_.lc[i].N = given_[i].N * f_N;
+        model_.lc[i].M = given_[i].M * f_M;
+        model_.lc[i].V = given_[i].V * f_V;
         CombinationDesign d;
         EXPECT_EQ(Design_Prepared_LC(&prepared_, &model_, i, &d), OPENING_LC_DESIGNED);
         ChordProperties p;
@@ -77,7 +82,8 @@ protected:
         for (const bool upper : {true, false}) {
             const ChordResults &c = upper ? d.chord.upper : d.chord.lower;
             const Chord chord = Chord_Of(upper ? Chord_Upper_Shape(&d.chord, p) : Chord_Lower_Shape(&d.chord, p));
-            ChordOutcome o{c.A_s_top >= 0.0 && c.A_s_bottom >= 0.0, c.A_s_top, c.A_s_bottom, c.layout, 0.0, 0.0};
+            ChordOutcome o{c.A_s_top >= 0.0 && c.A_s_bottom >= 0.0, c.A_s_top, c.A_s_bottom, c.layout,
+                           0.0, 0.0, c.a_sb, c.shear_mode, c.z, c.V_Rdc, c.V};
             if (o.designed) {
                 o.lambda_l = Resistance_Factor(laws, chord, o.top, o.bottom, c.N, c.M_l);
                 o.lambda_r = Resistance_Factor(laws, chord, o.top, o.bottom, c.N, c.M_r);
@@ -104,55 +110,121 @@ protected:
 // far less than the printed 0.01 cm².
 constexpr double kSameSteel = 0.001;
 
-// The three positions as the issue worked them by hand (German annex, B500 with k = 1.05 at 25 ‰,
-// the bars not net of concrete). The equal layers by the resistance calculation above, bisected on
-// the area until both ends reach λ = 1:
+// Positions that were refused or took more steel than both ends need, each design checked at both
+// ends by the resistance calculation of chord_resistance.h (German annex unless said, B500 with
+// k = 1.05 at 25 ‰, the bars not net of concrete); by hand with that calculation, bisected on the
+// areas until both ends reach λ = 1:
 //  - LM01, upper chord 30 × 13 cm, layers 3.5 / 3.0 cm, C45/55, A_s,max = 0.08·390 = 31.20 cm²:
 //    at ×1.02 (N_o = -433.7 kN, M = -47.4 / +44.1 kNm) equal layers of 13.85 cm² (27.70), the
 //    least pair 12.64 + 14.41 = 27.05 cm²; its own layers came to 31.35 and were refused;
 //  - LM02, slab strip, lower chord 10 cm, layers 3 / 3 cm, C40/50, N_u = -1149.1 kN/m: M_u ±52.0
-//    kNm/m (×1.18) equal layers of 23.44 cm²/m, ±52.5 (×1.19) 23.90; its own layers came to
-//    2 × 39.53 at the first;
+//    kNm/m (×1.18) equal layers of 23.44 cm²/m, ±52.5 (×1.19) 23.90, the least of any split (the
+//    ends are mirror images); its own layers came to 2 × 39.53 at the first;
 //  - LM03, slab strip, upper chord 9 cm, layers 3 / 3 cm, C25/30, N_o = +49.5 kN/m, M ±34.2
-//    kNm/m: equal layers of 26.73 cm²/m (limit 72.00); its own came to 72.78 and were refused.
-TEST_F(ChordLayouts, PositionsThatWereRefusedOrFellTakeTheEqualLayersTheirEndsNeed) {
-    constexpr int kAnyLayout = -1;
+//    kNm/m: equal layers of 26.73 cm²/m (limit 72.00); its own came to 72.78 and were refused;
+//  - LS01, upper chord 45 × 14, layers 4.0 / 3.0 cm, C40/50, N_o = -1996.9 kN, M = -42.3 / +57.9
+//    kNm, 0.08 A_c = 50.40 cm²: top 26.25 + bottom 17.27 = 43.52 cm² carries both ends (with top
+//    26.25 the ends need bottom 17.27 and 14.89); equal layers need 2 × 26.20 = 52.39 and were
+//    refused;
+//  - LS02, slab strip, lower chord 11 cm, V ×1.03 and ×1.04 (N_u = -2115.3 kN/m, M = +92.3 /
+//    -78.6 and +93.1 / -79.4 kNm/m), 0.08 A_c = 88.00 cm²/m: 47.10 + 33.78 = 80.88 cm²/m carries
+//    the second; equal layers took 87.32 at the first and 88.39, refused, at the second;
+//  - LS04, EN values, lower chord 45 × 17, layers 4.0 / 4.0 cm, N_u = +62.6 kN, M = ±119.5 kNm,
+//    0.04 A_c = 30.60 cm² a layer: 29.98 + 30.60 = 60.58 cm² carries both ends (λ = 1.000 and
+//    1.005), where equal bars at the left end took 2 × 30.59 = 61.18.
+// The chord takes the least steel of any split within the limit, the pair's by the scan of its
+// search, at most the preference of a layout of its ends' designs above it.
+TEST_F(ChordLayouts, PositionsThatWereRefusedOrTookMoreSteelTakeTheLeastTheirEndsNeed) {
     struct Case {
         const char *file;
         int combination;  // from 0
         bool upper;
-        double limit;     // 0.08 A_c
-        int layout;
-        double per_layer, tolerance;  // equal layers by hand and how near (0: not compared)
+        double limit;     // 0.08 A_c together, or 0.04 A_c a layer
+        bool both_layers;
+        double most;      // cm², the steel by hand and its tolerance
     } cases[] = {
-        {"LM01_01.INP", 0, true, 31.20, kAnyLayout, 0.0, 0.0},        // N ×1.01
-        {"LM01_01.INP", 1, true, 31.20, kChordLayersEqual, 13.85, 0.02},  // ×1.02, refused before
-        {"LM01_01.INP", 2, true, 31.20, kAnyLayout, 0.0, 0.0},        // ×1.12
-        {"LM02_01.INP", 0, false, 80.00, kChordLayersEqual, 23.44, 0.003},  // 2 × 39.53 before
-        {"LM02_01.INP", 1, false, 80.00, kChordLayersEqual, 23.90, 0.003},
-        {"LM03_01.INP", 0, true, 72.00, kChordLayersEqual, 26.73, 0.003},  // refused before
+        {"LM01_01.INP", 0, true, 31.20, true, 31.20},             // N ×1.01
+        {"LM01_01.INP", 1, true, 31.20, true, 27.05 * 1.01},      // ×1.02, refused before
+        {"LM01_01.INP", 2, true, 31.20, true, 31.20},             // ×1.12
+        {"LM02_01.INP", 0, false, 80.00, true, 2.0 * 23.44 * 1.003},  // 2 × 39.53 before
+        {"LM02_01.INP", 1, false, 80.00, true, 2.0 * 23.90 * 1.003},
+        {"LM03_01.INP", 0, true, 72.00, true, 2.0 * 26.73 * 1.003},  // refused before
+        {"LS01_01.INP", 0, true, 50.40, true, 43.52 * 1.02},         // refused before
+        {"LS02_01.INP", 0, false, 88.00, true, 81.5},                // 87.32 before
+        {"LS02_01.INP", 1, false, 88.00, true, 81.5},                // refused before
+        {"LS04_01.INP", 0, false, 30.60, false, 60.58 * 1.005},      // 61.18 before
     };
+    std::vector<ChordOutcome> done;
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.file) + " combination " + std::to_string(k.combination + 1));
-        Reload(k.file);
+        if (k.combination == 0) Reload(k.file);
         const ChordOutcome c = Design(k.combination, 1.0)[k.upper ? 0 : 1];
         ASSERT_TRUE(c.designed);
-        EXPECT_LE(c.top + c.bottom, k.limit);
+        EXPECT_LE(k.both_layers ? c.top + c.bottom : std::max(c.top, c.bottom), k.limit);
+        EXPECT_LE(c.top + c.bottom, k.most);
         EXPECT_GE(std::min(c.lambda_l, c.lambda_r), kCarries);
-        if (k.layout != kAnyLayout) EXPECT_EQ(c.layout, k.layout);
-        if (k.per_layer > 0.0) {
-            EXPECT_DOUBLE_EQ(c.top, c.bottom);
-            EXPECT_NEAR(c.top, k.per_layer, k.tolerance * k.per_layer);
+        done.push_back(c);
+    }
+    // LS02: the bars of ×1.04 are no less than those of ×1.03, layer by layer
+    EXPECT_GE(done[8].top, done[7].top);
+    EXPECT_GE(done[8].bottom, done[7].bottom);
+}
+
+// TZ01: slab strip, German annex, the lower chord 8 cm deep with its layers 3 cm from both faces
+// (2 cm apart) in tension, N_u = +152.4 kN/m, V ×1.02, ×1.03, ×1.21. By hand the national limit
+// of the lever arm, z <= max(d - c - 3 cm, d - 2 c) with d = 8 - 3 = 5 cm and the cover of the
+// compressed face's bars c = 3 cm (no bars chosen: the axis distance), is max(-1, -1) = -1 cm: the
+// rules leave the chord no truss; its compression zone fades as the tension grows, and the lever
+// arm eased with it stays far below a centimetre (0.15, 0.14, 0.34 cm were designed, the middle
+// one refused). So the stirrups cannot be determined at any of the three, nor at any step of each
+// load from ×1.00 to ×1.25 (GrowingLoads... below), and nowhere on a lever arm below 1 cm.
+TEST_F(ChordLayouts, ThinTensionChordWithoutATrussIsNotDesignedOnMillimetres) {
+    Reload("TZ01_01.INP");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const ChordOutcome c = Design(i, 1.0)[1];
+        ASSERT_TRUE(c.designed);  // its bars
+        EXPECT_GE(std::min(c.lambda_l, c.lambda_r), kCarries);
+        EXPECT_EQ(c.a_sb, -1.0);
+    }
+}
+
+// LS03: German annex, the lower chord 45 × 18 (layers 3.5 / 3.0 cm), N ×1.19 … ×1.22 in four
+// combinations: N_Ed,u -178.8, -185.4, -192.1, -198.7 kN with end moments of about +35.3 and -15.1
+// kNm and V_Ed,u = 52.3 … 52.6 kN. The right end's force lies e = 15.1/185.4 = 8.1 cm off the
+// centroid, near the face 9 cm away: its top bars, 0.12 and 0.03 cm², go at the third step, where
+// the concrete alone carries the end 1.18 times (the zone the ultimate plane along its force has,
+// 2.80 cm, is 1.18 times the 2.37 cm its force asks). Its V_Rd,c, with d to the top bars' layer and
+// the shallow zone the force asks, rises with the compression by 1 to 2 % a step (the right end
+// was taken with the plane's 2.80 cm, 4.6 % up; and the left end reported once both were at the
+// minimum, 55.96 kN beside the right end's 53.3, 9.8 % up). Its stirrups fall only where V_Ed,u
+// passes below V_Rd,c and the minimum governs.
+TEST_F(ChordLayouts, ConcreteResistanceOfAChordFollowsTheCompressionAsItsLastBarsGo) {
+    Reload("LS03_01.INP");
+    std::vector<ChordOutcome> s;
+    for (int i = 0; i < 4; ++i) s.push_back(Design(i, 1.0)[1]);
+    for (int i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_TRUE(s[i].designed && s[i].a_sb >= 0.0);
+        EXPECT_NEAR(s[i].V_Rdc, s[i - 1].V_Rdc, 0.03 * s[i - 1].V_Rdc);
+        EXPECT_GE(s[i].V_Rdc, s[i - 1].V_Rdc);
+        if (s[i].a_sb < s[i - 1].a_sb - 1e-9) {
+            EXPECT_EQ(s[i].shear_mode, 2);
+            EXPECT_LE(s[i].V, s[i].V_Rdc);
         }
     }
+    EXPECT_GT(s[1].a_sb, s[3].a_sb);  // the minimum at the last step, stirrups above it before
 }
 
 // Each position's combinations with N, M and V together from 1.00 to 1.25 times in steps of 1 %:
 // a chord designed carries both its ends with its bars, its steel (both layers together) never
-// falls as the loads grow, and no chord is refused between two steps at which it was designed.
+// falls as the loads grow, its stirrups fall by no more than the load's own step but where its
+// V_Ed passes below V_Rd,c and the minimum governs, and neither its bars nor its stirrups are
+// refused between two steps at which they were designed.
 TEST_F(ChordLayouts, GrowingLoadsNeverLowerAChordsSteelNorRefuseItBetweenDesigns) {
     constexpr int kSteps = 25;
-    for (const char *file : {"LM01_01.INP", "LM02_01.INP", "LM03_01.INP"}) {
+    for (const char *file : {"LM01_01.INP", "LM02_01.INP", "LM03_01.INP", "LS01_01.INP",
+                             "LS02_01.INP", "LS03_01.INP", "LS04_01.INP", "TZ01_01.INP"}) {
         Reload(file);
         for (int i = 0; i < model_.lc_count; ++i) {
             std::vector<ChordOutcome> steps[2];
@@ -162,7 +234,7 @@ TEST_F(ChordLayouts, GrowingLoadsNeverLowerAChordsSteelNorRefuseItBetweenDesigns
             }
             for (int c = 0; c < 2; ++c) {
                 const std::vector<ChordOutcome> &s = steps[c];
-                int last = -1;  // the last step designed
+                int last = -1, last_stirrups = -1;  // the last steps designed
                 for (int k = 0; k <= kSteps; ++k) {
                     const std::string what = std::string(file) + " combination " +
                                              std::to_string(i + 1) + (c ? " lower" : " upper") +
@@ -177,6 +249,16 @@ TEST_F(ChordLayouts, GrowingLoadsNeverLowerAChordsSteelNorRefuseItBetweenDesigns
                             << s[k].top << " + " << s[k].bottom;
                     }
                     last = k;
+                    if (s[k].a_sb < 0.0) continue;
+                    EXPECT_GE(s[k].z, 1.0) << what;
+                    if (last_stirrups >= 0) {
+                        EXPECT_EQ(last_stirrups, k - 1) << what << ": stirrups refused between two designs";
+                        if (s[k].shear_mode != 2) {
+                            EXPECT_GE(s[k].a_sb, 0.99 * s[last_stirrups].a_sb - 0.005)
+                                << what << ": a_sb " << s[last_stirrups].a_sb << " -> " << s[k].a_sb;
+                        }
+                    }
+                    last_stirrups = k;
                 }
             }
         }
@@ -216,14 +298,14 @@ struct Rectangle {
     double N, M_l, M_r;
 };
 
-ChordResults Design_Rectangle(const Rectangle &k, ChordWork *w) {
+ChordResults Design_Rectangle(const Rectangle &k, ChordWork *w, double V = 10.0) {
     opening_test::Materials m;
     m.set.nad->rules_indicator = k.german ? 1 : 0;
     const ChordSection cs = opening_test::Beam(&m.set, METHOD_LEONHARDT, 0.0, 0.0, 0.0);
     const ChordShape g{kShapeRectangle, k.h, k.b, 0.0, 0.0, k.a_top, k.a_bottom, k.a_top - 1.0,
                        k.a_bottom - 1.0, k.h / 2.0, k.h * k.b, k.b * k.h * k.h * k.h / 12.0, k.b};
     ChordResults c{};
-    c.N = k.N, c.M_l = k.M_l, c.M_r = k.M_r, c.V = 10.0;
+    c.N = k.N, c.M_l = k.M_l, c.M_r = k.M_r, c.V = V;
     double need = 0.0;
     Design_Chord_Ends(w, &cs, 1, 1.0, g, &c, &need);
     return c;
@@ -239,64 +321,74 @@ Chord Rectangle_Chord(const Rectangle &k) {
     return {k.h / 100.0, k.b / 100.0, 0.0, 0.0, k.a_top / 100.0, (k.h - k.a_bottom) / 100.0, k.h / 200.0};
 }
 
-// The layouts by hand, each value from the resistance calculation above (bisected on the layer
-// until both ends reach λ = 1):
+// One chord at a time against layouts worked by hand, each value from the resistance calculation
+// above (bisected on a layer until both ends reach λ = 1), and the least split of the two layers
+// by the scan of that calculation's polygon:
 //  - EN, 49 × 16 cm, bars 5.5 / 4.0 cm, N = -832.1 kN, M = -75.11 / -42.11 kNm, A_s,max = 0.04·784 =
 //    31.36 cm² a layer: equal layers need 23.17 (46.33 together); the bottom layer at 31.36 needs a
-//    top layer of 12.81 (44.17 together), the least; the left end's own bars put 32.07 cm² at the
-//    bottom, beyond the limit;
+//    top layer of 12.81 (44.17 together); the left end's own bars put 32.07 cm² at the bottom,
+//    beyond the limit; a split with each layer within the limit needs less than either;
 //  - EN, 23 × 12 cm, bars 4.0 / 5.5 cm, N = -289.1 kN, M = -17.64 / -3.77 kNm, limit 11.04 cm² a
-//    layer: refused; equal layers need 30.73 cm² each, the least larger layer of any layout (the
-//    left end's own bars 27.72 / 33.27);
+//    layer: refused; equal layers need 30.73 cm² each (the left end's own bars 27.72 / 33.27): the
+//    refusal names a larger layer of no more, beside a smaller one that carries the ends with it;
 //  - German annex, slab strip 13 cm, bars 4.5 / 5.0 cm, N = -1038.3 kN/m, M = +89.70 / -22.11 kNm/m,
-//    limit 0.08·1300 = 104.00 cm²/m together: refused; equal layers need 2 × 73.27 = 146.53, the
-//    least sum (the left end's own 267.52 + 32.45);
+//    limit 0.08·1300 = 104.00 cm²/m together: refused; equal layers need 2 × 73.27 = 146.53 (the
+//    left end's own 267.52 + 32.45): the refusal names the least sum of any split;
 //  - EN, slab strip 20 cm, bars 5 / 5 cm, N = +14.0 kN/m, M = -41.86 / +31.59 kNm/m: equal layers need
 //    2 × 5.52 = 11.05; the left end its own bars (6.63 at the top, none at the bottom) and the right
-//    end equal bars (4.01) come to 6.63 + 4.01 = 10.64 together, the least.
-TEST(ChordLayout, TheLeastSteelOfTheLayoutsTriedOrTheLeastTheyNeed) {
+//    end equal bars (4.01) come to 6.63 + 4.01 = 10.64 together; the least split less still.
+TEST(ChordLayout, TheLeastSteelOfAnySplitOrTheLeastItNeeds) {
     struct Case {
         const char *what;
         Rectangle k;
         bool designed;
-        int layout;           // of the bars taken, or of the layout the refusal names
-        double top, bottom;   // cm², 0: not compared
-        double most_total;    // the steel of a layout that lost
+        double beaten;  // the steel of a layout by hand that needs more (cm²)
     } cases[] = {
-        {"EN, the bottom layer at the limit, the top one raised", {false, 16.0, 49.0, 5.5, 4.0, -832.1, -75.11, -42.11},
-         true, kChordLayersTopRaised, 12.81, 31.36, 2.0 * 23.17},
-        {"EN, refused: equal layers name the least layer", {false, 12.0, 23.0, 4.0, 5.5, -289.1, -17.64, -3.77},
-         false, kChordLayersEqual, 30.73, 30.73, 0.0},
-        {"German annex, refused: equal layers name the least sum", {true, 13.0, 100.0, 4.5, 5.0, -1038.3, 89.70, -22.11},
-         false, kChordLayersEqual, 73.27, 73.27, 0.0},
-        {"EN, equal bars at the right end", {false, 20.0, 100.0, 5.0, 5.0, 14.0, -41.86, 31.59},
-         true, kChordLayersEqualRight, 0.0, 0.0, 2.0 * 5.52},
+        {"EN, each layer within the limit", {false, 16.0, 49.0, 5.5, 4.0, -832.1, -75.11, -42.11}, true,
+         12.81 + 31.36},
+        {"EN, refused: the least larger layer", {false, 12.0, 23.0, 4.0, 5.5, -289.1, -17.64, -3.77}, false,
+         30.73},
+        {"German annex, refused: the least sum", {true, 13.0, 100.0, 4.5, 5.0, -1038.3, 89.70, -22.11}, false,
+         2.0 * 73.27},
+        {"EN, tension with a moment either way", {false, 20.0, 100.0, 5.0, 5.0, 14.0, -41.86, 31.59}, true,
+         6.63 + 4.01},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ChordWork w;
         const ChordResults r = Design_Rectangle(c.k, &w);
         const double A_max = (c.k.german ? 0.08 : 0.04) * c.k.h * c.k.b;
+        const Laws l = Rectangle_Laws(c.k);
+        const Chord ch = Rectangle_Chord(c.k);
+        const Boundary boundary(l, ch);
+        const double N[2] = {c.k.N, c.k.N}, M[2] = {c.k.M_l, c.k.M_r};
+        double top = 0.0, bottom = 0.0;
         if (c.designed) {
             ASSERT_GE(r.A_s_top, 0.0);
-            EXPECT_EQ(r.layout, c.layout);
             EXPECT_EQ(r.beyond.A_max, 0.0);
-            // the raised layer a little above the least, the pair's planes meeting their factor
-            // from 1.002 on
-            if (c.top > 0.0) EXPECT_NEAR(r.A_s_top, 1.01 * c.top, 0.01 * c.top);
-            if (c.bottom > 0.0) EXPECT_NEAR(r.A_s_bottom, c.bottom, 1e-9);
-            EXPECT_LT(r.A_s_top + r.A_s_bottom, c.most_total);
-            const Laws l = Rectangle_Laws(c.k);
-            const Chord ch = Rectangle_Chord(c.k);
+            EXPECT_LE(std::max(r.A_s_top, r.A_s_bottom), A_max);
+            EXPECT_LT(r.A_s_top + r.A_s_bottom, c.beaten);
+            const double range = 1.2 * std::max(r.A_s_top, r.A_s_bottom);
+            const double least = Least_Split(boundary, N, M, range, range, A_max, 1e9, &top, &bottom);
+            ASSERT_GT(least, 0.0);
+            EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.01 * least) << top << " + " << bottom;
             EXPECT_GE(Resistance_Factor(l, ch, r.A_s_top, r.A_s_bottom, c.k.N, c.k.M_l), kCarries);
             EXPECT_GE(Resistance_Factor(l, ch, r.A_s_top, r.A_s_bottom, c.k.N, c.k.M_r), kCarries);
         } else {
             EXPECT_EQ(r.A_s_top, -1.0);
-            EXPECT_EQ(r.beyond.layout, c.layout);
             EXPECT_DOUBLE_EQ(r.beyond.A_max, A_max);
             EXPECT_EQ(r.beyond.both_layers, c.k.german);
-            EXPECT_NEAR(r.beyond.A_top, c.top, 0.003 * c.top);
-            EXPECT_NEAR(r.beyond.A_bottom, c.bottom, 0.003 * c.bottom);
+            const ChordSteelBeyond &b = r.beyond;
+            if (c.k.german) {
+                const double range = b.A_top + b.A_bottom;
+                const double least = Least_Split(boundary, N, M, range, range, 1e9, 1e9, &top, &bottom);
+                EXPECT_LE(b.A_top + b.A_bottom, 1.01 * least) << top << " + " << bottom;
+                EXPECT_LT(b.A_top + b.A_bottom, c.beaten);
+            } else {
+                EXPECT_LE(std::max(b.A_top, b.A_bottom), 1.003 * c.beaten);
+            }
+            EXPECT_GE(Resistance_Factor(l, ch, b.A_top, b.A_bottom, c.k.N, c.k.M_l), kCarries);
+            EXPECT_GE(Resistance_Factor(l, ch, b.A_top, b.A_bottom, c.k.N, c.k.M_r), kCarries);
         }
     }
 }
@@ -347,9 +439,10 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
             EXPECT_LE(k.german ? r.A_s_top + r.A_s_bottom : std::max(r.A_s_top, r.A_s_bottom), A_max) << what.str();
             const double range = 1.2 * std::max(r.A_s_top, r.A_s_bottom) + 0.01;
             const double least = Least_Split(boundary, N, Ms, range, range, layer_max, sum_max, &top, &bottom);
-            if (least >= 0.0)
+            if (least >= 0.0) {
                 EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.01 * least)
                     << what.str() << ": the scan finds " << top << " + " << bottom;
+            }
         } else if (r.beyond.A_max > 0.0) {
             ++refused;
             const double range = 1.5 * A_max;
@@ -361,6 +454,50 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
     EXPECT_GT(designed, 80);
     EXPECT_GT(refused, 5);
     EXPECT_GT(pairs, 10);
+}
+
+// Where two layouts trade places as the loads grow, the truss passes from one to the other over
+// the band: random rectangular chords under both limits, their end moments growing by half a per
+// cent a step over a fifth; wherever the layout taken changes between two steps, the lever arm,
+// V_Rd,c and the stirrups move by no more than a few per cent (a layout's plane taken at once moved
+// V_Rd,c by a tenth).
+TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
+    std::mt19937 rng(993);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int trades = 0;
+    for (int i = 0; i < 120; ++i) {
+        Rectangle k{};
+        k.german = i % 2 == 1;
+        k.h = 10.0 + std::round(20.0 * u(rng));
+        k.b = i % 3 == 0 ? 100.0 : 20.0 + std::round(30.0 * u(rng));
+        k.a_top = 3.0 + std::round(6.0 * u(rng)) / 2.0;
+        k.a_bottom = 3.0 + std::round(6.0 * u(rng)) / 2.0;
+        if (k.a_top + k.a_bottom > 0.7 * k.h) continue;
+        const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
+        k.N = (-0.5 + 0.6 * u(rng)) * squash;
+        const double M = 0.2 * squash * k.h / 100.0;
+        const double M_l = (2.0 * u(rng) - 1.0) * M, M_r = (2.0 * u(rng) - 1.0) * M;
+        const double V = 0.02 * squash;
+        ChordResults last{};
+        for (int step = 0; step <= 40; ++step) {
+            Rectangle s = k;
+            s.M_l = M_l * (1.0 + 0.005 * step), s.M_r = M_r * (1.0 + 0.005 * step);
+            ChordWork w;
+            const ChordResults r = Design_Rectangle(s, &w, V);
+            if (step > 0 && r.a_sb > 0.0 && last.a_sb > 0.0 && r.layout != last.layout) {
+                ++trades;
+                std::ostringstream what;
+                what << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, bars "
+                     << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << s.M_l << " / "
+                     << s.M_r << " kNm, layout " << last.layout << " -> " << r.layout;
+                EXPECT_NEAR(r.z, last.z, 0.03 * last.z) << what.str();
+                EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.03 * last.V_Rdc + 0.05) << what.str();
+                EXPECT_NEAR(r.a_sb, last.a_sb, 0.03 * last.a_sb + 0.01) << what.str();
+            }
+            last = r;
+        }
+    }
+    EXPECT_GT(trades, 20);
 }
 
 }  // namespace

@@ -93,13 +93,15 @@ TEST_F(RulesMeet, Heft599ChordForcesAsTheLastTensionBarsAppear) {
 // V = 94 kN, N = +182.04 and +183.68 kN (1 % apart). The whole section is in tension with a shallow
 // compression zone at the top; the chords take its stresses, and 1 % more N changes each chord force
 // by about 1 % of N: N_u = 182.4 → 183.2 kN, and the share of V that the cracked chords' stiffnesses
-// give stays: V_Ed,u = 15.13 kN in both (ν_u = 182.4/(2.833·280) = 0.230 lies in the band between
-// the chord between the limits and the cracked one; 1 % of N moves it by 0.0023, the share by 0.02 %;
-// the lower chord's bars, equal at its left end, 2.81 + 6.65 cm², give the share its stiffness).
-// The lower chord is a tension chord (cot θ = 1 under the German annex): a_sw = 100·15.13/(z·1·43.478)
-// with z just under the layer distance, 3.84 cm, 9.06 cm²/m in both (the forces at the resultants
-// moved as the compression resultant moved: V_Ed,u 15.1 → 16.2 kN while a_sb,u fell 9.04 → 7.57
-// with z 3.8 → 4.9 cm).
+// give stays: V_Ed,u about 15.1 kN in both (ν_u = 182.4/(2.833·280) = 0.230 lies in the band between
+// the chord between the limits and the cracked one; 1 % of N moves it by 0.0023, and with the
+// chords' bars V_Ed,u by less than 0.1 %). The lower chord takes the pair of least steel, 2.55 + 6.50 cm², 4 % less than equal bars
+// at its left end with its right end's own design (2.81 + 6.65): its right end, whose own design
+// asks 6.65 cm² at the bottom, has its truss on the pair's plane, with a deeper compression zone.
+// It is a tension chord (cot θ = 1 under the German annex): a_sw = 100·V_Ed,u/(z·1·43.478) with z
+// under the layer distance, the same at both loads (the forces at the resultants moved as the
+// compression resultant moved: V_Ed,u 15.1 → 16.2 kN while a_sb,u fell 9.04 → 7.57 with z 3.8 →
+// 4.9 cm).
 TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
     Design("MH02_01.INP");
     const OpeningResult &a = model_.results[0], &b = model_.results[1];
@@ -107,13 +109,16 @@ TEST_F(RulesMeet, Heft599ChordForcesFollowTheNormalForce) {
     EXPECT_NEAR(a.chord[CHORD_UPPER].N + a_u.N, 182.04, 1e-6);
     EXPECT_NEAR(b.chord[CHORD_UPPER].N + b_u.N, 183.68, 1e-6);
     EXPECT_NEAR(b_u.N - a_u.N, 0.5 * 1.64, 0.5 * 1.64);  // part of the 1.64 kN added to N
-    EXPECT_NEAR(a_u.V, 15.13, 0.01);
-    EXPECT_NEAR(b_u.V, a_u.V, 0.0005 * a_u.V);
+    EXPECT_NEAR(a_u.V, 15.1, 0.1);
+    EXPECT_NEAR(b_u.V, a_u.V, 0.001 * a_u.V);
+    EXPECT_NEAR(a_u.A_so + a_u.A_su, 2.55 + 6.50, 0.05);
+    const double z_a = Truss_Lever_Arm(a_u.V, a_u.a_sb, a_u.theta);
     for (const OpeningChordResult *u : {&a_u, &b_u}) {
         EXPECT_NEAR(u->theta, 45.0, 1e-9);
         const double z = Truss_Lever_Arm(u->V, u->a_sb, u->theta);
-        EXPECT_NEAR(z, 3.84, 0.01);
+        EXPECT_NEAR(z, z_a, 0.01);
         EXPECT_LE(z, 4.0 + 1e-9);
+        EXPECT_GE(z, 3.0);
     }
     EXPECT_NEAR(b_u.a_sb, a_u.a_sb, 0.005 * a_u.a_sb);
     EXPECT_GE(b_u.A_su + b_u.A_so, a_u.A_su + a_u.A_so);
@@ -474,8 +479,10 @@ TEST_F(RulesMeet, DepthOfAChordEndUnderANearlyCentricForce) {
 // V_Rd,max = ν f_cd b_w z/(cot θ + tan θ) with ν = 0.6·(1 - 35/250) = 0.516: 0.516·23.33·350·99.61/
 // 2.9 = 144.7 kN at cot θ = 2.5. (Blended towards the face's 10.877 and held at the layers' distance
 // only afterwards, z came to 10.18 cm and V_Rd,max 148.2 kN, 2.3 % on the unsafe side.) The other
-// end, its top face compressed, keeps that face's 9.177 (the smaller from the centric force on); with
-// the same minimum stirrups at both ends the list reports the left end.
+// end, its top face compressed, keeps that face's 9.177 and d = 13.5 (the smaller from the centric
+// force on). Both need the same minimum stirrups, and the list reports the end with the smaller
+// V_Rd,c: the one of the smaller d (k = 2 and v_min at both, no tension bars), the other end, with
+// V_Rd,max = 0.516·23.33·350·91.77/2.9 = 133.3 kN.
 TEST_F(RulesMeet, LeverArmOfADoublyCompressedChordBlendsTowardsTheFaceItTakes) {
     Design("ZK01_01.INP", 1);
     const OpeningChordResult &u = model_.results[0].chord[CHORD_LOWER];
@@ -496,9 +503,10 @@ TEST_F(RulesMeet, LeverArmOfADoublyCompressedChordBlendsTowardsTheFaceItTakes) {
     const double cot = 1.0 / std::tan(u.theta * M_PI / 180.0);
     const double V_Rdmax = 0.516 * fcd * 350.0 * 10.0 * z / (cot + 1.0 / cot) / 1000.0;
     EXPECT_NEAR(V_Rdmax, 144.7, 0.1);
-    // The end's design puts the block over 18.82 cm (+0.03/-3.5 ‰), λ = 2.742: z = 9.965 cm.
-    EXPECT_NEAR(u.V_Rdmax, V_Rdmax, 0.1);
-    EXPECT_NEAR(u.V_Rdmax, 144.7, 0.5);
+    EXPECT_NEAR(u.M_r, -u.M_l, 1e-6);  // the other end, as far off the centroid
+    const double V_Rdmax_top = V_Rdmax * z_top / z;
+    EXPECT_NEAR(V_Rdmax_top, 133.3, 0.1);
+    EXPECT_NEAR(u.V_Rdmax, V_Rdmax_top, 0.1);
 }
 
 // AS01: slab strip, German annex, the lower chord 9 cm deep (100 × 9 = 900 cm²/m of concrete, its
@@ -506,8 +514,8 @@ TEST_F(RulesMeet, LeverArmOfADoublyCompressedChordBlendsTowardsTheFaceItTakes) {
 // three combinations with V one step apart. Its ends balance them only with some 390 cm²/m in each
 // of equal layers (their own bars some 450), far beyond the 0.08·900 = 72.00 cm²/m of both layers
 // together that the German annex admits. Every combination refuses the chord, and the list says
-// why: the least steel of the layouts tried, the equal layers, against the limit, in place of bars
-// that are no design. (One of the three was designed with
+// why: the least steel of any split of the two layers that carries both ends (unequal, a little
+// below the equal layers), against the limit, in place of bars that are no design. (One of the three was designed with
 // 448.53 cm²/m in each layer, the two either side refused for bars that outweighed the concrete.)
 // Heft 399 shares V by the chords' bars: a chord refused for its bars keeps them for the share,
 // which goes on to where it holds, about a fifth of V in the upper chord; stopped at its first
@@ -536,9 +544,9 @@ TEST_F(RulesMeet, ChordBeyondTheLargestReinforcementIsRefusedWithTheReason) {
         const double sum = std::atof(list.c_str() + p + reason.size());
         EXPECT_GT(sum, 750.0);
         const size_t end = list.find('\n', p);
-        EXPECT_NE(list.substr(p, end - p).find(limit + " (gleiche Lagen für beide Enden)"_cp),
+        EXPECT_NE(list.substr(p, end - p).find(limit + " (Lagen der geringsten Summe für beide Enden)"_cp),
                   std::string::npos)
-            << model_test::Shown(list);
+            << model_test::Shown(list.substr(p, end - p));
     }
     EXPECT_EQ(reasons, 3) << model_test::Shown(list);
     EXPECT_EQ(list.find("Längsbewehrung im Untergurt:"_cp), std::string::npos);

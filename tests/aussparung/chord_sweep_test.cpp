@@ -316,9 +316,9 @@ TEST(ChordShearSteps, SymmetricSwitchOfACompressedChordLowersNoStirrups) {
 // the rest, 44.2 kN: its end moments stay as N grows, and only the truss changes. By hand: with a
 // compression zone the national limit gives z = (24 - 3) - 3 - 3 = 15 cm; the tie without one hangs
 // the load from layer to layer, z = 24 - 3 - 3 = 18 cm. Each end's own design becomes a tie as N
-// grows (the far bars 7.0 → 7.4 cm², the near ones from 0 up), but the chord takes equal layers (2 ×
-// 6.70 ... 7.04 cm², some 4 % less steel), whose ends keep a compression zone: its truss is that of
-// its own designs lowered towards the equal layers'. The lever arm stays within the two values and
+// grows (the far bars 7.0 → 7.4 cm², the near ones from 0 up), but the chord takes the pair of
+// least steel (some 4 % less than each end's own, less than equal layers too), whose ends keep a
+// compression zone: its truss is that of its own designs lowered towards the pair's planes. The lever arm stays within the two values and
 // passes the ties of the own designs within a few mm per step of 6.5 kN (it leapt by 3 cm, a sixth
 // off the stirrups, as the zone closed; and again by 1.7 cm, lowered but for the zone, as the shear
 // design took the layers' distance of a tie).
@@ -331,7 +331,7 @@ TEST(ChordShearSteps, TensionChordPassesToTheTieAsItsCompressionZoneCloses) {
         Design_Opening_Chords(1, &cs);
         ASSERT_TRUE(Designed(cs)) << "N = " << N;
         EXPECT_GT(cs.upper.N, 300.0);
-        EXPECT_EQ(cs.upper.layout, kChordLayersEqual) << "N = " << N;
+        EXPECT_EQ(cs.upper.layout, kChordLayersLeastPair) << "N = " << N;
         EXPECT_GE(cs.upper.z, 15.0 - 1e-6) << "N = " << N;
         EXPECT_LE(cs.upper.z, 18.0 + 1e-6) << "N = " << N;
         if (last_z > 0.0) {
@@ -339,7 +339,7 @@ TEST(ChordShearSteps, TensionChordPassesToTheTieAsItsCompressionZoneCloses) {
         }
         last_z = cs.upper.z;
     }
-    EXPECT_LT(last_z, 17.0);  // the equal layers' compression zone at the last step
+    EXPECT_LT(last_z, 17.0);  // the pair's compression zone at the last step
 }
 
 // Two openings whose lower chord's force passes zero, designed one load step of 1 % apart (German
@@ -453,7 +453,16 @@ Position Random_Position(std::mt19937 &rng, int i) {
 struct Step {
     bool designed;
     double a_o, a_u, V_o, V_u, hangers, share;  // share: of the upper chord
+    bool over_strut;  // a chord's V_Ed beyond what its strut carries at 45°
 };
+
+// The strut of vertical stirrups carries the most at θ = 45°: V_Rd,max = ν b z f_cd/(cot θ + tan θ)
+// gives V_Rd,max,45° = V_Rd,max (cot θ + tan θ)/2 from the resistance the shear design recorded.
+bool Over_Strut(const ChordResults &c) {
+    if (!(c.V_Rdmax > 0.0 && c.theta > 0.0 && c.theta < 90.0)) return false;
+    const double t = std::tan(c.theta * M_PI / 180.0);
+    return std::fabs(c.V) > 0.5 * c.V_Rdmax * (1.0 / t + t) + 0.001;
+}
 
 Step Design_Step(const Position &p, MaterialSet *set, double N, double M, double V) {
     ChordSection cs = Opening(p.g, set, p.method, 0.0, N, M, V);
@@ -462,21 +471,24 @@ Step Design_Step(const Position &p, MaterialSet *set, double N, double M, double
     // chord where the moment changes its sign, with no move of V between the chords
     const double V_o = std::fabs(cs.upper.V), V_u = std::fabs(cs.lower.V);
     return {Designed(cs), cs.upper.a_sb, cs.lower.a_sb, V_o, V_u, cs.A_sl + cs.A_sr,
-            V_o + V_u > 0.0 ? V_o / (V_o + V_u) : 0.0};
+            V_o + V_u > 0.0 ? V_o / (V_o + V_u) : 0.0, Over_Strut(cs.upper) || Over_Strut(cs.lower)};
 }
 
 // No design refused between two designed steps, unless the share of V moved between the chords
 // where the refusal begins or ends: the stiffness factors of the methods that share V by the
 // cracked chords' stiffness change in steps (with the chord's normal force and its bars), and a
-// chord that takes a larger share at once may exceed its strut capacity.
+// chord that takes a larger share at once may exceed its strut capacity; nor where a chord's V_Ed
+// exceeds what its strut carries at 45° (its share rising and falling again with the loads: the
+// chord's demand beyond the capacity of its section, not a rule that refuses it).
 void Expect_No_Hole(const std::vector<Step> &s, const std::string &what) {
     const auto share_moved = [&](int a, int b) { return std::fabs(s[a].share - s[b].share) > 0.005; };
     for (int i = 1; i < int(s.size()); ++i) {
         if (s[i].designed || !s[i - 1].designed) continue;
         int end = i;
-        while (end < int(s.size()) && !s[end].designed) ++end;
+        bool over_strut = false;
+        for (; end < int(s.size()) && !s[end].designed; ++end) over_strut = over_strut || s[end].over_strut;
         if (end == int(s.size())) break;  // refused up to the last step: no hole
-        if (!share_moved(i - 1, i) && !share_moved(end - 1, end))
+        if (!over_strut && !share_moved(i - 1, i) && !share_moved(end - 1, end))
             ADD_FAILURE() << what << ": refused at steps " << i << " to " << end - 1
                           << " between designed steps";
         i = end;
@@ -968,13 +980,6 @@ struct ChordState {
     bool over_strut[2];         // V_Ed beyond what the strut carries at 45°
 };
 
-// The strut of vertical stirrups carries the most at θ = 45°: V_Rd,max = ν b z f_cd/(cot θ + tan θ)
-// gives V_Rd,max,45° = V_Rd,max (cot θ + tan θ)/2 from the resistance the shear design recorded.
-bool Over_Strut(const ChordResults &c) {
-    if (!(c.V_Rdmax > 0.0 && c.theta > 0.0 && c.theta < 90.0)) return false;
-    const double t = std::tan(c.theta * M_PI / 180.0);
-    return std::fabs(c.V) > 0.5 * c.V_Rdmax * (1.0 / t + t) + 0.001;
-}
 
 ChordState Chord_State(ChordSection cs) {
     Design_Opening_Chords(1, &cs);

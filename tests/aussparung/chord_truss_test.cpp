@@ -97,7 +97,8 @@ struct TrussCase {
     DesignResult plane;
     double N;
     double d, x, z, A_sl;
-    double M = 0.0;  // kNm
+    double M = 0.0;     // kNm
+    double d_v = 0.0;   // d of V_Rd,c where it is not d
 };
 
 void Expect_Truss(ChordEndFixture &f, const TrussCase &c) {
@@ -109,8 +110,10 @@ void Expect_Truss(ChordEndFixture &f, const TrussCase &c) {
     EXPECT_NEAR(t.z, c.z, kHand);
     EXPECT_NEAR(t.A_sl, c.A_sl, kHand);
     // The shear record carries the truss as it stands, and the shear design reads it back: its z,
-    // and ρ_l = A_sl/(b_w d) in %.
-    EXPECT_NEAR(f.s.eff_depth, c.d, kHand);
+    // and ρ_l = A_sl/(b_w d) in %, with the d of V_Rd,c.
+    const double d_v = c.d_v > 0.0 ? c.d_v : c.d;
+    EXPECT_NEAR(t.d_v, d_v, kHand);
+    EXPECT_NEAR(f.s.eff_depth, d_v, kHand);
     EXPECT_NEAR(f.s.lever_ratio * f.s.eff_depth, c.z, kHand);
     EXPECT_NEAR(f.s.long_reinf, c.A_sl, kHand);
     EXPECT_NEAR(f.s.compressed_lever_arm, c.z, kHand);
@@ -118,7 +121,7 @@ void Expect_Truss(ChordEndFixture &f, const TrussCase &c) {
     EXPECT_EQ(f.s.cover_long_bars, 0.0);  // the national limit is in z already
     Design_Shear_Torsion(1, &f.s);
     EXPECT_NEAR(f.s.z, c.z, kHand);
-    EXPECT_NEAR(f.s.ratio[0], 100.0 * c.A_sl / (30.0 * c.d), kHand);
+    EXPECT_NEAR(f.s.ratio[0], 100.0 * c.A_sl / (30.0 * d_v), kHand);
 }
 
 TEST(ChordTruss, TheFixtureIsTheOneWorkedByHand) {
@@ -250,6 +253,9 @@ TEST(ChordTruss, NationalLeverArmLimitIsTheShearDesignsOwn) {
 //    the band moves it no further
 //  - compressed all over at 3.15: the lever arm at the far bars passes halfway to 0.9 d,
 //    26.865546 + (41.4 - 26.865546)/2 = 34.132773, above 2/3 h = 33.333, which holds
+// V_Rd,c takes d with the zone the forces ask, the plane's over its factor: at 6.0 the 20 cm zone
+// is 3.333 cm, short of the near bars 4 cm below the top: d = 42 + 3.333 = 45.333; every other
+// zone over its factor reaches them (20/4.2 = 4.76, 10/2.2 = 4.55): d = 46.
 TEST(ChordTruss, LoadFactorBandAbove2_1) {
     ChordEndFixture f;
     const TrussCase cases[] = {
@@ -258,7 +264,8 @@ TEST(ChordTruss, LoadFactorBandAbove2_1) {
          37.680672, 6.0},
         {"x = 20, factor 3.15", Sagging(20.0, 1.0, 6.0, 3.15), 0.0, 46.0, 20.0, 39.540336, 6.0},
         {"x = 20, factor 4.2", Sagging(20.0, 1.0, 6.0, 4.2), 0.0, 46.0, 20.0, 41.4, 6.0},
-        {"x = 20, factor 6.0", Sagging(20.0, 1.0, 6.0, 6.0), 0.0, 46.0, 20.0, 41.4, 6.0},
+        {"x = 20, factor 6.0", Sagging(20.0, 1.0, 6.0, 6.0), 0.0, 46.0, 20.0, 41.4, 6.0, 0.0,
+         42.0 + 20.0 / 6.0},
         {"x = 10, factor 2.0", Sagging(10.0, 1.0, 6.0, 2.0), 0.0, 46.0, 10.0, 41.840336, 6.0},
         {"x = 10, factor 2.2", Sagging(10.0, 1.0, 6.0, 2.2), 0.0, 46.0, 10.0, 41.4, 6.0},
         {"compressed all over, factor 3.15", Plane(-3.5, -0.5, 18.0, 1.0, 6.0, 3.15), -1500.0,

@@ -226,12 +226,13 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // bars; before that it shrinks with the zone to the distance of the layers, the d of a tie.
     t.d = D + std::min(t.x, a_n);
     // V_Rd,c takes d with the zone the forces ask. A plane beyond the forces (an ultimate plane at
-    // a load factor above 1: the concrete alone, or bars another end asks for, carry the end with
-    // a reserve) has a deeper zone than the forces ask: the zone of the same stresses that carries
-    // them is its depth over the factor (exact for a rectangular stress block). So V_Rd,c does not
-    // leap as the last bar an end needs goes: a 45 cm wide chord under -185 kN whose 0.03 cm² of
-    // top bars went at -192 kN took the ultimate plane at 1.18 times its forces, its zone 2.33 ->
-    // 2.80 cm and V_Rd,c 4.6 % up. The lever arm keeps the plane's zone, the lower one.
+    // a load factor λ above 1: the concrete alone, or bars another end asks for, carry the end with
+    // a reserve) has a deeper zone than a design at the forces: the stress block of the same
+    // stresses that carries them is λ times shallower, as a design with bars takes the block that
+    // balances the forces with its bars. So V_Rd,c does not leap as the last bar an end needs goes
+    // (a 45 cm wide chord under -185 kN whose 0.03 cm² of top bars went at -192 kN took the
+    // ultimate plane at 1.18 times its forces, its zone 2.33 -> 2.80 cm and V_Rd,c 4.6 % up). The
+    // lever arm keeps the plane's zone, the lower one.
     t.d_v = t.x < h - a_f ? D + std::min(t.x / plane_load_factor(sec, r, N, M), a_n) : t.d;
     // Beyond the load factor 2.1 the plane is no design state and the shear design takes
     // z = 0.9 d (EN 1992-1-1 6.2.3 (1)). At 2.1 the smaller of the plane's lever arm and 0.9 d
