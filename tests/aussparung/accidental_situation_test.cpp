@@ -40,13 +40,13 @@ TEST_F(AccidentalSituation, RecommendedVminHoldsNoPartialFactor) {
     const double sigma_cp = -10.0 * lower2.N / (35.0 * 18.0);  // kN/cm² → N/mm², compression > 0
     EXPECT_NEAR(0.106, sigma_cp, 0.0005);
     // Both bar layers of the chord end are stretched under a compression zone a few mm deep at its
-    // face: d grows from the layer distance 9 cm with the zone's depth (19.86 kN is d = 9.43 cm),
+    // face: d grows from the layer distance 9 cm with the zone's depth (19.64 kN is d = 9.33 cm),
     // while a v_min divided by γc gives 23.56 kN already at d = 9 cm.
     const double per_cm = (v_min + 0.15 * sigma_cp) * 350.0 * 10.0 / 1000.0;  // kN per cm of d
     EXPECT_NEAR(18.95, 9.0 * per_cm, 0.01);
     EXPECT_GE(lower2.V_Rdc, 9.0 * per_cm - 0.01);
     EXPECT_LE(lower2.V_Rdc, 9.6 * per_cm);
-    EXPECT_NEAR(19.86, lower2.V_Rdc, 0.01);
+    EXPECT_NEAR(19.64, lower2.V_Rdc, 0.01);
 
     const OpeningResult &lc4 = model_.results[3];
     EXPECT_LT(lc4.chord[CHORD_LOWER].V_Rdc, std::fabs(lc4.chord[CHORD_LOWER].V));

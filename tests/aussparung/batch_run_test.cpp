@@ -470,7 +470,7 @@ TEST_F(BatchRun, TheListNamesTheAnnexSetWhoseValuesWereUsed) {
 
 // The examples copied without their links followed: DATA/NAD points nowhere, and UZ04, which asks
 // for the German annex, is designed with the EC defaults, as a position that asks for them (its
-// upper stirrups are no longer the 18.84 cm²/m of the German annex). A position that names a set
+// upper stirrups are no longer the 18.71 cm²/m of the German annex). A position that names a set
 // that is not there is designed under "Deutschland". Both lists and both runs say what was asked
 // for, why and what was used.
 TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
@@ -484,7 +484,7 @@ TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     EXPECT_EQ(output_, "Position UZ04: " + fallback + "\n");
     EXPECT_NE(oli.find(fallback + " !"), std::string::npos) << Shown(oli);
     EXPECT_NE(oli.find(", NA: EC-Standardparameter\n"), std::string::npos);
-    EXPECT_EQ(oli.find("a\xCE\\sb,o\xCEr = 18.84 cm\xFD/m"), std::string::npos);
+    EXPECT_EQ(oli.find("a\xCE\\sb,o\xCEr = 18.71 cm\xFD/m"), std::string::npos);
     const char *const design = "Bemessungsgr\x94\xE1" "en im Mittelschnitt";
     ASSERT_NE(oli.find(design), std::string::npos);
     const std::string fallback_design = oli.substr(oli.find(design));
@@ -511,7 +511,7 @@ TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     EXPECT_EQ(output_, "Position UZ04: " + missing + "\n");
     EXPECT_NE(oli.find(missing + " !"), std::string::npos) << Shown(oli);
     EXPECT_NE(oli.find(", NA: Deutschland\n"), std::string::npos);
-    EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 18.84 cm\xFD/m"), std::string::npos);
+    EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 18.71 cm\xFD/m"), std::string::npos);
 }
 
 // Every example position: status 1, and the print list byte for byte as reviewed.

@@ -57,18 +57,18 @@ bool Designed(const ChordResults &c) { return c.A_s_top >= 0.0 && c.A_s_bottom >
 // bars pushing, did not see; the refused pass ended the share iteration there. Designed, that pass
 // gives the upper chord the stiffness of its bars, and the iteration settles where the bars give
 // back their share, at 26.1 %, between the 26.3 % and 25.8 % of its neighbours (the lower chord, in
-// tension, takes the pair of least steel, 8.49 + 12.13 cm², whose stiffness sets the shares). There
+// tension, takes the pair of least steel, 8.47 + 12.13 cm², whose stiffness sets the shares). There
 // the upper chord's end moments are -18.1 and +21.0 kNm; by hand at the right end, the flange
 // compressed and no top bars: C = 0.8095·95·x·1.333 = 102.53 x kN, C·(6.139 - 0.416 x) + (C -
 // 220.8)·(12 - 6.139) = 2101 kNcm gives x = 3.091 cm, C = 316.9 kN, T = 96.1 kN at 3.5·(12 -
-// 3.091)/3.091 = 10.1 ‰ (442.3 N/mm²): 2.17 cm² at the bottom. The chord takes 0.89 cm² on top
+// 3.091)/3.091 = 10.1 ‰ (442.3 N/mm²): 2.17 cm² at the bottom. The chord takes 0.85 cm² on top
 // (the left end's tension bars, compression bars at the right end) and 2.07 cm² at the bottom: the
 // pair of least steel, each end carried by the resistance calculation of chord_resistance.h. The
-// bars of the upper chord grow with V over the three steps: 0.85/2.05, 0.89/2.07, 1.02/2.12 cm².
+// bars of the upper chord grow with V over the three steps: 0.81/2.06, 0.85/2.07, 0.98/2.12 cm².
 TEST_F(ChordBetweenLoads, TChordDesignedAtEveryStepOfTheShearForce) {
     Design("HT01_01.INP", 3);
     const double shares[] = {0.2625, 0.2613, 0.2581};
-    const double top[] = {0.846, 0.888, 1.016}, bottom[] = {2.055, 2.071, 2.120};
+    const double top[] = {0.813, 0.854, 0.979}, bottom[] = {2.057, 2.073, 2.122};
     double last_top = 0.0, last_bottom = 0.0;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);

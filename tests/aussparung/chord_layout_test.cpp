@@ -46,6 +46,7 @@ struct ChordOutcome {
     int shear_mode;             // 2: the minimum governs
     double z;                   // lever arm of the shear design reported
     double V_Rdc, V;            // its V_Rd,c and the chord's V_Ed (kN)
+    double N;                   // the chord's force (kN, tension > 0)
 };
 
 class ChordLayouts : public model_test::ModelTest {
@@ -83,7 +84,7 @@ protected:
             const ChordResults &c = upper ? d.chord.upper : d.chord.lower;
             const Chord chord = Chord_Of(upper ? Chord_Upper_Shape(&d.chord, p) : Chord_Lower_Shape(&d.chord, p));
             ChordOutcome o{c.A_s_top >= 0.0 && c.A_s_bottom >= 0.0, c.A_s_top, c.A_s_bottom, c.layout,
-                           0.0, 0.0, c.a_sb, c.shear_mode, c.z, c.V_Rdc, c.V};
+                           0.0, 0.0, c.a_sb, c.shear_mode, c.z, c.V_Rdc, c.V, c.N};
             if (o.designed) {
                 o.lambda_l = Resistance_Factor(laws, chord, o.top, o.bottom, c.N, c.M_l);
                 o.lambda_r = Resistance_Factor(laws, chord, o.top, o.bottom, c.N, c.M_r);
@@ -170,22 +171,37 @@ TEST_F(ChordLayouts, PositionsThatWereRefusedOrTookMoreSteelTakeTheLeastTheirEnd
     EXPECT_GE(done[8].bottom, done[7].bottom);
 }
 
-// TZ01: slab strip, German annex, the lower chord 8 cm deep with its layers 3 cm from both faces
-// (2 cm apart) in tension, N_u = +152.4 kN/m, V ×1.02, ×1.03, ×1.21. By hand the national limit
-// of the lever arm, z <= max(d - c - 3 cm, d - 2 c) with d = 8 - 3 = 5 cm and the cover of the
+// TZ01: slab strip, German annex, C45/55, the lower chord 8 cm deep with its layers 3 cm from both
+// faces (2 cm apart) in tension, N_u = +152.4 kN/m, V ×1.02, ×1.03, ×1.21. By hand the national
+// limit of the lever arm, z <= max(d - c - 3 cm, d - 2 c) with d = 8 - 3 = 5 cm and the cover of the
 // compressed face's bars c = 3 cm (no bars chosen: the axis distance), is max(-1, -1) = -1 cm: the
 // rules leave the chord no truss; its compression zone fades as the tension grows, and the lever
-// arm eased with it stays far below a centimetre (0.15, 0.14, 0.34 cm were designed, the middle
-// one refused). So the stirrups cannot be determined at any of the three, nor at any step of each
-// load from ×1.00 to ×1.25 (GrowingLoads... below), and nowhere on a lever arm below 1 cm.
+// arm eased with it stays far below a centimetre (about 0.3 cm), where stirrups above the minimum
+// would run to 100 cm²/m² and more. Where V_Rd,c (about 15 kN) carries V_Ed,u (14.3 and 14.4 kN in
+// the first two combinations) the minimum stands without a truss: ρ_w,min = 0.16 f_ctm/f_yk =
+// 0.16·3.795/500, 12.15 cm²/m²; the third combination's 16.9 kN asks a truss: not determinable.
+// Growing from ×1.00 to ×1.25, the stirrups stop where V_Ed,u passes V_Rd,c and are not
+// determinable at every step beyond; none stand above the minimum on a lever arm below 1 cm.
 TEST_F(ChordLayouts, ThinTensionChordWithoutATrussIsNotDesignedOnMillimetres) {
     Reload("TZ01_01.INP");
+    const double a_sb[3] = {12.145, 12.145, -1.0};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
         const ChordOutcome c = Design(i, 1.0)[1];
         ASSERT_TRUE(c.designed);  // its bars
         EXPECT_GE(std::min(c.lambda_l, c.lambda_r), kCarries);
-        EXPECT_EQ(c.a_sb, -1.0);
+        EXPECT_NEAR(c.a_sb, a_sb[i], 0.001);
+        bool stopped = false;
+        for (int k = 0; k <= 25; ++k) {
+            const ChordOutcome g = Design(i, 1.0 + 0.01 * k)[1];
+            if (g.a_sb >= 0.0) {
+                EXPECT_FALSE(stopped) << "×" << 1.0 + 0.01 * k << ": designed again";
+                EXPECT_EQ(g.shear_mode, 2);
+                EXPECT_LE(g.V, g.V_Rdc);
+            }
+            stopped = stopped || g.a_sb < 0.0;
+        }
+        EXPECT_TRUE(stopped);
     }
 }
 
@@ -219,8 +235,9 @@ TEST_F(ChordLayouts, ConcreteResistanceOfAChordFollowsTheCompressionAsItsLastBar
 // Each position's combinations with N, M and V together from 1.00 to 1.25 times in steps of 1 %:
 // a chord designed carries both its ends with its bars, its steel (both layers together) never
 // falls as the loads grow, its stirrups fall by no more than the load's own step but where its
-// V_Ed passes below V_Rd,c and the minimum governs, and neither its bars nor its stirrups are
-// refused between two steps at which they were designed.
+// V_Ed passes below V_Rd,c and the minimum governs, neither its bars nor its stirrups are refused
+// between two steps at which they are designed, stirrups above the minimum stand on a truss of at
+// least 1 cm, and V_Rd,c of a chord in tension falls by no more than its tension grows.
 TEST_F(ChordLayouts, GrowingLoadsNeverLowerAChordsSteelNorRefuseItBetweenDesigns) {
     constexpr int kSteps = 25;
     for (const char *file : {"LM01_01.INP", "LM02_01.INP", "LM03_01.INP", "LS01_01.INP",
@@ -250,12 +267,20 @@ TEST_F(ChordLayouts, GrowingLoadsNeverLowerAChordsSteelNorRefuseItBetweenDesigns
                     }
                     last = k;
                     if (s[k].a_sb < 0.0) continue;
-                    EXPECT_GE(s[k].z, 1.0) << what;
+                    if (s[k].shear_mode != 2) {
+                        EXPECT_GE(s[k].z, 1.0) << what;
+                    }
                     if (last_stirrups >= 0) {
+                        const ChordOutcome &b = s[last_stirrups];
                         EXPECT_EQ(last_stirrups, k - 1) << what << ": stirrups refused between two designs";
                         if (s[k].shear_mode != 2) {
-                            EXPECT_GE(s[k].a_sb, 0.99 * s[last_stirrups].a_sb - 0.005)
-                                << what << ": a_sb " << s[last_stirrups].a_sb << " -> " << s[k].a_sb;
+                            EXPECT_GE(s[k].a_sb, 0.99 * b.a_sb - 0.005)
+                                << what << ": a_sb " << b.a_sb << " -> " << s[k].a_sb;
+                        }
+                        // in tension V_Rd,c falls no faster than the tension grows
+                        if (b.N > 0.0 && s[k].N > 0.0) {
+                            EXPECT_GE(s[k].V_Rdc, b.V_Rdc * b.N / s[k].N - 0.005)
+                                << what << ": V_Rd,c " << b.V_Rdc << " -> " << s[k].V_Rdc;
                         }
                     }
                     last_stirrups = k;
@@ -371,7 +396,7 @@ TEST(ChordLayout, TheLeastSteelOfAnySplitOrTheLeastItNeeds) {
             const double range = 1.2 * std::max(r.A_s_top, r.A_s_bottom);
             const double least = Least_Split(boundary, N, M, range, range, A_max, 1e9, &top, &bottom);
             ASSERT_GT(least, 0.0);
-            EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.01 * least) << top << " + " << bottom;
+            EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.002 * least) << top << " + " << bottom;
             EXPECT_GE(Resistance_Factor(l, ch, r.A_s_top, r.A_s_bottom, c.k.N, c.k.M_l), kCarries);
             EXPECT_GE(Resistance_Factor(l, ch, r.A_s_top, r.A_s_bottom, c.k.N, c.k.M_r), kCarries);
         } else {
@@ -382,7 +407,7 @@ TEST(ChordLayout, TheLeastSteelOfAnySplitOrTheLeastItNeeds) {
             if (c.k.german) {
                 const double range = b.A_top + b.A_bottom;
                 const double least = Least_Split(boundary, N, M, range, range, 1e9, 1e9, &top, &bottom);
-                EXPECT_LE(b.A_top + b.A_bottom, 1.01 * least) << top << " + " << bottom;
+                EXPECT_LE(b.A_top + b.A_bottom, 1.002 * least) << top << " + " << bottom;
                 EXPECT_LT(b.A_top + b.A_bottom, c.beaten);
             } else {
                 EXPECT_LE(std::max(b.A_top, b.A_bottom), 1.003 * c.beaten);
@@ -394,7 +419,7 @@ TEST(ChordLayout, TheLeastSteelOfAnySplitOrTheLeastItNeeds) {
 }
 
 // Random rectangular chords under both limits, their ends loaded at random: every chord designed
-// carries both ends with its bars (the resistance calculation above), its steel lies within 1 % of
+// carries both ends with its bars (the resistance calculation above), its steel lies within 0.2 % of
 // the least that any split of the two layers within the limit needs (a scan of the split on the
 // polygon of the same calculation's planes), and a chord is refused only where that scan finds no
 // split within the limit.
@@ -440,7 +465,7 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
             const double range = 1.2 * std::max(r.A_s_top, r.A_s_bottom) + 0.01;
             const double least = Least_Split(boundary, N, Ms, range, range, layer_max, sum_max, &top, &bottom);
             if (least >= 0.0) {
-                EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.01 * least)
+                EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.002 * least)
                     << what.str() << ": the scan finds " << top << " + " << bottom;
             }
         } else if (r.beyond.A_max > 0.0) {
@@ -497,7 +522,7 @@ TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
             last = r;
         }
     }
-    EXPECT_GT(trades, 20);
+    EXPECT_GT(trades, 10);
 }
 
 }  // namespace

@@ -461,7 +461,7 @@ struct Step {
 bool Over_Strut(const ChordResults &c) {
     if (!(c.V_Rdmax > 0.0 && c.theta > 0.0 && c.theta < 90.0)) return false;
     const double t = std::tan(c.theta * M_PI / 180.0);
-    return std::fabs(c.V) > 0.5 * c.V_Rdmax * (1.0 / t + t) + 0.001;
+    return std::fabs(c.V) > 0.5 * c.V_Rdmax * (1.0 / t + t) * (1.0 + 1e-9);
 }
 
 Step Design_Step(const Position &p, MaterialSet *set, double N, double M, double V) {
@@ -942,7 +942,7 @@ TEST(ChordTrussSweep, DepthAndLeverArmOfAChordWithoutBarsFollowItsLoads) {
                     return End{false, 0.0, 0.0};
                 const ChordTruss t =
                     Chord_End_Truss(ChordEnd{&cs, &g, &sec, &r, {}, 0, N, M, 0.2 * std::fabs(N)}, 1, &s);
-                return End{t.designed && r.As_top + r.As_bottom == 0.0, t.d, t.z};
+                return End{t.designed && t.forms_truss && r.As_top + r.As_bottom == 0.0, t.d, t.z};
             };
             const std::string what = "position " + std::to_string(i) + " (" + p.Describe() + "), " +
                                      (chord == 0 ? "upper" : "lower") + " chord, N " + std::to_string(N0);

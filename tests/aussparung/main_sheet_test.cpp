@@ -359,10 +359,12 @@ TEST_F(Sheet, RegisterOneShowsTheMinimumStrengthClassTheVerdictStandsOn) {
     }
 }
 
-// UZ04 with the moment of its first combination raised to 2000 kNm: its chords (35 × 22 and
-// 35 × 26) need some 92 and 99 cm² in their two layers, beyond the 0.08·770 = 61.60 and 0.08·910 =
-// 72.80 cm² the German annex lets both layers of a beam hold. The chords are refused: the page
-// shows no value for their bars, as for any value without design, and the list says why.
+// UZ04 with the moment of its first combination raised to 2000 kNm: its lower chord (35 × 26, in
+// tension) needs some 99 cm² in its two layers, beyond the 0.08·910 = 72.80 cm² the German annex
+// lets both layers of a beam hold. The chord is refused: the page shows no value for its bars, as
+// for any value without design, and the list says why. The upper chord (35 × 22, compressed, both
+// end moments compressing its top) takes some 47 cm², nearly all at the top, within its 0.08·770 =
+// 61.60 cm² (equal layers at its ends would need some 92).
 class SheetBeyondTheLargestReinforcement : public Sheet {
 protected:
     void Edit_Input(const fs::path &input) override {
@@ -388,15 +390,18 @@ TEST_F(SheetBeyondTheLargestReinforcement, TheSheetShowsTheChordRefused) {
     std::map<std::string, std::string> shown;
     for (size_t i = 0; i + 3 < texts.size(); ++i)
         if (texts[i] == "erf" || texts[i] == "max") shown[texts[i + 2]] = texts[i + 3];
-    for (const char *bars : {"so,o", "su,o", "so,u", "su,u"}) EXPECT_EQ(shown[bars], " XXX") << bars;
+    for (const char *bars : {"so,u", "su,u"}) EXPECT_EQ(shown[bars], " XXX") << bars;
+    const double top = std::atof(shown["so,o"].c_str()), bottom = std::atof(shown["su,o"].c_str());
+    EXPECT_GT(top, 40.0);
+    EXPECT_LT(bottom, 5.0);
+    EXPECT_LE(top + bottom, 61.60);
     EXPECT_EQ(m->design_error, 1);
 
     const std::string text = Print_List();
-    for (const char *reason : {"Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + A╬\\su,o╬r = "_cp,
-                               " > A╬\\s,max╬r = 0.08 A╬\\c╬r = 61.60 cm²"_cp,
-                               "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = "_cp,
+    for (const char *reason : {"Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = "_cp,
                                " > A╬\\s,max╬r = 0.08 A╬\\c╬r = 72.80 cm²"_cp})
         EXPECT_NE(text.find(reason), std::string::npos) << reason;
+    EXPECT_EQ(text.find("Höchstbewehrung im Obergurt"_cp), std::string::npos);
 }
 
 // A change on register 2: the page's items go before the table's rows are committed and freed;

@@ -386,13 +386,30 @@ TEST_F(OpeningDesign, FailureTexts) {
     EXPECT_FALSE(Contains(text, "-1.00")) << Shown(text);
 }
 
+// A refused chord's steel and the limit it exceeds print with the decimals that tell them apart:
+// two where two do, more where two round both alike, up to six.
+TEST(RefusalDigits, TellTheSteelFromItsLimit) {
+    const struct {
+        double steel, limit;
+        int decimals;
+    } cases[] = {
+        {52.39, 50.40, 2},        // 52.39 > 50.40
+        {17.596, 17.59, 2},       // 17.60 > 17.59
+        {17.6049, 17.60, 3},      // 17.605 > 17.600, where two give 17.60 > 17.60
+        {17.60004, 17.60, 5},     // 17.60004 > 17.60000
+        {17.6000001, 17.60, 6},   // no more than six
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Chord_Beyond_Decimals(c.steel, c.limit), c.decimals) << c.steel << " > " << c.limit;
+}
+
 // A beam 30/60 whose opening leaves an upper chord of only 10 cm (bars 4.0 cm below the top and
 // 3.5 cm above the opening), Leonhardt, M = 310 kNm, V = 375 kN: the chord takes N_o = -652.6 kN
 // and ±25.7 kNm. Its ends' own bars come to 61.47 + 267.32 = 328.79 cm², more than its 300 cm² of
-// concrete; the least of the layouts tried, equal bars at the left end beside the right end's own,
-// still to 104.89 cm², far beyond the 0.08·300 = 24.00 cm² the German annex lets a beam's layers
-// hold; the text says so, and which layout it names, instead of printing the bars, and the
-// combination counts as not designed.
+// concrete; equal bars at the left end beside the right end's own to 104.89 cm², the least split
+// of its two layers that carries both ends still to 99.47 cm², far beyond the 0.08·300 = 24.00 cm²
+// the German annex lets a beam's layers hold; the text says so, and which layout it names, instead
+// of printing the bars, and the combination counts as not designed.
 TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
     m_->h = 60.0;
     m_->e_o = 10.0;
@@ -416,8 +433,8 @@ TEST_F(OpeningDesign, UpperChordTooSmallForItsForces) {
     EXPECT_EQ(r.rho, -1.0);
     EXPECT_TRUE(Contains(text, "╬_Oberhalb der Aussparung\n"_cp)) << Shown(text);
     EXPECT_TRUE(Contains(text, "╬{C 1 230 0 0}Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + "
-                               "A╬\\su,o╬r = 104.89 cm² > A╬\\s,max╬r = 0.08 A╬\\c╬r = 24.00 cm² "
-                               "(gleiche Lagen am linken Ende)"_cp))
+                               "A╬\\su,o╬r = 99.47 cm² > A╬\\s,max╬r = 0.08 A╬\\c╬r = 24.00 cm² "
+                               "(Lagen der geringsten Summe für beide Enden)"_cp))
         << Shown(text);
     EXPECT_FALSE(Contains(text, "Längsbewehrung im Obergurt"_cp)) << Shown(text);
     EXPECT_EQ(ErrorMarkFlag, 1);

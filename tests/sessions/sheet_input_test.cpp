@@ -113,10 +113,10 @@ const InputCase kCases[] = {
      "1280x768"},
     // A stirrup spacing left with Tab or Enter: the provided a_sb beside it, the required one and
     // the sign between them are those of the new spacing while the next field is edited (upper
-    // chord: 10 -> 15 cm gives 15.08 < 18.95 instead of 22.62 >= 18.95).
+    // chord: 10 -> 15 cm gives 15.08 < 19.10 instead of 22.62 >= 19.10).
     {"StirrupSpacingLeftWithTab", "UZ04",
      "click-element register=3\nexpect-no-text \"<\"\nclick-text \"-schnittig,\" 155 -4 #3\ntype \"15\"\nkey Tab\n"
-     "expect-text \"15.08\"\nexpect-no-text \"22.62\"\nexpect-text \"18.95\"\nexpect-text \"<\"\n"
+     "expect-text \"15.08\"\nexpect-no-text \"22.62\"\nexpect-text \"19.10\"\nexpect-text \"<\"\n"
      "screenshot after-tab\nkey Esc\n" ENDE_DISCARD},
     {"StirrupSpacingLeftWithEnter", "UZ04",
      "click-element register=3\nclick-text \"-schnittig,\" 155 -4 #3\ntype \"15\"\nkey Enter\n"

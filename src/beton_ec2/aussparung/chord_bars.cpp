@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "beton_ec2/aussparung/chord_pair.h"
 #include "beton_ec2/aussparung/opening_methods.h"
@@ -80,10 +79,9 @@ int end_layouts(const ChordEndBending ends[2], Layout out[4]) {
     return n;
 }
 
-// The steel by which the largest reinforcement of a beam judges two layers (m² or cm² alike): both
-// together under a limit of both, the larger under a limit of each layer.
+// The steel the rule judges two layers by (Chord_Limit_Measure).
 double limit_measure(const MaxBeamReinforcement &rule, double top, double bottom) {
-    return rule.both_layers ? top + bottom : std::max(top, bottom);
+    return Chord_Limit_Measure(rule.both_layers, top, bottom);
 }
 
 }  // namespace
@@ -94,14 +92,15 @@ double Chord_Layout_Band_Weight(double ranked, double least_ranked, double floor
 
 namespace {
 
-// The place of a layout in the order of preference.
+// The place of a layout in the order of preference: each end its own design first, as the chord
+// rule has it, then the pair of least steel, then the equal designs.
 int preference(int layout) {
     switch (layout) {
         case kChordLayersEachEnd: return 0;
-        case kChordLayersEqual: return 1;
-        case kChordLayersEqualLeft: return 2;
-        case kChordLayersEqualRight: return 3;
-        default: return 4;  // the pair of least steel
+        case kChordLayersEqual: return 2;
+        case kChordLayersEqualLeft: return 3;
+        case kChordLayersEqualRight: return 4;
+        default: return 1;  // the pair of least steel
     }
 }
 
@@ -118,22 +117,19 @@ ChordEndForces end_forces(const ChordEndBending ends[2]) {
 }
 
 // The pair of least steel that carries both ends, as a layout (m²): named as a pair at the limit of
-// each layer where one of its layers stands at it. It is followed to the boundary's own planes where
-// its steel lies below follow_below (m²); the plane of the end that bounds it comes with it
-// (pair->bound_end, -1: none). Its planes at the ends stay open (null) until asked.
+// each layer where one of its layers stands at it. The plane of the end that bounds it comes with
+// it (pair->bound_end, -1: none). Its planes at the ends stay open (null) until asked.
 struct PairLayout {
     Layout layout;
-    bool followed;
     int bound_end;
     DesignResult bound_plane;
 };
 
 bool least_pair(const SectionRecord *sec, const ChordEndBending ends[2], double layer_limit,
-                double top_bound, double follow_below, PairLayout *pair) {
+                double top_bound, PairLayout *pair) {
     pair->bound_end = -1;
     ChordPairSearch found;
-    if (!Chord_Least_Pairs(sec, end_forces(ends), layer_limit, top_bound, follow_below, false,
-                           &found) ||
+    if (!Chord_Least_Pairs(sec, end_forces(ends), layer_limit, top_bound, false, &found) ||
         found.least_sum.top < 0.0)
         return false;
     const ChordPair &p = found.least_sum;
@@ -144,7 +140,6 @@ bool least_pair(const SectionRecord *sec, const ChordEndBending ends[2], double 
                        : at_limit(p.top)  ? kChordLayersBottomRaised
                                           : kChordLayersLeastPair;
     pair->layout = Layout{layout, p.top, p.bottom, {nullptr, nullptr}};
-    pair->followed = found.followed;
     pair->bound_end = found.bound_end;
     if (found.bound_end >= 0) pair->bound_plane = found.bound_plane;
     return true;
@@ -160,7 +155,19 @@ double pair_lowering(const DesignResult *own, const Layout &pair) {
     const double held[2] = {pair.top, pair.bottom}, asked[2] = {own->As_top, own->As_bottom};
     for (int i = 0; i < 2; ++i)
         if (asked[i] > 0.0) short_of = std::max(short_of, (asked[i] - held[i]) / asked[i]);
-    return std::clamp(short_of / kLayoutBand, 0.0, 1.0);
+    return 1.0 - Chord_Layout_Band_Weight(1.0 + short_of, 1.0, 0.0);
+}
+
+// Whether one end's own design has bars in one layer only and holds the other end's in both. No
+// pair needs less steel: its layer is the least of that end alone (bars in the other face, where
+// its bars yield, save less of it than they take), and the other end is carried by it.
+bool one_layer_holds_both(const ChordEndBending ends[2]) {
+    for (int e = 0; e < 2; ++e) {
+        const DesignResult *d = ends[e].own, *o = ends[1 - e].own;
+        if (d && o && o->As_top <= d->As_top && o->As_bottom <= d->As_bottom)
+            return !(d->As_top > 0.0 && d->As_bottom > 0.0);
+    }
+    return false;
 }
 
 // None within the limit: the least steel found, as the rule measures it; under a limit of each
@@ -176,7 +183,7 @@ ChordSteelBeyond least_beyond(const SectionRecord *sec, const ChordEndBending en
     if (!rule.both_layers) {
         ChordPairSearch found;
         const double bound = 2.0 * limit_measure(rule, least.top, least.bottom);
-        if (Chord_Least_Pairs(sec, end_forces(ends), 0.0, bound, 0.0, true, &found) &&
+        if (Chord_Least_Pairs(sec, end_forces(ends), 0.0, bound, true, &found) &&
             found.least_larger.top >= 0.0 &&
             limit_measure(rule, found.least_larger.top, found.least_larger.bottom) <
                 limit_measure(rule, least.top, least.bottom))
@@ -201,37 +208,24 @@ bool Chord_Bar_Layout(const SectionRecord *sec, const ChordEndBending ends[2],
     if (n == 0) return false;
     const double A_max = rule.ratio * A_c / kM2ToCm2;  // m²
     const auto within = [&](const Layout &l) { return limit_measure(rule, l.top, l.bottom) <= A_max; };
-    // The pair of least steel: no pair needs a top layer beyond the least steel of a layout, and it
-    // is followed to the boundary's planes where it may be taken (the polygon of the planes meets
-    // the boundary within a few parts in a thousand).
-    double bound = total(tried[0]), rival = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < n; ++i) {
-        bound = std::min(bound, total(tried[i]));
-        if (within(tried[i])) rival = std::min(rival, ranked(tried[i]));
-    }
+    // The pair of least steel: no pair needs a top layer beyond the least steel of a layout.
+    double bound = total(tried[0]);
+    for (int i = 0; i < n; ++i) bound = std::min(bound, total(tried[i]));
     const double layer_limit = rule.both_layers ? 0.0 : A_max;
-    const double follow_below = rival / (1.0 + kPreferenceStep * preference(kChordLayersLeastPair)) * 1.005;
     PairLayout found{};
     found.bound_end = -1;
     int pair = -1;
-    // (a layout without bars leaves the pair nothing to save)
-    if (bound > 0.0 && least_pair(sec, ends, layer_limit, bound, follow_below, &found)) {
+    // (a layout without bars leaves the pair nothing to save, nor one end's design with bars in one
+    // layer that holds the other end's)
+    if (bound > 0.0 && !(one_layer_holds_both(ends) && within(tried[0])) &&
+        least_pair(sec, ends, layer_limit, bound, &found)) {
         pair = n;
         tried[n++] = found.layout;
     }
     // the least ranked steel within the limit; at equal ranked steel the earlier layout
-    const auto least_ranked = [&]() -> const Layout * {
-        const Layout *best = nullptr;
-        for (int i = 0; i < n; ++i)
-            if (within(tried[i]) && (!best || ranked(tried[i]) < ranked(*best))) best = &tried[i];
-        return best;
-    };
-    const Layout *best = least_ranked();
-    if (best && pair >= 0 && best == &tried[pair] && !found.followed &&
-        least_pair(sec, ends, layer_limit, bound, std::numeric_limits<double>::infinity(), &found)) {
-        tried[pair] = found.layout;
-        best = least_ranked();
-    }
+    const Layout *best = nullptr;
+    for (int i = 0; i < n; ++i)
+        if (within(tried[i]) && (!best || ranked(tried[i]) < ranked(*best))) best = &tried[i];
     if (!best) {
         *beyond = least_beyond(sec, ends, rule, A_max, tried, n);
         return false;

@@ -6,7 +6,7 @@
 // concrete area in cm² as the chord record keeps them.
 #pragma once
 
-#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/chord_records.h"
 #include "material/detailing.h"
 #include "mechanics/design_result.h"
 #include "mechanics/section.h"
@@ -39,14 +39,15 @@ constexpr int kChordLayoutsMax = 5;
 // The bars a chord takes, the plane the layout takes at each end (its own design, its equal design,
 // or the ultimate plane of the layout's bars along the end's forces), and the planes its truss is
 // lowered towards. The layouts within the limit are ranked by their steel, each beyond the first
-// in the order of preference (each end's own designs, equal layers at both ends, at the left, at
-// the right end, the pair of least steel) counted 0.1 % higher a place (Chord_Layout_Band_Weight):
-// the chord takes the first, and of layouts within about as much steel the preferred one, so that
-// neither the bars nor the list's remark alternate where two layouts need the same within the
-// solver's round-off. Every layout within the band of 2 % of the one taken lowers each end's
-// truss towards its plane there with the weight of the band, 1 for the layout taken, falling to 0
-// at 2 % more steel, so that the stirrups pass from one layout to the next without a step where
-// they trade places; a layout that keeps an end's own design there lowers nothing.
+// in the order of preference (each end's own designs, the pair of least steel, equal layers at both
+// ends, at the left, at the right end) counted 0.1 % higher a place: the chord takes the first, and
+// of layouts within about as much steel the preferred one, so that neither the bars nor the list's
+// remark alternate where two layouts need the same within the solver's round-off. Every layout
+// within the band of 2 % of the one taken lowers each end's truss towards its plane there with the
+// weight of the band (Chord_Layout_Band_Weight), 1 for the layout taken, falling to 0 at 2 % more
+// steel, so that the stirrups pass from one layout to the next without a step where they trade
+// places; a layout that keeps an end's own design there lowers nothing, and the pair lowers it in
+// the measure in which it holds less than that design in a layer (fully from 2 % less on).
 struct ChordBarLayout {
     int layout;                    // ChordLayout
     double A_top, A_bottom;        // cm²
@@ -66,9 +67,11 @@ struct ChordBarLayout {
 double Chord_Layout_Band_Weight(double ranked, double least_ranked, double floor);
 
 // The layouts of the chord's bars from the designs of its ends (each end its own, equal layers at
-// both ends or at either) and the pair of least steel that carries both ends (Chord_Least_Pairs,
-// chord_pair.h): under a limit of each layer the least sum with each layer within it, named as a
-// pair at the limit where one layer stands at it. The chord takes the first within the limit by
+// both ends or at either where an end has an equal design) and the pair of least steel that
+// carries both ends (Chord_Least_Pairs, chord_pair.h; not searched where one end's own design with
+// bars in one layer holds the other's, the least of that end alone): under a limit of each layer
+// the least sum with each layer within it, named as a pair at the limit where one layer stands at
+// it. The chord takes the first within the limit by
 // the ranked steel (ChordBarLayout); true. Where none keeps within it, false, and *beyond names the
 // least steel found as the rule measures it: the smallest larger layer under a limit of each layer,
 // the smallest sum under a limit of both together. sec: the chord's section as the ends' designs

@@ -129,8 +129,8 @@ OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
     // hangs up the part of the concrete compression that lies beside the opening, deeper than the
     // compressed chord, and where there is no concrete compression there is none to hang up. A
     // zone just opening is shallower than the chord and gives none either, so the term passes from
-    // the one to the other without a step (a section stretched uniformly took x = h, the depth of
-    // one compressed all over, and 60 % of its hangers went as 1 % more moment opened a zone).
+    // the one to the other without a step (x = h for a section stretched uniformly, the depth of one
+    // compressed all over, would drop 60 % of its hangers as 1 % more moment opens a zone).
     const bool compression_zone = std::min(whole.eps_top, whole.eps_bottom) < 0.0;
     o.xi = compression_zone ? work->shear.xd_ratio : 0.0;
     // Without a bar in tension the tension resultant is taken at the bars where tension begins, and
@@ -140,9 +140,9 @@ OpeningStatics opening_statics(const ChordSection *cs, const ChordProperties &p,
     // Where that is, the moment's sign says: it stretches the bottom under a sagging and the top
     // under a hogging moment, however the normal force shifts the plane. The plane's own tilt is no
     // measure of it: a section stretched all over is often designed with both layers at the same
-    // strain, and a tie broken towards the stretched face took the lever arm from the tension
-    // resultant to that face, so that z shrank towards nothing and the hangers grew without bound
-    // until the compression zone opened at the other face. Only without a moment the plane decides.
+    // strain, and a tie broken towards the stretched face would take the lever arm from the tension
+    // resultant to that face, z shrinking towards nothing and the hangers growing without bound
+    // until the compression zone opens at the other face. Only without a moment the plane decides.
     const double M_whole = cs->M * kKNmToKNcm;
     const bool bottom_less_compressed = M_whole > kOpeningNoMoment    ? true
                                         : M_whole < -kOpeningNoMoment ? false
@@ -267,8 +267,8 @@ int design_pass(const DesignPass &d, const OpeningMethodRules &rules, const Open
 // The bars of a chord as the share iteration reads them: those of its design, or those its ends
 // need where it was refused for bars beyond the largest reinforcement of a beam. Its stiffness
 // follows those bars all the same, and the share goes on to the one they give back, at which the
-// rule is judged: stopped at the first pass, a chord carrying nine tenths of V there was refused
-// where at the share that holds it carried a quarter with a fifth of the bars. False for a chord
+// rule is judged: a chord that carries nine tenths of V at the first pass, too much for its bars
+// there, carries a quarter with a fifth of the bars at the share that holds. False for a chord
 // without design.
 bool chord_bars(const ChordResults &c, double *top, double *bottom) {
     if (c.beyond.A_max > 0.0) {
@@ -280,9 +280,9 @@ bool chord_bars(const ChordResults &c, double *top, double *bottom) {
     return true;
 }
 
-// The bars a chord's stiffness follows in the share iteration: those of chord_bars, where a layout
-// was taken passing towards the layout with the next least steel (ChordBarLayout), so that the
-// share finds the one its bars give back where two layouts trade places.
+// The bars a chord's stiffness follows in the share iteration: those of chord_bars, the layouts
+// within the band of the least steel weighed together (ChordBarLayout), so that the share finds the
+// one its bars give back where two layouts trade places.
 bool stiffness_bars(const ChordResults &c, double *top, double *bottom) {
     if (!chord_bars(c, top, bottom)) return false;
     if (c.beyond.A_max > 0.0 || c.stiffness_top < 0.0 || c.stiffness_bottom < 0.0) return true;

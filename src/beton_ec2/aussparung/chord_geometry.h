@@ -3,7 +3,7 @@
 // bending and shear designs see it: its outline, its two bar layers and their covers (cm).
 #pragma once
 
-#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/chord_records.h"
 #include "mechanics/section.h"
 
 // Section values of the chords and of the whole section (cm, cm², cm⁴); the depths as

@@ -4,256 +4,14 @@
 #include "beton_ec2/aussparung/chord_pair.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
-#include "mechanics/section_forces.h"
-#include "mechanics/stress_strain.h"
+#include "beton_ec2/aussparung/chord_boundary.h"
+
+using namespace chord_boundary;
 
 namespace {
-
-// The ultimate strain planes of one face compressed, in three pieces each as EN 1992-1-1 Figure 6.1
-// has them: the far bars at their limit strain while the compressed face goes from that strain to
-// ε_cu; the face at ε_cu while the far face goes to zero strain; the planes about C at ε_c2 to
-// uniform compression. The planes stand where the resultant moves: along the first piece only from
-// where the face is compressed (before, the concrete carries nothing and the bars' forces are
-// linear in the strains), along the second in even steps of the depth of the compression zone
-// (in the far face's strain they crowd towards zero), and where a bar yields or the face passes
-// ε_c2 (the laws' kinks, which become corners of the curve of pairs).
-constexpr int kPiecePlanes[3] = {6, 8, 6};
-constexpr int kMaxKinks = 6;
-constexpr int kMaxPlanes = 2 * (2 + 6 + 8 + 6 + 3 * kMaxKinks) + 4;
-
-// A layer with less stress than this (kN/m²) takes no area.
-constexpr double kNoStress = 1.0;
-
-// A plane of the boundary: its strains, the resultant (N kN, M kNm) of its concrete, and the stress
-// of each layer (kN/m², [0] top, [1] bottom). A layer's force acts at its lever about z_ref (m).
-struct Plane {
-    double eps_top, eps_bottom;
-    double C[2];
-    double sigma[2];
-    // the layers' forces that balance the concrete alone: with the forces P they are these plus
-    // P's own share (layer_forces); the reciprocal stresses (0 where a layer has next to none)
-    double F0[2];
-    double inverse[2];
-};
-
-struct Chain {
-    std::array<double, 48> key;
-    int key_size = -1;
-    int n = 0;
-    int orientation = 1;  // +1: the loop runs counterclockwise in (N, M)
-    double lever[2];      // the layers below z_ref (m)
-    Plane p[kMaxPlanes];
-};
-
-// The resultant of a plane with the pair A (m²).
-void resultant(const Chain &c, const Plane &p, const double A[2], double *N, double *M) {
-    const double Ft = A[0] * p.sigma[0], Fb = A[1] * p.sigma[1];
-    *N = p.C[0] + Ft + Fb;
-    *M = p.C[1] + Ft * c.lever[0] + Fb * c.lever[1];
-}
-
-double strain_at(double eps_top, double eps_bottom, double h, double z) {
-    return Plane_Strain_At(eps_top, eps_bottom, h, z);
-}
-
-// Depth (m) of the resultant of the concrete compression (no tension) on the plane eps_top,
-// eps_bottom; 0 where the plane compresses no concrete.
-double compression_depth(const SectionRecord *sec, double eps_top, double eps_bottom) {
-    ConcreteLaw law = sec->concrete;
-    law.fct = law.eps_ct_lim = law.eps_ct1 = 0.0;
-    double Nc = 0.0, Mc = 0.0;
-    Integrate_Concrete_Layers(&law, sec->n_layers, sec->z_top, sec->z_bottom, sec->slope,
-                              sec->b_zero, eps_top, eps_bottom, 0.0, sec->h, &Nc, &Mc);
-    return std::fabs(Nc) < 1e-5 ? 0.0 : Mc / Nc;
-}
-
-// The plane eps_top, eps_bottom: its concrete's resultant (and any further bars') by the solver's
-// own integration, and each layer's stress with the law Section_Forces_Two_Layers gives it.
-void plane_terms(const SectionRecord *sec, double eps_top, double eps_bottom, Plane *out) {
-    out->eps_top = eps_top;
-    out->eps_bottom = eps_bottom;
-    Section_Forces_Two_Layers(sec, 0.0, 0.0, eps_top, eps_bottom, 0, &out->C[0], &out->C[1]);
-    const bool top_deeper = sec->z_bars_top >= sec->z_bars_bottom;
-    const SteelLaw *law_top = top_deeper ? &sec->steel[1] : &sec->steel[0];
-    const SteelLaw *law_bottom = top_deeper ? &sec->steel[0] : &sec->steel[1];
-    out->sigma[0] = SteelLaw_Stress(law_top, &sec->concrete,
-                                    strain_at(eps_top, eps_bottom, sec->h, sec->z_bars_top));
-    out->sigma[1] = SteelLaw_Stress(law_bottom, &sec->concrete,
-                                    strain_at(eps_top, eps_bottom, sec->h, sec->z_bars_bottom));
-}
-
-// What the boundary depends on: the outline, the bar depths and the laws.
-int chain_key(const SectionRecord *sec, std::array<double, 48> *key) {
-    if (sec->n_layers < 1 || sec->n_layers > 3) return -1;
-    int n = 0;
-    auto put = [&](double v) { (*key)[n++] = v; };
-    put(sec->n_layers), put(sec->h), put(sec->z_ref), put(sec->z_bars_top), put(sec->z_bars_bottom);
-    for (int i = 0; i < sec->n_layers; ++i)
-        put(sec->z_top[i]), put(sec->z_bottom[i]), put(sec->b_top[i]), put(sec->b_bottom[i]);
-    const ConcreteLaw &c = sec->concrete;
-    put(c.fcd), put(c.eps_cu), put(c.eps_c2), put(c.n), put(c.fct), put(c.eps_ct_lim),
-        put(c.eps_ct1), put(c.eps_shift), put(c.law);
-    for (int i = 0; i < 2; ++i) {
-        const SteelLaw &s = sec->steel[i];
-        put(s.fy_t), put(s.k_t), put(s.eps_u_t), put(s.Es_t), put(s.fy_c), put(s.k_c),
-            put(s.eps_u_c), put(s.Es_c), put(s.net_of_concrete);
-    }
-    return n;  // at most 5 + 12 + 9 + 18 = 44 (three layers)
-}
-
-// The strains (face, far face) of the piece's plane at t in [0, 1], one face compressed.
-struct Pieces {
-    double zA, zB, zS, zC, eps_su, eps_cu, eps_c2;
-    void at(int piece, double t, double *e_A, double *e_B) const {
-        if (piece == 0) {  // far bars at eps_su, the face from eps_su to eps_cu
-            *e_A = eps_su + t * (eps_cu - eps_su);
-            *e_B = Plane_Strain_Through(zA, *e_A, zS, eps_su, zB);
-        } else if (piece == 1) {  // the face at eps_cu, the far face to 0
-            *e_A = eps_cu;
-            *e_B = (1.0 - t) * Plane_Strain_Through(zA, eps_cu, zS, eps_su, zB);
-        } else {  // about C at eps_c2, the far face from 0 to eps_c2
-            *e_B = t * eps_c2;
-            *e_A = Plane_Strain_Through(zC, eps_c2, zB, *e_B, zA);
-        }
-    }
-};
-
-// The pieces' parameters of the planes of one face compressed, and where a bar passes its yield
-// strain or the face ε_c2 (each strain is linear in t on a piece).
-int piece_parameters(const SectionRecord *sec, const Pieces &g, int piece, double t[]) {
-    const int steps = kPiecePlanes[piece];
-    int n = 0;
-    if (piece == 0) {  // the face reaches zero strain at t0; even steps of its strain beyond
-        const double t0 = g.eps_su / (g.eps_su - g.eps_cu);
-        t[n++] = 0.0;
-        for (int i = 0; i < steps; ++i) t[n++] = t0 + (1.0 - t0) * i / steps;
-    } else if (piece == 1) {  // even steps of the compression zone's depth x to the far face
-        const double L = std::fabs(g.zB - g.zA), d = std::fabs(g.zS - g.zA);
-        const double x0 = d * g.eps_cu / (g.eps_cu - g.eps_su);  // at the corner
-        const double e0 = g.eps_cu * (x0 - L) / x0;              // the far face's strain there
-        for (int i = 0; i < steps; ++i) {
-            const double x = x0 + (L - x0) * i / steps;
-            t[n++] = 1.0 - g.eps_cu * (x - L) / x / e0;
-        }
-    } else {
-        for (int i = 0; i < steps; ++i) t[n++] = double(i) / steps;
-    }
-    const auto add_crossing = [&](double z, double target) {
-        double a0, b0, a1, b1;
-        g.at(piece, 0.0, &a0, &b0);
-        g.at(piece, 1.0, &a1, &b1);
-        const double s0 = Plane_Strain_Through(g.zA, a0, g.zB, b0, z);
-        const double s1 = Plane_Strain_Through(g.zA, a1, g.zB, b1, z);
-        if ((s0 - target) * (s1 - target) < 0.0 && n < steps + 1 + kMaxKinks)
-            t[n++] = (target - s0) / (s1 - s0);
-    };
-    for (int i = 0; i < 2; ++i) {
-        const SteelLaw &s = sec->steel[i];
-        const double z = i == 0 ? sec->z_bars_top : sec->z_bars_bottom;
-        if (s.Es_t > 0.0) add_crossing(z, s.fy_t / s.Es_t);
-        if (s.Es_c > 0.0) add_crossing(z, -s.fy_c / s.Es_c);
-    }
-    add_crossing(g.zA, g.eps_c2);
-    std::sort(t, t + n);
-    return n;
-}
-
-void build_chain(const SectionRecord *sec, Chain *c) {
-    c->n = 0;
-    const double h = sec->h;
-    const ConcreteLaw &law = sec->concrete;
-    Plane half[2][kMaxPlanes / 2];
-    int count[2] = {0, 0};
-    for (int side = 0; side < 2; ++side) {
-        const bool top = side == 0;
-        const double ratio = law.eps_c2 / law.eps_cu;
-        Pieces g{top ? 0.0 : h, top ? h : 0.0, top ? sec->z_bars_bottom : sec->z_bars_top,
-                 top ? (1.0 - ratio) * h : ratio * h, sec->steel[top ? 1 : 0].eps_u_t,
-                 law.eps_cu, law.eps_c2};
-        for (int piece = 0; piece < 3; ++piece) {
-            double t[kPiecePlanes[1] + kMaxKinks + 2];
-            int m = piece_parameters(sec, g, piece, t);
-            if (piece == 2) t[m++] = 1.0;  // uniform compression ends the side
-            for (int i = 0; i < m; ++i) {
-                double e_A, e_B;
-                g.at(piece, t[i], &e_A, &e_B);
-                plane_terms(sec, top ? e_A : e_B, top ? e_B : e_A, &half[side][count[side]++]);
-            }
-        }
-    }
-    // The loop: top compressed from uniform tension to uniform compression, then the bottom
-    // compressed back to uniform tension (its uniform compression is the same plane).
-    for (int i = 0; i < count[0]; ++i) c->p[c->n++] = half[0][i];
-    for (int i = count[1] - 2; i >= 0; --i) c->p[c->n++] = half[1][i];
-    c->lever[0] = sec->z_bars_top - sec->z_ref;
-    c->lever[1] = sec->z_bars_bottom - sec->z_ref;
-    const double lt = c->lever[0], lb = c->lever[1];
-    for (int i = 0; i < c->n; ++i) {
-        Plane &p = c->p[i];
-        p.F0[0] = (-p.C[1] + p.C[0] * lb) / (lt - lb);
-        p.F0[1] = (-p.C[0] * lt + p.C[1]) / (lt - lb);
-        for (int a = 0; a < 2; ++a) p.inverse[a] = std::fabs(p.sigma[a]) > kNoStress ? 1.0 / p.sigma[a] : 0.0;
-    }
-    // Its sense of rotation, with bars of 1 % of the section in both layers.
-    const double A1 = 0.01 * h * std::max(sec->b_top[0], sec->b_bottom[0]);
-    const double A[2] = {A1, A1};
-    double area = 0.0;
-    for (int i = 0; i < c->n; ++i) {
-        double Na, Ma, Nb, Mb;
-        resultant(*c, c->p[i], A, &Na, &Ma);
-        resultant(*c, c->p[(i + 1) % c->n], A, &Nb, &Mb);
-        area += Na * Mb - Nb * Ma;
-    }
-    c->orientation = area >= 0.0 ? 1 : -1;
-}
-
-// The boundary of the section, built once per section and thread (the passes of a design and the
-// combinations of a position design the same chords again and again).
-const Chain &chain_of(const SectionRecord *sec) {
-    constexpr int kCached = 4;
-    thread_local Chain cache[kCached];
-    thread_local int next = 0;
-    std::array<double, 48> key{};
-    const int size = chain_key(sec, &key);
-    if (size > 0)
-        for (Chain &c : cache)
-            if (c.key_size == size && std::equal(key.begin(), key.begin() + size, c.key.begin()))
-                return c;
-    Chain &c = cache[next];
-    next = (next + 1) % kCached;
-    c.key = key;
-    c.key_size = size;
-    build_chain(sec, &c);
-    return c;
-}
-
-// The root of g on [lo, hi] (g(lo), g(hi) of opposite signs) by false position, the end kept twice
-// having its value halved (Illinois), from t; the last point evaluated.
-template <class G>
-double false_position(const G &g, double lo, double hi, double g_lo, double g_hi, double t) {
-    int kept = 0;
-    for (int it = 0; it < 40; ++it) {
-        if (!(t > lo && t < hi)) t = 0.5 * (lo + hi);
-        const double v = g(t);
-        if (v == 0.0 || hi - lo < 1e-12) break;
-        if ((v < 0.0) == (g_lo < 0.0)) {
-            lo = t, g_lo = v;
-            if (kept == -1) g_hi *= 0.5;
-            kept = -1;
-        } else {
-            hi = t, g_hi = v;
-            if (kept == 1) g_lo *= 0.5;
-            kept = 1;
-        }
-        if (std::fabs(v) <= 1e-8 * (std::fabs(g_lo) + std::fabs(g_hi))) break;
-        t = g_lo == g_hi ? 0.5 * (lo + hi) : lo + (hi - lo) * g_lo / (g_lo - g_hi);
-    }
-    return t;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The pairs that put one end's forces on the boundary.
@@ -265,6 +23,7 @@ double false_position(const G &g, double lo, double hi, double g_lo, double g_hi
 // followed in the forces and a layer's area is read where it is asked.
 struct Curve {
     int n;
+    double P[2];  // the layer forces of the end's own forces: a plane's are its F0 and these
     double F[kMaxPlanes][2];
     double A[kMaxPlanes][2];
     // per segment (plane i to the next): the top layers it can cross (all where the top layer
@@ -286,10 +45,18 @@ bool other_negative(const Chain &c, const Curve &k, int i, int j, int o) {
     return c.p[i].sigma[o] * c.p[j].sigma[o] > 0.0 && k.A[i][o] < 0.0 && k.A[j][o] < 0.0;
 }
 
+// The same between any two planes a, b.
+bool negative_between(const double P[2], const Plane &a, const Plane &b, int o) {
+    return a.sigma[o] * b.sigma[o] > 0.0 && (a.F0[o] + P[o]) * a.inverse[o] < 0.0 &&
+           (b.F0[o] + P[o]) * b.inverse[o] < 0.0;
+}
+
 void build_curve(const Chain &c, double PN, double PM, Curve *k) {
     k->n = c.n;
     const double lt = c.lever[0], lb = c.lever[1];
     const double P[2] = {(PM - PN * lb) / (lt - lb), (PN * lt - PM) / (lt - lb)};
+    k->P[0] = P[0];
+    k->P[1] = P[1];
     for (int i = 0; i < c.n; ++i) {
         const Plane &p = c.p[i];
         for (int a = 0; a < 2; ++a) {
@@ -300,7 +67,7 @@ void build_curve(const Chain &c, double PN, double PM, Curve *k) {
     }
     constexpr double kAll = std::numeric_limits<double>::infinity();
     for (int i = 0; i < c.n; ++i) {
-        const int j = (i + 1) % c.n;
+        const int j = after(i, c.n);
         const double a0 = k->A[i][0], a1 = k->A[j][0];
         if (other_negative(c, *k, i, j, 1)) {
             k->top_from[i] = kAll, k->top_to[i] = -kAll;
@@ -319,23 +86,25 @@ void build_curve(const Chain &c, double PN, double PM, Curve *k) {
 struct Crossing {
     double other;
     bool enters;
-    int segment;
-    double s;  // along the segment from its first plane
+    int segment;            // of the loop
+    double s;               // along the planes a to b from a
+    const Plane *a, *b;     // the segment's planes, or two of its own planes between them
 };
 constexpr int kMaxCrossings = 12;
 
-// The crossing on the segment from plane i to the next, if any.
-bool segment_crossing(const Chain &c, const Curve &k, int i, int axis, double value, Crossing *out) {
-    const int j = (i + 1) % k.n, o = 1 - axis;
-    if (other_negative(c, k, i, j, o)) return false;
-    const Plane &a = c.p[i], &b = c.p[j];
-    const double g0 = k.F[i][axis] - value * a.sigma[axis];
-    const double g1 = k.F[j][axis] - value * b.sigma[axis];
+// The crossing between the planes a and b of segment i, if any.
+bool crossing_between(const Chain &c, const double P[2], const Plane &a, const Plane &b, int i,
+                      int axis, double value, Crossing *out) {
+    const int o = 1 - axis;
+    if (negative_between(P, a, b, o)) return false;
+    const double g0 = a.F0[axis] + P[axis] - value * a.sigma[axis];
+    const double g1 = b.F0[axis] + P[axis] - value * b.sigma[axis];
     if (!((g0 <= 0.0 && g1 > 0.0) || (g0 > 0.0 && g1 <= 0.0))) return false;
     const double s = g0 / (g0 - g1);
     const double sigma = a.sigma[o] + s * (b.sigma[o] - a.sigma[o]);
     if (!(std::fabs(sigma) > kNoStress)) return false;
-    const double other = (k.F[i][o] + s * (k.F[j][o] - k.F[i][o])) / sigma;
+    const double Fa = a.F0[o] + P[o], Fb = b.F0[o] + P[o];
+    const double other = (Fa + s * (Fb - Fa)) / sigma;
     if (other < 0.0) return false;
     double A[2];
     A[axis] = value;
@@ -344,12 +113,25 @@ bool segment_crossing(const Chain &c, const Curve &k, int i, int axis, double va
     resultant(c, a, A, &Na, &Ma);
     resultant(c, b, A, &Nb, &Mb);
     const double enter = c.orientation * sigma * ((Mb - Ma) - (Nb - Na) * c.lever[o]);
-    *out = Crossing{other, enter > 0.0, i, s};
+    *out = Crossing{other, enter > 0.0, i, s, &a, &b};
     return true;
 }
 
+// The crossing on the segment from plane i to the next, if any.
+bool segment_crossing(const Chain &c, const Curve &k, int i, int axis, double value, Crossing *out) {
+    const int j = after(i, k.n);
+    if (other_negative(c, k, i, j, 1 - axis)) return false;
+    return crossing_between(c, k.P, c.p[i], c.p[j], i, axis, value, out);
+}
+
+// (insertion: a line meets a curve a few times)
 void sort_crossings(Crossing x[], int n) {
-    std::sort(x, x + n, [](const Crossing &p, const Crossing &q) { return p.other < q.other; });
+    for (int i = 1; i < n; ++i) {
+        const Crossing v = x[i];
+        int j = i;
+        for (; j > 0 && v.other < x[j - 1].other; --j) x[j] = x[j - 1];
+        x[j] = v;
+    }
 }
 
 int crossings(const Chain &c, const Curve &k, int axis, double value, Crossing out[kMaxCrossings]) {
@@ -358,38 +140,6 @@ int crossings(const Chain &c, const Curve &k, int axis, double value, Crossing o
         if (segment_crossing(c, k, i, axis, value, &out[n])) ++n;
     sort_crossings(out, n);
     return n;
-}
-
-// The least load factor at which the ray of (N, M) leaves the section's resistance with the pair
-// A on the boundary's planes as a polygon, and the segment it leaves through; 0 where it does
-// not.
-double polygon_factor(const Chain &c, double h, const double A[2], double N, double M, int *seg,
-                      double *s_out) {
-    const double dN = N, dM = M / h;
-    double best = 0.0;
-    const auto at = [&](const Plane &p, double *x, double *y) {
-        resultant(c, p, A, x, y);
-        *y /= h;
-    };
-    double x0, y0;
-    at(c.p[0], &x0, &y0);
-    for (int i = 0; i < c.n; ++i) {
-        double x1, y1;
-        at(c.p[(i + 1) % c.n], &x1, &y1);
-        const double s0 = dN * y0 - dM * x0, s1 = dN * y1 - dM * x1;
-        if ((s0 <= 0.0) != (s1 <= 0.0) && s0 != s1) {
-            const double s = s0 / (s0 - s1);
-            const double x = x0 + s * (x1 - x0), y = y0 + s * (y1 - y0);
-            const double lambda = (x * dN + y * dM) / (dN * dN + dM * dM);
-            if (lambda > 1e-9 && (best == 0.0 || lambda < best)) {
-                best = lambda;
-                *seg = i;
-                *s_out = s;
-            }
-        }
-        x0 = x1, y0 = y1;
-    }
-    return best;
 }
 
 // The carrying status of one end along a line, from its crossings: carried just above `other`.
@@ -409,9 +159,10 @@ struct Search {
     double P[2][2];  // each end's forces times the factor asked
     Curve curve[2];
     bool bare[2];
-    // read where first asked (-1 before)
+    // read where first asked (-1 before), on the planes within the segments from the fine search on
     mutable Crossing no_bottom[2][kMaxCrossings];
     mutable int no_bottom_count[2];
+    mutable bool no_bottom_fine[2];
 };
 
 // Whether end e is carried on the line before its first crossing (or anywhere on it where the
@@ -436,8 +187,8 @@ bool carried_before(const Search &s, int e, int axis, double value, const Crossi
 // pair has `value` in the layer `axis`. Returns the other layer's area there, the plane in *plane.
 double exact_other(const Search &s, int e, int axis, double value, const Crossing &x, Plane *plane) {
     const Chain &c = *s.chain;
-    const int j = (x.segment + 1) % c.n;
-    const Plane &a = c.p[x.segment], &b = c.p[j];
+    const Plane &a = *x.a, &b = *x.b;
+    const Curve &k = s.curve[e];
     double F[2] = {0.0, 0.0};
     const auto g = [&](double t) {
         plane_terms(s.sec, a.eps_top + t * (b.eps_top - a.eps_top),
@@ -445,9 +196,8 @@ double exact_other(const Search &s, int e, int axis, double value, const Crossin
         layer_forces(c, *plane, s.P[e][0], s.P[e][1], F);
         return F[axis] - value * plane->sigma[axis];
     };
-    const Curve &k = s.curve[e];
-    const double g0 = k.F[x.segment][axis] - value * a.sigma[axis];
-    const double g1 = k.F[j][axis] - value * b.sigma[axis];
+    const double g0 = a.F0[axis] + k.P[axis] - value * a.sigma[axis];
+    const double g1 = b.F0[axis] + k.P[axis] - value * b.sigma[axis];
     g(false_position(g, 0.0, 1.0, g0, g1, x.s));
     const double sigma = plane->sigma[1 - axis];
     return std::fabs(sigma) > 1.0 ? F[1 - axis] / sigma : x.other;
@@ -569,6 +319,7 @@ bool set_up(const SectionRecord *sec, const ChordEndForces &ends, Search *s) {
             s->bare[e] = polygon_factor(*s->chain, s->h, none, s->P[e][0], s->P[e][1], &seg, &t) >= 1.0;
         }
         s->no_bottom_count[e] = -1;
+        s->no_bottom_fine[e] = false;
     }
     return true;
 }
@@ -577,8 +328,8 @@ bool set_up(const SectionRecord *sec, const ChordEndForces &ends, Search *s) {
 // carries both ends: each segment of each end's curve is asked only at the top layers between the
 // areas of its planes (all of them where the top layer passes zero strain on it), so that a grid
 // costs about one walk along each curve. segments[e] lists the segments of end e worth asking
-// (count[e] of them); the grid keeps those that reach its range, for the next grid within it.
-constexpr int kMaxGrid = 12;
+// (count[e] of them); the grid keeps those that reach its range.
+constexpr int kGrid = 12;
 constexpr int kMaxAtPoint = 6;
 
 struct Segments {
@@ -621,37 +372,148 @@ void grid_least_bottom(const Search &s, double lo, double step, int n, Segments 
     }
 }
 
+// Keeps the segments that reach the top layers from a to z.
+void narrow(const Search &s, double a, double z, Segments *segments) {
+    for (int e = 0; e < 2; ++e) {
+        int kept = 0;
+        for (int m = 0; m < segments->count[e]; ++m) {
+            const int i = segments->index[e][m];
+            if (!(s.curve[e].top_to[i] < a || s.curve[e].top_from[i] > z)) segments->index[e][kept++] = i;
+        }
+        segments->count[e] = kept;
+    }
+}
+
+// The crossings of end e's curve with the line of no bottom bars on the planes within the segments
+// that cross it, in place of those on the loop's planes.
+void fine_no_bottom(const Search &s, int e) {
+    if (s.no_bottom_fine[e]) return;
+    const Chain &ch = *s.chain;
+    const Curve &k = s.curve[e];
+    if (s.no_bottom_count[e] < 0) s.no_bottom_count[e] = crossings(ch, k, 1, 0.0, s.no_bottom[e]);
+    Crossing fine[kMaxCrossings];
+    int n = 0;
+    for (int m = 0; m < s.no_bottom_count[e]; ++m) {
+        const int i = s.no_bottom[e][m].segment;
+        const Plane *sub = sub_planes(s.sec, ch, i);
+        const Plane *a = &ch.p[i];
+        for (int j = 0; j < kSub && n < kMaxCrossings; ++j) {
+            const Plane *b = j + 1 < kSub ? &sub[j] : &ch.p[after(i, ch.n)];
+            if (crossing_between(ch, k.P, *a, *b, i, 1, 0.0, &fine[n])) ++n;
+            a = b;
+        }
+    }
+    sort_crossings(fine, n);
+    std::copy(fine, fine + n, s.no_bottom[e]);
+    s.no_bottom_count[e] = n;
+    s.no_bottom_fine[e] = true;
+}
+
+// The crossings of both ends' curves with the top layer c on the planes within the segments
+// listed that reach c (sub_planes), and each end's carrying before its first.
+void fine_crossings(const Search &s, const Segments &segments, double c, LineCrossings *l) {
+    const Chain &ch = *s.chain;
+    for (int e = 0; e < 2; ++e) {
+        const Curve &k = s.curve[e];
+        l->n[e] = 0;
+        for (int m = 0; m < segments.count[e]; ++m) {
+            const int i = segments.index[e][m];
+            const int next = after(i, ch.n);
+            if (k.top_to[i] < c || k.top_from[i] > c || other_negative(ch, k, i, next, 1)) continue;
+            // the top layer's misfit at the planes: a crossing lies where it changes sign
+            const auto misfit = [&](const Plane &q) { return q.F0[0] + k.P[0] - c * q.sigma[0]; };
+            double g = misfit(ch.p[i]);
+            if ((g <= 0.0) == (misfit(ch.p[next]) <= 0.0)) continue;
+            const Plane *sub = sub_planes(s.sec, ch, i);
+            const Plane *a = &ch.p[i];
+            for (int j = 0; j < kSub && l->n[e] < kMaxCrossings; ++j) {
+                const Plane *b = j + 1 < kSub ? &sub[j] : &ch.p[next];
+                const double g_b = misfit(*b);
+                if ((g <= 0.0) != (g_b <= 0.0) &&
+                    crossing_between(ch, k.P, *a, *b, i, 0, c, &l->x[e][l->n[e]]))
+                    ++l->n[e];
+                a = b, g = g_b;
+            }
+        }
+        sort_crossings(l->x[e], l->n[e]);
+        l->before[e] = carried_before(s, e, 0, c, l->x[e], l->n[e]);
+    }
+}
+
 // The scan of the split over the top layer from lo to hi: the objective of the top layer and the
-// least bottom beside it, its least on the grid, then on finer grids about it, each over the two
-// steps of the last about its least, to a step of a fifth of a per cent of the range. A flat valley
-// (a chord compressed nearly centrically needs the same steel for many splits) takes its most even
-// split: the objective carries a ten-thousandth of the layers' difference.
+// least bottom beside it on a grid of 12 on the loop's planes, then the golden section between the
+// neighbours of its least on the planes within the segments (sub_planes: the loop's polygon meets
+// the boundary within a per cent or two, theirs 64 times closer), to a ten-thousandth of the
+// objective. A flat valley (a chord compressed nearly centrically needs the same steel for many
+// splits) takes its most even split: the objective carries a ten-thousandth of the layers'
+// difference. The crossings of the split found in *at_best; *fine: found on the closer planes (else
+// on the loop's).
 template <class Objective>
 double scan_split(const Search &s, double lo, double hi, const Objective &objective,
-                  double *bottom, LineCrossings *at_best) {
-    constexpr int kGrid[5] = {12, 6, 6, 6, 6};
-    double best_c = -1.0, best_b = -1.0, best = std::numeric_limits<double>::infinity();
+                  double *bottom, LineCrossings *at_best, bool *fine) {
+    constexpr double kGolden = 0.6180339887498949;
+    constexpr double kTolerance = 1e-4;
+    const auto with_split = [&](double c, double b) {
+        return objective(c, b) + 1e-4 * std::fabs(c - b);
+    };
     Segments segments;
     for (int e = 0; e < 2; ++e) {
         segments.count[e] = s.curve[e].n;
         for (int i = 0; i < s.curve[e].n; ++i) segments.index[e][i] = i;
     }
-    for (const int n : kGrid) {
-        const double step = (hi - lo) / (n - 1);
-        double b[kMaxGrid];
-        LineCrossings at[kMaxGrid];
-        grid_least_bottom(s, lo, step, n, &segments, b, at);
-        for (int i = 0; i < n; ++i) {
-            if (b[i] < 0.0) continue;
-            const double c = lo + i * step;
-            const double v = objective(c, b[i]) + 1e-4 * std::fabs(c - b[i]);
-            if (v < best) best = v, best_c = c, best_b = b[i], *at_best = at[i];
+    double grid_c = -1.0, grid_b = -1.0, best = std::numeric_limits<double>::infinity();
+    const double step = (hi - lo) / (kGrid - 1);
+    {
+        double b[kGrid];
+        LineCrossings at[kGrid];
+        grid_least_bottom(s, lo, step, kGrid, &segments, b, at);
+        for (int i = 0; i < kGrid; ++i) {
+            const double v = b[i] < 0.0 ? best : with_split(lo + i * step, b[i]);
+            if (v < best) best = v, grid_c = lo + i * step, grid_b = b[i];
         }
-        if (best_c < 0.0) return -1.0;
-        lo = std::max(lo, best_c - step);
-        hi = std::min(hi, best_c + step);
-        if (!(hi > lo)) break;
     }
+    *fine = false;
+    if (grid_c < 0.0) return -1.0;
+    double a = std::max(lo, grid_c - step), z = std::min(hi, grid_c + step);
+    narrow(s, a, z, &segments);
+    const Segments bracket = segments;
+    fine_no_bottom(s, 0);
+    fine_no_bottom(s, 1);
+    double best_c = -1.0, best_b = -1.0;
+    best = std::numeric_limits<double>::infinity();
+    LineCrossings at;
+    const auto value = [&](double c) {
+        fine_crossings(s, segments, c, &at);
+        const double b = least_among(at.x, at.n, at.before).other;
+        if (b < 0.0) return std::numeric_limits<double>::infinity();
+        const double v = with_split(c, b);
+        if (v < best) best = v, best_c = c, best_b = b;
+        return v;
+    };
+    value(grid_c);
+    double x1 = z - kGolden * (z - a), x2 = a + kGolden * (z - a);
+    double v1 = value(x1), v2 = value(x2);
+    const double tolerance = kTolerance * (grid_c + grid_b);
+    for (int it = 0; it < 60 && z - a > tolerance; ++it) {
+        if (v1 <= v2) {
+            z = x2, x2 = x1, v2 = v1;
+            x1 = z - kGolden * (z - a);
+            narrow(s, a, z, &segments);
+            v1 = value(x1);
+        } else {
+            a = x1, x1 = x2, v1 = v2;
+            x2 = a + kGolden * (z - a);
+            narrow(s, a, z, &segments);
+            v2 = value(x2);
+        }
+    }
+    *fine = best_c >= 0.0;
+    if (!*fine) {
+        line_crossings(s, 0, grid_c, at_best);
+        *bottom = grid_b;
+        return grid_c;
+    }
+    fine_crossings(s, bracket, best_c, at_best);
     *bottom = best_b;
     return best_c;
 }
@@ -659,40 +521,39 @@ double scan_split(const Search &s, double lo, double hi, const Objective &object
 }  // namespace
 
 bool Chord_Least_Pairs(const SectionRecord *sec, const ChordEndForces &ends, double layer_limit,
-                       double top_bound, double follow_below, bool want_larger,
-                       ChordPairSearch *out) {
+                       double top_bound, bool want_larger, ChordPairSearch *out) {
     out->least_sum = out->least_larger = ChordPair{-1.0, -1.0};
-    out->followed = false;
     out->bound_end = -1;
     Search s;
     if (!set_up(sec, ends, &s)) return false;
-    const double lo = 0.0;
     double hi = top_bound > 0.0 ? top_bound : 0.0;
     if (layer_limit > 0.0) hi = std::min(hi, layer_limit);
     const auto sum_within = [&](double c, double b) {
         return layer_limit > 0.0 && b > layer_limit ? std::numeric_limits<double>::infinity() : c + b;
     };
     double b = -1.0, c = 0.0;
+    bool fine = false;
     LineCrossings at_c;
     if (hi > 0.0) {
-        c = scan_split(s, lo, hi, sum_within, &b, &at_c);
+        c = scan_split(s, 0.0, hi, sum_within, &b, &at_c, &fine);
     } else {
         line_crossings(s, 0, 0.0, &at_c);
-        b = least_on(s, 0, 0.0, at_c, false).other;
     }
-    if (c >= 0.0 && b >= 0.0) {
-        out->least_sum = ChordPair{c, b};
-        if (c + b < follow_below) {
-            const Least l = least_on(s, 0, c, at_c, true);
-            out->least_sum.bottom = l.other;
-            out->followed = true;
+    if (c >= 0.0) {
+        // on the loop's planes only where the closer ones carry none about its least: followed to
+        // the boundary's own planes there
+        Least l = least_on(s, 0, c, at_c, !fine);
+        if (fine && l.end >= 0) {
+            const Crossing &x = at_c.x[l.end][l.crossing];
+            plane_between(sec, *x.a, *x.b, x.s, &l.plane);
+        }
+        if (l.other >= 0.0 && !(layer_limit > 0.0 && l.other > layer_limit)) {
+            out->least_sum = ChordPair{c, l.other};
             out->bound_end = l.end;
             if (l.end >= 0)
                 plane_record(sec, *s.chain, l.plane, c, l.other, ends.N[l.end], ends.M[l.end],
                              &out->bound_plane);
         }
-        if (out->least_sum.bottom < 0.0 || (layer_limit > 0.0 && out->least_sum.bottom > layer_limit))
-            out->least_sum = ChordPair{-1.0, -1.0};
     }
     // Under a limit of each layer the least sum may lie where the bottom layer reaches the limit:
     // the least top beside the bottom at the limit.
@@ -701,20 +562,33 @@ bool Chord_Least_Pairs(const SectionRecord *sec, const ChordEndForces &ends, dou
         const ChordPair &p = out->least_sum;
         if (t >= 0.0 && t <= layer_limit && (p.top < 0.0 || t + layer_limit < p.top + p.bottom)) {
             out->least_sum = ChordPair{t, layer_limit};
-            out->followed = true;
             out->bound_end = -1;
         }
     }
     if (want_larger) {
         const double bound = top_bound > 0.0 ? top_bound : 0.0;
         double bl = 0.0;
-        LineCrossings at_cl;
+        bool fine_l = false;
+        LineCrossings at_l;
         const double cl = bound > 0.0 ? scan_split(s, 0.0, bound, [](double c, double b) {
             return std::max(c, b);
-        }, &bl, &at_cl) : 0.0;
+        }, &bl, &at_l, &fine_l) : 0.0;
         if (cl >= 0.0) {
             bl = exact_least_other(s, 0, cl);
             if (bl >= 0.0) out->least_larger = ChordPair{cl, bl};
+            // where the bottom layer falls as the top grows, the least larger layer lies where the
+            // two are equal: the secant on the exact least from the scan's split
+            double c_prev = cl, g_prev = bl - cl, c = cl + 0.01 * (cl + bl) * (g_prev > 0.0 ? 1.0 : -1.0);
+            for (int it = 0; bl >= 0.0 && it < 8 && c >= 0.0 && c <= bound; ++it) {
+                const double b_c = exact_least_other(s, 0, c);
+                if (b_c < 0.0) break;
+                if (std::max(c, b_c) < std::max(out->least_larger.top, out->least_larger.bottom))
+                    out->least_larger = ChordPair{c, b_c};
+                const double g = b_c - c;
+                if (std::fabs(g) <= 1e-5 * (c + b_c) || g == g_prev) break;
+                const double next = c - g * (c - c_prev) / (g - g_prev);
+                c_prev = c, g_prev = g, c = next;
+            }
         }
     }
     return true;
@@ -736,21 +610,27 @@ bool Chord_Pair_Plane(const SectionRecord *sec, double top, double bottom, doubl
     int seg = -1;
     double s0 = 0.0;
     if (!(polygon_factor(c, h, A, N, M, &seg, &s0) > 0.0)) return false;
-    // the segment's planes: the side of the ray, from its planes' sides to the plane on it
-    const Plane &a = c.p[seg], &b = c.p[(seg + 1) % c.n];
+    // the side of the ray at the planes within the segment: the plane where it changes
     const double dN = N, dM = M / h;
     const auto side_of = [&](const Plane &q) {
         double x, y;
         resultant(c, q, A, &x, &y);
         return dN * y / h - dM * x;
     };
-    Plane p{};
-    const auto side = [&](double t) {
-        plane_terms(sec, a.eps_top + t * (b.eps_top - a.eps_top),
-                    a.eps_bottom + t * (b.eps_bottom - a.eps_bottom), &p);
-        return side_of(p);
-    };
-    side(false_position(side, 0.0, 1.0, side_of(a), side_of(b), s0));
-    plane_record(sec, c, p, top, bottom, N, M, plane);
-    return true;
+    const Plane *sub = sub_planes(sec, c, seg);
+    const Plane *a = &c.p[seg];
+    double side_a = side_of(*a);
+    for (int j = 0; j < kSub; ++j) {
+        const Plane *b = j + 1 < kSub ? &sub[j] : &c.p[after(seg, c.n)];
+        const double side_b = side_of(*b);
+        if ((side_a <= 0.0) != (side_b <= 0.0) || j + 1 == kSub) {
+            const double t = side_a == side_b ? 0.0 : std::clamp(side_a / (side_a - side_b), 0.0, 1.0);
+            Plane p;
+            plane_between(sec, *a, *b, t, &p);
+            plane_record(sec, c, p, top, bottom, N, M, plane);
+            return true;
+        }
+        a = b, side_a = side_b;
+    }
+    return false;
 }

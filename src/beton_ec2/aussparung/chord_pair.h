@@ -34,7 +34,6 @@ struct ChordPair {
 // The pairs a search finds; a pair that was not found has both areas -1.
 struct ChordPairSearch {
     ChordPair least_sum;     // least top + bottom with each layer within layer_limit
-    bool followed;           // found on the boundary's own planes (else on the polygon of them)
     ChordPair least_larger;  // least larger layer of the two, whatever the limit
     // The end at which least_sum meets the boundary (-1: none found there), and its ultimate plane
     // along that end's forces as the record of a design with those bars.
@@ -45,14 +44,13 @@ struct ChordPairSearch {
 // The least pairs that carry both ends at the load factor kChordPairFactor. layer_limit (m²) bounds
 // each layer of least_sum (0: no bound); top_bound (m²) is the largest top layer scanned (a layout
 // already known needs no more steel than it). The scan reads the boundary as the polygon of its
-// planes (to a few parts in a thousand); least_sum is followed to the boundary's own planes where
-// its sum lies below follow_below (m²), where it may be the bars a chord takes. least_larger is
-// searched only with want_larger, and followed.
+// planes, about its least on planes eight times as close (to a ten-thousandth of the steel: the
+// polygon lies within the boundary, its pairs need the steel the boundary's own planes need or a
+// trifle more). least_larger is searched only with want_larger.
 // The section is the chord's as Set_Section_Shape set it up (two bar layers, no further bars with
 // area). False where the section gives no boundary to search (no height, no bars' strain range).
 bool Chord_Least_Pairs(const SectionRecord *sec, const ChordEndForces &ends, double layer_limit,
-                       double top_bound, double follow_below, bool want_larger,
-                       ChordPairSearch *out);
+                       double top_bound, bool want_larger, ChordPairSearch *out);
 
 // The least layer at the bottom (top_given) or at the top that carries both ends beside the other
 // layer given (m²); -1 where none does. Exact to the solver's laws on the boundary's planes.
@@ -60,13 +58,14 @@ double Chord_Pair_Least_Other(const SectionRecord *sec, const ChordEndForces &en
                               bool top_given);
 
 // The ultimate strain plane along the forces (N, M) of the section with the layers top, bottom as
-// the record of a design with these bars at the load factor it reaches (safety_factor); false where
-// the forces lie on no boundary plane's ray (none carried).
+// the record of a design with these bars at the load factor it reaches (safety_factor, within a
+// ten-thousandth of the factor at which the ray meets the boundary); false where the forces lie on
+// no boundary plane's ray (none carried).
 bool Chord_Pair_Plane(const SectionRecord *sec, double top, double bottom, double N, double M,
                       DesignResult *plane);
 
-// The load factor the pairs of a search reach at the end that bounds them: the boundary is met on
-// its own planes with the solver's laws, to round-off. No margin: near a force whose ray runs
+// The load factor the pairs of a search reach at the end that bounds them (the polygon of the
+// closer planes meets the boundary within a ten-thousandth, on its inner side). No margin: near a force whose ray runs
 // almost along the boundary a margin of 0.05 % of the load asked 2.5 % more bars (a 45 × 17 chord
 // under +62.6 kN and ±119.5 kNm needed a top layer of 29.98 cm² at the factor 1 and 30.73 at
 // 1.0005).

@@ -52,23 +52,24 @@ constexpr double kChordForceNoise = 0.005;
 
 // The least lever arm of a chord's truss (cm). Below it the rules leave no truss the stirrups can
 // form (a strut of a few millimetres between two bar layers, V_Rd,max near zero and the stirrups
-// without bound), and the chord's shear design cannot be determined: an 8 cm slab chord in tension
-// with its layers 3 cm from both faces has the national limit max(d - c - 3 cm, d - 2 c) = -1 cm
-// with d = 5 cm and c = 3 cm, and its truss was designed on 0.3 cm (98 cm²/m² of stirrups) one
-// step after it could not be. A stirrup of 1 cm between the bars it hangs the load from is the
-// least that can be bent and placed.
+// without bound): where the chord needs stirrups beyond the minimum, its shear design cannot be
+// determined; where V_Rd,c carries V_Ed, the minimum stirrups need no truss and stand. An 8 cm slab
+// chord in tension with its layers 3 cm from both faces has the national limit max(d - c - 3 cm,
+// d - 2 c) = -1 cm with d = 5 cm and c = 3 cm, and a truss on 0.3 cm would ask 98 cm²/m² of
+// stirrups. A stirrup of 1 cm between the bars it hangs the load from is the least that can be
+// bent and placed.
 constexpr double kLeastLeverArm = 1.0;
 
 // The end with more stirrups governs the chord's shear design; with stirrups within 0.001 cm²/m of
 // each other (both at the minimum, mostly), the end with the smaller V_Rd,c, the one nearer to
 // needing more: it is the end whose stirrups rise first as V_Ed grows, so that the V_Rd,c reported
-// passes into the truss design without a step (the ends of a 45 × 18 cm chord at the minimum
-// reported the left end's 55.96 kN beside the right end's 53.33, where the step before had the
-// right end's 50.97 with its stirrups above the minimum); with those equal as well, the end with
-// the steeper strut. A value exceeds another only by more than a round-off of it (relative 1e-9,
-// far below any printed digit): two ends needing the same stirrups at the same V_Rd,c and strut
-// angle report the left end's design (V_Rd,c, z, θ), never the one whose stirrups came out larger
-// in the last bit (3e-15 cm²/m printed the other end's V_Rd,c, 39.53 for 38.48 kN).
+// passes into the truss design without a step (the ends of a 45 × 18 cm chord at the minimum have
+// 55.96 kN at the left and 53.33 at the right, and a step of the load later the right end's
+// stirrups rise above the minimum at 50.97); with those equal as well, the end with the steeper
+// strut. A value exceeds another only by more than a round-off of it (relative 1e-9, far below
+// any printed digit): two ends needing the same stirrups at the same V_Rd,c and strut angle report
+// the left end's design (V_Rd,c, z, θ), whichever of the two comes out larger in the last bit
+// (3e-15 cm²/m between V_Rd,c of 39.53 and 38.48 kN).
 constexpr double kEqualStirrups = 0.001;
 constexpr double kRoundOff = 1e-9;
 
@@ -162,6 +163,15 @@ double hand_over_weight(const SectionRecord *sec, const DesignResult *r, double 
 // its design records, and for a design without bars that of the resultant of its concrete along
 // the forces (the solver's design of a section whose concrete alone carries it keeps the ultimate
 // plane along the forces, at the factor it reaches there, and records the factor asked).
+//
+// V_Rd,c takes d with the compression zone the forces ask (ChordTruss::d_v). A plane beyond the
+// forces (an ultimate plane at a load factor λ above 1: the concrete alone, or bars another end
+// asks for, carry the end with a reserve) has a deeper zone than a design at the forces: the
+// stress block of the same stresses that carries them is λ times shallower, as a design with bars
+// takes the block that balances the forces with its bars. So V_Rd,c passes without a step where
+// the last bar an end needs goes (a 45 cm wide chord under -192 kN that its concrete alone carries
+// 1.18 times: the plane's zone 2.80 cm, the zone its force asks 2.37 cm, V_Rd,c 4.6 % apart). The
+// lever arm keeps the plane's zone, the lower one.
 double plane_load_factor(const SectionRecord *sec, const DesignResult *r, double N, double M) {
     if (r->As_top > 0.0 || r->As_bottom > 0.0) return std::max(r->safety_factor, 1.0);
     const double h = sec->h > 0.0 ? sec->h : 1.0;
@@ -182,7 +192,7 @@ double yield_strain(const RebarMaterial &s) { return s.Es > 0.0 ? s.fyd / s.Es :
 // its shear grows. Where two rules meet, the smaller (safe) value holds.
 ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const DesignResult *r,
                        double N, double M, const MaterialSet *mat) {
-    ChordTruss t{true, 0.0, 0.0, 0.0, 0.0, 0.0};
+    ChordTruss t{true, false, 0.0, 0.0, 0.0, 0.0, 0.0};
     const double h = g.h;
     const double D = h - g.a_top - g.a_bottom;  // distance of the two bar layers
     const double e_top = r->eps_top, e_bottom = r->eps_bottom;
@@ -225,14 +235,6 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // d runs from the compressed face to the far bars once the compression zone reaches the near
     // bars; before that it shrinks with the zone to the distance of the layers, the d of a tie.
     t.d = D + std::min(t.x, a_n);
-    // V_Rd,c takes d with the zone the forces ask. A plane beyond the forces (an ultimate plane at
-    // a load factor λ above 1: the concrete alone, or bars another end asks for, carry the end with
-    // a reserve) has a deeper zone than a design at the forces: the stress block of the same
-    // stresses that carries them is λ times shallower, as a design with bars takes the block that
-    // balances the forces with its bars. So V_Rd,c does not leap as the last bar an end needs goes
-    // (a 45 cm wide chord under -185 kN whose 0.03 cm² of top bars went at -192 kN took the
-    // ultimate plane at 1.18 times its forces, its zone 2.33 -> 2.80 cm and V_Rd,c 4.6 % up). The
-    // lever arm keeps the plane's zone, the lower one.
     t.d_v = t.x < h - a_f ? D + std::min(t.x / plane_load_factor(sec, r, N, M), a_n) : t.d;
     // Beyond the load factor 2.1 the plane is no design state and the shear design takes
     // z = 0.9 d (EN 1992-1-1 6.2.3 (1)). At 2.1 the smaller of the plane's lever arm and 0.9 d
@@ -256,10 +258,10 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // compressed all over, nor the national limit with d to the far bars (and the cover of the
     // compressed face's bars), nor the distance of the layers the stirrups hang the load between.
     // That is the face's lever arm as the face has it, and what a chord on its way to the face
-    // passes to: passed towards a value beyond the layers and held at them only afterwards, the
-    // truss reached the layers' distance long before the face (a 19 cm chord whose face's 10.88 cm
-    // lay above its layers' 10.5 cm took 10.18 cm where 9.96 cm lay on its way, V_Rd,max 2.3 %
-    // high).
+    // passes to: the truss reaches the layers' distance only at the face (a 19 cm chord whose
+    // face's 10.88 cm lies above its layers' 10.5 cm passes through 9.96 cm on its way; towards the
+    // 10.88 cm and held at the layers only afterwards it would stand at 10.18 cm there, V_Rd,max
+    // 2.3 % high).
     const auto held = [&](double z_plane, double d, double c) {
         return std::min({kCompressedLeverRatio * h, z_plane, limit(d, c), D});
     };
@@ -276,12 +278,12 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         // face's (z_compressed), and on to the chord with a compression zone above the far bars
         // without a step. With the moment fixed and the compression growing they only fall,
         // towards the centric values; with the moment growing under a fixed compression they rise
-        // by no more than the faces differ, and more slowly than the moment. Taken from the plane's more
-        // compressed face alone, d and z jumped as the moment passed zero: a T chord took 17 cm
-        // with its web compressed and 26 cm with its flange compressed (the flange at the far
+        // by no more than the faces differ, and more slowly than the moment. The plane's more
+        // compressed face alone would make d and z jump as the moment passes zero: a T chord has
+        // 17 cm with its web compressed and 26 cm with its flange compressed (the flange at the far
         // bars pulls the compression resultant towards them; the stirrups of its two ends 5.29 and
         // 3.40 cm²/m under ±41 kNm, 1.3 cm of eccentricity), and a chord with its bars at
-        // different depths took d from the face a moment of 0.3 kNm compressed, V_Rd,c 13 % apart
+        // different depths has d from the face a moment of 0.3 kNm compresses, V_Rd,c 13 % apart
         // for ±0.3 kNm.
         const double d_other = h - a_n;  // the other face's d, to the bars at this face
         const double c_other = top ? c_bottom : c_top;
@@ -339,6 +341,7 @@ ShearOutcome chord_shear(ChordWork *w, const ChordEnd &end, int code_flag, doubl
     const ChordTruss t = Chord_End_Truss(end, code_flag, s);
     if (!t.designed) return {-1.0, SHEAR_NO_DESIGN};
     const int flags = Design_Shear_Torsion(code_flag, s);
+    if (!t.forms_truss && !(flags & SHEAR_MIN_GOVERNS)) return {-1.0, SHEAR_NO_DESIGN};
     // A design without a strut angle gives no length.
     if (s->theta > 0.0 && s->theta < 90.0) {
         const double cot_theta = 1.0 / std::tan(s->theta * std::numbers::pi / 180.0);
@@ -364,10 +367,10 @@ void record_shear(const ShearSection *s, ChordResults *c, const ShearOutcome &o)
 // with equal bars in both faces whose symmetric strategies found no plane comes back with the
 // design of two independent layers (kDesignTwoLayerFallback): complete, in equilibrium with the
 // end's forces on a plane within the strain limits, only not with equal areas. It is the chord's
-// design: the chord takes the bars of each face from both ends in any case. Refused, it made a
-// hole where the symmetric scan cannot bracket its plane (a 9 cm slab chord under 1090 kN/m whose
-// concrete carries the end just alone, its layers 1 cm either side of its centroid, was designed
-// at 1 % less and 1 % more end moment and refused between).
+// design: the chord takes the bars of each face from both ends in any case. Refused, it would make
+// a hole where the symmetric scan cannot bracket its plane (a 9 cm slab chord under 1090 kN/m
+// whose concrete carries the end just alone, its layers 1 cm either side of its centroid, is
+// designed at 1 % less and 1 % more end moment and comes back from this fallback between).
 bool bending_designed(int code) { return code == kDesignFound || code == kDesignTwoLayerFallback; }
 
 // No design of the chord, but the forces it was given stay.
@@ -419,14 +422,14 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
                                             cs->strut_angle_option,
                                             N_shear > 0.0 ? cs->tension_chord_option : 0, g.z_ref,
                                             g.A, g.I, nullptr});
-    if (!end.design) return ChordTruss{false, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (!end.design) return ChordTruss{false, false, 0.0, 0.0, 0.0, 0.0, 0.0};
     ChordTruss t = chord_truss(g, end.section, end.design, end.N, end.M, cs->material_set);
     if (!t.designed) return t;
     // Towards each plane its lowering names the truss passes by its weight from its own design's
     // values to the smaller of both, and takes the lowest of these: past the symmetric limit the
-    // bending design leaves a compression zone far shallower than the symmetric bars did a
-    // millimetre of eccentricity before (tension bars at their yield strain against tension bars
-    // barely stretched); a layout of the chord's bars takes another plane at this end. Lowered
+    // bending design leaves a compression zone far shallower than the symmetric bars leave a
+    // millimetre of eccentricity nearer the centroid (tension bars at their yield strain against
+    // tension bars barely stretched); a layout of the chord's bars takes another plane at this end. Lowered
     // towards several planes at once, the truss passes from one to the other without a step where
     // their weights trade places.
     const ChordTruss own = t;
@@ -444,11 +447,10 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s) 
         // A tie lowered towards a plane with a compression zone takes that zone in the same
         // measure: without one the shear design takes the tie's lever arm, the distance of its
         // layers, whatever the lowered truss says (a 24 cm chord in tension whose equal bars need a
-        // compression zone went from z = 16.3 to 18 cm as its own design became a tie).
+        // compression zone keeps z = 16.3 cm where its own design is a tie of 18 cm).
         if (!(own.x > 0.0) && ts.x > 0.0 && ts.x < g.h) t.x = std::max(t.x, l.weight * ts.x);
     }
-    t.designed = t.z >= kLeastLeverArm;
-    if (!t.designed) return t;
+    t.forms_truss = t.z >= kLeastLeverArm;
     // The shear design takes the truss as it stands: z = lever ratio times d where the compression
     // zone lies within the chord, the same z for a chord compressed all over, and no limit of its own
     // (the national limit is in z already).
@@ -482,8 +484,8 @@ ChordEndBending bend_end(SectionRecord *sec, double N, double M, double factor, 
 
 // The design of a chord end with equal bars in both faces into *equal.
 //
-// A design at a plane the symmetric scan converged on carries the end at the factor asked. One it
-// took from its check of the concrete with a trial area (or none) carries it at the load factor of
+// A design at a plane the symmetric scan converges on carries the end at the factor asked. One it
+// takes from its check of the concrete with a trial area (or none) carries it at the load factor of
 // the ultimate plane along the end's forces, which that search meets in direction only within
 // 4e-4 rad: under a large force and a small moment the plane found may resist the moment short of
 // it at that force (an 11 cm slab chord under -514 kN/m: the concrete alone taken at the factor
@@ -537,21 +539,21 @@ int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, doubl
         if (!ends[e].own || Chord_Symmetric_Weight(ends[e].N, ends[e].M, g.h) > 0.0)
             bend_end_equal(sec, factor, &ends[e], equal[e]);
     }
-    // The chord gets the bars of both ends, and they run through it: each layer the larger of the
-    // two ends' designs, each end designed in its own mode or with equal bars in both faces,
-    // whichever layout needs the least steel. A chord whose bars exceed the largest longitudinal
-    // reinforcement of a beam (EN 1992-1-1 9.2.1.1 (3)) in every layout that carries both ends is
-    // too small for its forces, however each end balanced them: the concrete can no longer be
-    // placed and compacted around the bars, and no design stands (a 9 cm slab chord under 875
-    // kN/m and 321 kNm/m took 448.5 cm²/m in each layer of its 900 cm²/m of concrete).
+    // The chord gets the bars of both ends, and they run through it: the layout of the least steel
+    // among each end's own design (each layer the larger of the two ends'), the designs with equal
+    // bars, and the pair of least steel that carries both ends. A chord whose bars exceed the
+    // largest longitudinal reinforcement of a beam (EN 1992-1-1 9.2.1.1 (3)) in every layout that
+    // carries both ends is too small for its forces, however each end balances them: the concrete
+    // can no longer be placed and compacted around the bars, and no design stands (a 9 cm slab
+    // chord under 875 kN/m and 321 kNm/m asks 448.5 cm²/m in each layer of its 900 cm²/m of
+    // concrete).
     //
-    // Taking the larger of each end's own layers alone, the chord stood far above what both ends
-    // need and was refused where bars within the limit carry it: a compressed end just above the
-    // symmetric limit puts its bars where its moment asks them, in the face the other end does not
-    // need, and the two ends' bars together came to 2 × 39.53 cm²/m of a 10 cm slab chord whose
-    // ends both equal layers of 23.44 carry; 1 % more moment, and the equal bars of the fallback
-    // gave 2 × 23.88, the chord's steel falling 40 % as its load grew. The least of the layouts
-    // that all carry both ends rises with the loads as each of them does.
+    // The larger of each end's own layers alone stands far above what both ends need where a
+    // compressed end just above the symmetric limit puts its bars where its moment asks them, in the
+    // face the other end does not need: 2 × 39.53 cm²/m of a 10 cm slab chord whose ends both
+    // equal layers of 23.44 carry, and 1 % more moment gives 2 × 23.88 with equal bars, the chord's
+    // steel falling 40 % as its load grows. The least of the layouts that all carry both ends rises
+    // with the loads as each of them does.
     ChordBarLayout layout;
     if (!Chord_Bar_Layout(sec, ends, rule, g.A, w->pair, &layout, &c->beyond)) return 1;
 

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "beton_ec2/aussparung/chord_bars.h"
-#include "beton_ec2/aussparung/chord_design.h"
+#include "beton_ec2/aussparung/chord_records.h"
 #include "beton_ec2/aussparung/chord_geometry.h"
 #include "mechanics/design_result.h"
 #include "mechanics/section.h"
@@ -52,7 +52,9 @@ double Chord_Force_Tolerance(const ChordSection &cs);
 
 // The truss of a chord end as its bending design leaves it.
 struct ChordTruss {
-    bool designed;    // false: the lever arm is below the least a truss needs
+    bool designed;    // false: no lever ratio the shear design can read
+    bool forms_truss;  // false: the lever arm is below the least a truss of stirrups needs, and only
+                       // the minimum stirrups stand (where V_Rd,c carries V_Ed)
     double d;         // effective depth (cm) the lever arm's rules read
     double x;         // depth of the compression zone (cm); 0 none; beyond h compressed all over
     double z;         // lever arm (cm)
@@ -66,7 +68,7 @@ struct ChordTruss {
 int Chord_End_Bending_Mode(double N, double M, double depth);
 
 // The weight with which the symmetric design of a compressed chord end lowers the truss of its
-// two-layer design (ChordEnd::symmetric_weight): 1 at the symmetric limit e/h = 0.35, falling to 0
+// two-layer design (a lowering of ChordEnd): 1 at the symmetric limit e/h = 0.35, falling to 0
 // at twice the limit, 0 outside this band and for a chord not in compression.
 double Chord_Symmetric_Weight(double N, double M, double depth);
 
@@ -90,6 +92,7 @@ struct ChordEnd {
 // and in place of that function's rules for the plane the chord's truss (d, x/d, z/d, the bars of
 // ρ_l, z as the limit of a chord compressed all over, the distance of the bar layers) and its forces
 // N, M, V. Where the truss is not designed, *s holds the geometry only and is not to be designed.
+// Where it forms no truss, the shear design of *s stands only where its minimum stirrups govern.
 ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s);
 
 // Designs one chord (forces in *c: N, M_l, M_r, V) at both opening edges for bending with axial

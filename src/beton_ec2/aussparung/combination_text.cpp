@@ -79,9 +79,9 @@ const ChordTexts kUpperTexts = {
     " ê Schubbewehrung im Obergurt "_cp,
     " ê Schubbewehrung im Obergurt: "_cp,
     "a╬\\sb,o╬r = %.2lf cm²/m%s\n"_cp,
-    "Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
-    "Höchstbewehrung im Obergurt überschritten: A╬\\su,o╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
-    "Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + A╬\\su,o╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
+    "Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r = %.*lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.*lf cm²%s"_cp,
+    "Höchstbewehrung im Obergurt überschritten: A╬\\su,o╬r = %.*lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.*lf cm²%s"_cp,
+    "Höchstbewehrung im Obergurt überschritten: A╬\\so,o╬r + A╬\\su,o╬r = %.*lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.*lf cm²%s"_cp,
 };
 
 const ChordTexts kLowerTexts = {
@@ -101,9 +101,9 @@ const ChordTexts kLowerTexts = {
     " ê Schubbewehrung im Untergurt "_cp,
     " ê Schubbewehrung im Untergurt: "_cp,
     "a╬\\sb,u╬r = %.2lf cm²/m%s\n"_cp,
-    "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
-    "Höchstbewehrung im Untergurt überschritten: A╬\\su,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
-    "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = %.2lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.2lf cm²%s"_cp,
+    "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r = %.*lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.*lf cm²%s"_cp,
+    "Höchstbewehrung im Untergurt überschritten: A╬\\su,u╬r = %.*lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.*lf cm²%s"_cp,
+    "Höchstbewehrung im Untergurt überschritten: A╬\\so,u╬r + A╬\\su,u╬r = %.*lf cm²%s > A╬\\s,max╬r = %.2lf A╬\\c╬r = %.*lf cm²%s"_cp,
 };
 
 // Which designs of the two ends a chord's bars come from, where not each end's own (ChordLayout).
@@ -389,18 +389,27 @@ void print_shear_detailed(FILE *f, const ChordTexts &t, bool upper, const ChordF
     Oli_Printf(f, t.stirrups, k.a_sb, q);
 }
 
+}  // namespace
+
+int Chord_Beyond_Decimals(double steel, double limit) {
+    int d = 2;
+    for (double scale = 100.0; d < 6 && !(std::round(steel * scale) > std::round(limit * scale));
+         scale *= 10.0)
+        ++d;
+    return d;
+}
+
+namespace {
+
 // A chord refused for bars beyond the largest reinforcement: the comparison that refuses the least
 // steel any layout of its ends needs, and which layout that is, in place of the bars, which are no
 // design (u: "/m" of a slab).
 void print_beyond_max(FILE *f, const ChordTexts &t, const ChordSteelBeyond &b, const char *u) {
     char line[320];
-    int n;
-    if (b.both_layers)
-        n = std::snprintf(line, sizeof line, t.beyond_both, b.A_top + b.A_bottom, u, b.ratio, b.A_max, u);
-    else if (b.A_top >= b.A_bottom)
-        n = std::snprintf(line, sizeof line, t.beyond_top, b.A_top, u, b.ratio, b.A_max, u);
-    else
-        n = std::snprintf(line, sizeof line, t.beyond_bottom, b.A_bottom, u, b.ratio, b.A_max, u);
+    const double steel = Chord_Limit_Measure(b.both_layers, b.A_top, b.A_bottom);
+    const int d = Chord_Beyond_Decimals(steel, b.A_max);
+    const char *text = b.both_layers ? t.beyond_both : b.A_top >= b.A_bottom ? t.beyond_top : t.beyond_bottom;
+    const int n = std::snprintf(line, sizeof line, text, d, steel, u, b.ratio, d, b.A_max, u);
     if (n > 0 && static_cast<size_t>(n) < sizeof line)
         std::snprintf(line + n, sizeof line - static_cast<size_t>(n), "%s", layout_note(b.layout));
     Oli_Error_Line(f, line);

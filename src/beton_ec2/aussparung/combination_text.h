@@ -100,6 +100,10 @@ struct CombinationFindings {
     double hangers_sum;        // A_s1 + A_s2 then
 };
 
+// The decimals a refused chord's steel and the limit it exceeds print with: two, and more (up to
+// six) where two do not tell them apart (17.603 > 17.600 cm², never 17.60 > 17.60).
+int Chord_Beyond_Decimals(double steel, double limit);
+
 // What the text of combination index (from 0), designed by Design_Prepared_LC, reports at the
 // detail of Design_Opening_LC, from its design record and its result (model->results[index]).
 // Nothing found for a combination that was not designed.
