@@ -419,7 +419,7 @@ TEST(ChordLayout, TheLeastSteelOfAnySplitOrTheLeastItNeeds) {
 }
 
 // Random rectangular chords under both limits, their ends loaded at random: every chord designed
-// carries both ends with its bars (the resistance calculation above), its steel lies within 0.2 % of
+// carries both ends with its bars (the resistance calculation above), its steel lies within 0.5 % of
 // the least that any split of the two layers within the limit needs (a scan of the split on the
 // polygon of the same calculation's planes), and a chord is refused only where that scan finds no
 // split within the limit.
@@ -465,7 +465,7 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
             const double range = 1.2 * std::max(r.A_s_top, r.A_s_bottom) + 0.01;
             const double least = Least_Split(boundary, N, Ms, range, range, layer_max, sum_max, &top, &bottom);
             if (least >= 0.0) {
-                EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.002 * least)
+                EXPECT_LE(r.A_s_top + r.A_s_bottom, 1.005 * least)
                     << what.str() << ": the scan finds " << top << " + " << bottom;
             }
         } else if (r.beyond.A_max > 0.0) {
@@ -484,8 +484,9 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
 // Where two layouts trade places as the loads grow, the truss passes from one to the other over
 // the band: random rectangular chords under both limits, their end moments growing by half a per
 // cent a step over a fifth; wherever the layout taken changes between two steps, the lever arm,
-// V_Rd,c and the stirrups move by no more than a few per cent (a layout's plane taken at once moved
-// V_Rd,c by a tenth).
+// V_Rd,c and the stirrups move by no more than a few per cent (a layout's plane taken at once would
+// move V_Rd,c by a tenth). Nor does the layout taken, and the remark that names it, return at the
+// next step to the one it left: two layouts that need the same steel keep their order.
 TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
     std::mt19937 rng(993);
     std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -504,6 +505,7 @@ TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
         const double M_l = (2.0 * u(rng) - 1.0) * M, M_r = (2.0 * u(rng) - 1.0) * M;
         const double V = 0.02 * squash;
         ChordResults last{};
+        int before_last = -1;  // the layout two steps back
         for (int step = 0; step <= 40; ++step) {
             Rectangle s = k;
             s.M_l = M_l * (1.0 + 0.005 * step), s.M_r = M_r * (1.0 + 0.005 * step);
@@ -519,6 +521,13 @@ TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
                 EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.03 * last.V_Rdc + 0.05) << what.str();
                 EXPECT_NEAR(r.a_sb, last.a_sb, 0.03 * last.a_sb + 0.01) << what.str();
             }
+            if (step > 1 && r.A_s_top >= 0.0 && last.A_s_top >= 0.0 && r.layout != last.layout) {
+                EXPECT_NE(r.layout, before_last)
+                    << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, N "
+                    << k.N << " kN, step " << step << ": layout " << before_last << " -> "
+                    << last.layout << " -> " << r.layout;
+            }
+            before_last = last.A_s_top >= 0.0 ? last.layout : -1;
             last = r;
         }
     }

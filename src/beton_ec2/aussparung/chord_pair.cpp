@@ -331,6 +331,9 @@ bool set_up(const SectionRecord *sec, const ChordEndForces &ends, Search *s) {
 // (count[e] of them); the grid keeps those that reach its range.
 constexpr int kGrid = 12;
 constexpr int kMaxAtPoint = 6;
+// The loop's polygon meets the boundary within a per cent or two: grid points within 2 % of its
+// least are weighed on the closer planes.
+constexpr double kGridAccuracy = 1.02;
 
 struct Segments {
     int index[2][kMaxPlanes];
@@ -384,33 +387,54 @@ void narrow(const Search &s, double a, double z, Segments *segments) {
     }
 }
 
-// The crossings of end e's curve with the line of no bottom bars on the planes within the segments
-// that cross it, in place of those on the loop's planes.
+// A crossing of the loop's polygon followed on the planes within its segment (sub_planes): where the
+// line meets the closer polygon in the part of the segment nearest to it, as whether it enters
+// the carrying pairs the loop's crossing says. The closer planes keep the crossings the loop's
+// polygon has, and with them whether a pair carries between them; only where they lie moves (the
+// two polygons' crossings of a line can differ in number where a curve runs almost along it). A
+// crossing the closer planes put below zero of the other layer lies at zero: the end is carried
+// there without that layer.
+Crossing closer_crossing(const Search &s, const Curve &k, const Crossing &x, int axis, double value) {
+    const Chain &ch = *s.chain;
+    const int o = 1 - axis;
+    const Plane *sub = sub_planes(s.sec, ch, x.segment);
+    const auto plane = [&](int j) -> const Plane & {
+        return j == 0 ? ch.p[x.segment] : j == kSub ? ch.p[after(x.segment, ch.n)] : sub[j - 1];
+    };
+    const auto misfit = [&](const Plane &q) { return q.F0[axis] + k.P[axis] - value * q.sigma[axis]; };
+    int pick = -1;
+    double pick_t = 0.0, g = misfit(plane(0));
+    for (int j = 0; j < kSub; ++j) {
+        const double g_b = misfit(plane(j + 1));
+        if ((g <= 0.0) != (g_b <= 0.0)) {
+            const double t = (j + g / (g - g_b)) / kSub;  // along the segment
+            if (pick < 0 || std::fabs(t - x.s) < std::fabs(pick_t - x.s)) pick = j, pick_t = t;
+        }
+        g = g_b;
+    }
+    if (pick < 0) return x;
+    const Plane &pa = plane(pick), &pb = plane(pick + 1);
+    const double ga = misfit(pa), gb = misfit(pb);
+    const double t = ga / (ga - gb);
+    const double sigma = pa.sigma[o] + t * (pb.sigma[o] - pa.sigma[o]);
+    if (!(std::fabs(sigma) > kNoStress)) return x;
+    const double Fa = pa.F0[o] + k.P[o], Fb = pb.F0[o] + k.P[o];
+    return Crossing{std::max((Fa + t * (Fb - Fa)) / sigma, 0.0), x.enters, x.segment, t, &pa, &pb};
+}
+
+// The crossings of end e's curve with the line of no bottom bars followed on the closer planes.
 void fine_no_bottom(const Search &s, int e) {
     if (s.no_bottom_fine[e]) return;
-    const Chain &ch = *s.chain;
     const Curve &k = s.curve[e];
-    if (s.no_bottom_count[e] < 0) s.no_bottom_count[e] = crossings(ch, k, 1, 0.0, s.no_bottom[e]);
-    Crossing fine[kMaxCrossings];
-    int n = 0;
-    for (int m = 0; m < s.no_bottom_count[e]; ++m) {
-        const int i = s.no_bottom[e][m].segment;
-        const Plane *sub = sub_planes(s.sec, ch, i);
-        const Plane *a = &ch.p[i];
-        for (int j = 0; j < kSub && n < kMaxCrossings; ++j) {
-            const Plane *b = j + 1 < kSub ? &sub[j] : &ch.p[after(i, ch.n)];
-            if (crossing_between(ch, k.P, *a, *b, i, 1, 0.0, &fine[n])) ++n;
-            a = b;
-        }
-    }
-    sort_crossings(fine, n);
-    std::copy(fine, fine + n, s.no_bottom[e]);
-    s.no_bottom_count[e] = n;
+    if (s.no_bottom_count[e] < 0) s.no_bottom_count[e] = crossings(*s.chain, k, 1, 0.0, s.no_bottom[e]);
+    for (int m = 0; m < s.no_bottom_count[e]; ++m)
+        s.no_bottom[e][m] = closer_crossing(s, k, s.no_bottom[e][m], 1, 0.0);
+    sort_crossings(s.no_bottom[e], s.no_bottom_count[e]);
     s.no_bottom_fine[e] = true;
 }
 
-// The crossings of both ends' curves with the top layer c on the planes within the segments
-// listed that reach c (sub_planes), and each end's carrying before its first.
+// The crossings of both ends' curves with the top layer c, those of the loop's polygon on the
+// segments listed followed on the closer planes, and each end's carrying before its first.
 void fine_crossings(const Search &s, const Segments &segments, double c, LineCrossings *l) {
     const Chain &ch = *s.chain;
     for (int e = 0; e < 2; ++e) {
@@ -418,22 +442,10 @@ void fine_crossings(const Search &s, const Segments &segments, double c, LineCro
         l->n[e] = 0;
         for (int m = 0; m < segments.count[e]; ++m) {
             const int i = segments.index[e][m];
-            const int next = after(i, ch.n);
-            if (k.top_to[i] < c || k.top_from[i] > c || other_negative(ch, k, i, next, 1)) continue;
-            // the top layer's misfit at the planes: a crossing lies where it changes sign
-            const auto misfit = [&](const Plane &q) { return q.F0[0] + k.P[0] - c * q.sigma[0]; };
-            double g = misfit(ch.p[i]);
-            if ((g <= 0.0) == (misfit(ch.p[next]) <= 0.0)) continue;
-            const Plane *sub = sub_planes(s.sec, ch, i);
-            const Plane *a = &ch.p[i];
-            for (int j = 0; j < kSub && l->n[e] < kMaxCrossings; ++j) {
-                const Plane *b = j + 1 < kSub ? &sub[j] : &ch.p[next];
-                const double g_b = misfit(*b);
-                if ((g <= 0.0) != (g_b <= 0.0) &&
-                    crossing_between(ch, k.P, *a, *b, i, 0, c, &l->x[e][l->n[e]]))
-                    ++l->n[e];
-                a = b, g = g_b;
-            }
+            if (k.top_to[i] < c || k.top_from[i] > c) continue;
+            Crossing x;
+            if (l->n[e] < kMaxCrossings && segment_crossing(ch, k, i, 0, c, &x))
+                l->x[e][l->n[e]++] = closer_crossing(s, k, x, 0, c);
         }
         sort_crossings(l->x[e], l->n[e]);
         l->before[e] = carried_before(s, e, 0, c, l->x[e], l->n[e]);
@@ -441,9 +453,9 @@ void fine_crossings(const Search &s, const Segments &segments, double c, LineCro
 }
 
 // The scan of the split over the top layer from lo to hi: the objective of the top layer and the
-// least bottom beside it on a grid of 12 on the loop's planes, then the golden section between the
-// neighbours of its least on the planes within the segments (sub_planes: the loop's polygon meets
-// the boundary within a per cent or two, theirs 64 times closer), to a ten-thousandth of the
+// least bottom beside it on a grid of 12 on the loop's planes, its points within the polygon's
+// accuracy of its least weighed again on the planes within the segments (closer_crossing), then
+// the golden section on those between the neighbours of the least, to a ten-thousandth of the
 // objective. A flat valley (a chord compressed nearly centrically needs the same steel for many
 // splits) takes its most even split: the objective carries a ten-thousandth of the layers'
 // difference. The crossings of the split found in *at_best; *fine: found on the closer planes (else
@@ -463,22 +475,39 @@ double scan_split(const Search &s, double lo, double hi, const Objective &object
     }
     double grid_c = -1.0, grid_b = -1.0, best = std::numeric_limits<double>::infinity();
     const double step = (hi - lo) / (kGrid - 1);
+    fine_no_bottom(s, 0);
+    fine_no_bottom(s, 1);
     {
-        double b[kGrid];
+        double b[kGrid], v[kGrid];
         LineCrossings at[kGrid];
         grid_least_bottom(s, lo, step, kGrid, &segments, b, at);
+        double least = std::numeric_limits<double>::infinity();
         for (int i = 0; i < kGrid; ++i) {
-            const double v = b[i] < 0.0 ? best : with_split(lo + i * step, b[i]);
-            if (v < best) best = v, grid_c = lo + i * step, grid_b = b[i];
+            v[i] = b[i] < 0.0 ? std::numeric_limits<double>::infinity() : with_split(lo + i * step, b[i]);
+            if (v[i] < least) least = v[i], grid_c = lo + i * step, grid_b = b[i];
         }
+        // the points the loop's polygon puts within its accuracy of its least (a chord compressed
+        // nearly centrically needs about the same steel for many splits) on the closer planes
+        for (int i = 0; i < kGrid; ++i) {
+            if (!(v[i] <= kGridAccuracy * least)) continue;
+            const double c = lo + i * step;
+            for (int e = 0; e < 2; ++e)
+                for (int m = 0; m < at[i].n[e]; ++m)
+                    at[i].x[e][m] = closer_crossing(s, s.curve[e], at[i].x[e][m], 0, c);
+            for (int e = 0; e < 2; ++e) {
+                sort_crossings(at[i].x[e], at[i].n[e]);
+                at[i].before[e] = carried_before(s, e, 0, c, at[i].x[e], at[i].n[e]);
+            }
+            const double b_fine = least_among(at[i].x, at[i].n, at[i].before).other;
+            const double v_fine = b_fine < 0.0 ? best : with_split(c, b_fine);
+            if (v_fine < best) best = v_fine, grid_c = c, grid_b = b_fine;
+        }
+        // (where none carries on the closer planes, the least of the loop's polygon stands)
     }
     *fine = false;
     if (grid_c < 0.0) return -1.0;
     double a = std::max(lo, grid_c - step), z = std::min(hi, grid_c + step);
     narrow(s, a, z, &segments);
-    const Segments bracket = segments;
-    fine_no_bottom(s, 0);
-    fine_no_bottom(s, 1);
     double best_c = -1.0, best_b = -1.0;
     best = std::numeric_limits<double>::infinity();
     LineCrossings at;
@@ -495,15 +524,16 @@ double scan_split(const Search &s, double lo, double hi, const Objective &object
     double v1 = value(x1), v2 = value(x2);
     const double tolerance = kTolerance * (grid_c + grid_b);
     for (int it = 0; it < 60 && z - a > tolerance; ++it) {
-        if (v1 <= v2) {
+        // the lower side, or where neither carries the side of the least found (the pairs that
+        // carry may end within the bracket)
+        const bool left = v1 < v2 || (v1 == v2 && best_c <= x2);
+        if (left) {
             z = x2, x2 = x1, v2 = v1;
             x1 = z - kGolden * (z - a);
-            narrow(s, a, z, &segments);
             v1 = value(x1);
         } else {
             a = x1, x1 = x2, v1 = v2;
             x2 = a + kGolden * (z - a);
-            narrow(s, a, z, &segments);
             v2 = value(x2);
         }
     }
@@ -513,7 +543,7 @@ double scan_split(const Search &s, double lo, double hi, const Objective &object
         *bottom = grid_b;
         return grid_c;
     }
-    fine_crossings(s, bracket, best_c, at_best);
+    fine_crossings(s, segments, best_c, at_best);
     *bottom = best_b;
     return best_c;
 }

@@ -44,9 +44,11 @@ struct ChordPairSearch {
 // The least pairs that carry both ends at the load factor kChordPairFactor. layer_limit (m²) bounds
 // each layer of least_sum (0: no bound); top_bound (m²) is the largest top layer scanned (a layout
 // already known needs no more steel than it). The scan reads the boundary as the polygon of its
-// planes, about its least on planes eight times as close (to a ten-thousandth of the steel: the
-// polygon lies within the boundary, its pairs need the steel the boundary's own planes need or a
-// trifle more). least_larger is searched only with want_larger.
+// planes, about its least on planes eight times as close, where the crossings of the polygon lie
+// within a ten-thousandth of the boundary's (it lies within the boundary: its pairs need the steel
+// the boundary's own planes need or a trifle more); where an end's curve turns along a line of one
+// layer, the least stays on the loop's polygon, within a few parts in a thousand of the boundary.
+// least_larger is searched only with want_larger.
 // The section is the chord's as Set_Section_Shape set it up (two bar layers, no further bars with
 // area). False where the section gives no boundary to search (no height, no bars' strain range).
 bool Chord_Least_Pairs(const SectionRecord *sec, const ChordEndForces &ends, double layer_limit,
