@@ -237,6 +237,23 @@ std::string Utf8_From_Cp850(std::string_view cp850) {
     return out;
 }
 
+std::string Utf8_For_Terminal(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const size_t len = Decode(text, i, cp);
+        if (len > 1) {
+            out.append(text.substr(i, len));
+            i += len;
+            continue;
+        }
+        if (const char32_t sign = kFontToUnicode[static_cast<unsigned char>(text[i])]) Append_Utf8(out, sign);
+        ++i;
+    }
+    return out;
+}
+
 std::vector<int> Key_Codes_Of_Sign(char32_t sign) {
     std::string bytes;
     if (!Cp850_Of_Sign(sign, bytes)) return {KEY_REFUSED_SIGN + static_cast<int>(sign)};
