@@ -69,7 +69,9 @@ struct KeywordBlockEnd {
 //  - one sign more than once, in groups of three ("12.345.678" is 12345678): the other sign.
 // A token whose only sign is one comma or one point before three digits ("1.245", "-1,380") is of
 // the open form: read with a thousands sign where the file's decimal sign is the other one (1245
-// in a file of decimal commas), else with its sign as the decimal sign (1.245).
+// in a file of decimal commas), else with its sign as the decimal sign (1.245). A spreadsheet
+// formats a moment of 1245 kNm without decimals as "1.245" among "985,4": read with a decimal
+// point, the design would take a thousandth of the moment, on the unsafe side, without a word.
 enum KeywordNumber {
     KEYWORD_NO_NUMBER = 0,
     KEYWORD_NUMBER,            // read with its sign, if any, as the decimal sign
