@@ -258,21 +258,19 @@ void Note_Signs(BlockRead &r, const char *p, const char *end, KeywordNumber kind
                 size_t length) {
     KeywordBlock &b = r.b;
     const KeywordSigns signs = Keyword_Signs(p, static_cast<size_t>(end - p));
-    const KeywordValueText value{r.line_number, r.count, std::string(p, end), v};
+    const auto value = [&] { return KeywordValueText{r.line_number, r.count, std::string(p, end), v}; };
     if (signs.decimal) {
         // The first value that shows the sign, one that holds it alone rather than one with
         // thousands signs: the plainer example of the two for a note.
         KeywordValueText &shown = signs.decimal == ',' ? b.comma_shown : b.point_shown;
         bool &plain = signs.decimal == ',' ? r.comma_plain : r.point_plain;
         if (shown.line == 0 || (!plain && kind == KEYWORD_NUMBER)) {
-            shown = value;
+            shown = value();
             plain = kind == KEYWORD_NUMBER;
         }
     }
-    if (signs.open && r.open_text[0] == '\0' &&
-        std::none_of(r.pending.begin(), r.pending.end(), [](const BlockRead::Pending &q) { return q.open; }))
-        Keep_Text(r.open_text, line, length);
-    if (signs.open || kind == KEYWORD_THOUSANDS_NUMBER) r.pending.push_back({b.values.size(), value, signs.open != 0});
+    if (signs.open && r.open_text[0] == '\0') Keep_Text(r.open_text, line, length);
+    if (signs.open || kind == KEYWORD_THOUSANDS_NUMBER) r.pending.push_back({b.values.size(), value(), signs.open != 0});
 }
 
 // The decimal sign of the block, once its values are read: the one they show. The values of the

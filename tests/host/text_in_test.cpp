@@ -122,6 +122,12 @@ TEST(TextIn, TerminalTextAsUtf8) {
         {"plain text", "Position UZ04: keine Druckliste\n", "Position UZ04: keine Druckliste\n"},
     };
     for (const Case &c : cases) EXPECT_EQ(zqhost::Utf8_For_Terminal(c.text), c.utf8) << c.what;
+    // Into a buffer of a few bytes: no sign is cut between two pieces.
+    const std::string text = "a\xE1\xC3\xBC\x84";  // a, ß of the program, ü of a path, ä of the program
+    std::vector<std::string> pieces;
+    char out[3];
+    for (size_t pos = 0; pos < text.size();) pieces.emplace_back(out, zqhost::Utf8_For_Terminal_Into(text, &pos, out, 2));
+    EXPECT_EQ(pieces, (std::vector<std::string>{"a", "ß", "ü", "ä"}));
 }
 
 TEST(TextIn, TypedTextAsKeyCodes) {

@@ -198,25 +198,27 @@ std::string Numeric_Names(const std::vector<std::pair<int, int>> &rows) {
     return text;
 }
 
-// Values for a note, one a line with the line it stands on, as the file writes it and as it was
-// read ("Zeile 2: 1.245 = 1245"), so that the user sees the reading before the design takes it; the
-// first kNumbersNamed of them, then how many there are.
-std::string Values_Read(const std::vector<KeywordValueText> &values) {
+// A value of the file for a note: "Zeile 2: -85,0".
+std::string Shown_At(const KeywordValueText &v) { return "Zeile " + std::to_string(v.line) + ": " + v.text; }
+
+// Values for a note, one a line with the line it stands on, as the file writes it and, with read,
+// as it was read ("Zeile 2: 1.245 = 1245"), so that the user sees the reading before the design
+// takes it; the first kNumbersNamed of them, then how many there are.
+std::string Values_Named(const std::vector<KeywordValueText> &values, bool read) {
     std::string text;
     for (size_t i = 0; i < values.size(); ++i) {
         if (i == static_cast<size_t>(kNumbersNamed)) {
             text += "\n... (insgesamt " + std::to_string(values.size()) + " Werte)";
             break;
         }
-        char read[64];
-        std::snprintf(read, sizeof read, "%.15g", values[i].value);
-        text += "\nZeile " + std::to_string(values[i].line) + ": " + values[i].text + " = " + read;
+        text += "\n" + Shown_At(values[i]);
+        if (!read) continue;
+        char number[64];
+        std::snprintf(number, sizeof number, " = %.15g", values[i].value);
+        text += number;
     }
     return text;
 }
-
-// The value that shows a decimal sign, for a note: "Zeile 2: -85,0".
-std::string Shown_At(const KeywordValueText &v) { return "Zeile " + std::to_string(v.line) + ": " + v.text; }
 
 // The values read with thousands signs, each with its line, and the rule they were read by: the
 // file's decimal sign with a value that shows it, or (where values show both) the last of the two
@@ -230,7 +232,7 @@ std::string Thousands_Read(const KeywordBlock &b, const std::vector<KeywordValue
         head += "(Dezimalzeichen der Datei ist der Punkt, " + Shown_At(b.point_shown) + "):";
     else
         head += "(das letzte Komma oder der letzte Punkt ist das Dezimalzeichen):";
-    return head + Values_Read(values);
+    return head + Values_Named(values, true);
 }
 
 // The values of the open form ("1.245") where no value of the file shows its decimal sign: read
@@ -245,23 +247,15 @@ std::string Open_Read(const std::vector<KeywordValueText> &values) {
                        : !has('.') ? "ein Komma vor drei Ziffern wurde als Dezimalkomma"
                                    : "ein Komma oder Punkt vor drei Ziffern wurde als Dezimalzeichen";
     return std::string("Kein Wert der Datei zeigt ihr Dezimalzeichen;\n") + sign + " gelesen, nicht als Tausendertrennzeichen:" +
-           Values_Read(values);
+           Values_Named(values, true);
 }
 
 // A file whose values show the comma and the point as decimal signs: which values show them, and
 // the values of the open form that could be read either way (none of the file was taken).
 std::string Decimal_Signs_Refused(const KeywordBlock &b) {
-    std::string text = "Die Datei schreibt Dezimalzahlen mit Komma (" + Shown_At(b.comma_shown) + ") und mit Punkt (" +
-                       Shown_At(b.point_shown) + ");\nob ein Komma oder Punkt vor drei Ziffern ein Tausender- oder "
-                       "ein Dezimalzeichen ist, bleibt offen:";
-    for (size_t i = 0; i < b.open.size(); ++i) {
-        if (i == static_cast<size_t>(kNumbersNamed)) {
-            text += "\n... (insgesamt " + std::to_string(b.open.size()) + " Werte)";
-            break;
-        }
-        text += "\n" + Shown_At(b.open[i]);
-    }
-    return text;
+    return "Die Datei schreibt Dezimalzahlen mit Komma (" + Shown_At(b.comma_shown) + ") und mit Punkt (" +
+           Shown_At(b.point_shown) + ");\nob ein Komma oder Punkt vor drei Ziffern ein Tausender- oder "
+           "ein Dezimalzeichen ist, bleibt offen:" + Values_Named(b.open, false);
 }
 
 // The parts of a note, one after the other; nothing shown when all are empty.

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <string_view>
 
 #include "zqhost/platform.h"
@@ -14,25 +13,29 @@
 
 namespace {
 
-// Writes all of text to fd; false when the descriptor takes no more.
-bool Write_All(int fd, const std::string &text) {
-    const char *p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<size_t>(n);
+// Writes n bytes to fd; false when the descriptor takes no more.
+bool Write_All(int fd, const char *p, size_t n) noexcept {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<size_t>(w);
     }
     return true;
 }
 
 // A stream's bytes as they leave it. The stream hands on whole lines (line-buffered) or whole
-// calls (unbuffered), so a UTF-8 sequence of a path never comes in two pieces.
-ssize_t Write_Converted(void *cookie, const char *data, size_t size) {
+// calls (unbuffered), so a UTF-8 sequence of a path never comes in two pieces. The conversion takes
+// no memory: the note that memory has run out goes this way too.
+ssize_t Write_Converted(void *cookie, const char *data, size_t size) noexcept {
     const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
-    if (!Write_All(fd, zqhost::Utf8_For_Terminal(std::string_view(data, size)))) return -1;
+    const std::string_view text(data, size);
+    char buffer[512];
+    for (size_t pos = 0; pos < size;) {
+        const size_t n = zqhost::Utf8_For_Terminal_Into(text, &pos, buffer, sizeof buffer);
+        if (!Write_All(fd, buffer, n)) return -1;
+    }
     return static_cast<ssize_t>(size);
 }
 
@@ -40,7 +43,10 @@ FILE *Converting_Stream(int fd, int buffering) {
     cookie_io_functions_t io{};
     io.write = Write_Converted;
     FILE *f = fopencookie(reinterpret_cast<void *>(static_cast<intptr_t>(fd)), "w", io);
-    if (f) std::setvbuf(f, nullptr, buffering, buffering == _IONBF ? 0 : 1 << 16);
+    // Standard output's buffer is the program's own: a stream that takes its buffer from the heap
+    // when it first writes could not say that memory has run out.
+    static char line_buffer[1 << 16];
+    if (f) std::setvbuf(f, buffering == _IONBF ? nullptr : line_buffer, buffering, buffering == _IONBF ? 0 : sizeof line_buffer);
     return f;
 }
 

@@ -73,6 +73,10 @@ std::string Utf8_From_Cp850(std::string_view cp850);
 // stands. A line may hold both: a set name or a note of the program beside a path of the file
 // system, which the program keeps as the system's UTF-8 bytes.
 std::string Utf8_For_Terminal(std::string_view text);
+// The same into out without taking memory (a stream's writer may run when none is left): converts
+// from text[*pos] on as long as the next sign fits into size bytes, advances *pos past what it
+// converted and answers the bytes written (at least one sign where size is 4 or more).
+size_t Utf8_For_Terminal_Into(std::string_view text, size_t *pos, char *out, size_t size) noexcept;
 
 // The key codes of one typed sign: its bytes (128 to 255 for those above 0x7F), or
 // KEY_REFUSED_SIGN + sign for a sign without a form.
