@@ -63,13 +63,19 @@ void partial_factor_rows(FILE *f, const double *gc, const double *gs) {
     }
 }
 
+// The national κ1 falls from 0.0525 at d = 600 mm to 0.0375 at 800 mm, and the shear design takes
+// it so: a deep chord is retraced from the list only with that range.
+constexpr const char *kKappaRange = "              (f\x81r d > 600 mm: 0.0375 ab d = 800 mm, dazwischen linear)\n";
+
 // v_min as the design takes it (NAD_EC2_Min_Shear): its value, or its formula with the coefficient
 // the design multiplies by, "/γc" only where the design divides by the situation's γc.
 void v_min_row(FILE *f, const NadEC2MinShear &v) {
     if (v.constant)
         std::fprintf(f, "              \xC7\xCE\\min\xCEr = %-5.3lf                  \n", v.coefficient);
-    else if (v.over_gamma_c)
+    else if (v.over_gamma_c) {
         std::fprintf(f, "              \xC7\xCE\\min\xCEr = %6.4lf/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr  \n", v.coefficient);
+        std::fputs(kKappaRange, f);
+    }
     else
         std::fprintf(f, "              \xC7\xCE\\min\xCEr = %6.4lf k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr     \n", v.coefficient);
 }
@@ -319,6 +325,7 @@ void building_rows(FILE *f, const NadEC2Params &r) {
         else
             std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %6.4lf k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr  ", v_l_min.coefficient);
         std::fputs("             \n", f);
+        if (v_l_min.over_gamma_c) std::fputs(kKappaRange, f);
         std::fprintf(f, "              k\xCE\\l1\xCEr = %4.2lf                                 \n", r.k_l1);
         if (constant(r.form_nu_l))
             std::fprintf(f, " 11.6.1(2)    \xC7\xCE\\l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                 ", r.nu_l_shear);

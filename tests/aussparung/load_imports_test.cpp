@@ -458,7 +458,7 @@ TEST_F(LoadImport, DecimalAndThousandsSignsAreReadByTheFileAndSaid) {
 }
 
 // The values a note names are those of the rows taken: a row left out for a value no table holds
-// takes its thousands value out of the note; more than twelve values are counted.
+// takes its thousands value out of the note; every value taken is named, the thirteenth as well.
 TEST_F(LoadImport, TheNoteNamesTheThousandsValuesOfTheRowsTaken) {
     std::string file = "#S\n0,5 1.000 1e39 LK zu gross\n";
     for (int i = 1; i <= 13; ++i) file += "0,5 " + std::to_string(i) + ".000 0 LK" + std::to_string(i) + "\n";
@@ -472,8 +472,8 @@ TEST_F(LoadImport, TheNoteNamesTheThousandsValuesOfTheRowsTaken) {
     const std::string note = Notes()[0];
     EXPECT_EQ(note.find("Zeile 2: 1.000"), std::string::npos) << note;
     EXPECT_NE(note.find("Zeile 3: 1.000 = 1000\n"), std::string::npos) << note;
-    EXPECT_NE(note.find("Zeile 14: 12.000 = 12000\n... (insgesamt 13 Werte)"), std::string::npos) << note;
-    EXPECT_EQ(note.find("13.000"), std::string::npos) << note;
+    EXPECT_NE(note.find("Zeile 14: 12.000 = 12000\nZeile 15: 13.000 = 13000"), std::string::npos) << note;
+    EXPECT_EQ(note.find("insgesamt"), std::string::npos) << note;
 }
 
 // A file that does not open is said once, by the dialog, with the reason: no second note about a

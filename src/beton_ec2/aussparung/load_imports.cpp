@@ -203,18 +203,15 @@ std::string Shown_At(const KeywordValueText &v) { return "Zeile " + std::to_stri
 
 // Values for a note, one a line with the line it stands on, as the file writes it and, with read,
 // as it was read ("Zeile 2: 1.245 = 1245"), so that the user sees the reading before the design
-// takes it; the first kNumbersNamed of them, then how many there are.
+// takes it. Every value is named, however many: a value read a thousand times too small or too
+// large is a load on the unsafe side or a design far off, and the note scrolls where it is long.
 std::string Values_Named(const std::vector<KeywordValueText> &values, bool read) {
     std::string text;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i == static_cast<size_t>(kNumbersNamed)) {
-            text += "\n... (insgesamt " + std::to_string(values.size()) + " Werte)";
-            break;
-        }
-        text += "\n" + Shown_At(values[i]);
+    for (const KeywordValueText &v : values) {
+        text += "\n" + Shown_At(v);
         if (!read) continue;
         char number[64];
-        std::snprintf(number, sizeof number, " = %.15g", values[i].value);
+        std::snprintf(number, sizeof number, " = %.15g", v.value);
         text += number;
     }
     return text;
