@@ -507,8 +507,10 @@ TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     Write(project_ / "UZ04_01.INP", input);
     ASSERT_EQ(Batch("UZ04"), 1);
     oli = Read(project_ / "UZ04_01.OLI");
+    // The list keeps the program's code page 850; the run's line is UTF-8, as a terminal reads it.
     const std::string missing = "Nationaler Anhang \"\x99sterreich\" nicht verwendbar (nicht vorhanden), verwendet: Deutschland";
-    EXPECT_EQ(output_, "Position UZ04: " + missing + "\n");
+    EXPECT_EQ(output_, "Position UZ04: Nationaler Anhang \"\xC3\x96sterreich\" nicht verwendbar (nicht vorhanden), "
+                       "verwendet: Deutschland\n");
     EXPECT_NE(oli.find(missing + " !"), std::string::npos) << Shown(oli);
     EXPECT_NE(oli.find(", NA: Deutschland\n"), std::string::npos);
     EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 18.84 cm\xFD/m"), std::string::npos);

@@ -640,6 +640,8 @@ int start_run(int argc, char **argv) {
 }  // namespace
 
 int Aussparung_Main(int argc, char **argv) {
+    // The program's texts are code page 850; the terminal and the environment's log read UTF-8.
+    Plat_Terminal_Utf8();
     Plat_Catch_Stop_Signals(end_on_signal);
     Plat_Set_Out_Of_Memory_Cleanup(clean_up_after_memory);
     // Memory may run out from the first step on, the reading of the arguments included; what

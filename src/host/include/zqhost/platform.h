@@ -262,6 +262,11 @@ int Plat_Split_Path(const char *path, char *dir, int dir_size, char *name, int n
 char *Plat_Getcwd(char *buf, int size);
 // getenv with the table of KVEGetEnv.
 const char *Plat_Getenv(const char *name);
+// Standard output and standard error as a terminal reads them: from here on every text written to
+// them is handed on as UTF-8 (Utf8_For_Terminal: the program's code page 850 converted, the UTF-8
+// of a path as it stands). Standard output is line-buffered, standard error unbuffered. Called once,
+// at the start of the program.
+void Plat_Terminal_Utf8(void);
 // Runs argv[0] with the vector (no shell), standard output and error into log_path (null: the
 // layer's standard output), waits. The log is made new (an earlier one, a regular file of one name,
 // removed first); where something else stands under its name the output is dropped and that stays
