@@ -143,7 +143,8 @@ int save_mark_state(const char **why, PlatFileId *id = nullptr) {
 // line on standard output at once and, in a window run, in a note once the window is open.
 enum LeftAloneKind {
     LEFT_JOURNAL,
-    LEFT_OLD_JOURNAL,
+    LEFT_OVERTAKEN_JOURNAL,
+    LEFT_OLDER_JOURNAL,
     LEFT_KEPT_COPY,
     LEFT_SAVE_MARK,
     LEFT_IMPORT_LOG,
@@ -160,6 +161,10 @@ const LeftAloneText kLeftAlone[] = {
     {"Journal einer abgebrochenen Ausgabe von Druckliste und Plandatei, die seitdem nicht mehr so im Ordner "
      "stehen",
      {"ist das Journal einer abgebrochenen Ausgabe von Druckliste", "und Plandatei, die nicht mehr so im Ordner stehen"}},
+    {"Journal einer aelteren Version dieses Programms fuer Druckliste und Plandatei, das diese Version nicht "
+     "ausfuehrt",
+     {"ist ein Journal einer älteren Version dieses Programms für"_cp,
+      "Druckliste und Plandatei, das diese Version nicht ausführt"_cp}},
     {"keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat",
      {"ist keine Kopie, die dieses Programm von Druckliste", "oder Plandatei behalten hat"}},
     {"keine Marke einer Sicherung dieses Programms", {"ist keine Marke einer Sicherung", "dieses Programms"}},
@@ -185,10 +190,14 @@ void tell_left_alone(const char *file, int kind, const char *why) {
     left_alone.push_back({file, why ? why : "", kind});
 }
 
-// A file of the journal's name form that is not a journal of this position's joint commit, or one
-// whose files have changed since.
+// A file of the journal's name form that is not a journal of this position's joint commit, one
+// whose files have changed since, or one of the oldest format.
 void journal_left_alone(const char *file, int kind, const char *why) {
-    tell_left_alone(file, kind == PLAT_JOURNAL_OVERTAKEN ? LEFT_OLD_JOURNAL : LEFT_JOURNAL, why);
+    tell_left_alone(file,
+                    kind == PLAT_JOURNAL_OVERTAKEN ? LEFT_OVERTAKEN_JOURNAL
+                    : kind == PLAT_JOURNAL_OLDER   ? LEFT_OLDER_JOURNAL
+                                                   : LEFT_JOURNAL,
+                    why);
 }
 
 // Something under the name form of a temporary file that is no file a killed writer left.
