@@ -327,6 +327,48 @@ TEST_F(BatchRun, AnUnreadableInputWritesNoPrintListAndSaysWhy) {
     }
 }
 
+// A real value of the input beyond its range (the share of V in the compression chord, the basic
+// reinforcement of the upper chord, the drawing's scale) is a read error as the other refusals are:
+// status 1, the old list as it was, one line naming the input file; no list with "nan" or "inf".
+TEST_F(BatchRun, ARealValueBeyondItsRangeIsAReadError) {
+    const std::string example = Read(project_ / "UZ04_01.INP");
+    struct Case {
+        const char *what;
+        int line, value;  // the value's line of the file and its place on it (from 1)
+        const char *text;
+    } cases[] = {
+        {"share of V 1e308", 13, 2, "1e308"},
+        {"share of V 5 (500 %)", 13, 2, "5"},
+        {"A_so,0 1e308", 13, 5, "1e308"},
+        {"A_so,0 negative", 13, 5, "-0.5"},
+        {"drawing scale 1e308", 24, 6, "1e308"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::istringstream lines(example);
+        std::string input, line;
+        for (int n = 1; std::getline(lines, line); ++n) {
+            if (n == c.line) {
+                std::istringstream words(line);
+                std::vector<std::string> values;
+                for (std::string w; words >> w;) values.push_back(w);
+                ASSERT_GE(values.size(), static_cast<size_t>(c.value));
+                values[static_cast<size_t>(c.value) - 1] = c.text;
+                line.clear();
+                for (const std::string &v : values) line += " " + v;
+            }
+            input += line + "\n";
+        }
+        Write(project_ / "UZ04_01.INP", input);
+        Write(project_ / "UZ04_01.OLI", "alte Druckliste\n");
+        EXPECT_EQ(Batch("UZ04"), 1);
+        EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), "alte Druckliste\n");
+        EXPECT_NE(output_.find((project_ / "UZ04_01.INP").string() + " kann nicht gelesen werden (Lesefehler)"),
+                  std::string::npos)
+            << output_;
+    }
+}
+
 // An input file or an annex set file that is there but cannot be opened is a read error, never a
 // new position or the EC values: status 1, the old print list and plot file as they were, one line
 // naming the file and the reason, the position's lock let go and no temporary file left. The
