@@ -22,7 +22,6 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -944,21 +943,6 @@ long Blocked_In(pid_t pid, std::string &opened) {
     return number;
 }
 
-// The journal of UZ04's commit with the digests taken out of its lines of identities, as the older
-// format writes them ("a b c d e f" becomes "a b d e", "a b c - - -" becomes "a b - -").
-std::string Without_Digests(const std::string &journal) {
-    const size_t names_end = journal.find('\n', journal.find('\0'));
-    std::string older = journal.substr(0, names_end + 1);
-    std::istringstream lines(journal.substr(names_end + 1));
-    for (std::string line; std::getline(lines, line) && line != "end";) {
-        std::istringstream words(line);
-        std::string w[6];
-        for (std::string &x : w) words >> x;
-        older += w[0] + " " + w[1] + " " + w[3] + " " + w[4] + "\n";
-    }
-    return older + "end\n";
-}
-
 // A batch run killed at one of its commit's renames leaves its journal; here it stands as a writer
 // that wrote it in place left it when a kill stopped it half-way (empty, or cut inside its lines of
 // identities, the commit stopped before any rename), or as one of the older format without digests
@@ -975,7 +959,8 @@ TEST_F(CutRun, JournalsCutShortOrOfTheOlderFormatAreSettledWithoutAWord) {
         {"empty", "joint-rename:1", [](const std::string &) { return std::string(); }, false},
         {"cut inside its identities", "joint-rename:1", [](const std::string &j) { return j.substr(0, j.size() - 20); },
          false},
-        {"of the older format", "joint-rename:2", Without_Digests, true},
+        {"of the older format", "joint-rename:2", [](const std::string &j) { return zq_test::Journal_Of_Older_Format(j); },
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +87,15 @@ std::string Journal_In(const TempDir &t) {
     for (const std::string &name : Names_In(t.str()))
         if (name.rfind("list.oli.commit", 0) == 0) return name;
     return "";
+}
+
+// The journal a commit stopped before its rename number `rename` leaves, its writer gone: its name
+// in t, or an empty name when there is none.
+std::string Journal_Of_Killed_Commit(const TempDir &t, int rename) {
+    const pid_t writer = Commit_Stopped_Before_Rename(t, rename);
+    if (writer <= 0) return "";
+    End(writer);
+    return Journal_In(t);
 }
 
 // A commit cut between its two renames (the new list in place, the new plot file still under its
@@ -193,24 +201,6 @@ TEST(CommitJournal, ACutCommitIsFinishedOnlyOverTheFilesItLeft) {
     }
 }
 
-// The journal's text with its lines of identities in the older format, inode and size of each file
-// without the digest ("a b c d e f" becomes "a b d e", "a b c - - -" becomes "a b - -"), or without
-// any identities, as the oldest format has it.
-std::string Older_Format(const std::string &journal, bool without_identities) {
-    const size_t names_end = journal.find('\n', journal.find('\0'));
-    std::string older = journal.substr(0, names_end);
-    if (without_identities) return older + "end\n";
-    older += '\n';
-    std::istringstream lines(journal.substr(names_end + 1));
-    for (std::string line; std::getline(lines, line) && line != "end";) {
-        std::istringstream words(line);
-        std::string w[6];
-        for (std::string &x : w) words >> x;
-        older += w[0] + " " + w[1] + " " + w[3] + " " + w[4] + "\n";
-    }
-    return older + "end\n";
-}
-
 // A journal cut short, as a writer that wrote it in place left it when a kill stopped it half-way
 // (empty, inside its head, inside a name, after its names, inside its identities, inside its end),
 // never let a name change: the next holder of the lock takes it back without a word, and with the
@@ -248,10 +238,7 @@ TEST(CommitJournal, AJournalCutShortBeforeAnyRenameIsTakenBack) {
         SCOPED_TRACE(c.what);
         TempDir t;
         said.clear();
-        const pid_t writer = Commit_Stopped_Before_Rename(t, c.rename);
-        ASSERT_GT(writer, 0);
-        End(writer);
-        const std::string journal = Journal_In(t);
+        const std::string journal = Journal_Of_Killed_Commit(t, c.rename);
         ASSERT_FALSE(journal.empty());
         Write(t / journal, c.cut(Slurp(t / journal)));
         const std::vector<std::string> before = Names_In(t.str());
@@ -298,12 +285,9 @@ TEST(CommitJournal, JournalsOfOlderFormatsAreReadAsTheyWereWritten) {
         SCOPED_TRACE(c.what);
         TempDir t;
         said.clear();
-        const pid_t writer = Commit_Stopped_Before_Rename(t, 2);
-        ASSERT_GT(writer, 0);
-        End(writer);
-        const std::string journal = Journal_In(t);
+        const std::string journal = Journal_Of_Killed_Commit(t, 2);
         ASSERT_FALSE(journal.empty());
-        Write(t / journal, Older_Format(Slurp(t / journal), c.without_identities));
+        Write(t / journal, zq_test::Journal_Of_Older_Format(Slurp(t / journal), c.without_identities));
         const std::string list = t / "list.oli", plot = t / "plot.spf";
         if (c.newer_pair) {
             FILE *l = Plat_Safe_Open(list.c_str(), "w");

@@ -138,14 +138,16 @@ bool Take(FILE *stream, SafeFile &out) {
 unsigned temp_counter = 0;
 
 // Makes the temporary file "<target>.tmp<pid>-<n>" with a name no other file has (O_EXCL), with the
-// permissions of a new file (umask applied) or those of the file it replaces.
+// permissions of a new file (umask applied) or those of the file it replaces. Its name is held
+// before the file exists: memory that runs out then leaves no file behind. Nothing allocates once
+// the file exists.
 int Create_Temp(const std::string &target, std::string &temp) {
     char name[PATH_MAX];
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (!Next_Temp_Name(target.c_str(), name, sizeof name)) return -1;
-        const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = name;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            temp = name;
             struct stat st;
             if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
                 (void)::fchmod(fd, st.st_mode & 07777);
