@@ -1441,6 +1441,10 @@ protected:
             if (script) setenv("ZQHOST_SCRIPT", file.c_str(), 1);
             const zq_test::CallKill kill = zq_test::Run_Killed_At_Call(args, root_ / "killed.log", pause_at, Pause_File(), n);
             unsetenv("ZQHOST_SCRIPT");
+            if (kill.status == zq_test::kUntraceable) {
+                untraceable_ = true;
+                return 0;
+            }
             if (!kill.killed) {
                 EXPECT_EQ(kill.status, 1) << Read(root_ / "killed.log");
                 return n - 1;
@@ -1464,6 +1468,7 @@ protected:
         return 0;
     }
     std::string input_85_, list_85_, plot_85_;
+    bool untraceable_ = false;  // the system lets no process be traced here
 };
 
 }  // namespace
@@ -1471,12 +1476,16 @@ protected:
 // A batch run killed at every call from its list and plot file written, not yet in place, to its
 // end (the tracer sees every file and folder synced on the way).
 TEST_F(KilledCommit, ABatchRunKilledAtAnySystemCallOfItsCommitLeavesWhatTheNextRunSettles) {
-    EXPECT_GT(Kill_At_Every_Call(nullptr, "list-written", false), 10);
+    const int calls = Kill_At_Every_Call(nullptr, "list-written", false);
+    if (untraceable_) GTEST_SKIP() << "the system lets no process be traced (ptrace)";
+    EXPECT_GT(calls, 10);
 }
 
 // A window's save killed at every call from its mark made through the commit of its input up to the
 // first byte of its list, and from its list and plot file written to the run's end.
 TEST_F(KilledCommit, AWindowsSaveKilledAtAnySystemCallOfItsCommitLeavesWhatTheNextRunSettles) {
-    EXPECT_GT(Kill_At_Every_Call(kHeightSaved, "save-begun", true), 10);
+    const int input_calls = Kill_At_Every_Call(kHeightSaved, "save-begun", true);
+    if (untraceable_) GTEST_SKIP() << "the system lets no process be traced (ptrace)";
+    EXPECT_GT(input_calls, 10);
     EXPECT_GT(Kill_At_Every_Call(kHeightSaved, "list-written", false), 10);
 }

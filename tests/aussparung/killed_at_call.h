@@ -20,6 +20,9 @@
 
 namespace zq_test {
 
+// The status of a child that the system does not let be traced (a container without ptrace).
+constexpr int kUntraceable = 126;
+
 struct CallKill {
     bool killed = false;  // killed at call n; else the run ended before it, with status
     int status = -1;      // exit status, or 128 + the signal that ended it
@@ -81,7 +84,7 @@ inline CallKill Run_Killed_At_Call(const std::vector<std::string> &args, const s
         // A traced process cannot be stopped by the leak checker's own tracer at its end.
         const char *asan = std::getenv("ASAN_OPTIONS");
         setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kUntraceable);
         execv(argv[0], argv.data());
         _exit(127);
     }
