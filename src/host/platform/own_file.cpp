@@ -3,7 +3,8 @@
 // at, read, made, written and removed only as the very file the program made. Never through a
 // link, a second name of a file elsewhere (a hard link) or a FIFO put under the name: the program
 // would rename a stranger's file into place, append to it, truncate it or wait on it as if it
-// were its own.
+// were its own. Also the one loop that writes a file's bytes by descriptor, for these files and the
+// journal of a commit.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
