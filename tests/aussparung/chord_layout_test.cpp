@@ -104,7 +104,7 @@ protected:
 // far less than the printed 0.01 cm².
 constexpr double kSameSteel = 0.001;
 
-// The three positions as the issue worked them by hand (German annex, B500 with k = 1.05 at 25 ‰,
+// The three positions worked by hand (German annex, B500 with k = 1.05 at 25 ‰,
 // the bars not net of concrete). The equal layers by the resistance calculation above, bisected on
 // the area until both ends reach λ = 1:
 //  - LM01, upper chord 30 × 13 cm, layers 3.5 / 3.0 cm, C45/55, A_s,max = 0.08·390 = 31.20 cm²:

@@ -122,12 +122,13 @@ void field(int area, int x, int y, double *value, const char *format, int *activ
     Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
 }
 
-// One row of the left column: label, symbol with index, field and unit.
+// One row of the left column: label, symbol with index, field (0 to max, the bound the input file
+// holds the value to) and unit.
 void value_row(int area, int x, int y, const char *label, const char *letter, const char *index,
-               double *value, const char *format, const char *unit, int *active) {
+               double *value, const char *format, const char *unit, double max, int *active) {
     text(area, x, y, label);
     Add_Indexed_Label(area, x + kSymbolX, y, letter, index, C().black);
-    field(area, x + kFieldX, y, value, format, active);
+    field(area, x + kFieldX, y, value, format, active, -1, nullptr, false, max);
     if (unit) text(area, x + kUnitX, y, unit);
 }
 
@@ -252,6 +253,7 @@ void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int e
         Add_Text_to_SVA(area, sx, *y, "\xC0", 4096, colour, 0);
         Add_Text_to_SVA(area, sx + 8, *y + 2, sub, 4098, colour, 0);
         Add_Float_to_SVA(area, fx, *y, value, "%6.2f", 4096, colour, fields);
+        Set_Float_Limits_of_SVA(area, 0, SAFETY_FACTOR_MAX, 0, "Teilsicherheitsbeiwert");
         Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
     };
     for (const State &s : states) {
@@ -348,13 +350,17 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
     Add_Choice_to_SVA(area, x + kChoiceX, y, lists.steel, kFont, 10, 12, &m->steel_type_top, active);
     y += row;
     if (steel_user) {
-        value_row(area, x, y, "Streckgrenze", "f", "yk", &m->fyk_top, "%6.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Streckgrenze", "f", "yk", &m->fyk_top, "%6.1f", "N/mm²"_cp, MODEL_STRENGTH_MAX,
+                  active);
         y += row;
-        value_row(area, x, y, "Zugfestigkeit", "f", "tk", &m->ftk_top, "%6.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Zugfestigkeit", "f", "tk", &m->ftk_top, "%6.1f", "N/mm²"_cp, MODEL_STRENGTH_MAX,
+                  active);
         y += row;
-        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "su", &m->eps_ud_top, "%6.1f", "ë"_cp, active);
+        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "su", &m->eps_ud_top, "%6.1f", "ë"_cp, MODEL_STRAIN_MAX,
+                  active);
         y += row;
-        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "s", &m->Es_top, "%10.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "s", &m->Es_top, "%10.1f", "N/mm²"_cp,
+                  MODEL_MODULUS_MAX, active);
         y += row;
     }
     const char *concrete_label = concrete_user ? "Beton (nicht zugfestes Material)"
@@ -364,22 +370,25 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
     Add_Choice_to_SVA(area, x + kChoiceX, y, lists.concrete, kFont, 10, 34, &m->concrete_class, active);
     y += row;
     if (lightweight || concrete_user) {
-        value_row(area, x, y, "Trockenrohdichte", "╦"_cp, "c", &m->density, "%6.1f", "kg/m·"_cp, active);
+        value_row(area, x, y, "Trockenrohdichte", "╦"_cp, "c", &m->density, "%6.1f", "kg/m·"_cp,
+                  MODEL_DENSITY_MAX, active);
         y += row;
     }
     if (concrete_user) {
         value_row(area, x, y, "charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f",
-                  "N/mm²"_cp, active);
+                  "N/mm²"_cp, MODEL_STRENGTH_MAX, active);
         y += row;
         value_row(area, x, y, "Dehnung bei Erreichen der Festigkeit", "¥"_cp, "c2", &m->eps_c2,
-                  "%6.2f", "ë"_cp, active);
+                  "%6.2f", "ë"_cp, MODEL_STRAIN_MAX, active);
         y += row;
-        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "cu2", &m->eps_cu2, "%6.2f", "ë"_cp, active);
+        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "cu2", &m->eps_cu2, "%6.2f", "ë"_cp, MODEL_STRAIN_MAX,
+                  active);
         y += row;
         value_row(area, x, y, "Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->n, "%6.2f",
-                  nullptr, active);
+                  nullptr, MODEL_EXPONENT_MAX, active);
         y += row;
-        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "cm", &m->Ecm, "%10.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "cm", &m->Ecm, "%10.1f", "N/mm²"_cp,
+                  MODEL_MODULUS_MAX, active);
         y += row;
     }
     y += group;

@@ -502,7 +502,7 @@ int run_position(PositionContext *context) {
         }
         if (save_cut) {
             // The list of the saved input completes the cut save; the environment's log says so.
-            if (written) Mark_Position_Save(SAVE_DONE);  // a batch run keeps no copies to drop
+            if (written) Save_Mark_Done();  // a batch run keeps no copies to drop
             std::fprintf(stderr,
                          written ? "Position %s: die letzte Sicherung war unterbrochen; die Druckliste ist jetzt "
                                    "die der gespeicherten Eingabe\n"

@@ -1,5 +1,8 @@
-// Text from outside as code page 850: one sign at a time, its font byte, else its nearest plain
-// form, else refused.
+// Text between the program's code page 850 and the world outside. In: UTF-8 or Windows-1252 (the
+// coding told from the bytes), one sign at a time as its font byte, else its nearest plain form,
+// else refused and named. Out: UTF-8 of code page 850 text. Typing: the key codes that put a sign
+// or a text into a field. Messages: control signs shown by their codes, the names of refused signs
+// and the note for a key whose sign the font lacks.
 #include "zqhost/text_in.h"
 
 #include <cstdio>
