@@ -104,7 +104,10 @@ struct Key {
 struct GuiState {
     bool initialised = false;
     bool grafik = false;
-    std::vector<Sheet> sheets;
+    // The stack of sheets, the top one last. A deque keeps every sheet in its place in memory
+    // while sheets above it come and go: a wait point holds on to its sheet while a box, a help
+    // page or a question is shown over it and removed again.
+    std::deque<Sheet> sheets;
     int next_handle = 1;
     bool no_frame_next = false;
     int base_x1 = 0, base_y1 = 0, base_x2 = 0, base_y2 = 0;

@@ -12,6 +12,7 @@
 #include "gui/fonts.h"
 #include "gui/gui.h"
 #include "gui/screen.h"
+#include "gui/sheet_parts.h"
 #include "platform/layer.h"
 
 using namespace zqhost::detail;
@@ -86,6 +87,9 @@ void Apply(Event &ev) {
             g.dev_y = ev.y;
             (ev.button == 2 ? g.dev_right : g.dev_left) = true;
             g.last_press_input = g.input_count;
+            // Whichever wait takes the press (the sheet's, an area's hover, an edit's), the
+            // keyboard's focus goes where the person pressed.
+            Focus_Follows_Press(ev.x, ev.y);
             break;
         case EventKind::Release:
             g.dev_x = ev.x;

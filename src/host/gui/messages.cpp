@@ -138,9 +138,10 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
     text.y2 = text.y1 + rows * kLineHeight - 1;
     s.elements.push_back(text);
     g.sheets.push_back(std::move(s));
+    const Sheet &box = g.sheets.back();
     Activate_Prop_Sheet();
     const int code = Run_Sheet(who);
-    record.unattended = Top_Sheet()->answered_unattended;
+    record.unattended = box.answered_unattended;
     Undefine_Prop_Sheet();
     Present(true);
     return std::clamp(code - 1, 0, static_cast<int>(buttons.size()) - 1);

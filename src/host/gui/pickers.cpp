@@ -190,7 +190,7 @@ int KVEGetFileNameEx(KveWord *state) {
     Set_Windows_Break_Button(kChooserBreak);
     std::vector<std::string> names;
     auto show_folder = [&]() {
-        Sheet &top = *Top_Sheet();
+        Sheet &top = *s;
         Element &label = top.elements[folder_label];
         std::error_code ec;
         std::filesystem::path shown = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, ec), ec);
@@ -234,8 +234,7 @@ int KVEGetFileNameEx(KveWord *state) {
         if (code == kChooserList && selected >= 0 && selected < static_cast<int>(names.size())) {
             // Return on a row the keys chose: a folder opens, a file is taken and confirmed, as a
             // click on the row and OK do.
-            const Sheet &top = *Top_Sheet();
-            const bool by_key = top.focus == list && top.focus_shown;
+            const bool by_key = s->focus == list && s->focus_shown;
             const std::string &n = names[static_cast<size_t>(selected)];
             if (n.back() == '/') {
                 dir = n == "../" ? (dir == "." ? ".." : dir + "/..") : (dir == "." ? n.substr(0, n.size() - 1) : dir + "/" + n.substr(0, n.size() - 1));
@@ -244,8 +243,8 @@ int KVEGetFileNameEx(KveWord *state) {
                 picked = n;
                 picked_shown = zqhost::Cp850_From_Outside(n, nullptr);
                 std::snprintf(field, sizeof field, "%s", picked_shown.c_str());
-                for (Element &e : Top_Sheet()->elements)
-                    if (e.kind == ElemKind::Text) Draw_Element(*Top_Sheet(), e);
+                for (Element &e : s->elements)
+                    if (e.kind == ElemKind::Text) Draw_Element(*s, e);
                 confirm = by_key;
             }
         }

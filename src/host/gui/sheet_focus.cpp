@@ -150,14 +150,12 @@ void Hide_Focus(Sheet &s) {
 void Edit_Focus_Field(Sheet &s, Element &e, bool framed_after) {
     const int handle = e.handle;
     Edit_Field(s, e);
-    // A note about the value (a box) may have come and gone: the sheet is found anew. Tab and
-    // Shift+Tab that ended the edit move on at the next wait; another key leaves the field framed
-    // when the keys had brought the focus there.
-    Sheet *top = Top_Sheet();
-    if (!top || top->focus != handle) return;
-    if (LAST_SHEET_EDIT_KEY == KEY_TAB) top->focus_move = 1;
-    else if (LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB) top->focus_move = -1;
-    else if (framed_after) Show_Focus(*top);
+    // Tab and Shift+Tab that ended the edit move on at the next wait; another key (Return, Esc, a
+    // press elsewhere) leaves the focus at the field, framed when the keys had brought it there.
+    if (s.focus != handle) return;
+    if (LAST_SHEET_EDIT_KEY == KEY_TAB) s.focus_move = 1;
+    else if (LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB) s.focus_move = -1;
+    else if (framed_after) Show_Focus(s);
 }
 
 bool Focus_Takes(Sheet &s, int key) {
@@ -239,10 +237,13 @@ bool Pending_Focus_Move(Sheet &s, int &code, std::string &how) {
     return Enter_Focus(s, dir, code, how);
 }
 
-void Focus_Pressed(Sheet &s, const Element *e) {
-    Hide_Focus(s);
-    s.focus_move = 0;
-    if (e && Is_Stop(s, *e)) s.focus = e->handle;
+void Focus_Follows_Press(int x, int y) {
+    Sheet *s = Top_Sheet();
+    if (!s || !s->active) return;
+    const Element *e = Inside(*s, x, y) ? Hit(*s, x, y) : nullptr;
+    Hide_Focus(*s);
+    s->focus_move = 0;
+    if (e && Is_Stop(*s, *e)) s->focus = e->handle;
 }
 
 }  // namespace zqhost::detail
