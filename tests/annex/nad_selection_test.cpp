@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,11 +221,28 @@ TEST_F(NadSheets, TheWarningLeadsOnToTheSelection) {
     EXPECT_TRUE(s.failures().empty());
 }
 
-TEST_F(NadSheets, TheWarningClosedByItsOkLeavesGermanyActive) {
-    s.click_element(Elem::Ok);
-    EXPECT_EQ(Set_Active_NAD("Bayern"), 0);
-    EXPECT_STREQ(Get_Active_NADName(), "Deutschland");
-    EXPECT_EQ(s.sheets_defined().size(), 1u);
+// The warning only tells: its OK, its close cross and Esc each end it the same way, with
+// "Deutschland" active and no sheet after it.
+TEST_F(NadSheets, TheWarningClosedByOkCrossOrEscLeavesGermanyActive) {
+    const struct {
+        const char *how;
+        std::function<void(Session &)> close;
+    } ways[] = {
+        {"OK", [](Session &x) { x.click_element(Elem::Ok); }},
+        {"the close cross", [](Session &x) { x.click_element(Elem::Close); }},
+        {"Esc", [](Session &x) { x.key("Esc"); }},
+    };
+    size_t shown = 0;
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.how);
+        w.close(s);
+        EXPECT_EQ(Set_Active_NAD("Bayern"), 0);
+        EXPECT_STREQ(Get_Active_NADName(), "Deutschland");
+        ASSERT_EQ(s.sheets_defined().size(), ++shown);
+        EXPECT_EQ(s.sheets_defined().back().title, "Warnung");
+        EXPECT_TRUE(s.queue_empty());
+    }
+    EXPECT_TRUE(s.failures().empty());
 }
 
 }  // namespace
