@@ -312,6 +312,11 @@ void Fill_Events() {
                 g.queue.pop_front();
                 Set_Virtual_Time(true, it.value);
                 break;
+            case ItemKind::Act:
+                g.queue.pop_front();
+                Note("test step");
+                if (it.act) it.act();
+                break;
             case ItemKind::ExpectExit:
             case ItemKind::Answer:
             case ItemKind::ChooseFile:

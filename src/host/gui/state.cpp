@@ -459,6 +459,13 @@ Session &Session::set_time(long ms) {
     return *this;
 }
 
+Session &Session::act(std::function<void()> fn) {
+    Item it;
+    it.kind = ItemKind::Act;
+    it.act = std::move(fn);
+    return push(std::move(it));
+}
+
 const std::vector<std::string> &Session::transcript() const { return Transcript(); }
 const std::vector<BoxRecord> &Session::boxes() const { return Gui().boxes; }
 const std::vector<SheetRecord> &Session::sheets_defined() const { return Gui().sheets_defined; }
