@@ -153,8 +153,8 @@ struct ChooserSheet {
             if (!Is_Folder(to)) {
                 const fs::path near = Nearest_Folder(to);
                 Note("chooser: folder gone " + to.string());
-                Note_Box("Dateiname", {"Der Ordner", Shown(to), "ist nicht mehr vorhanden. Gezeigt wird der nächste"_cp,
-                                       "Ordner darüber, der da ist:"_cp, Shown(near)});
+                Note_Box("Dateiname", {"Der Ordner", Shown(to), "ist nicht mehr vorhanden.",
+                                       "Gezeigt wird der nächste Ordner darüber, der da ist:"_cp, Shown(near)});
                 to = near;
             }
             std::error_code ec;
