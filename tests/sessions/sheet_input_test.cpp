@@ -282,6 +282,15 @@ const InputCase kCases[] = {
      "key End\nexpect-text \"0,00;262,40;408,70;LK1 g+q Feld 1 max V\"\n"
      "screenshot help-register2-end\nkey Enter\n" ENDE_DISCARD,
      "1280x768"},
+    // On a laptop's screen of 1366 x 768 the two rows of register 1's results stand in the page's
+    // view under the section picture, which takes the room left above them: a double-T beam as it
+    // opens, and a T beam made tall and narrow (h = 120 cm, b_p = 50 cm), its results designed anew.
+    {"Register1ResultsOfADoubleTBeamInViewAt768", "DT01",
+     "expect-text \"max\"\nscreenshot results-double-t-768\n" ENDE_DISCARD, "1366x768"},
+    {"Register1ResultsOfATallTBeamInViewAt768", "PB01",
+     "click-text \"Gesamthöhe/Stegbreite\" 228 -4\ntype \"120\"\nkey Enter\nkey Esc\n"
+     "click-text \"Plattendicke/-breite\" 352 -4\ntype \"50\"\nkey Enter\nkey Esc\n"
+     "expect-text \"max\"\nscreenshot results-tall-t-768\n" ENDE_DISCARD, "1366x768"},
     // Register 2 says why two methods of the list are grey, beside the list and while it is open.
     {"WhyAMethodIsGrey", "UZ04",
      "click-element register=2\n"
