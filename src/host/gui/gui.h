@@ -249,6 +249,9 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
 
 // A note with an OK button (recorded as a box of kind "note").
 void Note_Box(const std::string &title, const std::vector<std::string> &lines);
+// What a program the run waited for said on its standard output (UTF-8), as a note titled with
+// the program's name.
+void Show_Tool_Said(const std::string &program, const std::string &said);
 
 // ---- Scripts ----------------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "gui/screen.h"
 #include "gui/sheet_parts.h"
 #include "platform/layer.h"
+#include "zqhost/text_in.h"
 
 using namespace zqhost::detail;
 
@@ -220,6 +221,14 @@ void Quit_Message(void) {
 void PrintMessage(const char *text) { Box("note", "", Split_Lines(text), {"OK"}, 0, 0); }
 
 void zqhost::detail::Note_Box(const std::string &title, const std::vector<std::string> &lines) {
+    Box("note", title, lines, {"OK"}, 0, 0);
+}
+
+void zqhost::detail::Show_Tool_Said(const std::string &program, const std::string &said) {
+    std::string title = program;
+    if (title.size() > 4 && Same_Name_Ignoring_Case(title.substr(title.size() - 4), ".exe")) title.resize(title.size() - 4);
+    std::vector<std::string> lines = Split_Lines(zqhost::Cp850_From_Outside(said, nullptr).c_str());
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
     Box("note", title, lines, {"OK"}, 0, 0);
 }
 

@@ -107,6 +107,7 @@ void Ensure_Init() {
     GuiState &g = Gui();
     if (g.initialised) return;
     g.initialised = true;
+    Set_Tool_Said_Shower(Show_Tool_Said);
     int w = 1280, h = 1024;
     if (const char *s = Env("ZQHOST_SCREEN"); s && *s) {
         if (!Parse_Screen_Size(s, w, h)) {
