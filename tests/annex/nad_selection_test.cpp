@@ -4,12 +4,15 @@
 // without "EXEC", and the warning sheet leading on to the selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "annex/nad_set.h"
+#include "annex/nad_unread.h"
 #include "annex_test_env.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
@@ -204,6 +207,60 @@ TEST_F(NadSheets, WithoutExecTheEditorIsNotStartedAndTheUserIsTold) {
     EXPECT_EQ(s.boxes()[0].lines.at(1), "gestartet werden: EXEC ist nicht gesetzt.");
     for (const std::string &line : s.transcript()) EXPECT_EQ(line.find("spawn"), std::string::npos) << line;
     EXPECT_TRUE(s.failures().empty());
+}
+
+// Every file of DRAM/NADS that the list does not read as a set is named with the reason, and the
+// selection shows it below the sets: a name that is no set's number, a second file of a number
+// (names that differ in case), a number after a gap, a number after a file that cannot be read.
+TEST_F(NadSheets, TheFilesOfTheSetFolderThatAreNoSetsAreNamedWithTheReason) {
+    const std::string set = "NAD/Version 1\n\n 31 \xAEHamburg\xAF 0\n";
+    const std::string no_set = "kein Parametersatz: eigene Sätze heißen 1.NAD, 2.NAD, 3.NAD, ..."_cp;
+    const struct {
+        const char *what;
+        std::vector<std::string> files;
+        const char *fault;  // ZQHOST_OPEN_FAULT
+        std::vector<NadFileNotRead> not_read;
+    } cases[] = {
+        {"names of every kind",
+         {"1.NAD", "1.nad", "3.NAD", "Oesterreich.NAD", "01.NAD", "liesmich.txt", "2.NAD~"},
+         "",
+         {{"01.NAD", no_set},
+          {"1.nad", "eine zweite Datei der Nummer 1 neben 1.NAD"},
+          {"2.NAD~", no_set},
+          {"3.NAD", "nach der Lücke: 2.NAD fehlt"_cp},
+          {"Oesterreich.NAD", no_set},
+          {"liesmich.txt", no_set}}},
+        {"a set that cannot be read",
+         {"1.NAD", "2.NAD", "3.NAD"},
+         "2.NAD:EACCES",
+         {{"2.NAD", "nicht lesbar (keine Leseberechtigung); die Sätze ab hier fehlen in der Liste"_cp},
+          {"3.NAD", "nach 2.NAD, das nicht gelesen werden kann"}}},
+        {"sets without a gap", {"1.NAD", "2.NAD"}, "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(env.root() + "/DRAM/NADS");
+        for (const std::string &f : c.files) env.Write("DRAM/NADS/" + f, set);
+        s.set_env("ZQHOST_OPEN_FAULT", c.fault);
+        Build_NAD_List();
+        const std::vector<NadFileNotRead> &got = NAD_Files_Not_Read();
+        ASSERT_EQ(got.size(), c.not_read.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].name, c.not_read[i].name);
+            EXPECT_EQ(got[i].why, c.not_read[i].why);
+        }
+        // The list names each below the sets (the first in view, the rest as the list scrolls).
+        const int area = Draw_List_Here();
+        std::vector<std::string> texts;
+        for (const SvaItem *it : Items(area, SVA_TEXT)) texts.emplace_back(it->text);
+        for (const NadFileNotRead &f : c.not_read) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), f.name), texts.end()) << f.name;
+        }
+        EXPECT_EQ(s.shows_text("Nicht als Parametersatz gelesen:"), !c.not_read.empty());
+        if (!c.not_read.empty()) EXPECT_TRUE(s.shows_text(c.not_read[0].name));
+        Undefine_All_SVAs();
+        Undefine_Prop_Sheet();
+    }
 }
 
 TEST_F(NadSheets, TheWarningLeadsOnToTheSelection) {
