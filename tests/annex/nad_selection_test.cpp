@@ -257,7 +257,9 @@ TEST_F(NadSheets, TheFilesOfTheSetFolderThatAreNoSetsAreNamedWithTheReason) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), f.name), texts.end()) << f.name;
         }
         EXPECT_EQ(s.shows_text("Nicht als Parametersatz gelesen:"), !c.not_read.empty());
-        if (!c.not_read.empty()) EXPECT_TRUE(s.shows_text(c.not_read[0].name));
+        if (!c.not_read.empty()) {
+            EXPECT_TRUE(s.shows_text(c.not_read[0].name));
+        }
         Undefine_All_SVAs();
         Undefine_Prop_Sheet();
     }
