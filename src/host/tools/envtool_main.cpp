@@ -110,7 +110,7 @@ void Say_What_The_Editor_Is(const std::string &data, const std::string &dram) {
                 "(Deutschland.NAD oder Standard.NAD) als %d.NAD dorthin und ändern Sie darin\n"
                 "den Namen (Zeile 3, zwischen « und ») und die Werte. Die Auswahl zeigt den\n"
                 "Satz dann unter seinem Namen; das README beschreibt die Schritte\n"
-                "(\"Ein eigener Parametersatz\").\n",
+                "(Abschnitt \"A set of one's own\").\n",
                 sets.string().c_str(), shipped.string().c_str(), next);
 }
 
