@@ -1,8 +1,9 @@
 // Message boxes, notes, help pages, the frame title and hooks. A box is a small modal sheet in the
-// middle of the screen with its lines and buttons ("OK", or "Ja" and "Nein"); Enter takes the
-// default, Esc no/OK; title, lines and answer go to the transcript and the test API. A box grows
-// with its text up to the height of the screen; a text longer still scrolls in it (wheel, arrow
-// and page keys), so that every line can be read.
+// middle of the screen under a title bar with its close cross, with its lines and buttons ("OK",
+// or "Ja" and "Nein"); Enter takes the default, Esc and the cross no/OK; title, lines and answer
+// go to the transcript and the test API. What a tool the run waited for said is shown as a note.
+// A box grows with its text up to the height of the screen; a text longer still scrolls in it
+// (wheel, arrow and page keys), so that every line can be read.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
