@@ -280,8 +280,9 @@ TEST_F(NadSheets, TheWarningLeadsOnToTheSelection) {
     EXPECT_TRUE(s.failures().empty());
 }
 
-// The warning only tells: its OK, its close cross and Esc each end it the same way, with
-// "Deutschland" active and no sheet after it.
+// The warning only tells: its OK, its close cross and Esc (also with the pointer on its text, where
+// the view's wait meets the key) each end it the same way, with "Deutschland" active and no sheet
+// after it.
 TEST_F(NadSheets, TheWarningClosedByOkCrossOrEscLeavesGermanyActive) {
     const struct {
         const char *how;
@@ -290,6 +291,7 @@ TEST_F(NadSheets, TheWarningClosedByOkCrossOrEscLeavesGermanyActive) {
         {"OK", [](Session &x) { x.click_element(Elem::Ok); }},
         {"the close cross", [](Session &x) { x.click_element(Elem::Close); }},
         {"Esc", [](Session &x) { x.key("Esc"); }},
+        {"Esc with the pointer resting on its text", [](Session &x) { x.hover(640, 520).key("Esc"); }},
     };
     size_t shown = 0;
     for (const auto &w : ways) {

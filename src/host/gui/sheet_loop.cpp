@@ -401,3 +401,10 @@ int Run_Sheet(const std::string &who) {
 }
 
 }  // namespace zqhost::detail
+
+int Prop_Sheet_Answers_Key(int key) {
+    Ensure_Init();
+    const Sheet *s = Top_Sheet();
+    if (!s) return 0;
+    return (key == KEY_ESC && Break_Code(*s) != 0) || (key == KEY_ENTER && Ok_Code(*s) != 0) ? 1 : 0;
+}

@@ -118,6 +118,10 @@ int Tab_Entry_of_Prop_Sheet(int forget);
 // Answers 1 then; 0 when the area has not the focus or is the sheet's only stop (the view goes
 // round its own stops).
 int Leave_Tab_Area_of_Prop_Sheet(int direction);
+// Whether the top sheet answers the key wherever the pointer is: Esc its break (its break button or
+// the window's break code), Return its OK. A view's wait that meets such a key leaves it in the
+// buffer for the sheet: a dialog or a warning closes by Esc also with the pointer over its view.
+int Prop_Sheet_Answers_Key(int key);
 // (De)activates an element, area, scroll area or slider (1 on, 0 or -1 off).
 void Change_Activity_PS(int handle, int state);
 int ActivState_of_Button_PS(int handle);
