@@ -70,7 +70,7 @@ void Hide_Focus(Sheet &s);
 // Return on its row.
 bool Focus_Takes(Sheet &s, int key);
 // Acts on a key that Focus_Takes: true with the code the sheet answers and how (for the
-// transcript). A "?" shows its help (a box: the sheet must be found anew afterwards).
+// transcript). A "?" shows its help (a box over the sheet, which stays where it is).
 bool Focus_Key(Sheet &s, int key, int &code, std::string &how);
 // The move a field left with Tab (or an area's view) left for this wait, done now.
 bool Pending_Focus_Move(Sheet &s, int &code, std::string &how);
