@@ -81,6 +81,10 @@ struct Sheet {
     // a field left with Tab, an area whose view ran past its end).
     int focus = 0;
     bool focus_shown = false;
+    // The focus came to an area stop by a press into its view, not by the keys: the view's chain
+    // then goes round its own stops past its last (Enter on a clicked field never walks on into
+    // the sheet's buttons); Tab or Shift+Tab of the sheet gives the area the keys proper.
+    bool focus_by_press = false;
     std::vector<Saved> focus_ring;
     int focus_move = 0;
     int focus_moves_unheard = 0;  // moves of the focus since the last input (views that pass it on)

@@ -96,6 +96,7 @@ bool Move_Focus(Sheet &s, int dir) {
     const int next = at < 0 ? (dir > 0 ? 0 : n - 1) : ((at + dir) % n + n) % n;
     Hide_Focus(s);
     s.focus = stops[static_cast<size_t>(next)]->handle;
+    s.focus_by_press = false;
     return true;
 }
 
@@ -184,6 +185,7 @@ bool Focus_Key(Sheet &s, int key, int &code, std::string &how) {
         Element *e = Focused(s);
         if (e && Area_Stop(s, *e) && Is_Stop(s, *e)) {
             // The area has the keys already: its view goes on from where they were.
+            s.focus_by_press = false;
             Gui().tab_entry = dir > 0 ? TAB_ENTRY_ON : TAB_ENTRY_BACK;
             code = e->code;
             how = dir > 0 ? "Tab in area" : "Shift+Tab in area";
@@ -243,7 +245,10 @@ void Focus_Follows_Press(int x, int y) {
     const Element *e = Inside(*s, x, y) ? Hit(*s, x, y) : nullptr;
     Hide_Focus(*s);
     s->focus_move = 0;
-    if (e && Is_Stop(*s, *e)) s->focus = e->handle;
+    if (e && Is_Stop(*s, *e)) {
+        s->focus = e->handle;
+        s->focus_by_press = Area_Stop(*s, *e);
+    }
 }
 
 }  // namespace zqhost::detail
@@ -272,7 +277,7 @@ int Leave_Tab_Area_of_Prop_Sheet(int direction) {
     Sheet *s = Top_Sheet();
     if (!s || direction == 0) return 0;
     const Element *e = Focused(*s);
-    if (!e || !Area_Stop(*s, *e)) return 0;
+    if (!e || !Area_Stop(*s, *e) || s->focus_by_press) return 0;
     const std::vector<Element *> stops = Stops(*s);
     if (stops.size() < 2) return 0;
     s->focus_move = direction > 0 ? 1 : -1;
