@@ -886,13 +886,16 @@ TEST_F(CutRun, NoSaveBeginsWithoutItsMark) {
     const struct {
         const char *what;
         std::function<void()> make;
-        const char *why;
+        const char *why;    // on standard output
+        const char *shown;  // in the window's note
     } cases[] = {
-        {"a FIFO", [&] { ASSERT_EQ(mkfifo(mark.c_str(), 0644), 0); }, "keine gewoehnliche Datei"},
-        {"a folder", [&] { fs::create_directories(mark / "inhalt"); }, "ein Ordner"},
-        {"a link to a file outside", [&] { fs::create_symlink(victim, mark); }, "ein Verweis"},
-        {"a second name of a file outside", [&] { fs::create_hard_link(victim, mark); }, "eine Datei mit mehreren Namen"},
-        {"a user's file", [&] { Write(mark, "Sicherung vom Montag\n"); }, "anderer Inhalt"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(mark.c_str(), 0644), 0); }, "keine gewoehnliche Datei",
+         "eine FIFO, keine gewöhnliche Datei"},
+        {"a folder", [&] { fs::create_directories(mark / "inhalt"); }, "ein Ordner", "ein Ordner"},
+        {"a link to a file outside", [&] { fs::create_symlink(victim, mark); }, "ein Verweis", "ein Verweis"},
+        {"a second name of a file outside", [&] { fs::create_hard_link(victim, mark); }, "eine Datei mit mehreren Namen",
+         "eine Datei mit mehreren Namen"},
+        {"a user's file", [&] { Write(mark, "Sicherung vom Montag\n"); }, "anderer Inhalt", "anderer Inhalt"},
     };
     const std::string edited = "click-text \"Höhe/Breite\" 228 -4\ntype \"85\"\nkey Enter\n";
     const std::string save = "click W-30 27\nexpect-sheet \"BEARBEITUNG BEENDEN\"\n"
@@ -903,6 +906,7 @@ TEST_F(CutRun, NoSaveBeginsWithoutItsMark) {
         Write(victim, text);
         const std::string script = Discarded_After(start_box + edited + save +
                                                    "answer ok\nexpect-box \"Ohne die Marke bliebe\"\n"
+                                                   "expect-box \"(" + c.shown + ").\"\n"
                                                    "click W-165 27\nexpect-view \"h = 85.0 cm\"\n");
         const std::string log = Run_Beside_Planted(false, script, outside, c.make);
         EXPECT_NE(log.find("Position UZ04: Eingabe nicht gespeichert: " + mark.string() +

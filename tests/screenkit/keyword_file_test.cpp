@@ -2,6 +2,7 @@
 // static line reader, and the file dialog driven by script (choose, cancel, a file that cannot be
 // opened) with the ring-section template written through it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -588,6 +589,7 @@ TEST(FileDialog, AFileThatDoesNotOpenIsSaidOnceWithItsReason) {
     fs::create_directories(d.dir + "/Ordner");
     std::ofstream(d.dir + "/gesperrt.txt") << "#S\n1 2 3\n";
     d.s.set_env("ZQHOST_OPEN_FAULT", "gesperrt.txt:EACCES");
+    ASSERT_EQ(mkfifo((d.dir + "/rohr").c_str(), 0644), 0);  // written to, it would wait for a reader
     const std::string o = "ö"_cp;
     struct Case {
         const char *what;
@@ -602,6 +604,10 @@ TEST(FileDialog, AFileThatDoesNotOpenIsSaidOnceWithItsReason) {
         {"a folder to write", d.dir + "/Ordner", 1, "Die Datei: " + d.dir + "/Ordner kann nicht ge" + o + "ffnet werden (ein Ordner)."},
         {"to write in a missing folder", d.dir + "/weg/neu.txt", 1,
          "Die Datei: " + d.dir + "/weg/neu.txt kann nicht ge" + o + "ffnet werden (der Ordner ist nicht vorhanden)."},
+        {"a FIFO", d.dir + "/rohr", 0,
+         "Die Datei: " + d.dir + "/rohr kann nicht ge" + o + "ffnet werden (eine FIFO, keine gew" + o + "hnliche Datei)."},
+        {"a FIFO to write", d.dir + "/rohr", 1,
+         "Die Datei: " + d.dir + "/rohr kann nicht ge" + o + "ffnet werden (eine FIFO, keine gew" + o + "hnliche Datei)."},
         {"no name", "", 0, "Die Datei:  kann nicht ge" + o + "ffnet werden (kein Name angegeben)."},
     };
     for (const Case &c : cases) {

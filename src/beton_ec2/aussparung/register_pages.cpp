@@ -56,6 +56,14 @@ constexpr int kPictureW = 430, kPictureH = 300;
 constexpr int kNoteLine = 18;
 // Width of the right column of register 1, for the notes under its rows.
 int geometry_width = 0;
+// The lowest page y register 1's section picture may reach (0: no limit): the two rows of results
+// below it stay in the page's view of a screen 768 pixels high (1366 x 768, a laptop's), where the
+// picture of a tall section would push them below the window's edge. The picture takes the room
+// the view leaves, never less than kPictureMinH.
+int picture_bottom_limit = 0;
+constexpr int kPictureMinH = 140;
+// The results below the picture: the gap, the rule, two rows and their descent.
+constexpr int kResultsRoom = 22 + 22 + 22 + 8;
 
 const ScreenColors &C() { return Screen_Colors; }
 
@@ -304,7 +312,11 @@ int Register_Page_1(OpeningModel *m, int area, int x, int y, int right) {
     const int half = x + (right - x) / 2;
     const int left_end = Sheet_Material_Column(m, area, x + 10, top, kRow, kGroup, half - x - 20);
     geometry_width = right - half - 30;
+    int view_w = 0, view_h = 0;
+    SVA_View_Size(area, &view_w, &view_h);
+    picture_bottom_limit = view_h > 0 ? y + view_h - kResultsRoom : 0;
     const int right_end = Sheet_Geometry_Column(m, area, half + 20, top, kRow, kGroup);
+    picture_bottom_limit = 0;
     const int bottom = std::max(left_end, right_end);
     Add_Line_to_SVA(area, half, top - 14, half, bottom - 10, C().grey130);
     int results_y = bottom;
@@ -601,7 +613,8 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
     text(area, x, y, "unterhalb der Aussparung:", kBold);
     y += group;
     pair("Achsabstände oben/unten"_cp, "d_o,u", "d_u,u");
-    Section_Picture_Scale(0, 0, kPictureW, kPictureH, m);
+    const int box_h = picture_bottom_limit > 0 ? std::clamp(picture_bottom_limit - y, kPictureMinH, kPictureH) : kPictureH;
+    Section_Picture_Scale(0, 0, kPictureW, box_h, m);
     const int height = Section_Picture_Scale_Record()->height;
     if (height > 0) {
         Add_Draw_Callback_to_SVA(area, x, y, x + kPictureW, y + height, m, Draw_Section_Geometry);

@@ -231,7 +231,7 @@ void Run_Show_Left_Alone(void) {
         Fill_Message(l.file.c_str());
         Fill_Message(kLeftAlone[l.kind].note[0]);
         Fill_Message(kLeftAlone[l.kind].note[1]);
-        Fill_Message(("(" + l.why + ").").c_str());
+        Fill_Message(("(" + std::string(Plat_Reason_Shown(l.why.c_str(), l.file.c_str())) + ").").c_str());
         Fill_Message("Sie bleibt, wie sie ist."_cp);
         Draw_Message();
     }
@@ -436,7 +436,7 @@ void Run_Tell_Save_Refused(void) {
     Fill_Message(save.foreign ? "Unter dem Namen der Marke einer Sicherung" : "Die Marke einer Sicherung");
     Fill_Message(file);
     Fill_Message(save.foreign ? "steht etwas, das dieses Programm nicht angelegt hat" : "kann nicht angelegt werden");
-    Fill_Message(("(" + why + ").").c_str());
+    Fill_Message(("(" + std::string(Plat_Reason_Shown(why.c_str(), file)) + ").").c_str());
     Fill_Message("Ohne die Marke bliebe eine abgebrochene Sicherung unbemerkt.");
     Fill_Message("Die Eingaben bleiben erhalten.");
     if (save.foreign) Fill_Message("Entfernen oder verschieben Sie es und speichern Sie erneut.");

@@ -327,7 +327,8 @@ bool annex_readable(bool batch) {
     tell_read_error(batch,
                     "Position " + std::string(Position_Context()->component_id) + ": Nationaler Anhang \"" + asked +
                         "\" kann nicht gelesen werden (" + reason + ")",
-                    {"Der Nationale Anhang \"" + std::string(asked) + "\"", "kann nicht gelesen werden:", reason});
+                    {"Der Nationale Anhang \"" + std::string(asked) + "\"", "kann nicht gelesen werden:",
+                     Plat_Reason_Shown(reason, nullptr)});
     return false;
 }
 
@@ -350,7 +351,8 @@ int Load_Position_Input(void) {
         const int error = Plat_Open_Error(file.c_str(), open_error);
         if (error != 0) {
             tell_read_error(batch, "Eingabedatei " + file + " kann nicht gelesen werden (" + Plat_Error_Text(error) + ")",
-                            {"Die Eingabedatei", file, std::string("kann nicht gelesen werden: ") + Plat_Error_Text(error) + "."});
+                            {"Die Eingabedatei", file,
+                             std::string("kann nicht gelesen werden: ") + Plat_Reason_Shown(Plat_Error_Text(error), file.c_str()) + "."});
             return POSITION_READ_FAILED;
         }
         // A position without input file: a cleared model; the annex set stays the default one.

@@ -93,6 +93,12 @@ void Reap_Children();
 using Spawn_Handler = std::function<int(const std::vector<std::string> &argv)>;
 void Set_Spawn_Handler(const std::string &name, Spawn_Handler fn);
 void Clear_Spawn_Handlers();
+// What a program the run waited for (KVESpawnv mode 0) said on its standard output, for the
+// person: the environment's stand-ins have no window of their own and say what they are there.
+// The screen shows it in a box titled with the program's name; without a screen it goes to the
+// run's standard output.
+using Tool_Said_Shower = void (*)(const std::string &program, const std::string &said);
+void Set_Tool_Said_Shower(Tool_Said_Shower fn);
 
 // ---- Layer reset for tests ---------------------------------------------------------------------
 

@@ -111,6 +111,13 @@ int Plat_Open_Error(const char *path, int error);
 // The reason of an error number in words for a message ("keine Leseberechtigung", "zu viele offene
 // Dateien", ...).
 const char *Plat_Error_Text(int error);
+// A reason of the layer (Plat_Error_Text, the words of Plat_Regular_File and Plat_Own_File, and
+// those built of them) as a window shows it: its words with their umlauts in the program's
+// characters ("keine gewöhnliche Datei"), where the line on standard output spells them without
+// ("keine gewoehnliche Datei"); and, where it says that no regular file stands under path, what
+// stands there ("eine FIFO, keine gewöhnliche Datei", "ein Gerät, ...", "ein Socket, ..."). The
+// text lives in the layer until the next call on the thread.
+const char *Plat_Reason_Shown(const char *reason, const char *path);
 // dir + "/" + name into out (one "/" between; a trailing "/" or "\\" of dir counts; "\\" in name
 // becomes "/"). Answers the length, or -1 with an empty out when it does not fit in size.
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name);
