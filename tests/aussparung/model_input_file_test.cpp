@@ -2,6 +2,7 @@
 // trip of a model, a sample file cut after each token, damaged counts and indices, the safe save,
 // and export and import through the exchange file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -537,6 +538,14 @@ TEST_F(InputFile, ExportAndImport) {
     session_.set_env("ZQHOST_WRITE_FAULT", nullptr);
     EXPECT_EQ(Read_File(Path("ZQ-KELDO#export.dat")), Sample(6));
     EXPECT_EQ(Temporary_Files(), 0);
+
+    // A FIFO under the exchange file's name is said for what it is, in the window's spelling, and
+    // the import neither waits on it nor takes it for a missing export.
+    std::filesystem::remove(Path("ZQ-KELDO#export.dat"));
+    ASSERT_EQ(mkfifo(Path("ZQ-KELDO#export.dat").c_str(), 0600), 0);
+    EXPECT_EQ(Import_Position_Input(&other), 2);
+    EXPECT_EQ(Notes().back(), "Fehler bei der Dateiöffnung:\n"_cp + Path("ZQ-KELDO#export.dat") +
+                                  "\nist eine FIFO, keine gewöhnliche Datei.\nDie Daten können nicht importiert werden!"_cp);
     Release_Model(&other);
 }
 
