@@ -96,7 +96,10 @@ int main(int argc, char **argv) {
     Spread(*m);
     // one untimed pass: the annex set is read and the material set allocated on first use
     Alloc_Results(m);
-    for (int i = 0; i < 10; ++i) Design_Opening_LC(m, i, nullptr, 1);
+    PreparedOpening warm{};
+    Prepare_Opening_Design(m, &warm);
+    for (int i = 0; i < 10; ++i) Design_Prepared_LC(&warm, m, i, nullptr);
+    Free_Opening_Design(&warm);
     const char *names[] = {"F. Leonhardt", "Heft 399, DAfStb", "Heft 459, DAfStb", "Heft 599, DAfStb"};
     std::printf("opening design of %d combinations, median of %d runs\n", m->lc_count, repeats);
     for (int method = 0; method < 4; ++method) {

@@ -76,7 +76,9 @@ int warning_sheet(const char *requested, const char *active) {
     const int escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     const int area = Define_Scrollable_View_Area(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);
+    // The sheet only tells: its close cross and Esc end it as its OK does ("Deutschland" stays).
     Set_Windows_OK_Button(2);
+    Set_Windows_Break_Button(2);
     Activate_Prop_Sheet();
     int to_selection = 0, on = 1;
     build_warning(area, requested, active, &to_selection, &on);

@@ -441,6 +441,14 @@ void Copy_NAD_EC2_Fields(NadEC2Params *dst, const NadEC2Params *src) {
     for (auto &n : dst->situation_names) n[sizeof n - 1] = '\0';
 }
 
+NadEC2MinShear NAD_EC2_Min_Shear(const NadEC2Params &rec, bool bridge, bool lightweight) {
+    if (rec.rules_indicator != 0) return {false, NAD_EC2_KAPPA1_NATIONAL, true};
+    const int form = lightweight ? rec.form_v_lmin : bridge ? rec.form_v_min_bridge : rec.form_v_min;
+    const double value = lightweight ? rec.v_lmin_coeff : bridge ? rec.v_min_coeff_bridge : rec.v_min_coeff;
+    if (form == NAD_EC2_FORM_CONSTANT) return {true, value, false};
+    return {false, value / NAD_EC2_GAMMA_C_STORED, false};
+}
+
 void Copy_NAD_EC2(NadEC2Params *dst, const NadEC2Params *src) {
     if (dst && src) Copy_NAD_EC2_Fields(dst, src);
 }

@@ -164,6 +164,22 @@ void Init_NAD_EC2_Minimum_Classes(NadEC2Params *rec, int national);
 // Whether a body of this record version stated the minimum strength classes.
 int NAD_EC2_Version_States_Classes(int version);
 
+// κ1 of the national rules (DIN EN 1992-1-1/NA 6.2.2 (1)): v_min = κ1/γc k^3/2 f_ck^1/2 with κ1 =
+// 0.0525 up to d = 600 mm (0.0375 from 800 mm on), divided by the γc of the design situation.
+constexpr double NAD_EC2_KAPPA1_NATIONAL = 0.0525;
+
+// v_min of 6.2.2 (1) (of EN 1992-2 6.2.2 (101) for a bridge), or v_l,min of 11.6.1 (1) for
+// lightweight concrete, as the shear design takes it from the set, and as its parameter list
+// prints it: the value itself, or coefficient (/γc) · k^3/2 · f_ck^1/2. The EN rules take the set's
+// value or its stored coefficient turned back into EN's (0.0525 stored is 0.035: no partial
+// factor); the national rules take κ1/γc, whatever the set stores.
+struct NadEC2MinShear {
+    bool constant;       // coefficient is v_min itself [N/mm²]
+    double coefficient;
+    bool over_gamma_c;   // divided by the γc of the design situation
+};
+NadEC2MinShear NAD_EC2_Min_Shear(const NadEC2Params &rec, bool bridge, bool lightweight);
+
 // Copies every field except version, extra_value_1 and extra_value_2; nothing for a null pointer.
 void Copy_NAD_EC2(NadEC2Params *dst, const NadEC2Params *src);
 void Copy_NAD_EC2_Fields(NadEC2Params *dst, const NadEC2Params *src);

@@ -63,11 +63,21 @@ void partial_factor_rows(FILE *f, const double *gc, const double *gs) {
     }
 }
 
-void v_min_row(FILE *f, int form, double value) {
-    if (constant(form))
-        std::fprintf(f, "              \xC7\xCE\\min\xCEr = %-5.3lf                  \n", value);
+// The national κ1 falls from 0.0525 at d = 600 mm to 0.0375 at 800 mm, and the shear design takes
+// it so: a deep chord is retraced from the list only with that range.
+constexpr const char *kKappaRange = "              (f\x81r d > 600 mm: 0.0375 ab d = 800 mm, dazwischen linear)\n";
+
+// v_min as the design takes it (NAD_EC2_Min_Shear): its value, or its formula with the coefficient
+// the design multiplies by, "/γc" only where the design divides by the situation's γc.
+void v_min_row(FILE *f, const NadEC2MinShear &v) {
+    if (v.constant)
+        std::fprintf(f, "              \xC7\xCE\\min\xCEr = %-5.3lf                  \n", v.coefficient);
+    else if (v.over_gamma_c) {
+        std::fprintf(f, "              \xC7\xCE\\min\xCEr = %6.4lf/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr  \n", v.coefficient);
+        std::fputs(kKappaRange, f);
+    }
     else
-        std::fprintf(f, "              \xC7\xCE\\min\xCEr = %6.4lf/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr  \n", value);
+        std::fprintf(f, "              \xC7\xCE\\min\xCEr = %6.4lf k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr     \n", v.coefficient);
 }
 
 void cot_theta_rows(FILE *f, double min, double max) {
@@ -185,7 +195,7 @@ void building_rows(FILE *f, const NadEC2Params &r) {
         if (flag(30)) {
             std::fprintf(f, " 6.2.2(1)     C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                          r.c_rd_c);
-            v_min_row(f, r.form_v_min, r.v_min_coeff);
+            v_min_row(f, NAD_EC2_Min_Shear(r, false, false));
             std::fprintf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear);
         }
         if (constant(r.form_nu))
@@ -306,11 +316,16 @@ void building_rows(FILE *f, const NadEC2Params &r) {
     if (flag(14)) {
         std::fprintf(f, " 11.6.1(1)    C\xCE\\lRd,c\xCEr = %4.2lf / \xC0\xCE\\c\xCEr            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                      r.c_lrd_c);
-        if (constant(r.form_v_lmin))
-            std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %-5.3lf                ", r.v_lmin_coeff);
+        const NadEC2MinShear v_l_min = NAD_EC2_Min_Shear(r, false, true);
+        if (v_l_min.constant)
+            std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %-5.3lf                ", v_l_min.coefficient);
+        else if (v_l_min.over_gamma_c)
+            std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %6.4lf/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr",
+                         v_l_min.coefficient);
         else
-            std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %6.4lf k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr  ", r.v_lmin_coeff);
+            std::fprintf(f, "              \xC7\xCE\\l,min\xCEr = %6.4lf k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr  ", v_l_min.coefficient);
         std::fputs("             \n", f);
+        if (v_l_min.over_gamma_c) std::fputs(kKappaRange, f);
         std::fprintf(f, "              k\xCE\\l1\xCEr = %4.2lf                                 \n", r.k_l1);
         if (constant(r.form_nu_l))
             std::fprintf(f, " 11.6.1(2)    \xC7\xCE\\l\xCEr = %-5.3lf \xC1\xCE\\1\xCEr                 ", r.nu_l_shear);
@@ -368,7 +383,7 @@ void bridge_rows(FILE *f, const NadEC2Params &r) {
     if (flag(10)) {
         std::fprintf(f, " 6.2.2(101)   C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                      r.c_rd_c_bridge);
-        v_min_row(f, r.form_v_min_bridge, r.v_min_coeff_bridge);
+        v_min_row(f, NAD_EC2_Min_Shear(r, true, false));
         std::fprintf(f, "              k\xCE\\1\xCEr = %-5.2lf                    \n", r.k1_shear_bridge);
         cot_theta_rows(f, r.cot_theta_min_bridge, r.cot_theta_max_bridge);
         std::fprintf(f, " 6.2.3(103)   \xE0\xCE\\cw\xCEr = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"_cp,

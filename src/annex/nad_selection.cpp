@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/nad_set.h"
+#include "annex/nad_unread.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
@@ -87,6 +89,55 @@ std::string NAD_Shortened_Name(const char *name, int max_width) {
     return shown;
 }
 
+namespace {
+
+// The text cut into lines of at most width pixels in font, at blanks.
+std::vector<std::string> Wrapped(const std::string &text, int font, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Text_Width_in_Font(longer.c_str(), font) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Below the sets: the files of the set folder that are no set of the list, each with the reason.
+void Draw_Files_Not_Read(int area, int y) {
+    const std::vector<NadFileNotRead> &files = NAD_Files_Not_Read();
+    if (files.empty()) return;
+    constexpr int kReasonFont = 4098;  // the kit's small font
+    const int red = Nearest_RGB_Color(170, 0, 0), grey = Nearest_RGB_Color(70, 70, 70);
+    Add_Line_to_SVA(area, 2, y, 240, y, grey);
+    y += 17;
+    Add_Text_to_SVA(area, 5, y, "Nicht als Parametersatz gelesen:", 4096, red, 0);
+    for (const NadFileNotRead &f : files) {
+        y += 17;
+        Pop_RFont(kNameFont & 0xFFFF);
+        const std::string name = NAD_Shortened_Name(f.name.c_str(), 230);
+        Push_RFont();
+        Add_Text_to_SVA(area, 5, y, name.c_str(), kNameFont, BLACK_CI, 0);
+        for (const std::string &line : Wrapped(f.why, kReasonFont, 225)) {
+            y += 12;
+            Add_Text_to_SVA(area, 15, y, line.c_str(), kReasonFont, grey, 0);
+        }
+        y += 3;
+    }
+}
+
+}  // namespace
+
 void Draw_NAD_List_Flag(int x1, int y1, int, int, void *data) {
     Draw_NAD_Flag(static_cast<int>(reinterpret_cast<intptr_t>(data)), x1, y1);
 }
@@ -119,6 +170,7 @@ void Draw_NAD_List(int area) {
         Add_Hot_Area_to_SVA(area, 2, y - 1, 220, y + 23, i + 1, &sel.pending);
     }
     Push_RFont();
+    Draw_Files_Not_Read(area, kRowTop + kRowHeight * list->count + 2);
     if (active_y >= 0) Scroll_SVA_to_Rect(area, 0, active_y - 10, 100, active_y + 60);
     else Scroll_SVA_to_Rect(area, 0, -35, 100, 35);
     Show_SVA(area);

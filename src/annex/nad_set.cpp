@@ -11,6 +11,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_filter.h"
 #include "annex/nad_scan.h"
+#include "annex/nad_unread.h"
 #include "itools/memory.h"
 #include "itools/textfile.h"
 #include "zqhost/host.h"
@@ -94,18 +95,31 @@ const char *Build_NAD_List() {
     }
     list_problem.clear();
     const char *dram = Plat_Getenv("DRAM");
-    if (!dram || !*dram) return nullptr;
+    if (!dram || !*dram) {
+        Note_NAD_Files_Not_Read(nullptr, {});
+        return nullptr;
+    }
     // User sets 1, 2, 3, ... up to the first number without a file; the list has room for 298.
-    for (int n = 1; nad_list.count < kNadListMax; ++n) {
+    NadListEnd end;
+    for (int n = 1;; ++n) {
+        if (nad_list.count >= kNadListMax) {
+            end.full = true;
+            break;
+        }
         const std::string path = user_file(dram, n);
         FILE *f = path.empty() ? nullptr : Plat_Fopen(path.c_str(), "r");
         if (!f) {
             // The first number without a file ends the list; a file that is there but cannot be
             // opened ends it as well, and is remembered: the sets from it on exist.
             const int error = path.empty() ? 0 : Plat_Open_Error(path.c_str(), errno);
-            if (error != 0) list_problem = "Datei " + path + " nicht lesbar: " + Plat_Error_Text(error);
+            if (error != 0) {
+                list_problem = "Datei " + path + " nicht lesbar: " + Plat_Error_Text(error);
+                end.stopped_at = n;
+                end.stopped_why = Plat_Reason_Shown(Plat_Error_Text(error), path.c_str());
+            }
             break;
         }
+        end.last_read = n;
         char line[200];
         NAD_Read_Line(f, line, sizeof line);  // the format line
         int flag_index = kNadFlagEC;
@@ -115,6 +129,7 @@ const char *Build_NAD_List() {
         append_entry(name, flag_index, n);
         std::fclose(f);
     }
+    Note_NAD_Files_Not_Read(dram, end);
     if (!nad_list.active_name) Set_Active_NAD_Name(kNadNameGermany);
     return nad_list.active_name;
 }
@@ -258,4 +273,5 @@ void NAD_Reset_For_Tests() {
     active_file_read = false;
     fallback = Fallback{};
     list_problem.clear();
+    Note_NAD_Files_Not_Read(nullptr, {});
 }

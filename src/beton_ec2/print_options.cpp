@@ -33,7 +33,12 @@ void free_remark(PrintOptions *options) {
 }
 
 int read_int(FILE *stream, int *value) { return std::fscanf(stream, "%d", value) == 1; }
-int read_double(FILE *stream, double *value) { return std::fscanf(stream, "%lf", value) == 1; }
+// The drawing's scale "1 : n", 0 for a scale of its own: a scale outside 0 to
+// PRINT_DRAWING_SCALE_MAX (one that is not finite among them) is a damaged file, which would draw
+// the section at no size or at an endless one.
+int read_scale(FILE *stream, double *value) {
+    return std::fscanf(stream, "%lf", value) == 1 && *value >= 0.0 && *value <= PRINT_DRAWING_SCALE_MAX;
+}
 
 }  // namespace
 
@@ -94,7 +99,7 @@ int Read_Print_Options(FILE *stream, PrintOptions *options) {
     PrintOptions &o = *options;
     if (!read_int(stream, &o.drawing) || !read_int(stream, &o.additional_information) ||
         !read_int(stream, &o.material_safety_factors) || !read_int(stream, &o.input_parameters) ||
-        !read_int(stream, &o.results_mode) || !read_double(stream, &o.drawing_scale) ||
+        !read_int(stream, &o.results_mode) || !read_scale(stream, &o.drawing_scale) ||
         !read_int(stream, &o.annex_parameters) || !read_int(stream, &o.regulations) ||
         !read_int(stream, &o.switch_a) || !read_int(stream, &o.intermediate_results) ||
         !read_int(stream, &o.explanatory_sketches) || !read_int(stream, &o.detailed_combination) ||

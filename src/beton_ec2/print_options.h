@@ -37,6 +37,10 @@ struct PrintOptions {
     char *remark;                 // owned; lines separated by "\n"; null for none
 };
 
+// The largest drawing scale ("1 : 10000", a site plan's): the reader refuses a file with a scale
+// outside 0 to this, the print options a scale typed beyond.
+inline constexpr double PRINT_DRAWING_SCALE_MAX = 10000.0;
+
 // Defaults (the remark is freed). Nothing for null.
 void Init_Print_Options(PrintOptions *options);
 // target := source with its own copy of a non-empty remark (target's remark freed first).

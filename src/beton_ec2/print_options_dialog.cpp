@@ -74,6 +74,7 @@ void Print_Option_Page(PrintOptions *options, int area) {
         if (k.field == &o.drawing && o.drawing) {
             Add_Text_to_SVA(area, 95, 69, "im Maßstab  1 :"_cp, font, black, 0);
             Add_Float_to_SVA(area, 195, 69, &o.drawing_scale, "%5.1f", font, black, on);
+            Set_Float_Limits_of_SVA(area, 0, PRINT_DRAWING_SCALE_MAX, 0, "Maßstab"_cp);
             Set_Item_Callback_of_SVA(area, Options_Keep_Scale);
         }
         y += 22;

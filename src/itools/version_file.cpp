@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kVersionChars = VERSION_TEXT_SIZE - 1;   // lines of up to 255 characters
+// What is read of the file at most: its first line and the patch lines after it fit many times. The
+// file is the environment's and may be anything (a file of a gigabyte without a line end): nothing
+// beyond this is read, whatever its size.
+constexpr std::size_t kVersionFileBytes = 64 * 1024;
 
 struct VersionState {
     char text[VERSION_TEXT_SIZE] = "";
@@ -24,17 +28,45 @@ struct VersionState {
 };
 VersionState version;
 
-// Reads the rest of a line (without "\n" or "\r\n"); false at the end of the file.
-bool read_line(FILE *stream, std::string &line) {
-    line.clear();
-    int c = std::fgetc(stream);
-    if (c == EOF) return false;
-    while (c != EOF && c != '\n') {
-        line.push_back(static_cast<char>(c));
-        c = std::fgetc(stream);
+// A sign of the version text: the control signs of a file written by other means (a carriage
+// return, an escape sequence, a form feed) would reach the head of the print list as commands to a
+// printer or a terminal, not as signs: a tab is taken as the blank it looks like, every other one
+// is left out, as in the position's description.
+bool kept_sign(unsigned char c) { return c >= 0x20 && c != 0x7F; }
+
+// The first line of bytes (up to its line end or the end of what was read) as the version text:
+// at most 255 signs into text, its control signs left out. Answers where the next line begins
+// (size when there is none).
+std::size_t take_first_line(const char *bytes, std::size_t size, char *text) {
+    std::size_t n = 0, i = 0;
+    for (; i < size && bytes[i] != '\n'; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (n < static_cast<std::size_t>(kVersionChars) && (c == '\t' || kept_sign(c)))
+            text[n++] = c == '\t' ? ' ' : bytes[i];
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    text[n] = '\0';
+    return i < size ? i + 1 : size;
+}
+
+// Every "<" of a later line followed by two signs of that line (no line end, no control sign)
+// replaces the last two characters of text, in file order.
+void apply_patch_lines(const char *bytes, std::size_t size, char *text) {
+    for (std::size_t at = 0; at < size;) {
+        const char *end = static_cast<const char *>(std::memchr(bytes + at, '\n', size - at));
+        std::size_t line_end = end != nullptr ? static_cast<std::size_t>(end - bytes) : size;
+        const std::size_t next = end != nullptr ? line_end + 1 : size;
+        if (line_end > at && bytes[line_end - 1] == '\r') --line_end;
+        for (std::size_t i = at; i + 2 < line_end; ++i) {
+            const auto a = static_cast<unsigned char>(bytes[i + 1]), b = static_cast<unsigned char>(bytes[i + 2]);
+            if (bytes[i] != '<' || !kept_sign(a) || !kept_sign(b)) continue;
+            const std::size_t n = std::strlen(text);
+            if (n >= 2) {
+                text[n - 2] = bytes[i + 1];
+                text[n - 1] = bytes[i + 2];
+            }
+        }
+        at = next;
+    }
 }
 
 // Index of the blank that starts the version word: searched backwards from the second-to-last
@@ -74,26 +106,14 @@ const char *Read_Version_File(const char *dir) {
     }
     version.problem = nullptr;
 
-    // Line 1 is the version text. Only its line end is removed: a last line without one keeps
-    // its last character, and a line beyond 255 characters is cut there.
-    std::string line;
-    read_line(stream, line);
-    if (line.size() > static_cast<std::size_t>(kVersionChars)) line.resize(kVersionChars);
-    std::memcpy(version.text, line.c_str(), line.size() + 1);
-
-    // Later lines patch the last two characters: every "<" followed by two characters of the
-    // line replaces them, in file order.
-    while (read_line(stream, line)) {
-        for (std::size_t i = 0; i + 2 < line.size(); ++i) {
-            if (line[i] != '<') continue;
-            const std::size_t n = std::strlen(version.text);
-            if (n >= 2) {
-                version.text[n - 2] = line[i + 1];
-                version.text[n - 1] = line[i + 2];
-            }
-        }
-    }
+    // One bounded read. Line 1 is the version text: only its line end is removed (a last line
+    // without one keeps its last character), and a line beyond 255 signs is cut there, its rest
+    // no patch line. Later lines patch the last two characters.
+    static char bytes[kVersionFileBytes];
+    const std::size_t got = std::fread(bytes, 1, sizeof bytes, stream);
     std::fclose(stream);
+    const std::size_t next = take_first_line(bytes, got, version.text);
+    apply_patch_lines(bytes + next, got - next, version.text);
     return version.text;
 }
 

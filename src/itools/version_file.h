@@ -4,9 +4,11 @@
 
 enum { VERSION_TEXT_SIZE = 256, VERSION_SUFFIX_SIZE = 4 };
 
-// Line 1 of EXEC/<dir>/VERSION, patched by every later "<xy" (the last two characters become
-// xy); a module buffer overwritten by the next call. Null without "EXEC" or file; a FIFO, a
-// device or a folder under the name is no file (never waited on).
+// Line 1 of EXEC/<dir>/VERSION (at most 255 signs, its control signs left out, a tab as a blank),
+// patched by every later "<xy" (the last two characters become xy); a module buffer overwritten by
+// the next call. One bounded read of the file's first 64 KiB, whatever its size: patch lines
+// beyond are not read. Null without "EXEC" or file; a FIFO, a device or a folder under the name is
+// no file (never waited on).
 const char *Read_Version_File(const char *dir);
 // Why the last Read_Version_File gave no text, in words ("nicht vorhanden", "keine gewoehnliche
 // Datei", "keine Leseberechtigung", "EXEC nicht gesetzt", ...), and the file it looked for into

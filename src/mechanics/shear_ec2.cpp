@@ -94,8 +94,6 @@ bool load_materials(ShearWork &w) {
 
     if (w.bridge) {  // EN 1992-2 6.2.2 (101), 6.2.3 (2), (103)
         w.C = n.c_rd_c_bridge;
-        w.v_min_value = n.v_min_coeff_bridge;
-        w.v_min_fixed = n.form_v_min_bridge == NAD_EC2_FORM_CONSTANT;
         w.k1 = n.k1_shear_bridge;
         w.cot_min = n.cot_theta_min_bridge;
         w.cot_max = n.cot_theta_max_bridge;
@@ -104,8 +102,6 @@ bool load_materials(ShearWork &w) {
         w.nu_1_fixed = n.form_nu_1_bridge == NAD_EC2_FORM_CONSTANT;
     } else {  // 6.2.2 (1), 6.2.3 (2), (3)
         w.C = n.c_rd_c;
-        w.v_min_value = n.v_min_coeff;
-        w.v_min_fixed = n.form_v_min == NAD_EC2_FORM_CONSTANT;
         w.k1 = n.k1_shear;
         w.cot_min = n.cot_theta_min;
         w.cot_max = n.cot_theta_max;
@@ -113,6 +109,9 @@ bool load_materials(ShearWork &w) {
         w.nu_1 = n.nu_1;
         w.nu_1_fixed = n.form_nu_1 == NAD_EC2_FORM_CONSTANT;
     }
+    const NadEC2MinShear v_min = NAD_EC2_Min_Shear(n, w.bridge, false);
+    w.v_min_value = v_min.coefficient;
+    w.v_min_fixed = v_min.constant;
     w.nu_V = n.nu_shear;  // 6.2.2 (6) and 6.3.2 (4) stay the building values for bridges
     w.nu_T = n.nu_torsion;
     w.nu_fixed = n.form_nu == NAD_EC2_FORM_CONSTANT;
@@ -150,8 +149,9 @@ bool tensile_strength_and_lightweight(ShearWork &w) {
         if (w.ec_1_1 && w.national) w.cot_max = 2.0;
         if (w.ec_1_1 || w.edition != 1) w.C = n.c_lrd_c / w.gamma_c;
         w.k1 = n.k_l1;
-        w.v_min_value = n.v_lmin_coeff;
-        w.v_min_fixed = n.form_v_lmin == NAD_EC2_FORM_CONSTANT;
+        const NadEC2MinShear v_l_min = NAD_EC2_Min_Shear(n, w.bridge, true);
+        w.v_min_value = v_l_min.coefficient;
+        w.v_min_fixed = v_l_min.constant;
         w.nu_V = n.nu_l_shear;
         w.nu_T = n.nu_l_torsion;
         w.nu_fixed = n.form_nu_l == NAD_EC2_FORM_CONSTANT;
@@ -542,17 +542,15 @@ double v_min_of(const ShearWork &w, double k) {
         return 0.0525 / w.gamma_c * k * std::sqrt(k * w.fck);
     }
     // Recommended values: v_min = 0.035 k^3/2 f_ck^1/2 holds no partial factor. The annex stores the
-    // coefficient times the persistent γc, so it is divided by that stored factor: dividing by the γc
-    // of the situation would raise v_min by 25 % in the accidental situation (γc = 1.2) and so
-    // V_Rd,c above EN's, with too few stirrups.
-    if (w.recommended)
-        return w.v_min_fixed ? w.v_min_value
-                             : k * (w.v_min_value / NAD_EC2_GAMMA_C_STORED) * std::sqrt(k * w.fck);
+    // coefficient times the persistent γc; NAD_EC2_Min_Shear gives it back divided by that stored
+    // factor: dividing by the γc of the situation would raise v_min by 25 % in the accidental
+    // situation (γc = 1.2) and so V_Rd,c above EN's, with too few stirrups.
+    if (w.recommended) return w.v_min_fixed ? w.v_min_value : k * w.v_min_value * std::sqrt(k * w.fck);
     if (w.national) {
         double kappa;
-        if (d_cm < 60.0) kappa = 0.0525;
+        if (d_cm < 60.0) kappa = NAD_EC2_KAPPA1_NATIONAL;
         else if (d_cm > 80.0) kappa = 0.0375;
-        else kappa = interpolate(600.0, 0.0525, 800.0, 0.0375, w.d);
+        else kappa = interpolate(600.0, NAD_EC2_KAPPA1_NATIONAL, 800.0, 0.0375, w.d);
         return kappa / w.gamma_c * k * std::sqrt(k * w.fck);
     }
     return 0.0;

@@ -71,6 +71,7 @@ std::string File_System_Name(const std::string &shown) {
 // Why the file did not open, in words, from the error of the open (or of its first read).
 const char *Why_Not_Opened(const std::string &path, bool write, int error) {
     if (error == EISDIR) return "ein Ordner";
+    if (error == PLAT_ENOTREG) return Plat_Error_Text(error);
     if (!write) {
         const int why = Plat_Open_Error(path.c_str(), error);
         return why == 0 ? "nicht vorhanden" : Plat_Error_Text(why);
@@ -82,8 +83,19 @@ const char *Why_Not_Opened(const std::string &path, bool write, int error) {
 
 // The file opened for reading or writing; null with *error set when it does not open. A folder
 // opens for reading but reads nothing (its first read fails): it is refused at once, so that no
-// reader takes it for an empty file.
+// reader takes it for an empty file. Something that is no file (a FIFO, a device) is refused for
+// writing as well: an open to write a FIFO would wait for a reader that never comes, and a device
+// would take the bytes.
 FILE *Open_Named(const std::string &path, bool write, int *error) {
+    if (write) {
+        errno = 0;
+        if (FILE *probe = Plat_Fopen(path.c_str(), "r")) {
+            std::fclose(probe);
+        } else if (errno == PLAT_ENOTREG || errno == EISDIR) {
+            *error = errno;
+            return nullptr;
+        }
+    }
     errno = 0;
     FILE *f = Plat_Fopen(path.c_str(), write ? "w" : "r");
     *error = errno;
@@ -202,7 +214,8 @@ FILE *Open_File_Dialog(int write) {
     d.not_opened = f == nullptr;
     if (!f) {
         // Said once, with the reason: the caller reads nothing and adds no note of its own.
-        const std::string why = name.empty() ? "kein Name angegeben" : Why_Not_Opened(path, write != 0, error);
+        const std::string why =
+            name.empty() ? "kein Name angegeben" : Plat_Reason_Shown(Why_Not_Opened(path, write != 0, error), path.c_str());
         const std::string note = "Die Datei: " + zqhost::Control_Signs_Shown(name) +
                                  " kann nicht geöffnet werden ("_cp + why + ").";
         PrintMessage(note.c_str());

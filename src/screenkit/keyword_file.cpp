@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,16 +43,12 @@ void Keep_Text(char (&to)[KEYWORD_LINE_MAX + 1], const char *from, size_t n) {
     to[k] = '\0';
 }
 
-// The digits of a token with thousands separators as a plain decimal text ("1,234.5" as
-// "1234.5"), or false when the token is not written so: a sign, one to three digits, groups of a
-// thousands sign and exactly three digits, the decimal sign (the last of "," and ".") and at least
-// one digit. A group of other than three digits is no thousands separator but two numbers run
-// together or a mistyped one: read, it would give a value off by a power of ten.
-bool Thousands_Digits(const char *p, const char *end, std::string &plain) {
-    const char *last = end;
-    for (const char *q = p; q < end; ++q)
-        if (*q == ',' || *q == '.') last = q;
-    const char decimal = *last, thousands = decimal == ',' ? '.' : ',';
+// The digits of a token with thousands signs as a plain decimal text ("1,234.5" as "1234.5",
+// "12.345.678" as "12345678"), or false when the token is not written so: a sign, one to three
+// digits, groups of the thousands sign and exactly three digits, and where the token goes on, the
+// decimal sign and at least one digit. A group of other than three digits is no thousands sign but
+// two numbers run together or a mistyped one: read, it would give a value off by a power of ten.
+bool Thousands_Digits(const char *p, const char *end, char thousands, char decimal, std::string &plain) {
     const char *q = p;
     if (q < end && (*q == '-' || *q == '+')) plain += *q++;
     int lead = 0;
@@ -65,11 +62,33 @@ bool Thousands_Digits(const char *p, const char *end, std::string &plain) {
             plain += *q;
         }
     }
-    if (groups == 0 || q != last) return false;
+    if (groups == 0) return false;
+    if (q == end) return true;
+    if (*q != decimal) return false;
     plain += '.';
     int decimals = 0;
     for (++q; q < end && Digit(*q); ++q, ++decimals) plain += *q;
     return decimals > 0 && q == end;
+}
+
+char Other_Sign(char sign) { return sign == ',' ? '.' : ','; }
+
+// The last comma or point of a token that holds one.
+char Last_Sign(const char *p, const char *end) {
+    while (end > p && end[-1] != ',' && end[-1] != '.') --end;
+    return end > p ? end[-1] : 0;
+}
+
+// The open form: one sign, one comma or one point, that may be a thousands sign as well as the
+// decimal sign: a sign, one to three digits not led by 0 (a thousands group never is), the comma or
+// point and exactly three digits ("1.245", "-1,380").
+bool Open_Form(const char *p, const char *end) {
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    const char *digits = p;
+    while (p < end && Digit(*p)) ++p;
+    const long lead = p - digits;
+    if (lead < 1 || lead > 3 || *digits == '0' || p == end || (*p != ',' && *p != '.')) return false;
+    return end - p == 4 && Digit(p[1]) && Digit(p[2]) && Digit(p[3]);
 }
 
 // The end of the token that begins at p.
@@ -121,34 +140,61 @@ void Copy_Rows(const KeywordBlock &b, double values[], int stride, char texts[],
 }
 
 // The rest of the line after a row, from p, as the row's name: NUL bytes left out (and counted for
-// the caller's note) so that the signs after one stay, a tab a blank (as a separator it parts the
-// name's words, and a name is one line of text), cut to name_size - 1 signs.
-void Take_Name(const char *p, const char *eol, int name_size, std::string &name, int &nuls) {
+// the caller's note) so that the signs after one stay, cut to name_size - 1 signs. Among blanks the
+// rest stands as it is, a tab a blank (as a separator it parts the name's words, and a name is one
+// line of text). In a table of cells the name is the text of the cells: a spreadsheet closes every
+// cell of a row with its separator, leaves a column without text empty and may pad a cell with
+// blanks, none of which is part of a name; a further column (the situation, a remark) is joined to
+// it by a blank.
+void Take_Name(const char *p, const char *eol, int name_size, bool cells, std::string &name, int &nuls) {
     name.clear();
     nuls = 0;
+    std::string text;
     for (; p < eol; ++p) {
         if (*p == '\0') ++nuls;
-        else if (name.size() + 1 < static_cast<size_t>(name_size)) name += *p == '\t' ? ' ' : *p;
+        else text += *p == '\t' && !cells ? ' ' : *p;
     }
+    if (cells) {
+        std::string cell;
+        for (size_t i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != ';' && text[i] != '\t') {
+                cell += text[i];
+                continue;
+            }
+            const size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+            if (first != std::string::npos) name += (name.empty() ? "" : " ") + cell.substr(first, last - first + 1);
+            cell.clear();
+        }
+    } else {
+        name = std::move(text);
+    }
+    if (name.size() + 1 > static_cast<size_t>(name_size)) name.resize(static_cast<size_t>(std::max(name_size - 1, 0)));
 }
 
 }  // namespace
 
-KeywordNumber Keyword_Number(const char *text, size_t n, double *value) {
+KeywordNumber Keyword_Number(const char *text, size_t n, double *value, char decimal) {
     if (text == nullptr || n == 0 || n > KEYWORD_LINE_MAX || std::memchr(text, '\0', n)) return KEYWORD_NO_NUMBER;
     // A control sign before the digits (a form feed glued to a page's first value) is no part of a
     // number: strtod would pass over it.
     if (std::isspace(static_cast<unsigned char>(text[0]))) return KEYWORD_NO_NUMBER;
     const char *end = text + n;
-    const bool comma = std::memchr(text, ',', n) != nullptr, point = std::memchr(text, '.', n) != nullptr;
+    const long commas = std::count(text, end, ','), points = std::count(text, end, '.');
     std::string plain;
-    KeywordNumber kind = KEYWORD_NUMBER;
-    if (comma && point) {
-        if (!Thousands_Digits(text, end, plain)) return KEYWORD_NO_NUMBER;
-        kind = KEYWORD_THOUSANDS_NUMBER;
+    KeywordNumber kind = KEYWORD_THOUSANDS_NUMBER;
+    if (commas > 0 && points > 0) {
+        // Both signs: the last of them is the decimal sign.
+        const char last = Last_Sign(text, end);
+        if (!Thousands_Digits(text, end, Other_Sign(last), last, plain)) return KEYWORD_NO_NUMBER;
+    } else if (commas > 1 || points > 1) {
+        // One sign more than once: thousands signs, a whole number.
+        if (!Thousands_Digits(text, end, commas > 1 ? ',' : '.', 0, plain)) return KEYWORD_NO_NUMBER;
+    } else if ((commas == 1 || points == 1) && decimal == (commas ? '.' : ',') && Open_Form(text, end)) {
+        Thousands_Digits(text, end, commas ? ',' : '.', 0, plain);
     } else {
         plain.assign(text, n);
         std::replace(plain.begin(), plain.end(), ',', '.');
+        kind = KEYWORD_NUMBER;
     }
     // Read as double, the value is kept as the file writes it (262.40 stays 262.40, where a
     // single-precision conversion would give 262.399994). A token of any length converts: a
@@ -159,6 +205,18 @@ KeywordNumber Keyword_Number(const char *text, size_t n, double *value) {
     if (stop != plain.c_str() + plain.size()) return KEYWORD_NO_NUMBER;  // not the whole token
     if (value) *value = v;
     return kind;
+}
+
+KeywordSigns Keyword_Signs(const char *text, size_t n) {
+    if (text == nullptr) return {0, 0};
+    const char *end = text + n;
+    const long commas = std::count(text, end, ','), points = std::count(text, end, '.');
+    if (commas > 0 && points > 0) return {Last_Sign(text, end), 0};
+    if (commas > 1 || points > 1) return {commas > 1 ? '.' : ',', 0};
+    if (commas == 0 && points == 0) return {0, 0};
+    const char sign = commas ? ',' : '.';
+    if (Open_Form(text, end)) return {0, sign};
+    return {sign, 0};
 }
 
 namespace {
@@ -174,6 +232,16 @@ struct BlockRead {
     // of cells, and each of its lines is a row: a row that lacks a value there has an empty cell,
     // and the next line's numbers belong to another combination.
     bool cells = false;
+    // The values whose reading waits for the block's decimal sign (the open form) or that a note
+    // names (read with thousands signs): their place in values and their text.
+    struct Pending {
+        size_t index;
+        KeywordValueText value;
+        bool open;
+    };
+    std::vector<Pending> pending{};
+    bool comma_plain = false, point_plain = false;  // the value that shows a sign has it alone
+    char open_text[KEYWORD_LINE_MAX + 1] = "";      // the line of the first value of the open form
 };
 
 // The reading ends at this line, for the reason given.
@@ -182,6 +250,67 @@ void End_At(BlockRead &r, int reason, const char *line, size_t length) {
     e.reason = reason;
     e.line = r.line_number;
     Keep_Text(e.text, line, length);
+}
+
+// What the value of the token p..end read as kind shows of the decimal sign, and whether it waits
+// for the block's decimal sign or is one a note names.
+void Note_Signs(BlockRead &r, const char *p, const char *end, KeywordNumber kind, double v, const char *line,
+                size_t length) {
+    KeywordBlock &b = r.b;
+    const KeywordSigns signs = Keyword_Signs(p, static_cast<size_t>(end - p));
+    const auto value = [&] { return KeywordValueText{r.line_number, r.count, std::string(p, end), v}; };
+    if (signs.decimal) {
+        // The first value that shows the sign, one that holds it alone rather than one with
+        // thousands signs: the plainer example of the two for a note.
+        KeywordValueText &shown = signs.decimal == ',' ? b.comma_shown : b.point_shown;
+        bool &plain = signs.decimal == ',' ? r.comma_plain : r.point_plain;
+        if (shown.line == 0 || (!plain && kind == KEYWORD_NUMBER)) {
+            shown = value();
+            plain = kind == KEYWORD_NUMBER;
+        }
+    }
+    if (signs.open && r.open_text[0] == '\0') Keep_Text(r.open_text, line, length);
+    if (signs.open || kind == KEYWORD_THOUSANDS_NUMBER) r.pending.push_back({b.values.size(), value(), signs.open != 0});
+}
+
+// The decimal sign of the block, once its values are read: the one they show. The values of the
+// open form are read by it; where the values show both signs, none of the block is taken, since
+// each value of the open form is then a thousand times one or the other, with nothing to tell
+// which. Answers the rows the block keeps.
+int Settle_Decimal_Sign(BlockRead &r) {
+    KeywordBlock &b = r.b;
+    const bool comma = b.comma_shown.line > 0, point = b.point_shown.line > 0;
+    b.decimal = comma && !point ? ',' : point && !comma ? '.' : 0;
+    std::vector<KeywordValueText> open;
+    for (BlockRead::Pending &q : r.pending) {
+        if (q.index >= b.values.size()) continue;  // a row left unfinished
+        if (!q.open) {
+            b.thousands.push_back(q.value);
+            continue;
+        }
+        if (comma && point) {
+            open.push_back(q.value);
+            continue;
+        }
+        const std::string &t = q.value.text;
+        if (Keyword_Number(t.data(), t.size(), &q.value.value, b.decimal) == KEYWORD_THOUSANDS_NUMBER)
+            b.thousands.push_back(q.value);
+        else if (b.decimal == 0)
+            open.push_back(q.value);
+        b.values[q.index] = q.value.value;
+    }
+    b.open = std::move(open);
+    if (!(comma && point) || b.open.empty()) return r.count;
+    KeywordBlockEnd refused{};
+    refused.reason = KEYWORD_END_DECIMAL_SIGNS;
+    refused.line = b.open.front().line;
+    std::memcpy(refused.text, r.open_text, sizeof refused.text);
+    refused.utf8_mark = b.end.utf8_mark;
+    b.end = refused;
+    b.values.clear();
+    b.names.clear();
+    b.rows.clear();
+    return 0;
 }
 
 // The values of one data line of the block (line_start: where it begins in the stream), and with
@@ -229,8 +358,8 @@ bool Read_Data_Line(BlockRead &r, long line_start, const char *line, size_t leng
             b.end.empty_cell = 1;
             return false;
         }
-        if (r.filled == 0) r.row = KeywordRow{r.line_number, 0, 0, {}};
-        if (kind == KEYWORD_THOUSANDS_NUMBER && r.row.thousands.empty()) r.row.thousands.assign(p, end);
+        if (r.filled == 0) r.row = KeywordRow{r.line_number, 0, 0};
+        Note_Signs(r, p, end, kind, v, line, length);
         b.values.push_back(v);
         *stored = true;
         r.last_value_line = r.line_number;
@@ -248,7 +377,7 @@ bool Read_Data_Line(BlockRead &r, long line_start, const char *line, size_t leng
         double first = 0;
         r.row.numeric_name = p < eol && Is_Number(p, Token_End(p, eol), first) ? r.line_number : 0;
         b.names.emplace_back();
-        Take_Name(p, eol, r.name_size, b.names.back(), r.row.text_nuls);
+        Take_Name(p, eol, r.name_size, r.cells, b.names.back(), r.row.text_nuls);
         b.rows.push_back(r.row);
         return true;  // the next row starts on the next line
     }
@@ -326,6 +455,7 @@ int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, c
             std::memcpy(e.text, value_text, sizeof e.text);
         }
     }
+    r.count = Settle_Decimal_Sign(r);
     if (!found) {
         e.reason = KEYWORD_END_NO_BLOCK;
         e.line = first_line;

@@ -1,7 +1,7 @@
 // Keyword number files: plain text tables of numbers in blocks. A line "#<key> comment" opens the
-// block of <key>; its data lines carry numbers separated by blanks, tabs or semicolons (a comma is
-// read as the decimal point, a token is a number only as a whole, each number is read as a
-// double; Keyword_Number says how). A row of a fixed number of values
+// block of <key>; its data lines carry numbers separated by blanks, tabs or semicolons (a token is
+// a number only as a whole, each number is read as a double, the decimal sign is the one the
+// block's values show; Keyword_Number says how). A row of a fixed number of values
 // may run over several lines where blanks part the values; in a block whose values are parted by
 // semicolons or tabs (a table's cells) a line is a row. When the caller asks for texts, the rest
 // of the line after a row is its name. The dialog that asks for the
@@ -32,7 +32,10 @@ enum {
     KEYWORD_END_NO_BLOCK,        // the file has no "#" line of the key
     KEYWORD_END_EMPTY_BLOCK,     // the block's "#" line is followed by no value
     KEYWORD_END_SHORT_ROW,       // a line of cells that ends before its row, or leaves a cell empty
-    KEYWORD_END_NOT_OPENED       // the chosen file did not open (the dialog said why)
+    KEYWORD_END_NOT_OPENED,      // the chosen file did not open (the dialog said why)
+    // values show the comma and the point as decimal signs, and values of the open form ("1.245")
+    // could be read either way: no row is taken (the line: the first such value's)
+    KEYWORD_END_DECIMAL_SIGNS
 };
 struct KeywordBlockEnd {
     int reason;
@@ -54,18 +57,35 @@ struct KeywordBlockEnd {
 
 // A token is a number only when the whole of it reads as one: "95.0kNm", "1e", "12,5%" or two
 // numbers written without a blank between them ("-4.000E+01-1.100E+02") are no numbers, and none
-// of their digits is taken. A comma is the decimal point ("1,5" is 1.5). A token that holds both a
-// comma and a point is read with thousands separators: the last of the two signs is the decimal
-// sign, the other the thousands sign, which stands after one to three digits and before groups of
-// exactly three ("1,234.5" and "1.234,5" are 1234.5, "-12.500.000,0" is -12500000); any other
-// token with both signs ("12,34.5", "1.234,567.8") is no number.
+// of their digits is taken.
+//
+// Decimal and thousands signs. A thousands sign stands after one to three digits and before groups
+// of exactly three; the decimal sign is followed by at least one digit. A token shows the decimal
+// sign of its file when it holds
+//  - a comma or a point followed by other than three digits ("512,3", "2.75", "1.5E+02"), or one
+//    whose digits before it could lead no thousands groups ("0.245", "1234,567"): that sign;
+//  - both signs: the last of them ("1,234.5" and "1.234,5" are 1234.5, "-12.500.000,0" is
+//    -12500000); any other token with both signs ("12,34.5", "1.234,567.8") is no number;
+//  - one sign more than once, in groups of three ("12.345.678" is 12345678): the other sign.
+// A token whose only sign is one comma or one point before three digits ("1.245", "-1,380") is of
+// the open form: read with a thousands sign where the file's decimal sign is the other one (1245
+// in a file of decimal commas), else with its sign as the decimal sign (1.245). A spreadsheet
+// formats a moment of 1245 kNm without decimals as "1.245" among "985,4": read with a decimal
+// point, the design would take a thousandth of the moment, on the unsafe side, without a word.
 enum KeywordNumber {
     KEYWORD_NO_NUMBER = 0,
-    KEYWORD_NUMBER,            // read as the token stands (a comma as the decimal point)
-    KEYWORD_THOUSANDS_NUMBER,  // read with thousands separators, by the rule above
+    KEYWORD_NUMBER,            // read with its sign, if any, as the decimal sign
+    KEYWORD_THOUSANDS_NUMBER,  // read with thousands signs, by the rules above
 };
-// The token of n signs at text as a number into *value.
-KeywordNumber Keyword_Number(const char *text, size_t n, double *value);
+// The token of n signs at text as a number into *value; decimal is the file's decimal sign ("," or
+// "."), 0 where no value decides it.
+KeywordNumber Keyword_Number(const char *text, size_t n, double *value, char decimal = 0);
+// What a number token shows of its file's decimal sign.
+struct KeywordSigns {
+    char decimal;  // the decimal sign it shows ("," or "."), 0 for none
+    char open;     // the sign of a token of the open form, 0 for none
+};
+KeywordSigns Keyword_Signs(const char *text, size_t n);
 
 // One row a read took.
 struct KeywordRow {
@@ -73,7 +93,14 @@ struct KeywordRow {
     int numeric_name;  // the line of its name when the name begins with a number (0 otherwise): a
                        // row of more numbers than it takes, or one that took numbers of the next line
     int text_nuls;     // NUL bytes left out of its name (the signs after them are kept)
-    std::string thousands;  // its first value read with thousands separators, as the file writes it
+};
+
+// A value of the block as the file writes it, for what a note says of it.
+struct KeywordValueText {
+    int line = 0;      // its own line (from 1, counted from where the read began); 0: none
+    int row = 0;       // the row it belongs to (from 0)
+    std::string text;  // as the file writes it
+    double value = 0;  // as it was read
 };
 
 // What a read of a block answers: the rows it took with their names, each row's line and flags,
@@ -86,16 +113,30 @@ struct KeywordBlock {
     std::vector<KeywordRow> rows;
     bool truncated = false;          // a further row would not fit while the block held more data
     KeywordBlockEnd end{};
+    // The decimal sign the values show ("," or "."); 0 where none shows it, or both do. The first
+    // value that shows each sign (a value with one sign before one with both).
+    char decimal = 0;
+    KeywordValueText comma_shown, point_shown;
+    // Every value read with thousands signs, in the order of the file.
+    std::vector<KeywordValueText> thousands;
+    // The values of the open form where no value decides the decimal sign (read with their sign
+    // as the decimal sign), or where values show both signs as decimal signs (none of the block
+    // is taken then: reason KEYWORD_END_DECIMAL_SIGNS).
+    std::vector<KeywordValueText> open;
 };
 
 // Reads the rows of the block key from stream, per_row values each (1 to 20), at most max_rows of
-// them. With name_size > 0 the rest of the line after a row is its name (a tab in it a blank, NUL
-// bytes left out), cut to name_size - 1 signs, and the next row starts on the next line; without,
-// further numbers on the line start the next row. Reading ends at the next block (the stream is set
-// back to its "#" line), at the end of the file, at a token that is no number, at a line of cells
-// that ends before its row, or when a further row would not fit: block->end says which, and where.
-// A UTF-8 byte-order mark at the start of the file is passed over. Answers the rows read (0 for
-// per_row outside 1 to 20 or a null stream, with the reason KEYWORD_END_NOT_READ).
+// them. With name_size > 0 the rest of the line after a row is its name (NUL bytes left out), cut
+// to name_size - 1 signs, and the next row starts on the next line; without, further numbers on
+// the line start the next row. A name among blanks is the rest of the line as it stands (a tab in
+// it a blank); in a table of cells it is the cells after the row's values, each without the blanks
+// around it, the empty ones left out, joined by one blank (no separator stays in it). Reading ends
+// at the next block (the stream is set back to its "#" line), at the end of the file, at a token
+// that is no number, at a line of cells that ends before its row, or when a further row would not
+// fit: block->end says which, and where. The values of the open form ("1.245") are read by the
+// decimal sign the block's values show (Keyword_Number); where they show both, none of the block is
+// taken. A UTF-8 byte-order mark at the start of the file is passed over. Answers the rows read (0
+// for per_row outside 1 to 20 or a null stream, with the reason KEYWORD_END_NOT_READ).
 int Read_Keyword_Block(FILE *stream, int per_row, int max_rows, int name_size, char key,
                        KeywordBlock *block);
 // The same block into the caller's arrays: value i of row r into values[r * stride + i]; with texts

@@ -490,7 +490,8 @@ bool Is_Tab(int key) { return key == KEY_TAB || key == KEY_SHIFT_TAB; }
 
 // Whether the wait ends (the reasons of the hover wait, mouse position aside). A key that the
 // message took from the buffer is kept for Edit_SVA's short keys; Tab and Shift+Tab go back into
-// the buffer for the sheet, which moves its keyboard's focus with them. Any other key is dropped
+// the buffer for the sheet, which moves its keyboard's focus with them, and so do Esc and Return
+// where the sheet answers them (a dialog's or a warning's break and OK). Any other key is dropped
 // as it arrives: nothing on the area takes it, and a key left in the buffer would answer whatever
 // dialog comes next, long after it was typed.
 bool Ends(const HoverWait &h) {
@@ -507,11 +508,15 @@ bool Ends(const HoverWait &h) {
             SVA_Set_Pending_Key(key);
             return true;
         }
+        if (Prop_Sheet_Answers_Key(key)) {
+            Unget_KVEMessage();
+            return true;
+        }
         return false;
     }
     const int key = hitkey();
     if (key == -1) return false;
-    if (h.s->hover_on_key || Short_Key_On(key) || Is_Tab(key)) return true;
+    if (h.s->hover_on_key || Short_Key_On(key) || Is_Tab(key) || Prop_Sheet_Answers_Key(key)) return true;
     getkey();
     return false;
 }

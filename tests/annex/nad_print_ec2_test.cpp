@@ -71,6 +71,21 @@ TEST_F(NadPrintEC2, RowFormsByFormFieldAndRules) {
         {"lower column bound", [](NadEC2Params &p) { p.as_min_column_lower = 0.003; },
          "f\xCE\\yd\xCEr\n                     \xF2 0.003 A\xCE\\c\xCEr             Mindestbewehrung f\x81r St\x81tzen", true},
         {"beta 2 row shows beta_2", [](NadEC2Params &p) { p.beta_2 = 0.33; }, " 9.2.1.4(1)   \xBB\xCE\\2\xCEr = 0.33 ", true},
+        // v_min and v_l,min as the design takes them: EN's coefficients without a partial factor
+        // (the stored 0.0525 and 0.042 are 0.035 and 0.028 times 1.5), the value of a constant
+        // form, the national κ1/γc whatever the set stores, with κ1's fall for deep sections
+        {"v_min of the EN values holds no γc", [](NadEC2Params &) {},
+         "              \xC7\xCE\\min\xCEr = 0.0350 k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr     \n", true},
+        {"v_min as a value", [](NadEC2Params &p) { p.form_v_min = 1, p.v_min_coeff = 0.5; },
+         "              \xC7\xCE\\min\xCEr = 0.500                  \n", true},
+        {"v_min of the national rules", [](NadEC2Params &p) { p.rules_indicator = 1, p.v_min_coeff = 0.06; },
+         "              \xC7\xCE\\min\xCEr = 0.0525/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr  \n"
+         "              (f\x81r d > 600 mm: 0.0375 ab d = 800 mm, dazwischen linear)\n", true},
+        {"the EN values' v_min has no κ1 range", [](NadEC2Params &) {}, "(f\x81r d > 600 mm", false},
+        {"v_l,min of the EN values", [](NadEC2Params &) {},
+         "              \xC7\xCE\\l,min\xCEr = 0.0280 k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr  ", true},
+        {"v_l,min of the national rules", [](NadEC2Params &p) { p.rules_indicator = 1, p.v_lmin_coeff = 0.0; },
+         "              \xC7\xCE\\l,min\xCEr = 0.0525/\xC0\xCE\\c\xCEr k\xCE/3/2\xCEr f\xCE\\lck\xCEr\xCE/1/2\xCEr", true},
     };
     const NadEC2Params saved = r;
     for (const Case &c : cases) {
@@ -116,6 +131,7 @@ TEST_F(NadPrintEC2, ABridgeDesignListsTheBridgeRowsThenTheRowsItKeeps) {
     const std::string bridge = before(printed, " EN 1992-1-1 (EC 2, Hochbau), NA EC-Standardparameter\n");
     const std::string building = printed.substr(bridge.size());
     EXPECT_TRUE(Has_Line(bridge, " 6.2.2(101)   C\xCE\\Rd,c\xCEr =  0.18 / \xC0\xCE\\c\xCEr"));
+    EXPECT_TRUE(Has_Line(bridge, "              \xC7\xCE\\min\xCEr = 0.0350 k\xCE/3/2\xCEr f\xCE\\ck\xCEr\xCE/1/2\xCEr     \n"));
     EXPECT_TRUE(Has_Line(bridge, "              max cot \xB0 = 2.50 "));
     EXPECT_TRUE(Has_Line(bridge, " 3.1.6(101)P  \xE0\xCE\\cc\xCEr = 0.85 "));
     ASSERT_FALSE(building.empty());

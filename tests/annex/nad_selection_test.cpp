@@ -4,11 +4,15 @@
 // without "EXEC", and the warning sheet leading on to the selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "annex/nad_set.h"
+#include "annex/nad_unread.h"
 #include "annex_test_env.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
@@ -205,6 +209,62 @@ TEST_F(NadSheets, WithoutExecTheEditorIsNotStartedAndTheUserIsTold) {
     EXPECT_TRUE(s.failures().empty());
 }
 
+// Every file of DRAM/NADS that the list does not read as a set is named with the reason, and the
+// selection shows it below the sets: a name that is no set's number, a second file of a number
+// (names that differ in case), a number after a gap, a number after a file that cannot be read.
+TEST_F(NadSheets, TheFilesOfTheSetFolderThatAreNoSetsAreNamedWithTheReason) {
+    const std::string set = "NAD/Version 1\n\n 31 \xAEHamburg\xAF 0\n";
+    const std::string no_set = "kein Parametersatz: eigene Sätze heißen 1.NAD, 2.NAD, 3.NAD, ..."_cp;
+    const struct {
+        const char *what;
+        std::vector<std::string> files;
+        const char *fault;  // ZQHOST_OPEN_FAULT
+        std::vector<NadFileNotRead> not_read;
+    } cases[] = {
+        {"names of every kind",
+         {"1.NAD", "1.nad", "3.NAD", "Oesterreich.NAD", "01.NAD", "liesmich.txt", "2.NAD~"},
+         "",
+         {{"01.NAD", no_set},
+          {"1.nad", "eine zweite Datei der Nummer 1 neben 1.NAD"},
+          {"2.NAD~", no_set},
+          {"3.NAD", "nach der Lücke: 2.NAD fehlt"_cp},
+          {"Oesterreich.NAD", no_set},
+          {"liesmich.txt", no_set}}},
+        {"a set that cannot be read",
+         {"1.NAD", "2.NAD", "3.NAD"},
+         "2.NAD:EACCES",
+         {{"2.NAD", "nicht lesbar (keine Leseberechtigung); die Sätze ab hier fehlen in der Liste"_cp},
+          {"3.NAD", "nach 2.NAD, das nicht gelesen werden kann"}}},
+        {"sets without a gap", {"1.NAD", "2.NAD"}, "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(env.root() + "/DRAM/NADS");
+        for (const std::string &f : c.files) env.Write("DRAM/NADS/" + f, set);
+        s.set_env("ZQHOST_OPEN_FAULT", c.fault);
+        Build_NAD_List();
+        const std::vector<NadFileNotRead> &got = NAD_Files_Not_Read();
+        ASSERT_EQ(got.size(), c.not_read.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].name, c.not_read[i].name);
+            EXPECT_EQ(got[i].why, c.not_read[i].why);
+        }
+        // The list names each below the sets (the first in view, the rest as the list scrolls).
+        const int area = Draw_List_Here();
+        std::vector<std::string> texts;
+        for (const SvaItem *it : Items(area, SVA_TEXT)) texts.emplace_back(it->text);
+        for (const NadFileNotRead &f : c.not_read) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), f.name), texts.end()) << f.name;
+        }
+        EXPECT_EQ(s.shows_text("Nicht als Parametersatz gelesen:"), !c.not_read.empty());
+        if (!c.not_read.empty()) {
+            EXPECT_TRUE(s.shows_text(c.not_read[0].name));
+        }
+        Undefine_All_SVAs();
+        Undefine_Prop_Sheet();
+    }
+}
+
 TEST_F(NadSheets, TheWarningLeadsOnToTheSelection) {
     User(1, "Hamburg");
     s.script("expect-sheet \"Warnung\"\nexpect-text \"Österreich\"\nexpect-text \"Deutschland\"\n");
@@ -220,11 +280,30 @@ TEST_F(NadSheets, TheWarningLeadsOnToTheSelection) {
     EXPECT_TRUE(s.failures().empty());
 }
 
-TEST_F(NadSheets, TheWarningClosedByItsOkLeavesGermanyActive) {
-    s.click_element(Elem::Ok);
-    EXPECT_EQ(Set_Active_NAD("Bayern"), 0);
-    EXPECT_STREQ(Get_Active_NADName(), "Deutschland");
-    EXPECT_EQ(s.sheets_defined().size(), 1u);
+// The warning only tells: its OK, its close cross and Esc (also with the pointer on its text, where
+// the view's wait meets the key) each end it the same way, with "Deutschland" active and no sheet
+// after it.
+TEST_F(NadSheets, TheWarningClosedByOkCrossOrEscLeavesGermanyActive) {
+    const struct {
+        const char *how;
+        std::function<void(Session &)> close;
+    } ways[] = {
+        {"OK", [](Session &x) { x.click_element(Elem::Ok); }},
+        {"the close cross", [](Session &x) { x.click_element(Elem::Close); }},
+        {"Esc", [](Session &x) { x.key("Esc"); }},
+        {"Esc with the pointer resting on its text", [](Session &x) { x.hover(640, 520).key("Esc"); }},
+    };
+    size_t shown = 0;
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.how);
+        w.close(s);
+        EXPECT_EQ(Set_Active_NAD("Bayern"), 0);
+        EXPECT_STREQ(Get_Active_NADName(), "Deutschland");
+        ASSERT_EQ(s.sheets_defined().size(), ++shown);
+        EXPECT_EQ(s.sheets_defined().back().title, "Warnung");
+        EXPECT_TRUE(s.queue_empty());
+    }
+    EXPECT_TRUE(s.failures().empty());
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -325,6 +327,48 @@ TEST_F(BatchRun, AnUnreadableInputWritesNoPrintListAndSaysWhy) {
     }
 }
 
+// A real value of the input beyond its range (the share of V in the compression chord, the basic
+// reinforcement of the upper chord, the drawing's scale) is a read error as the other refusals are:
+// status 1, the old list as it was, one line naming the input file; no list with "nan" or "inf".
+TEST_F(BatchRun, ARealValueBeyondItsRangeIsAReadError) {
+    const std::string example = Read(project_ / "UZ04_01.INP");
+    struct Case {
+        const char *what;
+        int line, value;  // the value's line of the file and its place on it (from 1)
+        const char *text;
+    } cases[] = {
+        {"share of V 1e308", 13, 2, "1e308"},
+        {"share of V 5 (500 %)", 13, 2, "5"},
+        {"A_so,0 1e308", 13, 5, "1e308"},
+        {"A_so,0 negative", 13, 5, "-0.5"},
+        {"drawing scale 1e308", 24, 6, "1e308"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::istringstream lines(example);
+        std::string input, line;
+        for (int n = 1; std::getline(lines, line); ++n) {
+            if (n == c.line) {
+                std::istringstream words(line);
+                std::vector<std::string> values;
+                for (std::string w; words >> w;) values.push_back(w);
+                ASSERT_GE(values.size(), static_cast<size_t>(c.value));
+                values[static_cast<size_t>(c.value) - 1] = c.text;
+                line.clear();
+                for (const std::string &v : values) line += " " + v;
+            }
+            input += line + "\n";
+        }
+        Write(project_ / "UZ04_01.INP", input);
+        Write(project_ / "UZ04_01.OLI", "alte Druckliste\n");
+        EXPECT_EQ(Batch("UZ04"), 1);
+        EXPECT_EQ(Read(project_ / "UZ04_01.OLI"), "alte Druckliste\n");
+        EXPECT_NE(output_.find((project_ / "UZ04_01.INP").string() + " kann nicht gelesen werden (Lesefehler)"),
+                  std::string::npos)
+            << output_;
+    }
+}
+
 // An input file or an annex set file that is there but cannot be opened is a read error, never a
 // new position or the EC values: status 1, the old print list and plot file as they were, one line
 // naming the file and the reason, the position's lock let go and no temporary file left. The
@@ -507,8 +551,10 @@ TEST_F(BatchRun, APositionWhoseAnnexSetCannotBeUsedSaysSo) {
     Write(project_ / "UZ04_01.INP", input);
     ASSERT_EQ(Batch("UZ04"), 1);
     oli = Read(project_ / "UZ04_01.OLI");
+    // The list keeps the program's code page 850; the run's line is UTF-8, as a terminal reads it.
     const std::string missing = "Nationaler Anhang \"\x99sterreich\" nicht verwendbar (nicht vorhanden), verwendet: Deutschland";
-    EXPECT_EQ(output_, "Position UZ04: " + missing + "\n");
+    EXPECT_EQ(output_, "Position UZ04: Nationaler Anhang \"\xC3\x96sterreich\" nicht verwendbar (nicht vorhanden), "
+                       "verwendet: Deutschland\n");
     EXPECT_NE(oli.find(missing + " !"), std::string::npos) << Shown(oli);
     EXPECT_NE(oli.find(", NA: Deutschland\n"), std::string::npos);
     EXPECT_NE(oli.find("a\xCE\\sb,o\xCEr = 18.71 cm\xFD/m"), std::string::npos);
@@ -634,6 +680,44 @@ TEST_F(BatchRun, TheLinesOfThePageHeadStandApartForEveryAnnexSetName) {
         for (size_t k = 1; k < head.size(); ++k) heading.push_back(head[k].utf8);
         EXPECT_EQ(heading, c.heading);
     }
+}
+
+// The version file is the environment's and may be anything. One of a gigabyte without a line end
+// (sparse: its text, then zeros) is read only as far as its first signs: the run takes no more than
+// a second and no more than 50 MB beyond a run with the shipped file, and its list's head names the
+// text. A version text with a carriage return, an escape sequence or a tab prints without its
+// control signs (the tab as a blank), and no such sign reaches the list at all.
+TEST_F(BatchRun, TheVersionFileIsReadOnlyToItsFirstLineAndPrintsWithoutControlSigns) {
+    const fs::path version = root_ / "EXEC" / "ZQ-EC201" / "VERSION";
+    const std::string shipped = Read(version);
+    ASSERT_EQ(shipped.rfind("Modul AB ZQ-EC2 Aussparung Version", 0), 0u) << shipped;
+    // A batch run of UZ04: its wall time and the largest memory it held (kilobytes).
+    const auto measured = [&](double &seconds, long &kilobytes) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = zq_test::Spawn({"UZ04", "0", "1", "1", "-refresh"}, root_ / "measured.log");
+        int status = 0;
+        struct rusage usage {};
+        EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        kilobytes = usage.ru_maxrss;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Read(root_ / "measured.log");
+    };
+    double plain_seconds = 0, seconds = 0;
+    long plain_kilobytes = 0, kilobytes = 0;
+    measured(plain_seconds, plain_kilobytes);
+    Write(version, "Modul AB ZQ-EC2 Aussparung Version 1/2026-a");
+    fs::resize_file(version, 1ull << 30);
+    measured(seconds, kilobytes);
+    EXPECT_LT(seconds, plain_seconds + 1.0);
+    EXPECT_LT(kilobytes, plain_kilobytes + 50 * 1024);
+    std::string list = Read(project_ / "UZ04_01.OLI");
+    EXPECT_NE(list.find(" ZQ-EC2 Aussparung Version 1/2026-a\n"), std::string::npos) << Shown(list.substr(0, 300));
+
+    Write(version, "Modul AB ZQ-EC2\r Aussparung \x1b[1mVersion\t1/2026-a\x1b[0m\r\n");
+    ASSERT_EQ(Batch("UZ04"), 1) << output_;
+    list = Read(project_ / "UZ04_01.OLI");
+    EXPECT_NE(list.find(" ZQ-EC2 Aussparung [1mVersion 1/2026-a[0m\n"), std::string::npos) << Shown(list.substr(0, 300));
+    EXPECT_EQ(list.find_first_of("\r\x1b"), std::string::npos);
 }
 
 // ---- Runs that break off, fill the disk or meet another run of the same position ----------------

@@ -111,31 +111,31 @@ protected:
 // far less than the printed 0.01 cm².
 constexpr double kSameSteel = 0.001;
 
-// Positions that were refused or took more steel than both ends need, each design checked at both
-// ends by the resistance calculation of chord_resistance.h (German annex unless said, B500 with
-// k = 1.05 at 25 ‰, the bars not net of concrete); by hand with that calculation, bisected on the
-// areas until both ends reach λ = 1:
+// Positions whose ends' own layers or equal layers need more steel than both ends need, some of
+// them beyond the limit, each design checked at both ends by the resistance calculation of
+// chord_resistance.h (German annex unless said, B500 with k = 1.05 at 25 ‰, the bars not net of
+// concrete); by hand with that calculation, bisected on the areas until both ends reach λ = 1:
 //  - LM01, upper chord 30 × 13 cm, layers 3.5 / 3.0 cm, C45/55, A_s,max = 0.08·390 = 31.20 cm²:
 //    at ×1.02 (N_o = -433.7 kN, M = -47.4 / +44.1 kNm) equal layers of 13.85 cm² (27.70), the
-//    least pair 12.64 + 14.41 = 27.05 cm²; its own layers came to 31.35 and were refused;
+//    least pair 12.64 + 14.41 = 27.05 cm²; its own layers need 31.35, beyond the limit;
 //  - LM02, slab strip, lower chord 10 cm, layers 3 / 3 cm, C40/50, N_u = -1149.1 kN/m: M_u ±52.0
 //    kNm/m (×1.18) equal layers of 23.44 cm²/m, ±52.5 (×1.19) 23.90, the least of any split (the
-//    ends are mirror images); its own layers came to 2 × 39.53 at the first;
+//    ends are mirror images); its own layers need 2 × 39.53 at the first;
 //  - LM03, slab strip, upper chord 9 cm, layers 3 / 3 cm, C25/30, N_o = +49.5 kN/m, M ±34.2
-//    kNm/m: equal layers of 26.73 cm²/m (limit 72.00); its own came to 72.78 and were refused;
+//    kNm/m: equal layers of 26.73 cm²/m (limit 72.00); its own need 72.78, beyond it;
 //  - LS01, upper chord 45 × 14, layers 4.0 / 3.0 cm, C40/50, N_o = -1996.9 kN, M = -42.3 / +57.9
 //    kNm, 0.08 A_c = 50.40 cm²: top 26.25 + bottom 17.27 = 43.52 cm² carries both ends (with top
-//    26.25 the ends need bottom 17.27 and 14.89); equal layers need 2 × 26.20 = 52.39 and were
-//    refused;
+//    26.25 the ends need bottom 17.27 and 14.89); equal layers need 2 × 26.20 = 52.39, beyond the
+//    limit;
 //  - LS02, slab strip, lower chord 11 cm, V ×1.03 and ×1.04 (N_u = -2115.3 kN/m, M = +92.3 /
 //    -78.6 and +93.1 / -79.4 kNm/m), 0.08 A_c = 88.00 cm²/m: 47.10 + 33.78 = 80.88 cm²/m carries
-//    the second; equal layers took 87.32 at the first and 88.39, refused, at the second;
+//    the second; equal layers need 87.32 at the first and 88.39, beyond the limit, at the second;
 //  - LS04, EN values, lower chord 45 × 17, layers 4.0 / 4.0 cm, N_u = +62.6 kN, M = ±119.5 kNm,
 //    0.04 A_c = 30.60 cm² a layer: 29.98 + 30.60 = 60.58 cm² carries both ends (λ = 1.000 and
-//    1.005), where equal bars at the left end took 2 × 30.59 = 61.18.
+//    1.005), where equal bars at the left end need 2 × 30.59 = 61.18.
 // The chord takes the least steel of any split within the limit, the pair's by the scan of its
 // search, at most the preference of a layout of its ends' designs above it.
-TEST_F(ChordLayouts, PositionsThatWereRefusedOrTookMoreSteelTakeTheLeastTheirEndsNeed) {
+TEST_F(ChordLayouts, PositionsTakeTheLeastSteelTheirEndsNeed) {
     struct Case {
         const char *file;
         int combination;  // from 0
@@ -145,15 +145,15 @@ TEST_F(ChordLayouts, PositionsThatWereRefusedOrTookMoreSteelTakeTheLeastTheirEnd
         double most;      // cm², the steel by hand and its tolerance
     } cases[] = {
         {"LM01_01.INP", 0, true, 31.20, true, 31.20},             // N ×1.01
-        {"LM01_01.INP", 1, true, 31.20, true, 27.05 * 1.01},      // ×1.02, refused before
+        {"LM01_01.INP", 1, true, 31.20, true, 27.05 * 1.01},      // ×1.02, own layers beyond
         {"LM01_01.INP", 2, true, 31.20, true, 31.20},             // ×1.12
-        {"LM02_01.INP", 0, false, 80.00, true, 2.0 * 23.44 * 1.003},  // 2 × 39.53 before
+        {"LM02_01.INP", 0, false, 80.00, true, 2.0 * 23.44 * 1.003},  // own layers 2 × 39.53
         {"LM02_01.INP", 1, false, 80.00, true, 2.0 * 23.90 * 1.003},
-        {"LM03_01.INP", 0, true, 72.00, true, 2.0 * 26.73 * 1.003},  // refused before
-        {"LS01_01.INP", 0, true, 50.40, true, 43.52 * 1.02},         // refused before
-        {"LS02_01.INP", 0, false, 88.00, true, 81.5},                // 87.32 before
-        {"LS02_01.INP", 1, false, 88.00, true, 81.5},                // refused before
-        {"LS04_01.INP", 0, false, 30.60, false, 60.58 * 1.005},      // 61.18 before
+        {"LM03_01.INP", 0, true, 72.00, true, 2.0 * 26.73 * 1.003},  // own layers beyond
+        {"LS01_01.INP", 0, true, 50.40, true, 43.52 * 1.02},         // equal layers beyond
+        {"LS02_01.INP", 0, false, 88.00, true, 81.5},                // equal layers 87.32
+        {"LS02_01.INP", 1, false, 88.00, true, 81.5},                // equal layers beyond
+        {"LS04_01.INP", 0, false, 30.60, false, 60.58 * 1.005},      // equal layers 61.18
     };
     std::vector<ChordOutcome> done;
     for (const Case &k : cases) {
@@ -211,10 +211,10 @@ TEST_F(ChordLayouts, ThinTensionChordWithoutATrussIsNotDesignedOnMillimetres) {
 // centroid, near the face 9 cm away: its top bars, 0.12 and 0.03 cm², go at the third step, where
 // the concrete alone carries the end 1.18 times (the zone the ultimate plane along its force has,
 // 2.80 cm, is 1.18 times the 2.37 cm its force asks). Its V_Rd,c, with d to the top bars' layer and
-// the shallow zone the force asks, rises with the compression by 1 to 2 % a step (the right end
-// was taken with the plane's 2.80 cm, 4.6 % up; and the left end reported once both were at the
-// minimum, 55.96 kN beside the right end's 53.3, 9.8 % up). Its stirrups fall only where V_Ed,u
-// passes below V_Rd,c and the minimum governs.
+// the shallow zone the force asks, rises with the compression by 1 to 2 % a step (with the plane's
+// 2.80 cm it would stand 4.6 % higher; and the left end's 55.96 kN, beside the right end's 53.3
+// where both are at the minimum, 9.8 % higher). Its stirrups fall only where V_Ed,u passes below
+// V_Rd,c and the minimum governs.
 TEST_F(ChordLayouts, ConcreteResistanceOfAChordFollowsTheCompressionAsItsLastBarsGo) {
     Reload("LS03_01.INP");
     std::vector<ChordOutcome> s;

@@ -11,6 +11,7 @@
 #include "annex/nad_position.h"
 #include "beton_ec2/aussparung/input_file.h"
 #include "beton_ec2/aussparung/opening_design.h"
+#include "opening_lc.h"
 #include "beton_ec2/aussparung/position_design.h"
 #include "model_fixture.h"
 

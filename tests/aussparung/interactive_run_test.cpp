@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "killed_at_call.h"
 #include "program_process.h"
 #include "support/test_support.h"
 #include "zqhost/platform.h"
@@ -769,9 +770,10 @@ TEST_F(CutRun, FilesUnderTheJournalsNameThatNoCommitOfThePositionWroteAreLeftAlo
          plant("UZ04_01.OLI.commit" + g + "-7", "Notizen zur Position UZ04\n"), "(anderer Inhalt)"},
         {"a user's notes under another name of the form", "Notizen.txt.commit" + g + "-7",
          plant("Notizen.txt.commit" + g + "-7", "Notizen\n"), nullptr},
+        // Cut short, but not as a writer leaves it: the new plot file it names is not there.
         {"a cut journal", journal,
          plant_journal({{list_new, "UZ04_01.OLI", list_kept}, {plot_new, "UZ040001.SPF", ""}}, false),
-         "(unvollstaendig, ohne Ende)"},
+         "(unvollstaendig, ohne Ende, und UZ040001.SPF.tmp"},
         {"random bytes", journal, plant(journal, noise), "(anderer Inhalt)"},
         {"random names", journal, plant(journal, names_noise), ""},
         {"64 MB of zero bytes", journal,
@@ -884,13 +886,16 @@ TEST_F(CutRun, NoSaveBeginsWithoutItsMark) {
     const struct {
         const char *what;
         std::function<void()> make;
-        const char *why;
+        const char *why;    // on standard output
+        const char *shown;  // in the window's note
     } cases[] = {
-        {"a FIFO", [&] { ASSERT_EQ(mkfifo(mark.c_str(), 0644), 0); }, "keine gewoehnliche Datei"},
-        {"a folder", [&] { fs::create_directories(mark / "inhalt"); }, "ein Ordner"},
-        {"a link to a file outside", [&] { fs::create_symlink(victim, mark); }, "ein Verweis"},
-        {"a second name of a file outside", [&] { fs::create_hard_link(victim, mark); }, "eine Datei mit mehreren Namen"},
-        {"a user's file", [&] { Write(mark, "Sicherung vom Montag\n"); }, "anderer Inhalt"},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(mark.c_str(), 0644), 0); }, "keine gewoehnliche Datei",
+         "eine FIFO, keine gewöhnliche Datei"},
+        {"a folder", [&] { fs::create_directories(mark / "inhalt"); }, "ein Ordner", "ein Ordner"},
+        {"a link to a file outside", [&] { fs::create_symlink(victim, mark); }, "ein Verweis", "ein Verweis"},
+        {"a second name of a file outside", [&] { fs::create_hard_link(victim, mark); }, "eine Datei mit mehreren Namen",
+         "eine Datei mit mehreren Namen"},
+        {"a user's file", [&] { Write(mark, "Sicherung vom Montag\n"); }, "anderer Inhalt", "anderer Inhalt"},
     };
     const std::string edited = "click-text \"Höhe/Breite\" 228 -4\ntype \"85\"\nkey Enter\n";
     const std::string save = "click W-30 27\nexpect-sheet \"BEARBEITUNG BEENDEN\"\n"
@@ -901,6 +906,7 @@ TEST_F(CutRun, NoSaveBeginsWithoutItsMark) {
         Write(victim, text);
         const std::string script = Discarded_After(start_box + edited + save +
                                                    "answer ok\nexpect-box \"Ohne die Marke bliebe\"\n"
+                                                   "expect-box \"(" + c.shown + ").\"\n"
                                                    "click W-165 27\nexpect-view \"h = 85.0 cm\"\n");
         const std::string log = Run_Beside_Planted(false, script, outside, c.make);
         EXPECT_NE(log.find("Position UZ04: Eingabe nicht gespeichert: " + mark.string() +
@@ -939,6 +945,44 @@ long Blocked_In(pid_t pid, std::string &opened) {
         if (mem >= 0) close(mem);
     }
     return number;
+}
+
+// A batch run killed at one of its commit's renames leaves its journal; here it stands as a writer
+// that wrote it in place left it when a kill stopped it half-way (empty, or cut inside its lines of
+// identities, the commit stopped before any rename), or as one of the older format without digests
+// (the commit stopped between the renames). Each is the program's: the next run, a window run
+// discarded at once, settles it without a word, the cut one taken back (the old list and plot file
+// stay) and the older one finished (the new pair), and leaves nothing beside the position.
+TEST_F(CutRun, JournalsCutShortOrOfTheOlderFormatAreSettledWithoutAWord) {
+    const struct Case {
+        const char *what;
+        const char *pause_at;
+        std::function<std::string(const std::string &)> left;  // the journal as it is left
+        bool new_pair;
+    } cases[] = {
+        {"empty", "joint-rename:1", [](const std::string &) { return std::string(); }, false},
+        {"cut inside its identities", "joint-rename:1", [](const std::string &j) { return j.substr(0, j.size() - 20); },
+         false},
+        {"of the older format", "joint-rename:2", [](const std::string &j) { return zq_test::Journal_Of_Older_Format(j); },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(project_ / "UZ04_01.INP", input_);
+        Old_List_And_Plot();
+        const pid_t cut = Run(nullptr, "cut", c.pause_at);
+        ASSERT_TRUE(Paused(cut)) << Log("cut");
+        ASSERT_EQ(kill(cut, SIGKILL), 0);
+        ASSERT_EQ(Wait_For(cut), 128 + SIGKILL);
+        const fs::path journal = File_Beginning("UZ04_01.OLI.commit");
+        ASSERT_FALSE(journal.empty());
+        Write(journal, c.left(Read(journal)));
+        EXPECT_EQ(Wait_For(Run(kDiscarded, "next")), 0) << Log("next");
+        EXPECT_EQ(Log("next").find("bleibt unveraendert"), std::string::npos) << Log("next");
+        EXPECT_TRUE(c.new_pair ? List() == new_list_ && Plot() == new_plot_ : List() == kOldList && Plot() == kOldPlot)
+            << "not one input's pair";
+        EXPECT_EQ(Left(), std::vector<std::string>{});
+    }
 }
 
 // SIGTERM, SIGINT and SIGHUP at exact moments of a batch run and of a window run. A batch run ends
@@ -1357,4 +1401,95 @@ TEST_F(CutRun, ThingsUnderATemporarysNameThatNoWriterLeftAreSaidAndLeft) {
             fs::remove_all(project_ / c.name, ec);
         }
     }
+}
+
+namespace {
+
+// Runs of UZ04 killed at every system call of their commit, one kill a run, each run killed as it
+// enters its n-th call after one of the program's pauses, from 1 until a run ends by itself (or,
+// to_the_list, up to the first kill that leaves the list's temporary: the calls after it write the
+// list's bytes into it, each kill there leaving what that one leaves). Right after each kill the
+// list and the plot file are one input's, or a whole journal of the program stands beside them to
+// put them together. The next run of the position, a batch run, settles whatever the kill left
+// without a word about a file it left alone (never a journal of the program taken for someone
+// else's, never a temporary left standing) and leaves nothing beside the position; its list and
+// plot file, and the input, are then one input's: the saved input where the save's input was in
+// place, else the old one.
+class KilledCommit : public CutRun {
+protected:
+    void SetUp() override {
+        CutRun::SetUp();
+        // The input a whole save writes, and the list and plot file a batch run writes of it.
+        ASSERT_EQ(Wait_For(Run(kHeightSaved, "saved")), 1) << Log("saved");
+        input_85_ = Read(project_ / "UZ04_01.INP");
+        ASSERT_EQ(Input_Height(input_85_), "85");
+        ASSERT_EQ(Wait_For(Start_Batch("UZ04", "saved")), 1) << Log("saved");
+        list_85_ = List();
+        plot_85_ = Plot();
+    }
+    bool Whole_Journal() const {
+        const fs::path journal = File_Beginning("UZ04_01.OLI.commit");
+        const std::string text = journal.empty() ? "" : Read(journal);
+        return text.size() > 4 && text.compare(text.size() - 4, 4, "end\n") == 0;
+    }
+    // The number of calls killed at.
+    int Kill_At_Every_Call(const char *script, const char *pause_at, bool to_the_list) {
+        const fs::path file = root_ / "killed.zqs";
+        if (script) Write(file, script);
+        std::vector<std::string> args = {"UZ04", "0", "1", "1"};
+        if (!script) args.push_back("-refresh");
+        for (int n = 1; !HasFailure(); ++n) {
+            SCOPED_TRACE("killed as it enters call " + std::to_string(n) + " after its pause");
+            Write(project_ / "UZ04_01.INP", input_);
+            Old_List_And_Plot();
+            if (script) setenv("ZQHOST_SCRIPT", file.c_str(), 1);
+            const zq_test::CallKill kill = zq_test::Run_Killed_At_Call(args, root_ / "killed.log", pause_at, Pause_File(), n);
+            unsetenv("ZQHOST_SCRIPT");
+            if (kill.status == zq_test::kUntraceable) {
+                untraceable_ = true;
+                return 0;
+            }
+            if (!kill.killed) {
+                EXPECT_EQ(kill.status, 1) << Read(root_ / "killed.log");
+                return n - 1;
+            }
+            EXPECT_EQ(kill.status, 128 + SIGKILL);
+            const bool last = to_the_list && !File_Beginning("UZ04_01.OLI.tmp").empty();
+            if ((List() == kOldList) != (Plot() == kOldPlot)) {
+                EXPECT_TRUE(Whole_Journal()) << "a half pair without its journal, killed at system call " << kill.call;
+            }
+
+            EXPECT_EQ(Wait_For(Run(nullptr, "next")), 1) << Log("next");
+            EXPECT_EQ(Log("next").find("bleibt unveraendert"), std::string::npos) << Log("next");
+            EXPECT_EQ(Left(), std::vector<std::string>{});
+            const std::string input = Read(project_ / "UZ04_01.INP");
+            const bool saved = Input_Height(input) == "85";
+            EXPECT_TRUE(input == (saved ? input_85_ : input_)) << "the input is neither";
+            EXPECT_TRUE(List() == (saved ? list_85_ : new_list_)) << "the list is not the input's";
+            EXPECT_TRUE(Plot() == (saved ? plot_85_ : new_plot_)) << "the plot file is not the input's";
+            if (last) return n;
+        }
+        return 0;
+    }
+    std::string input_85_, list_85_, plot_85_;
+    bool untraceable_ = false;  // the system lets no process be traced here
+};
+
+}  // namespace
+
+// A batch run killed at every call from its list and plot file written, not yet in place, to its
+// end (the tracer sees every file and folder synced on the way).
+TEST_F(KilledCommit, ABatchRunKilledAtAnySystemCallOfItsCommitLeavesWhatTheNextRunSettles) {
+    const int calls = Kill_At_Every_Call(nullptr, "list-written", false);
+    if (untraceable_) GTEST_SKIP() << "the system lets no process be traced (ptrace)";
+    EXPECT_GT(calls, 10);
+}
+
+// A window's save killed at every call from its mark made through the commit of its input up to the
+// first byte of its list, and from its list and plot file written to the run's end.
+TEST_F(KilledCommit, AWindowsSaveKilledAtAnySystemCallOfItsCommitLeavesWhatTheNextRunSettles) {
+    const int input_calls = Kill_At_Every_Call(kHeightSaved, "save-begun", true);
+    if (untraceable_) GTEST_SKIP() << "the system lets no process be traced (ptrace)";
+    EXPECT_GT(input_calls, 10);
+    EXPECT_GT(Kill_At_Every_Call(kHeightSaved, "list-written", false), 10);
 }

@@ -539,6 +539,59 @@ TEST_F(ListRetrace, Heft599BridgeFromThePrintedValues) {
     if (HasFailure()) std::ofstream("retrace_heft599.oli", std::ios::binary) << oli;
 }
 
+// AC01 under the recommended values ("EC-Standardparameter") in the accidental situation (γc =
+// 1.20): the lower chord's V_Rd,c follows from what the list prints alone, by the v_min formula of
+// its annex parameters (6.2.2 (1)). The chord 45 × 26 cm is compressed all over without bars
+// (N_Ed,u = -1131.4 kN, its force a fraction of a mm off the centroid) and takes the smaller depth of
+// its two faces, d = 26 - 6.0 = 20 cm: k = 2, σ_cp = min(1131.4/(45·26)·10, 0.2·37.50) = 7.50 N/mm²,
+// ρ_l = 0: v_min = 0.0350·2^1.5·√45 = 0.66407 N/mm², V_Rd,c = (0.66407 + 0.15·7.50)·450·200 =
+// 161.02 kN. A formula printed as 0.0525/γc gives v_min = 0.83008 and 175.96 kN by hand, not what
+// the design computed.
+TEST_F(ListRetrace, AccidentalVRdcFollowsFromThePrintedVminFormula) {
+    Load(std::string(ZQ_TEST_SOURCE_DIR) + "/positions/AC01_01.INP");
+    ASSERT_EQ(m_->situation, SITUATION_ACCIDENTAL);
+    const std::string oli = List();
+    ASSERT_TRUE(Has(oli, ", NA: EC-Standardparameter"));
+    // The annex parameters: C_Rd,c/γc, the v_min formula (a coefficient, divided by γc where the
+    // list writes "/γc") and k1.
+    const std::string annex = Part(oli, " 6.2.2(1) ", " 6.2.2(6) ");
+    ASSERT_FALSE(annex.empty()) << model_test::Shown(oli);
+    const std::string v_min_label = "\xC7\xCE\\min\xCEr = ";
+    const double coefficient = Number(annex, v_min_label);
+    const std::string after = annex.substr(annex.find(v_min_label) + v_min_label.size());
+    const std::string formula = after.substr(after.find_first_not_of("0123456789."));
+    const bool over_gamma_c = formula.rfind("/\xC0\xCE\\c\xCEr k\xCE/3/2", 0) == 0;
+    ASSERT_TRUE(over_gamma_c || formula.rfind(" k\xCE/3/2", 0) == 0) << model_test::Shown(annex);
+    const double C = Number(annex, "C\xCE\\Rd,c\xCEr = ");
+    ASSERT_TRUE(Has(annex, " / \xC0\xCE\\c\xCEr"));
+    const double k1 = Number(annex, "k\xCE\\1\xCEr = ");
+    // The protocol: the situation's γc, f_ck and f_cd, the section and the chord's axis distances.
+    const double gamma_c = Number(oli, "Tragf\x84higkeit:  Beton \xC0\xCE\\c\xCEr = ");
+    const double f_ck = Number(oli, "3.1.7(1): \xCEtC");
+    const double f_cd = Number(oli, "f\xCE\\cd\xCEr = ");
+    const double b = Number(oli, "Rechteck: h = 80.0 cm, b = ");
+    const double e_u = Number(oli, "e\xCE\\u\xCEr = ");
+    const double d_ou = Number(oli, "d\xCE\\o,u\xCEr = "), d_uu = Number(oli, "d\xCE\\u,u\xCEr = ");
+    // The lower chord of the combination.
+    const std::string lower = Part(oli, "Bemessungsgr\x94\xE1" "en im Untergurt", "Aufh\x84ngebewehrung");
+    const double N = Number(lower, "N\xCE\\Ed,u\xCEr = ");
+    const double rho = Number(lower, "ngsbewehrungsgrad \xCB\xCE\\l\xCEr = ");  // %
+    const double V_Rdc = Number(lower, "V\xCE\\Rdc\xCEr = ");
+    EXPECT_NEAR(V_Rdc, 161.02, 0.005);
+    const double d = std::min(e_u - d_ou, e_u - d_uu);
+    Expect_Within("V_Rd,c", V_Rdc, 2,
+                  {{coefficient, Half(4)}, {gamma_c, Half(2)}, {C, Half(2)}, {k1, Half(2)}, {f_cd, Half(2)},
+                   {N, Half(1)}, {rho, Half(3)}},
+                  [&](const std::vector<double> &x) {
+                      const double k = std::min(1.0 + std::sqrt(200.0 / (10.0 * d)), 2.0);
+                      const double v_min = x[0] / (over_gamma_c ? x[1] : 1.0) * std::pow(k, 1.5) * std::sqrt(f_ck);
+                      const double v_c = x[2] / x[1] * k * std::cbrt(x[6] * f_ck);
+                      const double sigma_cp = std::min(-10.0 * x[5] / (b * e_u), 0.2 * x[4]);
+                      return (std::max(v_c, v_min) + x[3] * sigma_cp) * b * d / 10.0;  // N/mm² · cm² in kN
+                  });
+    if (HasFailure()) std::ofstream("retrace_accidental.oli", std::ios::binary) << oli;
+}
+
 // Heft 599 takes the chord forces from the stresses of the whole section in each chord. Where they
 // are the forces at the two resultants, they are those of the lever rule at z and a, and the list
 // says so; where they are not, it does not claim the formula. MH01 (N = -1671 kN, M = 453.2 kNm,

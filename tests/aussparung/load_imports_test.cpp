@@ -162,12 +162,12 @@ TEST_F(LoadImport, ShortSetsOrACancelledChoiceChangeNothing) {
 }
 
 TEST_F(LoadImport, FromATextFileAsItStands) {
-    Write("lasten.txt", "Kopf\n#S Lasten\n12.345;3;4;Lk A\n1,5 2 3\n");
+    Write("lasten.txt", "Kopf\n#S Lasten\n12.3456;3;4;Lk A\n1,5 2 3\n");
     session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("lasten.txt"));
     session_.click_element(zqhost::Elem::Ok);
     const std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
     ASSERT_EQ(loads.size(), 2u);
-    EXPECT_EQ(loads[0].N, 12.345);  // as the file says: no rounding, no single precision
+    EXPECT_EQ(loads[0].N, 12.3456);  // as the file says: no rounding, no single precision
     EXPECT_EQ(loads[0].M, 3.0);
     EXPECT_EQ(loads[0].V, 4.0);
     EXPECT_EQ(std::string(loads[0].name), "Lk A" + std::string(36, ' '));
@@ -377,27 +377,56 @@ TEST_F(LoadImport, WhereTheReadingEndedIsSaid) {
     }
 }
 
-// A value is taken only as a whole token. Thousands separators ("1,234.5", "1.234,5") are read by
-// their rule, the last sign being the decimal sign, in every separator mode, and the note names
-// each line with the value as written and as read; a value with a unit at it, two columns of a
-// fixed-width export that touch or a group of two digits after a comma are said with their line
-// and the token, and no digit of them is taken.
-TEST_F(LoadImport, ThousandsSeparatorsAreReadByTheirRuleAndPartNumbersAreSaid) {
+// A value is taken only as a whole token, and by the decimal sign its file shows: a comma or point
+// before three digits is a thousands sign in a file whose decimal sign is the other one, a value
+// with both signs has thousands signs, the last sign being the decimal sign, in every separator
+// mode. The note names every value read with thousands signs with its own line, as written and as
+// read, and the decimal sign of the file with a value that shows it; where nothing shows it, which
+// sign was taken; a file that shows both signs as decimal signs is refused with the values that
+// could be read either way. A value with a unit at it, two columns of a fixed-width export that
+// touch or a group of two digits after a comma are said with their line and the token, and no
+// digit of them is taken.
+TEST_F(LoadImport, DecimalAndThousandsSignsAreReadByTheFileAndSaid) {
     const std::string none = "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.\n"_cp;
-    const std::string rule = "Zahlen mit Tausendertrennzeichen gelesen (das letzte Komma oder der letzte Punkt ist das "
-                             "Dezimalzeichen):\n";
+    const std::string read = "Zahlen mit Tausendertrennzeichen gelesen ";
+    const std::string points = read + "(Dezimalzeichen der Datei ist der Punkt, ";
+    const std::string commas = read + "(Dezimalzeichen der Datei ist das Komma, ";
     struct Case {
         const char *what;
         std::string file;
         std::vector<std::array<double, 3>> forces;  // N, M, V of the rows taken
         std::string note;
     } cases[] = {
+        // a spreadsheet's moments with a thousands point and no decimals, among decimal commas
+        {"thousands points among decimal commas",
+         "#S N;M;V;Kombination;\r\n-85,0;1.245;512,3;P2a Tausender ohne Dezimalen;\r\n"
+         "0,0;1.380;498,7;P2b Tausender ohne Dezimalen;\r\n40,0;985,4;402,1;P2c normal;\r\n",
+         {{-85, 1245, 512.3}, {0, 1380, 498.7}, {40, 985.4, 402.1}},
+         commas + "Zeile 2: -85,0):\nZeile 2: 1.245 = 1245\nZeile 3: 1.380 = 1380"},
+        {"a thousands comma among decimal points", "#S\n0 1,234 198.5 LK1\n-12.5 2 3 LK2\n",
+         {{0, 1234, 198.5}, {-12.5, 2, 3}}, points + "Zeile 2: 198.5):\nZeile 2: 1,234 = 1234"},
         {"blanks", "#S\n0 1,234.5 198.0 LK02 Tausender\n0 132.5 214.0 LK03 normal\n", {{0, 1234.5, 198}, {0, 132.5, 214}},
-         rule + "Zeile 2: 1,234.5 = 1234.5"},
+         points + "Zeile 2: 198.0):\nZeile 2: 1,234.5 = 1234.5"},
         {"semicolons and decimal commas", "#S;;;\r\n0;1.234,5;198,0;LK02 Tausender\r\n0;132,5;214,0;LK03 normal\r\n",
-         {{0, 1234.5, 198}, {0, 132.5, 214}}, rule + "Zeile 2: 1.234,5 = 1234.5"},
+         {{0, 1234.5, 198}, {0, 132.5, 214}}, commas + "Zeile 2: 198,0):\nZeile 2: 1.234,5 = 1234.5"},
+        // every value with its line, a row's second and third ones too
         {"tabs", "#S\n0\t1,234.5\t198.0\tLK02 Tausender\n-12,000.0\t1,500,000.25\t2,000.5\tLK09\n",
-         {{0, 1234.5, 198}, {-12000, 1500000.25, 2000.5}}, rule + "Zeile 2: 1,234.5 = 1234.5\nZeile 3: -12,000.0 = -12000"},
+         {{0, 1234.5, 198}, {-12000, 1500000.25, 2000.5}},
+         points + "Zeile 2: 198.0):\nZeile 2: 1,234.5 = 1234.5\nZeile 3: -12,000.0 = -12000\n"
+                  "Zeile 3: 1,500,000.25 = 1500000.25\nZeile 3: 2,000.5 = 2000.5"},
+        {"two on one line", "#S\n0 1,234.5 2,345.6 LK01\n", {{0, 1234.5, 2345.6}},
+         points + "Zeile 2: 1,234.5):\nZeile 2: 1,234.5 = 1234.5\nZeile 2: 2,345.6 = 2345.6"},
+        {"a row over two lines", "#S\n0 1,234.5\n2,345.6 LK01\n", {{0, 1234.5, 2345.6}},
+         points + "Zeile 2: 1,234.5):\nZeile 2: 1,234.5 = 1234.5\nZeile 3: 2,345.6 = 2345.6"},
+        // nothing in the file shows its decimal sign: read as the sign stands, and said
+        {"nothing decides", "#S\n0 1.245 198 LK1\n", {{0, 1.245, 198}},
+         "Kein Wert der Datei zeigt ihr Dezimalzeichen;\nein Punkt vor drei Ziffern wurde als Dezimalpunkt gelesen, "
+         "nicht als Tausendertrennzeichen:\nZeile 2: 1.245 = 1.245"},
+        // decimal commas and points in one file: no value of the open form is guessed, none taken
+        {"both signs as decimal signs", "#S;;;\n1,5;10;20;LK1\n2.75;10;20;LK2\n0;1.245;0;LK3\n", {},
+         none + "Die Datei schreibt Dezimalzahlen mit Komma (Zeile 2: 1,5) und mit Punkt (Zeile 3: 2.75);\n"
+                "ob ein Komma oder Punkt vor drei Ziffern ein Tausender- oder ein Dezimalzeichen ist, bleibt offen:\n"
+                "Zeile 4: 1.245"},
         // a unit at the value: nothing of the line is taken, nor of the lines after it
         {"a unit at the value", "#S\r\n0 95.0kNm 165.0 LK01 Einheit am Wert\r\n0 132.5 214.0 LK03 normal\r\n", {},
          none + "Zeile 2: '95.0kNm' ist keine Zahl (nur 1 von 3 Zahlen).\nZeile 2 lautet: 0 95.0kNm 165.0 LK01 Einheit am Wert"},
@@ -426,6 +455,25 @@ TEST_F(LoadImport, ThousandsSeparatorsAreReadByTheirRuleAndPartNumbersAreSaid) {
         EXPECT_EQ(Notes().back(), c.note);
         EXPECT_TRUE(session_.queue_empty());
     }
+}
+
+// The values a note names are those of the rows taken: a row left out for a value no table holds
+// takes its thousands value out of the note; every value taken is named, the thirteenth as well.
+TEST_F(LoadImport, TheNoteNamesTheThousandsValuesOfTheRowsTaken) {
+    std::string file = "#S\n0,5 1.000 1e39 LK zu gross\n";
+    for (int i = 1; i <= 13; ++i) file += "0,5 " + std::to_string(i) + ".000 0 LK" + std::to_string(i) + "\n";
+    Write("viele.txt", file);
+    session_.click_element(zqhost::Elem::Code, 17).choose_file(Path("viele.txt"));
+    session_.click_element(zqhost::Elem::Ok).answer(true);
+    const std::vector<ImportedLoad> loads = Textfile_Import_Rows(LC_UNITS_KN_KNM);
+    ASSERT_EQ(loads.size(), 13u);
+    EXPECT_EQ(loads[12].M, 13000.0);
+    ASSERT_EQ(Notes().size(), 1u);
+    const std::string note = Notes()[0];
+    EXPECT_EQ(note.find("Zeile 2: 1.000"), std::string::npos) << note;
+    EXPECT_NE(note.find("Zeile 3: 1.000 = 1000\n"), std::string::npos) << note;
+    EXPECT_NE(note.find("Zeile 14: 12.000 = 12000\nZeile 15: 13.000 = 13000"), std::string::npos) << note;
+    EXPECT_EQ(note.find("insgesamt"), std::string::npos) << note;
 }
 
 // A file that does not open is said once, by the dialog, with the reason: no second note about a

@@ -2,6 +2,7 @@
 // trip of a model, a sample file cut after each token, damaged counts and indices, the safe save,
 // and export and import through the exchange file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -351,6 +352,89 @@ TEST_F(InputFile, DamagedFilesAreReadErrors) {
     EXPECT_STREQ(model_.lc[9999].name, "");
 }
 
+// Every real value of the input file has its range where it is read, as its counts and indices have:
+// a file with a value at 1e308, -1e308, nan, inf, -inf or the next number beyond either end of its
+// range is a read error (never a value the design runs away with, as far as "nan" or "inf" in the
+// list); a value at either end reads. The ranges: partial factors 0 to 10; strengths 0 to 10000
+// N/mm², moduli 0 to 10^6 N/mm², strains ±1000 ‰, the parabola's exponent 0 to 100, the density 0
+// to 10000 kg/m³, the modular ratio 0 to 1000; every length, spacing and cover ±10000 cm; the share
+// of V in the compression chord 0 to 1; the basic reinforcement 0 to 10^5 cm²; the drawing's scale
+// 0 to 10000; forces ±10^8 kN and moments ±10^8 kNm (in the file in N and Nmm).
+TEST_F(InputFile, EveryRealValueOutsideItsRangeIsAReadError) {
+    struct Field {
+        const char *name;
+        int token;           // its place in the sample (from 1)
+        const char *sample;  // what stands there
+        double lo, hi;
+    };
+    constexpr double kS = 1e4, kE = 1e6, kEps = 1e3, kL = 1e4, kF = 1e11, kM = 1e14;
+    const Field fields[] = {
+        {"gamma_c", 9, "1.500000", 0, 10},  {"gamma_s", 10, "1.150000", 0, 10},
+        {"gamma_c,sls", 11, "1.000000", 0, 10}, {"gamma_s,sls", 12, "1.000000", 0, 10},
+        {"gamma_c,fat", 13, "1.500000", 0, 10}, {"gamma_s,fat", 14, "1.150000", 0, 10},
+        {"f_ck", 23, "30", 0, kS}, {"eps_c2", 24, "-2", -kEps, kEps}, {"eps_cu2", 25, "-3.5", -kEps, kEps},
+        {"n", 26, "2", 0, 100}, {"f_ctm", 27, "2.9", 0, kS}, {"f_cm", 28, "38", 0, kS},
+        {"E_cm", 29, "33000", 0, kE}, {"density", 30, "2200", 0, 1e4}, {"eps_c1", 31, "-2.2", -kEps, kEps},
+        {"eps_cu1", 32, "-3.5", -kEps, kEps}, {"eps_c3", 33, "-1.75", -kEps, kEps}, {"eps_cu3", 34, "-3.5", -kEps, kEps},
+        {"f_yk top", 36, "500", 0, kS}, {"f_tk top", 37, "525", 0, kS}, {"eps_ud top", 38, "25", -kEps, kEps},
+        {"E_s top", 39, "200000", 0, kE}, {"modular ratio top", 40, "10", 0, 1000},
+        {"f_yk bottom", 42, "500", 0, kS}, {"f_tk bottom", 43, "525", 0, kS}, {"eps_ud bottom", 44, "25", -kEps, kEps},
+        {"E_s bottom", 45, "200000", 0, kE}, {"modular ratio bottom", 46, "10", 0, 1000},
+        {"h", 48, "90", -kL, kL}, {"b", 49, "35", -kL, kL}, {"h_o", 50, "0", -kL, kL}, {"b_o", 51, "0", -kL, kL},
+        {"h_u", 52, "0", -kL, kL}, {"b_u", 53, "0", -kL, kL}, {"e_o", 54, "22", -kL, kL}, {"e_u", 55, "33", -kL, kL},
+        {"l_A", 56, "55", -kL, kL}, {"d_u,o", 58, "4.5", -kL, kL}, {"d_u,u", 59, "6.5", -kL, kL},
+        {"d_o,o", 60, "5.5", -kL, kL}, {"d_o,u", 61, "4", -kL, kL},
+        {"shear share", 63, "0.3", 0, 1}, {"A_so,0", 66, "1.5", 0, 1e5}, {"A_su,0", 67, "2.5", 0, 1e5},
+        {"layer spacing, upper chord bottom", 73, "15", -kL, kL}, {"layer spacing, lower chord bottom 1", 76, "10", -kL, kL},
+        {"layer spacing, lower chord bottom 2", 79, "15", -kL, kL}, {"hanger spacing left", 83, "5", -kL, kL},
+        {"c_vu", 84, "2.5", -kL, kL}, {"layer distance upper bottom", 85, "0", -kL, kL},
+        {"layer distance lower bottom", 86, "0", -kL, kL}, {"distribution width left", 87, "25", -kL, kL},
+        {"anchorage upper left", 88, "70", -kL, kL}, {"anchorage lower left", 89, "72", -kL, kL},
+        {"layer spacing, upper chord top 1", 94, "15", -kL, kL}, {"layer spacing, upper chord top 2", 97, "10", -kL, kL},
+        {"layer spacing, lower chord top", 100, "10", -kL, kL}, {"hanger spacing right", 104, "5", -kL, kL},
+        {"c_vo", 105, "3", -kL, kL}, {"layer distance upper top", 106, "0", -kL, kL},
+        {"layer distance lower top", 107, "0", -kL, kL}, {"distribution width right", 108, "26", -kL, kL},
+        {"anchorage upper right", 109, "65", -kL, kL}, {"anchorage lower right", 110, "67", -kL, kL},
+        {"stirrup spacing upper", 115, "15", -kL, kL}, {"stirrup spacing lower", 116, "20", -kL, kL},
+        {"c_vr", 117, "2.5", -kL, kL}, {"c_vi", 118, "1.5", -kL, kL},
+        {"slab stirrups across upper", 119, "18", -kL, kL}, {"slab stirrups across lower", 120, "19", -kL, kL},
+        {"drawing scale", 128, "0.000000", 0, 1e4},
+        {"N 1", 142, "120000.000000", -kF, kF}, {"V 1", 143, "80000.000000", -kF, kF},
+        {"M 1", 144, "150000000.000000", -kM, kM}, {"N 2", 146, "-5000.000000", -kF, kF},
+        {"V 2", 147, "0.000000", -kF, kF}, {"M 2", 148, "-20000000.000000", -kM, kM},
+    };
+    const std::string sample = Sample(6);
+    ASSERT_EQ(Read_Text(sample, &model_), INPUT_READ_OK);
+    // Where each token of the sample begins and ends.
+    std::vector<std::pair<size_t, size_t>> tokens;
+    for (size_t i = 0; i < sample.size();) {
+        while (i < sample.size() && std::isspace(static_cast<unsigned char>(sample[i]))) ++i;
+        const size_t begin = i;
+        while (i < sample.size() && !std::isspace(static_cast<unsigned char>(sample[i]))) ++i;
+        if (i > begin) tokens.emplace_back(begin, i);
+    }
+    const auto number = [](double v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", v);
+        return std::string(text);
+    };
+    for (const Field &f : fields) {
+        SCOPED_TRACE(f.name);
+        ASSERT_LE(static_cast<size_t>(f.token), tokens.size());
+        const auto [begin, end] = tokens[static_cast<size_t>(f.token) - 1];
+        ASSERT_EQ(sample.substr(begin, end - begin), f.sample);
+        const auto with = [&](const std::string &value) {
+            std::string bytes = sample;
+            return bytes.replace(begin, end - begin, value);
+        };
+        for (const std::string &bad : {std::string("1e308"), std::string("-1e308"), std::string("nan"),
+                                       std::string("inf"), std::string("-inf"), number(std::nextafter(f.lo, -HUGE_VAL)),
+                                       number(std::nextafter(f.hi, HUGE_VAL))})
+            EXPECT_EQ(Read_Text(with(bad), &model_), INPUT_READ_ERROR) << bad;
+        for (const double edge : {f.lo, f.hi}) EXPECT_EQ(Read_Text(with(number(edge)), &model_), INPUT_READ_OK) << edge;
+    }
+}
+
 // Saving goes through a file beside the input file: the previous input survives every failure,
 // and a failure is reported, never counted as saved.
 TEST_F(InputFile, SafeSave) {
@@ -454,6 +538,14 @@ TEST_F(InputFile, ExportAndImport) {
     session_.set_env("ZQHOST_WRITE_FAULT", nullptr);
     EXPECT_EQ(Read_File(Path("ZQ-KELDO#export.dat")), Sample(6));
     EXPECT_EQ(Temporary_Files(), 0);
+
+    // A FIFO under the exchange file's name is said for what it is, in the window's spelling, and
+    // the import neither waits on it nor takes it for a missing export.
+    std::filesystem::remove(Path("ZQ-KELDO#export.dat"));
+    ASSERT_EQ(mkfifo(Path("ZQ-KELDO#export.dat").c_str(), 0600), 0);
+    EXPECT_EQ(Import_Position_Input(&other), 2);
+    EXPECT_EQ(Notes().back(), "Fehler bei der Dateiöffnung:\n"_cp + Path("ZQ-KELDO#export.dat") +
+                                  "\nist eine FIFO, keine gewöhnliche Datei.\nDie Daten können nicht importiert werden!"_cp);
     Release_Model(&other);
 }
 

@@ -10,6 +10,7 @@
 
 #include "beton_ec2/aussparung/combination_text.h"
 #include "beton_ec2/aussparung/opening_design.h"
+#include "opening_lc.h"
 #include "chord_resistance.h"
 #include "opening_fixture.h"
 #include "zqhost/cp850.h"

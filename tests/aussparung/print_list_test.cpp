@@ -18,6 +18,7 @@
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/opening_design.h"
+#include "opening_lc.h"
 #include "beton_ec2/aussparung/print_list.h"
 #include "material/material_set.h"
 #include "model_fixture.h"

@@ -219,8 +219,19 @@ TEST_P(LostWindowAt, EndsTheRunAsDiscarded) {
     const Window window = Layer_Windows(d)[0].id;
     ASSERT_TRUE(m.reach(d, p)) << m.name << ": the moment was not reached\n" << Read(r.out);
     zqtest::Pause(200);
+    // A save may end the run before its window is killed: the window is gone then, which the
+    // server answers with an error that is no fault of the run.
+    XErrorHandler before = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     XKillClient(d, window);
     XSync(d, False);
+    XSetErrorHandler(before);
+    if (m.may_save && r.ended() && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) {
+        // Saved and ended before the kill: the run of a save, with nothing left beside it.
+        XCloseDisplay(d);
+        Expect_Nothing_Left(p, true, m.name);
+        EXPECT_NE(Read(p.project / "UZ04_01.INP"), p.input) << m.name << ": ended with status 1 but not saved";
+        return;
+    }
     Expect_Lost_Window_End(r, m.name);
     EXPECT_TRUE(Layer_Windows(d).empty()) << m.name << ": a window opened again after the loss";
     for (pid_t tool : Tool_Windows(p)) kill(tool, SIGTERM);

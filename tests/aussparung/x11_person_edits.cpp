@@ -21,7 +21,10 @@
 //   register 2 stands on the screen again at once, without another key or click;
 // - a load file two folders down read by the keys alone: the file dialog's browse button, the
 //   chooser's name field and folder list;
-// - register 2's help, longer than 40 lines, shows every line of its text up to the example.
+// - register 2's help, longer than 40 lines, shows every line of its text up to the example;
+// - a field of register 1 clicked and left with Esc keeps the keys: Shift+Tab opens the field
+//   before it, Tab the one after it, and the digits typed land there;
+// - the warning of a position whose annex set is missing closes by its close cross and by Esc.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -51,6 +54,11 @@ namespace fs = std::filesystem;
 // (its white box shows once the sheet is up), the bar's "Druckeinstellung", "Hilfe" and "Ende", the
 // tabs of registers 2 and 3, the section's list on register 1 and the cover c_vo on register 3.
 constexpr int kHeightX = 876, kHeightY = 103;
+constexpr int kWidthX = 1000;  // the field b, right of h
+// The warning sheet, 260 x 224 in the middle of the screen: its close cross, and the yellow band
+// (232, 232, 0) in which it names the set that is missing.
+constexpr int kWarningCrossX = 758, kWarningCrossY = 410;
+constexpr int kWarningBandX = 532, kWarningBandY = 469;
 constexpr int kOptionsX = 1070, kHelpX = 1205, kEndX = 1250, kBarY = 27;
 constexpr int kRegister2X = 110, kRegister2Y = 28;
 constexpr int kTextImportX = 44, kTextImportY = 319;  // register 2's "Import Text", the tool present
@@ -139,11 +147,11 @@ void Type_Digits(Display *d, const char *digits) {
 }
 
 // The interactive run of a position of a copy of the examples at root (a folder of the test's own)
-// in a window of the display; once the sheet is up and at rest the person's steps (false: a step
-// did not see what it waited for), then "Ende" and, once the end dialog is up, Return ("speichern
-// und beenden" stands chosen).
+// in a window of the display; what the run shows before its sheet met by opening (when given);
+// once the sheet is up and at rest the person's steps (false: a step did not see what it waited
+// for), then "Ende" and, once the end dialog is up, Return ("speichern und beenden" stands chosen).
 Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, const char *position,
-            const std::function<bool(Display *)> &steps) {
+            const std::function<bool(Display *)> &steps, const std::function<bool(Display *)> &opening = {}) {
     fs::copy(ZQ_EXAMPLES_DIR, root, fs::copy_options::recursive);
     const fs::path out = root / "output.txt";
     Played r;
@@ -152,7 +160,8 @@ Played Play(const zqtest::Xvfb &xvfb, const fs::path &root, const char *position
     int status = -1;
     auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
     if (Display *d = XOpenDisplay(xvfb.display().c_str())) {
-        if (zq_test::Eventually([&] {
+        const bool opened = !opening || (zq_test::Eventually([&] { return zqtest::Find_Layer_Window(d) != 0; }) && opening(d));
+        if (opened && zq_test::Eventually([&] {
                 return zqtest::Find_Layer_Window(d) != 0 && zqtest::Screen_Pixel(d, kHeightX - 16, kHeightY) == 0xFFFFFF;
             }) &&
             zqtest::Screen_At_Rest(d)) {  // the first page and its design
@@ -787,6 +796,81 @@ TEST_F(PersonInAWindow, Register2sHelpShowsItsWholeText) {
     EXPECT_EQ(p.status, 1) << p.out;
     EXPECT_TRUE(p.steps_done) << "the help did not come up";
     EXPECT_EQ(rows, written) << "rows of text in the help's box";
+}
+
+// A field of register 1 clicked and left with Esc keeps the keys: Shift+Tab opens the field before
+// it in the Tab chain, Tab the one after it (h and b of UZ04), its text selected for the digits
+// typed, which land in that field and are saved; the clicked field stays closed.
+TEST_F(PersonInAWindow, AFieldLeftWithEscKeepsTheKeysForTabAndShiftTab) {
+    const struct {
+        const char *what;
+        int clicked, opened;  // x of the fields in the row of h and b
+        bool back;
+        const char *typed, *saved;
+    } cases[] = {
+        {"b, Esc, Shift+Tab", kWidthX, kHeightX, true, "90", " 90.000000 35.000000"},
+        {"h, Esc, Tab", kHeightX, kWidthX, false, "40", " 80.000000 40.000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool clicked_open = false, left = false, opened = false;
+        const Played p = Play(xvfb_, zq_test::Own_Temp_Dir("x11-person-esc-tab"), "UZ04", [&](Display *d) {
+            // the selected text of a field's open editor
+            auto editor_at = [&](int x) { return Selection_Pixels(d, x - 20, kHeightY - 12, 70, 22); };
+            zqtest::Click(d, c.clicked, kHeightY);
+            clicked_open = zq_test::Eventually([&] { return editor_at(c.clicked) > 20; });
+            zqtest::Key(d, XK_Escape);
+            left = clicked_open && zq_test::Eventually([&] { return editor_at(c.clicked) == 0; });
+            if (!left || !Tab(d, c.back)) return false;
+            opened = editor_at(c.opened) > 20 && editor_at(c.clicked) == 0;
+            Type_Digits(d, c.typed);
+            zqtest::Key(d, XK_Return);  // taken; the chain goes on to the next stop,
+            zqtest::Key(d, XK_Escape);  // which is left as it was
+            return opened;
+        });
+        ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+        EXPECT_EQ(p.status, 1) << p.out;
+        EXPECT_TRUE(clicked_open) << "the clicked field's editor did not open";
+        EXPECT_TRUE(left) << "Esc did not close the clicked field's editor";
+        EXPECT_TRUE(opened) << "the key did not open the neighbour in the Tab chain";
+        EXPECT_NE(p.input.find(c.saved), std::string::npos) << p.input;
+    }
+}
+
+// The warning that the annex set a position names is missing (NA01 names «Österreich») closes by
+// its close cross and by Esc, as by its OK: the position's sheet comes up with "Deutschland",
+// which the saved input names.
+TEST_F(PersonInAWindow, TheWarningOfAMissingSetClosesByItsCrossAndByEsc) {
+    const struct {
+        const char *how;
+        std::function<void(Display *)> close;
+    } ways[] = {
+        {"the close cross", [](Display *d) { zqtest::Click(d, kWarningCrossX, kWarningCrossY); }},
+        {"Esc", [](Display *d) { zqtest::Key(d, XK_Escape); }},
+    };
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.how);
+        const fs::path root = zq_test::Own_Temp_Dir("x11-person-warning");
+        fs::create_directories(root / "projekt");
+        for (const char *f : {"NA01_01.INP", "NA01_01.TXT"})
+            fs::copy_file(fs::path(ZQ_NAD_MISSING_DIR) / "projekt" / f, root / "projekt" / f);
+        bool shown = false, closed = false;
+        auto band = [](Display *d) { return Pixels_Of(d, kWarningBandX, kWarningBandY, 200, 11, 0xE8E800); };
+        const Played p = Play(
+            xvfb_, root, "NA01", [](Display *) { return true; },
+            [&](Display *d) {
+                shown = zq_test::Eventually([&] { return band(d) > 1000; }) && zqtest::Screen_At_Rest(d);
+                if (!shown) return false;
+                w.close(d);
+                closed = zq_test::Eventually([&] { return band(d) == 0; });
+                return closed;
+            });
+        ASSERT_TRUE(p.ended) << "the program did not end\n" << p.out;
+        EXPECT_EQ(p.status, 1) << p.out;
+        EXPECT_TRUE(shown) << "no warning";
+        EXPECT_TRUE(closed) << "the warning stayed";
+        EXPECT_NE(p.input.find("\xAE" "Deutschland\xAF"), std::string::npos) << p.input;
+    }
 }
 
 }  // namespace

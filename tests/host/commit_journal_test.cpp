@@ -39,10 +39,12 @@ std::vector<std::string> Names_In(const std::string &dir) {
 }
 
 // What Plat_Finish_Commits and Plat_Remove_Stale_Temps said: "<name>: <why>", a journal's with
-// "[overtaken] " before its why when the files it names have changed since.
+// "[overtaken] " before its why when the files it names have changed since, "[older] " when it is of
+// the oldest format.
 std::vector<std::string> said;
 void Note_Journal(const char *file, int kind, const char *why) {
-    said.push_back(fs::path(file).filename().string() + ": " + (kind == PLAT_JOURNAL_OVERTAKEN ? "[overtaken] " : "") + why);
+    const char *mark = kind == PLAT_JOURNAL_OVERTAKEN ? "[overtaken] " : kind == PLAT_JOURNAL_OLDER ? "[older] " : "";
+    said.push_back(fs::path(file).filename().string() + ": " + mark + why);
 }
 void Note_Temp(const char *file, const char *why) { said.push_back(fs::path(file).filename().string() + ": " + why); }
 
@@ -87,6 +89,15 @@ std::string Journal_In(const TempDir &t) {
     return "";
 }
 
+// The journal a commit stopped before its rename number `rename` leaves, its writer gone: its name
+// in t, or an empty name when there is none.
+std::string Journal_Of_Killed_Commit(const TempDir &t, int rename) {
+    const pid_t writer = Commit_Stopped_Before_Rename(t, rename);
+    if (writer <= 0) return "";
+    End(writer);
+    return Journal_In(t);
+}
+
 // A commit cut between its two renames (the new list in place, the new plot file still under its
 // temporary name) is finished by the next holder of the files' lock: forward, the new plot file in
 // place, the kept old files and the journal gone. Whatever process now carries the writer's number:
@@ -95,8 +106,7 @@ std::string Journal_In(const TempDir &t) {
 // folder holds what the commit left: a pair written since, a list replaced, a new plot file swapped
 // for a second name of a file outside the folder, a kept old file gone while a new one still waits,
 // the old plot file or the new list rewritten in place with as many bytes, each leave the journal
-// and every file as they are, and say why. A journal cut while it was written is no journal of the
-// program. Either way no file ends up holding the other pair's half.
+// and every file as they are, and say why. Either way no file ends up holding the other pair's half.
 TEST(CommitJournal, ACutCommitIsFinishedOnlyOverTheFilesItLeft) {
     const struct Case {
         const char *what;
@@ -155,9 +165,6 @@ TEST(CommitJournal, ACutCommitIsFinishedOnlyOverTheFilesItLeft) {
         {"the new list rewritten in place with as many bytes", 2, false,
          [](const TempDir &t) { std::ofstream(t / "list.oli", std::ios::trunc) << "user lst"; },
          0, "user lst", "old plot", "[overtaken] list.oli ist seitdem neu geschrieben worden"},
-        {"the journal cut while it was written", 1, false,
-         [](const TempDir &t) { fs::resize_file(t / Journal_In(t), fs::file_size(t / Journal_In(t)) - 20); },
-         0, "old list", "old plot", ": unvollstaendig, ohne Ende"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +198,111 @@ TEST(CommitJournal, ACutCommitIsFinishedOnlyOverTheFilesItLeft) {
             std::vector<std::string> after = Names_In(t.str());
             EXPECT_EQ(after, before) << "a name changed beside a journal left alone";
         }
+    }
+}
+
+// A journal cut short, as a writer that wrote it in place left it when a kill stopped it half-way
+// (empty, inside its head, inside a name, after its names, inside its identities, inside its end),
+// never let a name change: the next holder of the lock takes it back without a word, and with the
+// writer's temporaries gone the folder holds the old pair alone. A file under the journal's name
+// that only begins like one is no journal of the program and stays, said: a journal cut after the
+// list was put in place (no writer leaves that: its new list is no longer under its temporary name,
+// and taking it back would leave the new list beside the old plot file), notes that begin with the
+// journal's head, a beginning that names a file of another position.
+TEST(CommitJournal, AJournalCutShortBeforeAnyRenameIsTakenBack) {
+    const struct Case {
+        const char *what;
+        int rename;                                        // where the commit was stopped
+        std::function<std::string(const std::string &)> cut;  // the journal's text as it is left
+        const char *said;                                  // "" taken back, else the why said
+        const char *list, *plot;
+    } cases[] = {
+        {"empty", 1, [](const std::string &) { return std::string(); }, "", "old list", "old plot"},
+        {"inside its head", 1, [](const std::string &j) { return j.substr(0, 5); }, "", "old list", "old plot"},
+        {"inside the first name", 1, [](const std::string &j) { return j.substr(0, 17); }, "", "old list", "old plot"},
+        {"after its names", 1, [](const std::string &j) { return j.substr(0, j.find('\n', j.find('\0')) + 1); }, "",
+         "old list", "old plot"},
+        {"inside its identities", 1, [](const std::string &j) { return j.substr(0, j.size() - 20); }, "", "old list",
+         "old plot"},
+        {"inside its end", 1, [](const std::string &j) { return j.substr(0, j.size() - 2); }, "", "old list",
+         "old plot"},
+        {"cut after the list was put in place", 2, [](const std::string &j) { return j.substr(0, j.size() - 20); },
+         "unvollstaendig, ohne Ende, und list.oli.tmp", "new list", "old plot"},
+        {"notes beginning with its head", 1, [](const std::string &) { return std::string("zq-commit\nHallo Welt"); },
+         "unvollstaendig, ohne Ende", "old list", "old plot"},
+        {"a beginning naming a file of another position", 1,
+         [](const std::string &) { return std::string("zq-commit\nUZ99_01.OLI.tmp"); }, "unvollstaendig, ohne Ende",
+         "old list", "old plot"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        said.clear();
+        const std::string journal = Journal_Of_Killed_Commit(t, c.rename);
+        ASSERT_FALSE(journal.empty());
+        Write(t / journal, c.cut(Slurp(t / journal)));
+        const std::vector<std::string> before = Names_In(t.str());
+        const std::string list = t / "list.oli", plot = t / "plot.spf";
+        const char *const pair[] = {list.c_str(), plot.c_str()};
+        const bool taken_back = *c.said == '\0';
+        EXPECT_EQ(Plat_Finish_Commits(pair, 2, nullptr, 0, Note_Journal), taken_back ? 1 : 0);
+        if (taken_back) {
+            EXPECT_EQ(said, std::vector<std::string>{});
+            Plat_Remove_Stale_Temps(list.c_str(), Note_Temp);
+            Plat_Remove_Stale_Temps(plot.c_str(), Note_Temp);
+            EXPECT_EQ(said, std::vector<std::string>{});
+            EXPECT_EQ(Names_In(t.str()), (std::vector<std::string>{"list.oli", "plot.spf"}));
+        } else {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0].rfind(journal + ": " + c.said, 0), 0u) << said[0];
+            EXPECT_EQ(Names_In(t.str()), before) << "a name changed beside a journal left alone";
+        }
+        EXPECT_EQ(Slurp(list), c.list);
+        EXPECT_EQ(Slurp(plot), c.plot);
+    }
+}
+
+// A journal of the older format (inode and size of each file, no digest) is the program's: it is
+// read as it was written, finished over the files its commit left and, over a pair written since,
+// left and said as one whose files have changed. A journal of the oldest format names no identity
+// at all: nothing tells its files from later ones, so it is never finished, and it is said as a
+// journal of an older version of the program, not as someone else's.
+TEST(CommitJournal, JournalsOfOlderFormatsAreReadAsTheyWereWritten) {
+    const struct Case {
+        const char *what;
+        bool without_identities;
+        bool newer_pair;  // a pair written since the cut
+        int finished;
+        const char *list, *plot;
+        const char *said;
+    } cases[] = {
+        {"inode and size, the folder as the commit left it", false, false, 1, "new list", "new plot", ""},
+        {"inode and size, a newer pair written since", false, true, 0, "newer list", "newer plot",
+         "[overtaken] list.oli ist seitdem neu geschrieben worden"},
+        {"no identities", true, false, 0, "new list", "old plot", "[older] ohne Kennung seiner Dateien"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir t;
+        said.clear();
+        const std::string journal = Journal_Of_Killed_Commit(t, 2);
+        ASSERT_FALSE(journal.empty());
+        Write(t / journal, zq_test::Journal_Of_Older_Format(Slurp(t / journal), c.without_identities));
+        const std::string list = t / "list.oli", plot = t / "plot.spf";
+        if (c.newer_pair) {
+            FILE *l = Plat_Safe_Open(list.c_str(), "w");
+            FILE *p = Plat_Safe_Open(plot.c_str(), "w");
+            std::fputs("newer list", l);
+            std::fputs("newer plot", p);
+            FILE *const both[] = {l, p};
+            ASSERT_EQ(Plat_Safe_Commit_All(both, 2), 0);
+        }
+        const char *const pair[] = {list.c_str(), plot.c_str()};
+        EXPECT_EQ(Plat_Finish_Commits(pair, 2, nullptr, 0, Note_Journal), c.finished);
+        EXPECT_EQ(Slurp(list), c.list);
+        EXPECT_EQ(Slurp(plot), c.plot);
+        if (c.finished) EXPECT_EQ(Names_In(t.str()), (std::vector<std::string>{"list.oli", "plot.spf"}));
+        else EXPECT_EQ(said, std::vector<std::string>{journal + ": " + c.said});
     }
 }
 

@@ -80,6 +80,37 @@ TEST(EnvTool, EachToolNameWritesItsResultAndItsArguments) {
     }
 }
 
+// The annex editor's stand-in, with no sets to save, says what it is and how a set of one's own is
+// made in this environment (the next free number of DRAM/NADS: 3.NAD beside 1.NAD and 2.NAD); the
+// layer shows what it said in a box titled with its name. A stand-in that saved sets says nothing.
+TEST(EnvTool, TheEditorsStandInSaysWhereASetOfOnesOwnGoes) {
+    ToolRun r;
+    fs::create_directories(r.t / "empty");
+    fs::create_directories(r.t / "DRAM/NADS");
+    for (const char *n : {"1.NAD", "2.NAD"}) std::ofstream(r.t / (std::string("DRAM/NADS/") + n)) << "NAD/Version 1\n";
+    r.s.set_env("ZQTOOL_FIXTURES", (r.t / "empty").c_str()).set_env("DATA", (r.t / "DATA").c_str());
+    r.s.script("answer ok\n");
+    const std::string path = kExec + "/REZ-Uzud";
+    const char *argv[] = {path.c_str(), "Deutschland", nullptr};
+    EXPECT_EQ(KVESpawnv(0, path.c_str(), argv), 0);
+    EXPECT_TRUE(r.s.queue_empty());
+    ASSERT_EQ(r.s.boxes().size(), 1u);
+    const zqhost::test::BoxRecord &said = r.s.boxes()[0];
+    EXPECT_EQ(said.title, "REZ-Uzud");
+    EXPECT_FALSE(said.unattended);
+    std::string text;
+    for (const std::string &line : said.lines) text += line + "\n";
+    for (const std::string &part : {std::string("Platzhalter"), r.t / "DRAM/NADS\n", r.t / "DATA/NAD\n", std::string("als 3.NAD"),
+                                    std::string("zwischen \xAE und \xAF")})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    EXPECT_FALSE(fs::exists(r.t / "DRAM/NADS/3.NAD"));
+
+    r.s.set_env("ZQTOOL_FIXTURES", kFixtures.c_str());
+    EXPECT_EQ(KVESpawnv(0, path.c_str(), argv), 0);
+    EXPECT_TRUE(fs::exists(r.t / "DRAM/NADS/1.NAD"));
+    EXPECT_EQ(r.s.boxes().size(), 1u);
+}
+
 // Without a fixture the tool ends as a person who closed it without choosing: no result file. The
 // status and the time it stays open come from the test.
 TEST(EnvTool, NoFixtureNoResultAndTheStatusAsAsked) {

@@ -2,9 +2,11 @@
 // sub-menu and a greyed entry, the character picker's grid and the file chooser's folder list.
 // Scripted answers skip the drawing; these tests go through what is drawn on screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -268,6 +270,83 @@ TEST_F(ChooserByHand, APathLongerThanTheRecordIsRefusedNotCut) {
     s.click_element(Elem::Break);
     EXPECT_NE(KVEGetFileNameEx(state_), 0);
     EXPECT_EQ(Chosen(), "");
+}
+
+// A folder removed while the chooser shows it: whatever the person then clicks in its list (a file
+// of it, its way back), the chooser says the folder is gone, shows the nearest folder above it that
+// is there, and a file chosen there is handed on.
+TEST_F(ChooserByHand, AFolderRemovedWhileShownIsSaidAndTheNearestShown) {
+    for (const char *clicked : {"innen.txt", "../"}) {
+        SCOPED_TRACE(clicked);
+        fs::create_directories(dir_ / "unter" / "tief");
+        std::ofstream(dir_ / "unter" / "innen.txt") << "x";
+        InitKVEGetFileNameEx(state_, 0, "Datei lesen", (dir_ / "unter" / "tief").c_str(), "*.*", 0, 0, 0, 0);
+        zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+        s.click_text("../", 3).script("expect-text \"innen.txt\"\n");
+        s.act([&] { fs::remove_all(dir_ / "unter"); });
+        s.click_text(clicked, 3).key(KEY_ENTER);
+        s.script("expect-box \"ist nicht mehr vorhanden\"\nexpect-text \"b.txt\"\n");
+        s.click_text("b.txt", 3).click_element(Elem::Ok);
+        EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+        EXPECT_EQ(Chosen(), (dir_ / "b.txt").string());
+        EXPECT_TRUE(s.queue_empty());
+        ASSERT_EQ(s.boxes().size(), 1u);
+        const std::vector<std::string> &said = s.boxes()[0].lines;
+        ASSERT_GE(said.size(), 5u);
+        EXPECT_EQ(said[1], (dir_ / "unter").string());
+        EXPECT_EQ(said.back(), dir_.string());
+        EXPECT_TRUE(s.failures().empty());
+    }
+}
+
+// A start folder given with a trailing "/" (the folder of the file chosen before): a file chosen in
+// a folder below it, and one typed in the folder, have one "/" between the names.
+TEST_F(ChooserByHand, APathHasOneSlashBetweenItsNames) {
+    fs::create_directories(dir_ / "Bürohaus mit Leerzeichen");
+    std::ofstream(dir_ / "Bürohaus mit Leerzeichen" / "Schnittgrößen neu.csv") << "x";
+    InitKVEGetFileNameEx(state_, 0, "Datei lesen", (dir_.string() + "/").c_str(), "*.*", 0, 0, 0, 0);
+    zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+    s.click_text("Bürohaus mit Leerzeichen/"_cp, 3).click_text("Schnittgrößen neu.csv"_cp, 3).click_element(Elem::Ok);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(Chosen(), (dir_ / "Bürohaus mit Leerzeichen" / "Schnittgrößen neu.csv").string());
+    InitKVEGetFileNameEx(state_, 0, "Datei lesen", (dir_.string() + "/Bürohaus mit Leerzeichen/").c_str(), "*.*", 0, 0,
+                         0, 0);
+    s.click_element(Elem::Code, 4).type("Schnittgrößen neu.csv").key(KEY_ENTER);
+    EXPECT_EQ(KVEGetFileNameEx(state_), 0);
+    EXPECT_EQ(Chosen(), (dir_ / "Bürohaus mit Leerzeichen" / "Schnittgrößen neu.csv").string());
+}
+
+// A folder of mode 000 that the chooser's user may not read: opening it is said with the reason,
+// and the chooser stays in the folder it showed, where a file is chosen. The chooser runs in a
+// child process; a test run as root, whom no mode keeps out, runs it as another user (nobody),
+// the owner of the test's folder.
+TEST_F(ChooserByHand, AFolderItMayNotReadIsSaidAndTheChooserGoesOn) {
+    const fs::path locked = dir_ / "gesperrt";
+    fs::create_directories(locked);
+    std::ofstream(locked / "geheim.txt") << "x";
+    auto run = [&]() -> int {
+        if (geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            for (const auto &e : fs::recursive_directory_iterator(dir_))
+                if (lchown(e.path().c_str(), kNobody, kNobody) != 0) return 3;
+            if (lchown(dir_.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) return 3;
+        }
+        fs::permissions(locked, fs::perms::none);
+        zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+        s.click_text("gesperrt/", 3).key(KEY_ENTER);
+        s.script("expect-box \"kann nicht gelesen werden (keine Leseberechtigung).\"\nexpect-text \"b.txt\"\n");
+        s.click_text("b.txt", 3).click_element(Elem::Ok);
+        const bool chosen = KVEGetFileNameEx(state_) == 0 && Chosen() == (dir_ / "b.txt").string();
+        const bool said = s.boxes().size() == 1 && s.boxes()[0].lines.size() >= 2 &&
+                          s.boxes()[0].lines[1] == locked.string();
+        std::fprintf(stderr, "chosen %d, said %d, queue %d, failures %zu\n", chosen, said, s.queue_empty(),
+                     s.failures().size());
+        return chosen && said && s.queue_empty() && s.failures().empty() ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(run()), testing::ExitedWithCode(0), "chosen 1, said 1, queue 1, failures 0");
+    std::error_code ec;
+    fs::permissions(locked, fs::perms::owner_all, ec);
+    fs::remove_all(dir_, ec);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "zqhost/cp850.h"
 #include "zqhost/host.h"
 #include "scratch_dir.h"
 #include "zqhost/test_api.h"
@@ -186,6 +187,37 @@ TEST(PlatFiles, ReadingOpensOnlyARegularFileAndSaysWhatElseStoodThere) {
     char left[16] = {};
     EXPECT_EQ(read(writer, left, sizeof left), 12) << "the FIFO was read";
     close(writer);
+}
+
+// A reason as a window shows it: its words with umlauts, and in place of "no regular file" what
+// stands there (a link to it followed, as a reader follows it); other text, and a word that only
+// holds one of the plain spellings, stay as they are.
+TEST(PlatFiles, AReasonInAWindowHasItsUmlautsAndSaysWhatStandsThere) {
+    TempDir t;
+    ASSERT_EQ(mkfifo((t / "fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", t / "zero");
+    Write(t / "datei", "x");
+    const std::string fifo = t / "fifo", zero = t / "zero", file = t / "datei";
+    const struct {
+        const char *reason;
+        const char *path;
+        std::string shown;
+    } cases[] = {
+        {"keine gewoehnliche Datei", fifo.c_str(), "eine FIFO, keine gewöhnliche Datei"_cp},
+        {"keine gewoehnliche Datei", zero.c_str(), "ein Gerät, keine gewöhnliche Datei"_cp},
+        {"keine gewoehnliche Datei", file.c_str(), "keine gewöhnliche Datei"_cp},
+        {"keine gewoehnliche Datei", nullptr, "keine gewöhnliche Datei"_cp},
+        {"unter UZ04_01.OLI steht keine gewoehnliche Datei", fifo.c_str(), "unter UZ04_01.OLI steht eine FIFO, keine gewöhnliche Datei"_cp},
+        {"unvollstaendig, ohne Ende", nullptr, "unvollständig, ohne Ende"_cp},
+        {"groesser als ein Journal", nullptr, "größer als ein Journal"_cp},
+        {"Datentraeger voll", nullptr, "Datenträger voll"_cp},
+        {"Fuerst und Ruecken fuerchten nichts", nullptr, "Fuerst und Ruecken fuerchten nichts"},
+        {"keine Leseberechtigung", fifo.c_str(), "keine Leseberechtigung"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(Plat_Reason_Shown(c.reason, c.path), c.shown);
+    }
 }
 
 TEST(PlatFiles, RemoveRenameAndCopyKeepDataSafe) {

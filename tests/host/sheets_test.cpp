@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,37 @@ TEST(Boxes, ScriptedNoGivesZeroAndUnattendedTakesTheDefault) {
     EXPECT_TRUE(noted);
 }
 
+// Every box stands under a title bar with its close cross, a note without a title too; the cross
+// and Esc end a message, a note, a help page or a table as their OK does, and a question as its
+// "Nein" (never as a "Ja" that may be its default).
+TEST(Boxes, TheCloseCrossAndEscEndEveryBox) {
+    const struct {
+        const char *what;
+        std::function<void()> show;
+        const char *answer;
+    } boxes[] = {
+        {"a message", [] { Init_Message(); Set_Message_Title("Lesefehler"); Fill_Message("Datei fehlt."); Draw_Message(); }, "OK"},
+        {"a note without a title", [] { PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen."_cp); }, "OK"},
+        {"a help page", [] { Helpview("ze202_register1"); }, "OK"},
+        {"a question whose default is yes",
+         [] { Init_Message(); Fill_Message("Speichern?"); EXPECT_EQ(Answer_is_Yes(1), 0); }, "Nein"},
+    };
+    for (const char *how : {"close cross", "Esc"}) {
+        for (const auto &b : boxes) {
+            SCOPED_TRACE(std::string(b.what) + " by its " + how);
+            zqhost::test::Session s{{.unattended = zqhost::Unattended::Fail}};
+            if (std::string(how) == "Esc") s.key("Esc");
+            else s.click_element(Elem::Close);
+            b.show();
+            EXPECT_TRUE(s.queue_empty());
+            ASSERT_EQ(s.boxes().size(), 1u);
+            EXPECT_EQ(s.boxes()[0].answer, b.answer);
+            EXPECT_FALSE(s.boxes()[0].unattended);
+            EXPECT_TRUE(s.failures().empty());
+        }
+    }
+}
+
 TEST(Boxes, FailPolicyAndScriptErrorsAreReported) {
     {
         zqhost::test::Session s{{.unattended = zqhost::test::Unattended::Fail}};
@@ -258,7 +290,7 @@ TEST(Viewer, QuickViewAndPrintRenderTheClosedListIntoTheOutputFolder) {
 
 // A note longer than a box can show: the box grows to the screen's height, and the rest scrolls in
 // it by the arrow and page keys or the wheel; no line is left out or cut short. Sixty lines on an
-// 800 x 500 screen: 26 of them fit, a page is 25 lines.
+// 800 x 500 screen: 25 of them fit under the box's title bar, a page is 24 lines.
 std::string Numbered_Lines(int n) {
     std::string text;
     for (int i = 1; i <= n; ++i) text += (i > 1 ? "\n" : "") + std::string(i < 10 ? "Zeile 0" : "Zeile ") + std::to_string(i);
@@ -279,17 +311,17 @@ TEST(Boxes, ALongTextGrowsTheBoxToTheScreenAndScrollsInIt) {
         const char *keys;
         int first, last;  // the lines shown after them
     } cases[] = {
-        {"two lines down", "key Down Down\n", 3, 28},
-        {"a page down", "key PgDn\n", 26, 51},
-        {"two pages down stop at the end", "key PgDn PgDn\n", 35, 60},
-        {"End, then a line up", "key End Up\n", 34, 59},
-        {"End, then Home", "key End Home\n", 1, 26},
-        {"the wheel: three lines a step", "wheel -2\n", 7, 32},
+        {"two lines down", "key Down Down\n", 3, 27},
+        {"a page down", "key PgDn\n", 25, 49},
+        {"two pages down stop at the end", "key PgDn PgDn\n", 36, 60},
+        {"End, then a line up", "key End Up\n", 35, 59},
+        {"End, then Home", "key End Home\n", 1, 25},
+        {"the wheel: three lines a step", "wheel -2\n", 7, 31},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         zqhost::test::Session s{{.screen = {800, 500}, .unattended = zqhost::Unattended::Fail}};
-        s.script(Shows_Lines(1, 26) + c.keys + Shows_Lines(c.first, c.last) + "key Enter\n");
+        s.script(Shows_Lines(1, 25) + c.keys + Shows_Lines(c.first, c.last) + "key Enter\n");
         PrintMessage(Numbered_Lines(60).c_str());
         EXPECT_TRUE(s.queue_empty());
         ASSERT_FALSE(s.boxes().empty());

@@ -106,6 +106,30 @@ TEST(TextIn, TheProgramsTextAsUtf8) {
     EXPECT_EQ(zqhost::Cp850_From_Utf8(zqhost::Utf8_From_Cp850(cp850), nullptr), cp850);
 }
 
+// What the program writes to its terminal: its own bytes as UTF-8, a path of the file system
+// (the system's UTF-8) beside them as it stands.
+TEST(TextIn, TerminalTextAsUtf8) {
+    struct Case {
+        const char *what;
+        std::string text, utf8;
+    } cases[] = {
+        {"a set name", "Nationaler Anhang \"\x99sterreich\" nicht verwendbar\n", "Nationaler Anhang \"Österreich\" nicht verwendbar\n"},
+        {"a path of the system beside a name of the program",
+         "Datei /home/b\xC3\xBCro/NADS/3.NAD (\x99sterreich) fehlt", "Datei /home/büro/NADS/3.NAD (Österreich) fehlt"},
+        {"a letter at the end of a line", "gro\xE1\n", "groß\n"},
+        {"a lead byte of UTF-8 not followed by its sequence", "\xE1" "e \x84", "ße ä"},
+        {"the markup escape", "f\xCE\\cd\xCEr", "f\\cdr"},
+        {"plain text", "Position UZ04: keine Druckliste\n", "Position UZ04: keine Druckliste\n"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(zqhost::Utf8_For_Terminal(c.text), c.utf8) << c.what;
+    // Into a buffer of a few bytes: no sign is cut between two pieces.
+    const std::string text = "a\xE1\xC3\xBC\x84";  // a, ß of the program, ü of a path, ä of the program
+    std::vector<std::string> pieces;
+    char out[3];
+    for (size_t pos = 0; pos < text.size();) pieces.emplace_back(out, zqhost::Utf8_For_Terminal_Into(text, &pos, out, 2));
+    EXPECT_EQ(pieces, (std::vector<std::string>{"a", "ß", "ü", "ä"}));
+}
+
 TEST(TextIn, TypedTextAsKeyCodes) {
     const std::vector<int> keys = zqhost::Key_Codes_Of_Text("a–☃€");
     EXPECT_EQ(keys, (std::vector<int>{'a', '-', KEY_REFUSED_SIGN + 0x2603, 'E', 'U', 'R'}));

@@ -1,5 +1,8 @@
 // Program version file and version words: reading and patching the VERSION file below "EXEC",
 // its faults at the edges (no line end, long lines), parsing and comparing version words.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,6 +74,47 @@ TEST_F(VersionFileTest, LongFirstLineIsCutAndItsRestIsNoPatch) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text), std::string(253, 'v') + "c1");
     EXPECT_EQ(std::string(text).size(), 255u);
+}
+
+// A version file written by other means than the environment: its control signs are no signs of
+// the text (a carriage return would move the print list's head back to its start, an escape begin
+// a terminal's sequence); a tab is the blank it looks like, and a patch pair with a control sign is
+// no patch.
+TEST_F(VersionFileTest, ControlSignsAreLeftOut) {
+    struct Case {
+        std::string file, text;
+    };
+    const Case cases[] = {
+        {"Bemessung\r 7/2025-b\n", "Bemessung 7/2025-b"},
+        {"Bemessung \x1b[1m7/2025-b\x1b[0m\n", "Bemessung [1m7/2025-b[0m"},
+        {"Bemessung\t7/2025-b\n", "Bemessung 7/2025-b"},
+        {std::string("Bemessung 7/\0\x7f" "2025-b\n", 21), "Bemessung 7/2025-b"},
+        {"Bemessung 7/2025-b\nPatch <\x1b" "1 <c\r\n", "Bemessung 7/2025-b"},
+        {"\x0c\x07\n<c1\n", ""},
+    };
+    for (const Case &c : cases) {
+        write_version(c.file);
+        const char *text = Read_Version_File("BETN");
+        ASSERT_NE(text, nullptr) << zq_test::Shown(c.file);
+        EXPECT_EQ(std::string(text), c.text) << zq_test::Shown(c.file);
+    }
+}
+
+// A version file of a gigabyte without a line end (sparse, so that it costs no disk) is read only
+// as far as its first line's 255 signs: within a second and without taking the file into memory.
+TEST_F(VersionFileTest, AGigabyteWithoutALineEndIsReadOnlyToItsFirstSigns) {
+    write_version("Bemessung 7/2025-b");
+    fs::resize_file(exec_ / "BETN" / "VERSION", 1ull << 30);
+    struct rusage before {}, after {};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    const char *text = Read_Version_File("BETN");
+    const auto took = std::chrono::steady_clock::now() - start;
+    getrusage(RUSAGE_SELF, &after);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), "Bemessung 7/2025-b");
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 50 * 1024);  // kilobytes
 }
 
 TEST_F(VersionFileTest, MissingEnvironmentOrFile) {

@@ -2,6 +2,7 @@
 // static line reader, and the file dialog driven by script (choose, cancel, a file that cannot be
 // opened) with the ring-section template written through it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,50 +41,70 @@ using zq_test::Read_File;
 
 }  // namespace
 
-// The number rule of a token: a number only as a whole; a comma the decimal point; both signs in
-// one token read with thousands separators where the groups after the thousands sign have three
-// digits, the last sign being the decimal sign.
+// The number rule of a token: a number only as a whole; a single comma or point the decimal sign,
+// but one of the open form (one sign before three digits) a thousands sign where the file's decimal
+// sign is the other one; both signs in one token read with thousands signs where the groups after
+// the thousands sign have three digits, the last sign being the decimal sign; one sign more than
+// once in groups of three thousands signs.
 TEST(KeywordNumber, AWholeTokenOrNone) {
     struct Case {
         const char *token;
+        char decimal;  // the file's decimal sign (0: undecided)
         KeywordNumber kind;
         double value;
     } cases[] = {
-        {"198.0", KEYWORD_NUMBER, 198.0},
-        {"262,40", KEYWORD_NUMBER, 262.4},
-        {"-0,000", KEYWORD_NUMBER, 0.0},
-        {"1.5E+02", KEYWORD_NUMBER, 150.0},
-        {"+5", KEYWORD_NUMBER, 5.0},
-        {".5", KEYWORD_NUMBER, 0.5},
-        {"1,234", KEYWORD_NUMBER, 1.234},  // one sign: the decimal point
-        {"1.234", KEYWORD_NUMBER, 1.234},
-        // thousands separators: groups of three after the thousands sign
-        {"1,234.5", KEYWORD_THOUSANDS_NUMBER, 1234.5},
-        {"1.234,5", KEYWORD_THOUSANDS_NUMBER, 1234.5},
-        {"-12.500.000,25", KEYWORD_THOUSANDS_NUMBER, -12500000.25},
-        {"999,999.999", KEYWORD_THOUSANDS_NUMBER, 999999.999},
-        {"+1,000.0", KEYWORD_THOUSANDS_NUMBER, 1000.0},
+        {"198.0", 0, KEYWORD_NUMBER, 198.0},
+        {"262,40", 0, KEYWORD_NUMBER, 262.4},
+        {"-0,000", 0, KEYWORD_NUMBER, 0.0},
+        {"1.5E+02", 0, KEYWORD_NUMBER, 150.0},
+        {"+5", 0, KEYWORD_NUMBER, 5.0},
+        {".5", 0, KEYWORD_NUMBER, 0.5},
+        // the open form: the decimal sign where nothing decides or the file's decimal sign is its
+        // own, a thousands sign where the file's is the other one
+        {"1,234", 0, KEYWORD_NUMBER, 1.234},
+        {"1.234", 0, KEYWORD_NUMBER, 1.234},
+        {"1,234", ',', KEYWORD_NUMBER, 1.234},
+        {"1.245", '.', KEYWORD_NUMBER, 1.245},
+        {"1.245", ',', KEYWORD_THOUSANDS_NUMBER, 1245.0},
+        {"-1.380", ',', KEYWORD_THOUSANDS_NUMBER, -1380.0},
+        {"1,234", '.', KEYWORD_THOUSANDS_NUMBER, 1234.0},
+        {"+999,000", '.', KEYWORD_THOUSANDS_NUMBER, 999000.0},
+        // not of the open form: a decimal sign in every file
+        {"0.245", ',', KEYWORD_NUMBER, 0.245},        // a thousands group never begins with 0
+        {"1234.567", ',', KEYWORD_NUMBER, 1234.567},  // four digits before it
+        {"1.2450", ',', KEYWORD_NUMBER, 1.245},
+        {"1.24", ',', KEYWORD_NUMBER, 1.24},
+        {"1.245E3", ',', KEYWORD_NUMBER, 1245.0},
+        // thousands signs: groups of three after the thousands sign
+        {"1,234.5", 0, KEYWORD_THOUSANDS_NUMBER, 1234.5},
+        {"1.234,5", '.', KEYWORD_THOUSANDS_NUMBER, 1234.5},  // the token's own signs rule
+        {"-12.500.000,25", 0, KEYWORD_THOUSANDS_NUMBER, -12500000.25},
+        {"999,999.999", 0, KEYWORD_THOUSANDS_NUMBER, 999999.999},
+        {"+1,000.0", 0, KEYWORD_THOUSANDS_NUMBER, 1000.0},
+        {"12.345.678", 0, KEYWORD_THOUSANDS_NUMBER, 12345678.0},
+        {"-1,234,567", '.', KEYWORD_THOUSANDS_NUMBER, -1234567.0},
         // no numbers as a whole: none of their digits is taken
-        {"95.0kNm", KEYWORD_NO_NUMBER, 0},
-        {"-4.000E+01-1.100E+02", KEYWORD_NO_NUMBER, 0},  // two numbers of touching columns
-        {"1e", KEYWORD_NO_NUMBER, 0},
-        {"12,5%", KEYWORD_NO_NUMBER, 0},
-        {"\f12.0", KEYWORD_NO_NUMBER, 0},  // a form feed before the digits
-        {"1.234.567", KEYWORD_NO_NUMBER, 0},
-        {"1,2,3", KEYWORD_NO_NUMBER, 0},
-        {"12,34.5", KEYWORD_NO_NUMBER, 0},     // a group of two after the thousands sign
-        {"1,2345.6", KEYWORD_NO_NUMBER, 0},    // a group of four
-        {"1234,567.5", KEYWORD_NO_NUMBER, 0},  // four digits before the thousands sign
-        {"1.234,567.8", KEYWORD_NO_NUMBER, 0},  // a decimal sign before the last
-        {"1,234.", KEYWORD_NO_NUMBER, 0},      // no digit after the decimal sign
-        {",234.5", KEYWORD_NO_NUMBER, 0},
-        {"1,234.5e2", KEYWORD_NO_NUMBER, 0},
-        {"-", KEYWORD_NO_NUMBER, 0},
+        {"95.0kNm", 0, KEYWORD_NO_NUMBER, 0},
+        {"-4.000E+01-1.100E+02", 0, KEYWORD_NO_NUMBER, 0},  // two numbers of touching columns
+        {"1e", 0, KEYWORD_NO_NUMBER, 0},
+        {"12,5%", 0, KEYWORD_NO_NUMBER, 0},
+        {"\f12.0", 0, KEYWORD_NO_NUMBER, 0},  // a form feed before the digits
+        {"1.234.5678", ',', KEYWORD_NO_NUMBER, 0},
+        {"1,2,3", 0, KEYWORD_NO_NUMBER, 0},
+        {"1.245kN", ',', KEYWORD_NO_NUMBER, 0},
+        {"12,34.5", 0, KEYWORD_NO_NUMBER, 0},     // a group of two after the thousands sign
+        {"1,2345.6", 0, KEYWORD_NO_NUMBER, 0},    // a group of four
+        {"1234,567.5", 0, KEYWORD_NO_NUMBER, 0},  // four digits before the thousands sign
+        {"1.234,567.8", 0, KEYWORD_NO_NUMBER, 0},  // a decimal sign before the last
+        {"1,234.", 0, KEYWORD_NO_NUMBER, 0},      // no digit after the decimal sign
+        {",234.5", 0, KEYWORD_NO_NUMBER, 0},
+        {"1,234.5e2", 0, KEYWORD_NO_NUMBER, 0},
+        {"-", 0, KEYWORD_NO_NUMBER, 0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.token);
+        SCOPED_TRACE(std::string(c.token) + " in a file of decimal " + (c.decimal ? std::string(1, c.decimal) : "?"));
         double v = -7;
-        EXPECT_EQ(Keyword_Number(c.token, std::strlen(c.token), &v), c.kind);
+        EXPECT_EQ(Keyword_Number(c.token, std::strlen(c.token), &v, c.decimal), c.kind);
         if (c.kind != KEYWORD_NO_NUMBER) {
             EXPECT_EQ(v, c.value);
         } else {
@@ -93,6 +114,97 @@ TEST(KeywordNumber, AWholeTokenOrNone) {
     double v = 0;
     EXPECT_EQ(Keyword_Number(std::string("1\0" "2", 3).c_str(), 3, &v), KEYWORD_NO_NUMBER);  // a NUL inside
     EXPECT_EQ(Keyword_Number("", 0, &v), KEYWORD_NO_NUMBER);
+}
+
+// What a number shows of its file's decimal sign: a sign followed by other than three digits, the
+// last of both signs, the other sign of one that stands in groups; the open form shows none.
+TEST(KeywordNumber, TheDecimalSignATokenShows) {
+    struct Case {
+        const char *token;
+        char decimal, open;
+    } cases[] = {
+        {"512,3", ',', 0},       {"2.75", '.', 0},        {"1.5E+02", '.', 0},   {"0.245", '.', 0},
+        {"1234,567", ',', 0},    {"-85,0", ',', 0},       {"1.234,5", ',', 0},   {"1,234.5", '.', 0},
+        {"12.345.678", ',', 0},  {"1,234,567", '.', 0},   {"1.245", 0, '.'},     {"-1,380", 0, ','},
+        {"100", 0, 0},           {"1e5", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.token);
+        const KeywordSigns s = Keyword_Signs(c.token, std::strlen(c.token));
+        EXPECT_EQ(s.decimal, c.decimal);
+        EXPECT_EQ(s.open, c.open);
+    }
+}
+
+// A block's decimal sign is the one its values show, and the values of the open form are read by
+// it; every value read with thousands signs is kept with its own line (a row over two lines: each
+// value's line). Where nothing decides, the open values read with their sign as the decimal sign
+// and are kept for the note; where values show both signs, the block is refused and its open
+// values named.
+TEST(KeywordReader, TheDecimalSignOfTheBlock) {
+    using Texts = std::vector<std::pair<int, std::string>>;  // line and value as the file writes it
+    struct Case {
+        const char *what;
+        std::string file;
+        int rows;
+        std::vector<double> values;
+        char decimal;
+        Texts thousands, open;
+        int reason = KEYWORD_END_FILE, line = 0;
+    } cases[] = {
+        {"thousands points among decimal commas",
+         "#S N;M;V;Kombination;\r\n-85,0;1.245;512,3;P2a;\r\n0,0;1.380;498,7;P2b;\r\n40,0;985,4;402,1;P2c;\r\n", 3,
+         {-85, 1245, 512.3, 0, 1380, 498.7, 40, 985.4, 402.1}, ',', {{2, "1.245"}, {3, "1.380"}}, {}},
+        {"a thousands comma among decimal points", "#S\n0 1,234 198.5 LK1\n10.5 2 3 LK2\n", 2,
+         {0, 1234, 198.5, 10.5, 2, 3}, '.', {{2, "1,234"}}, {}},
+        {"a comma before three digits among decimal commas", "#S\n0;1,234;198,5;LK1\n", 1, {0, 1.234, 198.5}, ',', {}, {}},
+        {"both signs in one value, on one line", "#S\n0 1,234.5 2,345.6 LK01\n", 1, {0, 1234.5, 2345.6}, '.',
+         {{2, "1,234.5"}, {2, "2,345.6"}}, {}},
+        {"both signs in one value, a row over two lines", "#S\n0 1,234.5\n2,345.6 LK01\n", 1, {0, 1234.5, 2345.6}, '.',
+         {{2, "1,234.5"}, {3, "2,345.6"}}, {}},
+        {"groups of thousands points decide", "#S\n12.345.678 1.245 0 a\n", 1, {12345678, 1245, 0}, ',',
+         {{2, "12.345.678"}, {2, "1.245"}}, {}},
+        {"nothing decides", "#S\n0 1.245 198 LK\n-1,380 0 0 LK2\n", 2, {0, 1.245, 198, -1.38, 0, 0}, 0, {},
+         {{2, "1.245"}, {3, "-1,380"}}},
+        {"both shown, nothing open", "#S\n1,5 2.75 3 a\n", 1, {1.5, 2.75, 3}, 0, {}, {}},
+        {"both shown as decimal signs", "#S;;;\n1,5;2;3;a\n2.75;1;1;b\n0;1.245;0;c\n", 0, {}, 0, {}, {{4, "1.245"}},
+         KEYWORD_END_DECIMAL_SIGNS, 4},
+        // the open value stands in a row that is not finished: the rows before it are whole
+        {"both shown, the open value in an unfinished row", "#S\n1,5 2.75 3 a\n4 1.245\n", 1, {1.5, 2.75, 3}, 0, {}, {},
+         KEYWORD_END_FILE, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE *f = Stream(c.file);
+        KeywordBlock b;
+        EXPECT_EQ(Read_Keyword_Block(f, 3, 10, 41, 'S', &b), c.rows);
+        EXPECT_EQ(b.values, c.values);
+        EXPECT_EQ(b.rows.size(), static_cast<size_t>(c.rows));
+        EXPECT_EQ(b.decimal, c.decimal);
+        Texts thousands, open;
+        for (const KeywordValueText &t : b.thousands) thousands.emplace_back(t.line, t.text);
+        for (const KeywordValueText &t : b.open) open.emplace_back(t.line, t.text);
+        EXPECT_EQ(thousands, c.thousands);
+        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(b.end.reason, c.reason);
+        EXPECT_EQ(b.end.line, c.line);
+        std::fclose(f);
+    }
+    // The first value that shows each sign, one with that sign alone before one with both.
+    FILE *f = Stream("#S\n0 1,234.5 198.0 a\n3,5 1 2 b\n");
+    KeywordBlock b;
+    Read_Keyword_Block(f, 3, 10, 41, 'S', &b);
+    EXPECT_EQ(b.point_shown.line, 2);
+    EXPECT_EQ(b.point_shown.text, "198.0");
+    EXPECT_EQ(b.comma_shown.text, "3,5");
+    std::fclose(f);
+    // The readers into a caller's arrays refuse such a block too.
+    f = Stream("#S\n1,5 1 1\n2.75 1 1\n1.245 1 1\n");
+    double v[9] = {};
+    int rows = -1;
+    EXPECT_EQ(Read_Keyword_Value_Block(f, v, 3, 3, 9, nullptr, 0, 'S', &rows), 0);
+    EXPECT_EQ(rows, 0);
+    std::fclose(f);
 }
 
 TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
@@ -108,7 +220,6 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         std::string rest;                // what the stream holds afterwards
         bool truncated;
         std::vector<int> nuls = {};      // NUL bytes left out of each row's name
-        std::vector<std::string> thousands = {};  // each row's value read with thousands separators
     } cases[] = {
         {"comma and semicolon", "#S Lasten\n100;50,5 20 Lk Nord\n", 3, 10, true, 'S', 1, {100, 50.5, 20}, {"Lk Nord"}, "", false},
         {"a row over two lines", "#S\n1 2\n3 Lk A\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"Lk A"}, "", false},
@@ -150,15 +261,23 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         // a row begun on a line of blanks may end on a line of cells
         {"blanks, then cells", "#S\n1 2\n3;Lk A\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"Lk A"}, "", false},
         // a spreadsheet's empty row, and empty cells after the values, are no values
-        {"an empty row of cells", "#S;;;\n1;2;3;a\n;;;\n4;5;6;;b;\n", 3, 10, true, 'S', 2, {1, 2, 3, 4, 5, 6}, {"a", "b;"},
+        {"an empty row of cells", "#S;;;\n1;2;3;a\n;;;\n4;5;6;;b;\n", 3, 10, true, 'S', 2, {1, 2, 3, 4, 5, 6}, {"a", "b"},
          "", false},
-        // thousands separators in every separator mode, each row with the value read so
+        // thousands signs in every separator mode
         {"thousands, blanks", "#S\n0 1,234.5 198.0 LK02 Tausender\n0 132.5 214.0 LK03\n", 3, 10, true, 'S', 2,
-         {0, 1234.5, 198, 0, 132.5, 214}, {"LK02 Tausender", "LK03"}, "", false, {}, {"1,234.5", ""}},
+         {0, 1234.5, 198, 0, 132.5, 214}, {"LK02 Tausender", "LK03"}, "", false},
         {"thousands, semicolons", "#S;;;\n0;1.234,5;198,0;LK02\n-2.000.000,0;1,5;2.500,75;LK04\n", 3, 10, true, 'S', 2,
-         {0, 1234.5, 198, -2000000, 1.5, 2500.75}, {"LK02", "LK04"}, "", false, {}, {"1.234,5", "-2.000.000,0"}},
-        {"thousands, tabs", "#S\n0\t1,234.5\t198.0\tLK02\n", 3, 10, true, 'S', 1, {0, 1234.5, 198}, {"LK02"}, "", false,
-         {}, {"1,234.5"}},
+         {0, 1234.5, 198, -2000000, 1.5, 2500.75}, {"LK02", "LK04"}, "", false},
+        {"thousands, tabs", "#S\n0\t1,234.5\t198.0\tLK02\n", 3, 10, true, 'S', 1, {0, 1234.5, 198}, {"LK02"}, "", false},
+        // the cells after a name: no separator and no empty cell in it, a further column's text
+        // joined by a blank, blanks around a cell's text left out
+        {"cells after the name", "#S N;M;V;Kombination;Situation;\r\n-85,0;1245,6;512,3;GZT-1 G+LM1;st\xC3\xA4ndig;\r\n"
+                                 "0,0;980,0;498,7;GZT-2 G+LM2;;\r\n1;2;3; LK 3 ;\t; Bem. ;\r\n",
+         3, 10, true, 'S', 3, {-85, 1245.6, 512.3, 0, 980, 498.7, 1, 2, 3},
+         {"GZT-1 G+LM1 st\xC3\xA4ndig", "GZT-2 G+LM2", "LK 3 Bem."}, "", false},
+        {"cells of tabs after the name", "#S\n1\t2\t3\tLK1\t\tFeld\t\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"LK1 Feld"}, "", false},
+        // among blanks the rest of the line is the name as it stands
+        {"a semicolon in a name among blanks", "#S\n1 2 3 Lk A; Feld\n", 3, 10, true, 'S', 1, {1, 2, 3}, {"Lk A; Feld"}, "", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,10 +289,7 @@ TEST(KeywordReader, BlocksRowsNamesAndWhereReadingStops) {
         ASSERT_EQ(b.rows.size(), static_cast<size_t>(c.rows));
         EXPECT_EQ(Rest(f), c.rest);
         EXPECT_EQ(b.truncated, c.truncated);
-        for (size_t r = 0; r < b.rows.size(); ++r) {
-            EXPECT_EQ(b.rows[r].text_nuls, r < c.nuls.size() ? c.nuls[r] : 0) << r;
-            EXPECT_EQ(b.rows[r].thousands, r < c.thousands.size() ? c.thousands[r] : "") << r;
-        }
+        for (size_t r = 0; r < b.rows.size(); ++r) EXPECT_EQ(b.rows[r].text_nuls, r < c.nuls.size() ? c.nuls[r] : 0) << r;
         std::fclose(f);
     }
 }
@@ -473,6 +589,7 @@ TEST(FileDialog, AFileThatDoesNotOpenIsSaidOnceWithItsReason) {
     fs::create_directories(d.dir + "/Ordner");
     std::ofstream(d.dir + "/gesperrt.txt") << "#S\n1 2 3\n";
     d.s.set_env("ZQHOST_OPEN_FAULT", "gesperrt.txt:EACCES");
+    ASSERT_EQ(mkfifo((d.dir + "/rohr").c_str(), 0644), 0);  // written to, it would wait for a reader
     const std::string o = "ö"_cp;
     struct Case {
         const char *what;
@@ -487,6 +604,10 @@ TEST(FileDialog, AFileThatDoesNotOpenIsSaidOnceWithItsReason) {
         {"a folder to write", d.dir + "/Ordner", 1, "Die Datei: " + d.dir + "/Ordner kann nicht ge" + o + "ffnet werden (ein Ordner)."},
         {"to write in a missing folder", d.dir + "/weg/neu.txt", 1,
          "Die Datei: " + d.dir + "/weg/neu.txt kann nicht ge" + o + "ffnet werden (der Ordner ist nicht vorhanden)."},
+        {"a FIFO", d.dir + "/rohr", 0,
+         "Die Datei: " + d.dir + "/rohr kann nicht ge" + o + "ffnet werden (eine FIFO, keine gew" + o + "hnliche Datei)."},
+        {"a FIFO to write", d.dir + "/rohr", 1,
+         "Die Datei: " + d.dir + "/rohr kann nicht ge" + o + "ffnet werden (eine FIFO, keine gew" + o + "hnliche Datei)."},
         {"no name", "", 0, "Die Datei:  kann nicht ge" + o + "ffnet werden (kein Name angegeben)."},
     };
     for (const Case &c : cases) {

@@ -163,6 +163,72 @@ const ImportCase kCases[] = {
     {"AThousandsSignAmongBlanks", Thousands("lasten_tausender.txt", "1,234.5"), {"LK02~Tausender", "LK03~normal"}, 1},
     {"AThousandsSignAmongSemicolons", Thousands("lasten_tausender.csv", "1.234,5"), {"LK02~Tausender", "LK03~normal"}, 1},
     {"AThousandsSignAmongTabs", Thousands("lasten_tausender_tab.txt", "1,234.5"), {"LK02~Tausender", "LK03~normal"}, 1},
+    // A spreadsheet's moments with a thousands point and no decimals, among decimal commas: read
+    // as 1245 and 1380 kNm, and the note names both with their lines.
+    {"ThousandsPointsWithoutDecimalsAmongDecimalCommas",
+     IMPORT("lasten_ohne_dezimalen.csv")
+     "screenshot note-thousands-points\n"
+     "answer ok\n"
+     "expect-box \"Dezimalzeichen der Datei ist das Komma, Zeile 2: -85,0\"\n"
+     "expect-box \"Zeile 2: 1.245 = 1245\"\n"
+     "expect-box \"Zeile 3: 1.380 = 1380\"\n"
+     "expect-text \"P2b Tausender ohne Dezimalen\"\n"
+     "expect-text \"1380.0\"\n"
+     "screenshot thousands-points-read\n" ENDE_SAVE
+     "expect-file NB01_01.INP contains \" -85000.000000 512300.000000 1245000000.000000\"\n"
+     "expect-file NB01_01.INP contains \" 0.000000 498700.000000 1380000000.000000\"\n"
+     "expect-file NB01_01.INP contains \" 40000.000000 402100.000000 985400000.000000\"\n"
+     "expect-exit 1\n",
+     {"P2a~Tausender~ohne~Dezimalen", "P2b~Tausender~ohne~Dezimalen", "P2c~normal"}, 1},
+    // "1,234" among decimal points: 1234 kNm, said.
+    {"AThousandsCommaAmongDecimalPoints",
+     IMPORT("lasten_tausenderkomma.txt")
+     "answer ok\n"
+     "expect-box \"Dezimalzeichen der Datei ist der Punkt, Zeile 2: 198.5\"\n"
+     "expect-box \"Zeile 2: 1,234 = 1234\"\n"
+     "expect-text \"LK1 Tausenderkomma\"\n" ENDE_SAVE
+     "expect-file NB01_01.INP contains \" 0.000000 198500.000000 1234000000.000000\"\n"
+     "expect-file NB01_01.INP contains \" -12500.000000 3000.000000 2250000.000000\"\n"
+     "expect-exit 1\n",
+     {"LK1~Tausenderkomma", "LK2"}, 1},
+    // Decimal commas and decimal points in one file: "1.245" may be either, so nothing is taken,
+    // and the note says why and names it.
+    {"DecimalCommasAndPointsInOneFile",
+     IMPORT("lasten_dezimal_gemischt.csv")
+     "screenshot note-decimal-signs\n"
+     "answer ok\n"
+     "expect-box \"Es wurden keine Schnittgrößenkombinationen eingelesen.\"\n"
+     "expect-box \"Die Datei schreibt Dezimalzahlen mit Komma (Zeile 2: 1,5) und mit Punkt (Zeile 3: 2.75);\"\n"
+     "expect-box \"Zeile 4: 1.245\"\n"
+     "expect-no-text \"LK1\"\n"
+     "expect-no-text \"LK3\"\n" ENDE_SAVE "expect-exit 1\n",
+     {""}, 1},
+    // Two values with thousands signs in a row, on one line and over two: each named with its own
+    // line.
+    {"ThousandsValuesOfARowOverTwoLines",
+     IMPORT("lasten_zwei_zeilen.txt")
+     "screenshot note-two-lines\n"
+     "answer ok\n"
+     "expect-box \"Zeile 2: 1,234.5 = 1234.5\"\n"
+     "expect-box \"Zeile 2: 2,345.6 = 2345.6\"\n"
+     "expect-box \"Zeile 3: 1,234.5 = 1234.5\"\n"
+     "expect-box \"Zeile 4: 2,345.6 = 2345.6\"\n"
+     "expect-text \"LK02 zwei Zeilen\"\n" ENDE_SAVE
+     "expect-file NB01_01.INP contains \" 0.000000 2345600.000000 1234500000.000000\"\n"
+     "expect-exit 1\n",
+     {"LK01", "LK02~zwei~Zeilen"}, 1},
+    // A frame program's export with a column of situations after the name and a trailing empty
+    // cell: the name and the situation joined by a blank, no separator in the table or the list.
+    {"CellsAfterTheName",
+     IMPORT("lasten_situation.csv")
+     "expect-text \"GZT-1 G+LM1 ständig/vorübergehend\"\n"
+     "expect-text \"GZT-2 G+LM2\"\n"
+     "expect-no-text \"G+LM1;\"\n"
+     "expect-no-text \"G+LM2;\"\n"
+     "screenshot cells-after-the-name\n" ENDE_SAVE "expect-exit 1\n",
+     {"GZT-1~G+LM1~ständig/vorübergehend"_cp, "GZT-2~G+LM2"}, 0,
+     // in the list each name ends where its markup closes the line ("\xCE")
+     {std::string("GZT-1 G+LM1 ständig/vorübergehend"_cp) + "\xCE", "GZT-2 G+LM2\xCE"}},
     // "-0.000" and "-0.04" as a frame program writes a force that vanishes: the table shows "0.0",
     // no sign where there is no value.
     {"ASignedZero",

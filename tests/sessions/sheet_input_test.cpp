@@ -25,8 +25,9 @@ struct InputCase {
     const char *screen = "1280x1024";  // a smaller screen where a page must be scrolled
 };
 
-// The h field of register 1.
+// The fields h and b of register 1.
 #define CLICK_H "click-text \"Höhe/Breite\" 228 -4\n"
+#define CLICK_B "click-text \"Höhe/Breite\" 352 -4\n"
 
 const InputCase kCases[] = {
     // Keys typed at once after the click reach the field, and replace its text (80 -> 90, not
@@ -236,6 +237,19 @@ const InputCase kCases[] = {
     {"ShiftTabFromTheFirstFieldOfRegister1ReachesTheLast", "UZ04",
      "click-text \"Norm\" 294 -4\nkey Shift-Tab\nscreenshot round-to-the-last-field\ntype \"7\"\nkey Enter\nkey Esc\n"
      ENDE_SAVE "expect-file UZ04_01.INP contains \" 5.500000 7.000000 5.700000 5.700000\"\nexpect-exit 1\n"},
+    // Esc leaves a clicked field with the keys at it: Shift+Tab goes back from b to h, Tab on from h
+    // to b, each edited at once with the value typed; in the print options Tab goes on from the
+    // drawing's scale to "Eingabeparameter", which Space switches off.
+    {"EscInAFieldThenShiftTabGoesBackFromIt", "UZ04",
+     CLICK_B "key Esc\nkey Shift-Tab\ntype \"90\"\nkey Enter\nkey Esc\n" ENDE_SAVE
+             "expect-file UZ04_01.INP contains \" 90.000000 35.000000\"\nexpect-exit 1\n"},
+    {"EscInAFieldThenTabGoesOnFromIt", "UZ04",
+     CLICK_H "key Esc\nkey Tab\ntype \"40\"\nkey Enter\nkey Esc\n" ENDE_SAVE
+             "expect-file UZ04_01.INP contains \" 80.000000 40.000000\"\nexpect-exit 1\n"},
+    {"EscInADialogsFieldThenTabGoesOnFromIt", "UZ04",
+     "click W-210 27\nexpect-sheet \"Ausdrucksteuerung\"\nclick-text \"1 :\" 25 -4\nkey Esc\nkey Tab\n"
+     "screenshot input-parameters-framed\nkey 32\nclick-element ok\n" ENDE_SAVE
+     "expect-file UZ04_01.INP contains \" 1 0 1 0 1 0.000000 0 1 1 0 1 0 0 1\"\nexpect-exit 1\n"},
     // The print options and the end dialog without the mouse: Shift+Tab from the dialog's start
     // walks OK, "?" and break back to the page's last box, Space ticks it, Tab goes on to break
     // and OK, Return takes OK; in the end dialog Tab frames the first choice, then the second,
@@ -268,6 +282,15 @@ const InputCase kCases[] = {
      "key End\nexpect-text \"0,00;262,40;408,70;LK1 g+q Feld 1 max V\"\n"
      "screenshot help-register2-end\nkey Enter\n" ENDE_DISCARD,
      "1280x768"},
+    // On a laptop's screen of 1366 x 768 the two rows of register 1's results stand in the page's
+    // view under the section picture, which takes the room left above them: a double-T beam as it
+    // opens, and a T beam made tall and narrow (h = 120 cm, b_p = 50 cm), its results designed anew.
+    {"Register1ResultsOfADoubleTBeamInViewAt768", "DT01",
+     "expect-text \"max\"\nscreenshot results-double-t-768\n" ENDE_DISCARD, "1366x768"},
+    {"Register1ResultsOfATallTBeamInViewAt768", "PB01",
+     "click-text \"Gesamthöhe/Stegbreite\" 228 -4\ntype \"120\"\nkey Enter\nkey Esc\n"
+     "click-text \"Plattendicke/-breite\" 352 -4\ntype \"50\"\nkey Enter\nkey Esc\n"
+     "expect-text \"max\"\nscreenshot results-tall-t-768\n" ENDE_DISCARD, "1366x768"},
     // Register 2 says why two methods of the list are grey, beside the list and while it is open.
     {"WhyAMethodIsGrey", "UZ04",
      "click-element register=2\n"

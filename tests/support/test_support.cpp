@@ -140,4 +140,19 @@ ExampleCopy::~ExampleCopy() {
     std::filesystem::remove_all(root, ec);
 }
 
+std::string Journal_Of_Older_Format(const std::string &journal, bool without_identities) {
+    const size_t names_end = journal.find('\n', journal.find('\0'));
+    std::string older = journal.substr(0, names_end);
+    if (without_identities) return older + "end\n";
+    older += '\n';
+    std::istringstream lines(journal.substr(names_end + 1));
+    for (std::string line; std::getline(lines, line) && line != "end";) {
+        std::istringstream words(line);
+        std::string w[6];
+        for (std::string &x : w) words >> x;
+        older += w[0] + " " + w[1] + " " + w[3] + " " + w[4] + "\n";
+    }
+    return older + "end\n";
+}
+
 }  // namespace zq_test

@@ -112,6 +112,11 @@ std::filesystem::path Own_Temp_Dir(const std::string &name);
 // byte as \xHH.
 std::string Shown(const std::string &bytes);
 
+// A joint commit's journal as the older formats have it: its lines of identities without the
+// digests ("a b c d e f" becomes "a b d e", "a b c - - -" becomes "a b - -"), or, without_identities,
+// its names alone, as the oldest format writes them.
+std::string Journal_Of_Older_Format(const std::string &journal, bool without_identities = false);
+
 }  // namespace zq_test
 
 #ifdef ZQ_TEST_SOURCE_DIR

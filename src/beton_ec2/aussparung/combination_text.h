@@ -104,8 +104,9 @@ struct CombinationFindings {
 // six) where two do not tell them apart (17.603 > 17.600 cm², never 17.60 > 17.60).
 int Chord_Beyond_Decimals(double steel, double limit);
 
-// What the text of combination index (from 0), designed by Design_Prepared_LC, reports at the
-// detail of Design_Opening_LC, from its design record and its result (model->results[index]).
+// What the text of combination index (from 0), designed by Design_Prepared_LC, reports at a detail
+// (0 or less the short text, 1 the standard text, 2 and more the detailed text), from its design
+// record and its result (model->results[index]).
 // Nothing found for a combination that was not designed.
 CombinationFindings Combination_Findings(const OpeningModel *model, int index, const CombinationDesign *lc,
                                          int detail);

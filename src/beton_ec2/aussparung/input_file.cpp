@@ -171,7 +171,8 @@ int Import_Position_Input(OpeningModel *model) {
         // named, so that it is not taken for a missing export.
         const int error = errno;
         if (error == PLAT_ENOTREG || error == EISDIR) {
-            const std::string note = "Fehler bei der Dateiöffnung:\n"_cp + path + "\nist " + Plat_Error_Text(error) +
+            const std::string note = "Fehler bei der Dateiöffnung:\n"_cp + path + "\nist " +
+                                     Plat_Reason_Shown(Plat_Error_Text(error), path.c_str()) +
                                      ".\nDie Daten können nicht importiert werden!"_cp;
             PrintMessage(note.c_str());
         } else {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "beton_ec2/aussparung/load_imports.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/input_version.h"
 #include "itools/memory.h"
@@ -37,10 +38,13 @@ constexpr double kZeroMoment = 1000.0;
 constexpr int kTableFrom = 5;
 
 int read_int(FILE *stream, int *value) { return std::fscanf(stream, "%d", value) == 1; }
-// A force or moment that is not a finite number ("nan", "inf") is a damaged file, as everywhere else
-// in the input file.
-int read_double(FILE *stream, double *value) {
-    return std::fscanf(stream, "%lf", value) == 1 && std::isfinite(*value);
+// A force or moment beyond the largest a section-force import takes (LOAD_LARGEST_FORCE kN or kNm,
+// here in N and Nmm), one that is not a finite number ("nan", "inf") among them, is a damaged file,
+// as everywhere else in the input file.
+constexpr double kLargestForceN = LOAD_LARGEST_FORCE * 1.0e3;
+constexpr double kLargestMomentNmm = LOAD_LARGEST_FORCE * 1.0e6;
+int read_load(FILE *stream, double *value, double largest) {
+    return std::fscanf(stream, "%lf", value) == 1 && std::fabs(*value) <= largest;
 }
 
 // One whitespace-free token into name (at most LC_NAME_SIZE - 1 characters kept; the rest of a
@@ -153,8 +157,8 @@ int Read_Load_Combinations(FILE *stream, OpeningModel *model) {
         if (!read_name_token(stream, lc.name)) return 1;
         Tilde_To_Blank(lc.name);
         Trim_Blanks(lc.name);
-        if (!read_double(stream, &lc.N) || !read_double(stream, &lc.V) ||
-            !read_double(stream, &lc.M))
+        if (!read_load(stream, &lc.N, kLargestForceN) || !read_load(stream, &lc.V, kLargestForceN) ||
+            !read_load(stream, &lc.M, kLargestMomentNmm))
             return 1;
     }
     return 0;

@@ -198,26 +198,61 @@ std::string Numeric_Names(const std::vector<std::pair<int, int>> &rows) {
     return text;
 }
 
-// The rows with a value written with thousands separators, for the note: the rule they were read
-// by, and each row's line with its first such value as the file writes it and as it was read
-// ("Zeile 2: 1,234.5 = 1234.5"), so that the user sees the reading before the design takes it.
-std::string Thousands_Read(const std::vector<std::pair<int, std::string>> &rows) {
-    if (rows.empty()) return "";
-    std::string text = "Zahlen mit Tausendertrennzeichen gelesen (das letzte Komma oder der letzte Punkt "
-                       "ist das Dezimalzeichen):";
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == static_cast<size_t>(kNumbersNamed)) {
-            text += "\n...";
-            break;
-        }
-        const auto &[line, token] = rows[i];
-        double value = 0;
-        Keyword_Number(token.data(), token.size(), &value);
-        char read[64];
-        std::snprintf(read, sizeof read, "%.15g", value);
-        text += "\nZeile " + std::to_string(line) + ": " + token + " = " + read;
+// A value of the file for a note: "Zeile 2: -85,0".
+std::string Shown_At(const KeywordValueText &v) { return "Zeile " + std::to_string(v.line) + ": " + v.text; }
+
+// Values for a note, one a line with the line it stands on, as the file writes it and, with read,
+// as it was read ("Zeile 2: 1.245 = 1245"), so that the user sees the reading before the design
+// takes it. Every value is named, however many: a value read a thousand times too small or too
+// large is a load on the unsafe side or a design far off, and the note scrolls where it is long.
+std::string Values_Named(const std::vector<KeywordValueText> &values, bool read) {
+    std::string text;
+    for (const KeywordValueText &v : values) {
+        text += "\n" + Shown_At(v);
+        if (!read) continue;
+        char number[64];
+        std::snprintf(number, sizeof number, " = %.15g", v.value);
+        text += number;
     }
     return text;
+}
+
+// The values read with thousands signs, each with its line, and the rule they were read by: the
+// file's decimal sign with a value that shows it, or (where values show both) the last of the two
+// signs in a value.
+std::string Thousands_Read(const KeywordBlock &b, const std::vector<KeywordValueText> &values) {
+    if (values.empty()) return "";
+    std::string head = "Zahlen mit Tausendertrennzeichen gelesen ";
+    if (b.decimal == ',')
+        head += "(Dezimalzeichen der Datei ist das Komma, " + Shown_At(b.comma_shown) + "):";
+    else if (b.decimal == '.')
+        head += "(Dezimalzeichen der Datei ist der Punkt, " + Shown_At(b.point_shown) + "):";
+    else
+        head += "(das letzte Komma oder der letzte Punkt ist das Dezimalzeichen):";
+    return head + Values_Named(values, true);
+}
+
+// The values of the open form ("1.245") where no value of the file shows its decimal sign: read
+// with their own sign as the decimal sign, as the note says.
+std::string Open_Read(const std::vector<KeywordValueText> &values) {
+    if (values.empty()) return "";
+    const auto has = [&](char sign) {
+        return std::any_of(values.begin(), values.end(),
+                           [sign](const KeywordValueText &v) { return v.text.find(sign) != std::string::npos; });
+    };
+    const char *sign = !has(',') ? "ein Punkt vor drei Ziffern wurde als Dezimalpunkt"
+                       : !has('.') ? "ein Komma vor drei Ziffern wurde als Dezimalkomma"
+                                   : "ein Komma oder Punkt vor drei Ziffern wurde als Dezimalzeichen";
+    return std::string("Kein Wert der Datei zeigt ihr Dezimalzeichen;\n") + sign + " gelesen, nicht als Tausendertrennzeichen:" +
+           Values_Named(values, true);
+}
+
+// A file whose values show the comma and the point as decimal signs: which values show them, and
+// the values of the open form that could be read either way (none of the file was taken).
+std::string Decimal_Signs_Refused(const KeywordBlock &b) {
+    return "Die Datei schreibt Dezimalzahlen mit Komma (" + Shown_At(b.comma_shown) + ") und mit Punkt (" +
+           Shown_At(b.point_shown) + ");\nob ein Komma oder Punkt vor drei Ziffern ein Tausender- oder "
+           "ein Dezimalzeichen ist, bleibt offen:" + Values_Named(b.open, false);
 }
 
 // The parts of a note, one after the other; nothing shown when all are empty.
@@ -357,7 +392,8 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
         // The note names the first line that could not be read and why, beside the sentence of
         // old (a cancelled choice names no line).
         Tell({"Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp,
-              Reading_End_Note(end, 0, zqhost::Coding_Of_Text(end.text))});
+              end.reason == KEYWORD_END_DECIMAL_SIGNS ? Decimal_Signs_Refused(block)
+                                                      : Reading_End_Note(end, 0, zqhost::Coding_Of_Text(end.text))});
         return loads;
     }
     std::string truncated;
@@ -377,7 +413,7 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
     const TextCoding coding = end.utf8_mark ? TextCoding::Utf8 : zqhost::Coding_Of_Text(texts);
     std::vector<int> refused, cut, signs_left_out;
     std::vector<std::pair<int, int>> numeric_names;
-    std::vector<std::pair<int, std::string>> thousands;
+    std::vector<bool> taken(static_cast<size_t>(count), false);
     std::u32string signs;
     loads.reserve(static_cast<size_t>(count));
     for (int r = 0; r < count; ++r) {
@@ -398,17 +434,25 @@ std::vector<ImportedLoad> Textfile_Import_Rows(int unit_choice) {
         const std::string name = zqhost::Cp850_From_Coding(block.names[static_cast<size_t>(r)], coding, &left_out);
         if (!left_out.empty()) signs_left_out.push_back(row.line);
         if (row.numeric_name) numeric_names.emplace_back(row.line, row.numeric_name);
-        if (!row.thousands.empty()) thousands.emplace_back(row.line, row.thousands);
+        taken[static_cast<size_t>(r)] = true;
         for (char32_t sign : left_out)
             if (signs.find(sign) == std::u32string::npos) signs += sign;
         if (Trimmed_Length(name.c_str()) > LC_NAME_CHARS) cut.push_back(row.line);
         Fill_Name(load, name.c_str());
         loads.push_back(load);
     }
+    // The values a note names by the rule they were read by: those of the rows taken.
+    const auto of_rows_taken = [&](const std::vector<KeywordValueText> &values) {
+        std::vector<KeywordValueText> kept;
+        for (const KeywordValueText &v : values)
+            if (v.row >= 0 && v.row < count && taken[static_cast<size_t>(v.row)]) kept.push_back(v);
+        return kept;
+    };
     // One note: where the reading ended (the rows before it are taken; the user decides what to do
     // with the rest of the file), then what of the rows read was left out or read by a rule.
     Tell({Reading_End_Note(end, count, coding), truncated, Refused_And_Cut("Zeile", refused, cut, signs_left_out, signs),
-          Numeric_Names(numeric_names), Thousands_Read(thousands), Coding_Note(coding)});
+          Numeric_Names(numeric_names), Thousands_Read(block, of_rows_taken(block.thousands)),
+          Open_Read(of_rows_taken(block.open)), Coding_Note(coding)});
     return loads;
 }
 

@@ -15,6 +15,7 @@
 #include "beton_ec2/aussparung/load_imports.h"
 #include "beton_ec2/aussparung/main_sheet.h"
 #include "beton_ec2/aussparung/model.h"
+#include "beton_ec2/aussparung/model_check.h"
 #include "beton_ec2/aussparung/register_pages.h"
 #include "itools/tracked_alloc.h"
 #include "screenkit/beamcut_import.h"
@@ -426,10 +427,12 @@ int Sheet_Method_Loads(OpeningModel *m, int area, int x, int y, int row, int gro
     label("Grundbewehrung");
     int lx = Add_Indexed_Label(area, x + kItem, y, "A", "so,0", c.black);
     Add_Float_to_SVA(area, lx + 10, y, &m->A_so_0, "%6.2f", 4096, c.black, active);
+    Set_Float_Limits_of_SVA(area, 0, MODEL_AREA_MAX_CM2, 0, "A_so,0");
     Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
     Add_Text_to_SVA(area, lx + 70, y, "cm²"_cp, 4096, c.black, 0);
     lx = Add_Indexed_Label(area, x + kItem + 200, y, "A", "su,0", c.black);
     Add_Float_to_SVA(area, lx + 10, y, &m->A_su_0, "%6.2f", 4096, c.black, active);
+    Set_Float_Limits_of_SVA(area, 0, MODEL_AREA_MAX_CM2, 0, "A_su,0");
     Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
     Add_Text_to_SVA(area, lx + 70, y, "cm²"_cp, 4096, c.black, 0);
     y += row;

@@ -227,7 +227,7 @@ int Main_Sheet_Save(OpeningModel *m) {
     Set_Interactive_Run_State(RUN_SAVING);
     // A save cut from here on is known to the next run; without its mark the save does not begin
     // and editing goes on, the edits kept.
-    if (Mark_Position_Save(SAVE_BEGUN) != 0) {
+    if (Save_Mark_Begin() != 0) {
         Set_Interactive_Run_State(RUN_EDITING);
         Run_Tell_Save_Refused();
         return 0;
@@ -236,13 +236,13 @@ int Main_Sheet_Save(OpeningModel *m) {
     on_model(m, [&] {
         failed = Save_Position_Input(m);
         if (failed) return;
-        Mark_Position_Save(SAVE_INPUT_WRITTEN);  // from here on the mark says what is true
+        Save_Mark_Input_Written();  // from here on the mark says what is true
         if (Import_Log_Commit() != 0)
             PrintMessage("Das Protokoll der Schnittgrößenimporte konnte nicht gespeichert werden."_cp);
         list_failed = Write_Print_List();
     });
     if (failed) {
-        Mark_Position_Save(SAVE_UNDONE);
+        Save_Mark_Undone();
         Set_Interactive_Run_State(RUN_EDITING);
         return 0;
     }
@@ -250,7 +250,7 @@ int Main_Sheet_Save(OpeningModel *m) {
     Grafik_Window_Lost_Outcome(list_failed == 0 ? "die Eingabe ist gespeichert"
                                                 : "die Eingabe ist gespeichert, die Druckliste gehoert nicht dazu");
     if (list_failed == 0) {
-        Mark_Position_Save(SAVE_DONE);
+        Save_Mark_Done();
     } else {
         Init_Message();
         Set_Message_Title("Druckliste nicht geschrieben");

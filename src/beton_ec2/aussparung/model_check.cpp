@@ -1,6 +1,11 @@
-// Model check of the position: material values from concrete class and steel type, safety
-// factors from the annex set, geometry rules of the section types, the gross section, and what the
-// chosen bars give (spacings or counts, provided areas, required covers, axis distances); every
+// Model check of the position: the material values of the concrete class and the steel type (a
+// user's own material as given; the bottom bars take the top bars' steel), the partial safety
+// factors of the design situation from the annex set, the rules a concrete bridge adds (no
+// high-strength concrete, no steel of normal ductility), the moment zero point a method fixes, every
+// count and length within what a beam can have, the geometry rules of the section types with the
+// dimensions they took instead (kept for the sheet), the gross section, what the chosen bars give
+// (bar widths, spacings or counts, provided areas, required covers, axis distances, anchorage
+// lengths), and the durability check of the faces (minimum strength class, nominal cover). Every
 // input error that forbids a design is collected in one run.
 #include "beton_ec2/aussparung/model_check.h"
 

@@ -21,6 +21,16 @@ enum {
     MODEL_HANGERS_MAX = 100,         // hangers of one side of the opening
 };
 inline constexpr double MODEL_LENGTH_MAX_CM = 10000.0;  // any length, width, spacing or cover
+// The values of a material of the user's own, with room to spare: the reader refuses a file with
+// one beyond (the design would run away with it, as far as infinite or undefined results) and the
+// sheet a value typed beyond.
+inline constexpr double MODEL_STRENGTH_MAX = 10000.0;     // N/mm²: five times prestressing steel
+inline constexpr double MODEL_MODULUS_MAX = 1.0e6;        // N/mm²: five times the modulus of steel
+inline constexpr double MODEL_STRAIN_MAX = 1000.0;        // ‰ of either sign: twice a bar's length
+inline constexpr double MODEL_EXPONENT_MAX = 100.0;       // exponent of the parabola (EN: 1.4 to 2)
+inline constexpr double MODEL_DENSITY_MAX = 10000.0;      // kg/m³: above heavy concrete and steel
+inline constexpr double MODEL_MODULAR_RATIO_MAX = 1000.0; // E_s / E_c (10 for the usual concrete)
+inline constexpr double MODEL_AREA_MAX_CM2 = 1.0e5;       // cm²: ten square metres of bars
 
 // 0 no input error, 1 at least one. Each error goes to the print list as an error line (with a
 // stream) and to a note (with messages non-zero). The detail level is not used.

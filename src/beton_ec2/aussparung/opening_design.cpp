@@ -10,7 +10,6 @@
 #include "annex/nad_ec2.h"
 #include "annex/nad_set.h"
 #include "beton_ec2/aussparung/chord_design.h"
-#include "beton_ec2/aussparung/combination_text.h"
 #include "beton_ec2/aussparung/load_combinations.h"
 #include "beton_ec2/aussparung/model.h"
 #include "beton_ec2/aussparung/model_check.h"
@@ -281,19 +280,6 @@ int Design_Prepared_LC(const PreparedOpening *design, OpeningModel *model, int i
     make_antisymmetric(&cs->lower);
     store_result(model, cs, N, M, V, r);
     return status;
-}
-
-
-int Design_Opening_LC(OpeningModel *model, int index, FILE *stream, int detail) {
-    if (!model || index < 0 || index >= model->lc_count || !model->lc || !model->results) return 0;
-    PreparedOpening design{};
-    Prepare_Opening_Design(model, &design);
-    CombinationDesign lc;
-    const int status = Design_Prepared_LC(&design, model, index, &lc);
-    if (stream != nullptr)
-        Print_Prepared_LC(model, &lc, Combination_Findings(model, index, &lc, detail), stream, detail);
-    Free_Opening_Design(&design);
-    return Opening_LC_Failed(status) ? 1 : 0;
 }
 
 int Design_Prepared_All_LC(const PreparedOpening *design, OpeningModel *model, CombinationDesign *out) {

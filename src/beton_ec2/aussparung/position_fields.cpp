@@ -45,7 +45,19 @@ struct Row : PositionField {
     constexpr Row at_line_end() const { Row r = *this; r.line_end = true; return r; }
     constexpr Row in_list(int lo_, int hi_) const { return bounded(BOUND_INDEX, lo_, hi_); }
     constexpr Row count(int hi_) const { return bounded(BOUND_COUNT, 0, hi_); }
-    constexpr Row length() const { return bounded(BOUND_LENGTH, 0, 0); }
+    constexpr Row length() const {
+        return bounded(BOUND_LENGTH, 0, 0).within(-MODEL_LENGTH_MAX_CM, MODEL_LENGTH_MAX_CM);
+    }
+    constexpr Row within(double min_, double max_) const {
+        Row r = *this;
+        r.min = min_;
+        r.max = max_;
+        return r;
+    }
+    // The values of a material of the user's own (a table's are derived by the model check).
+    constexpr Row strength() const { return within(0.0, MODEL_STRENGTH_MAX); }
+    constexpr Row modulus() const { return within(0.0, MODEL_MODULUS_MAX); }
+    constexpr Row strain() const { return within(-MODEL_STRAIN_MAX, MODEL_STRAIN_MAX); }
     constexpr Row checked(void (*check_)(OpeningModel &, int, BoundReport &)) const {
         Row r = *this;
         r.check = check_;
@@ -158,7 +170,7 @@ int read_layers(FILE *f, OpeningModel &m, int face) {
             if (std::fscanf(f, "%d", &bars) != 1 || bars < 0 || bars > MODEL_BARS_PER_LAYER_MAX)
                 return 1;
             if (std::fscanf(f, "%d", &c.bar_size[face][j]) != 1) return 1;
-            if (std::fscanf(f, "%lf", &spacing) != 1 || !std::isfinite(spacing)) return 1;
+            if (std::fscanf(f, "%lf", &spacing) != 1 || !(std::fabs(spacing) <= MODEL_LENGTH_MAX_CM)) return 1;
         }
     }
     return 0;
@@ -219,30 +231,30 @@ const Row kRows[] = {
     Int(INT_AT(m.exposure_extra_top)).at_line_end(),
 
     Int(INT_AT(m.concrete_class)).in_list(0, CONCRETE_CLASS_USER).initially(9).at_line_end(),  // C30/37
-    Real(REAL_AT(m.fck)),
-    Real(REAL_AT(m.eps_c2)),
-    Real(REAL_AT(m.eps_cu2)),
-    Real(REAL_AT(m.n)),
-    Real(REAL_AT(m.fctm)),
-    Real(REAL_AT(m.fcm)),
-    Real(REAL_AT(m.Ecm)),
-    Real(REAL_AT(m.density)).initially(2200.0),
-    Real(REAL_AT(m.eps_c1)),
-    Real(REAL_AT(m.eps_cu1)),
-    Real(REAL_AT(m.eps_c3)),
-    Real(REAL_AT(m.eps_cu3)).at_line_end(),
+    Real(REAL_AT(m.fck)).strength(),
+    Real(REAL_AT(m.eps_c2)).strain(),
+    Real(REAL_AT(m.eps_cu2)).strain(),
+    Real(REAL_AT(m.n)).within(0.0, MODEL_EXPONENT_MAX),
+    Real(REAL_AT(m.fctm)).strength(),
+    Real(REAL_AT(m.fcm)).strength(),
+    Real(REAL_AT(m.Ecm)).modulus(),
+    Real(REAL_AT(m.density)).within(0.0, MODEL_DENSITY_MAX).initially(2200.0),
+    Real(REAL_AT(m.eps_c1)).strain(),
+    Real(REAL_AT(m.eps_cu1)).strain(),
+    Real(REAL_AT(m.eps_c3)).strain(),
+    Real(REAL_AT(m.eps_cu3)).strain().at_line_end(),
     Int(INT_AT(m.steel_type_top)).in_list(0, STEEL_TYPE_USER).initially(3),  // B500A
-    Real(REAL_AT(m.fyk_top)),
-    Real(REAL_AT(m.ftk_top)),
-    Real(REAL_AT(m.eps_ud_top)),
-    Real(REAL_AT(m.Es_top)),
-    Real(REAL_AT(m.modular_ratio_top)).initially(10.0).at_line_end(),
+    Real(REAL_AT(m.fyk_top)).strength(),
+    Real(REAL_AT(m.ftk_top)).strength(),
+    Real(REAL_AT(m.eps_ud_top)).strain(),
+    Real(REAL_AT(m.Es_top)).modulus(),
+    Real(REAL_AT(m.modular_ratio_top)).within(0.0, MODEL_MODULAR_RATIO_MAX).initially(10.0).at_line_end(),
     Int(INT_AT(m.steel_type_bottom)).in_list(0, STEEL_TYPE_USER).initially(3),
-    Real(REAL_AT(m.fyk_bottom)),
-    Real(REAL_AT(m.ftk_bottom)),
-    Real(REAL_AT(m.eps_ud_bottom)),
-    Real(REAL_AT(m.Es_bottom)),
-    Real(REAL_AT(m.modular_ratio_bottom)).initially(10.0).at_line_end(),
+    Real(REAL_AT(m.fyk_bottom)).strength(),
+    Real(REAL_AT(m.ftk_bottom)).strength(),
+    Real(REAL_AT(m.eps_ud_bottom)).strain(),
+    Real(REAL_AT(m.Es_bottom)).modulus(),
+    Real(REAL_AT(m.modular_ratio_bottom)).within(0.0, MODEL_MODULAR_RATIO_MAX).initially(10.0).at_line_end(),
 
     Int(INT_AT(m.section_type)).in_list(SECTION_RECTANGLE, SECTION_DOUBLE_T).initially(SECTION_T_BEAM).at_line_end(),
     Real(REAL_AT(m.h)).length().initially(80.0).sheet("h", ""),
@@ -256,16 +268,16 @@ const Row kRows[] = {
     Real(REAL_AT(m.l_A)).length().initially(60.0).sheet("l", "A"),
     Retired(1),
     Int(INT_AT(m.round_edges)).since_version(6),
-    Real(REAL_AT(m.axis_distance[CHORD_UPPER][FACE_BOTTOM])).initially(3.5).sheet("d", "u,o"),
-    Real(REAL_AT(m.axis_distance[CHORD_LOWER][FACE_BOTTOM])).initially(6.0).sheet("d", "u,u"),
-    Real(REAL_AT(m.axis_distance[CHORD_UPPER][FACE_TOP])).initially(5.0).sheet("d", "o,o"),
-    Real(REAL_AT(m.axis_distance[CHORD_LOWER][FACE_TOP])).initially(3.0).sheet("d", "o,u").at_line_end(),
+    Real(REAL_AT(m.axis_distance[CHORD_UPPER][FACE_BOTTOM])).length().initially(3.5).sheet("d", "u,o"),
+    Real(REAL_AT(m.axis_distance[CHORD_LOWER][FACE_BOTTOM])).length().initially(6.0).sheet("d", "u,u"),
+    Real(REAL_AT(m.axis_distance[CHORD_UPPER][FACE_TOP])).length().initially(5.0).sheet("d", "o,o"),
+    Real(REAL_AT(m.axis_distance[CHORD_LOWER][FACE_TOP])).length().initially(3.0).sheet("d", "o,u").at_line_end(),
     Int(INT_AT(m.method)).in_list(0, METHOD_COUNT - 1).initially(METHOD_HEFT_599),
-    Real(REAL_AT(m.shear_share)),
+    Real(REAL_AT(m.shear_share)).within(0.0, 1.0),  // a fraction of V; 0: from the chords' stiffnesses
     Int(INT_AT(m.moment_zero_point)).initially(1),
     Int(INT_AT(m.strut_angle)),
-    Real(REAL_AT(m.A_so_0)),
-    Real(REAL_AT(m.A_su_0)),
+    Real(REAL_AT(m.A_so_0)).within(0.0, MODEL_AREA_MAX_CM2),
+    Real(REAL_AT(m.A_su_0)).within(0.0, MODEL_AREA_MAX_CM2),
     Int(INT_AT(m.tension_chord_no_min_shear)).since_version(3).at_line_end(),
 
     // The bottom faces with the left side of the opening, then the top faces with the right side.
@@ -427,8 +439,9 @@ int Read_Position_Fields(FILE *f, OpeningModel &m, int version) {
                 v = row.before;
                 return true;
             }
-            // A number that is not finite is as unreadable as one that is not a number.
-            return std::fscanf(f, "%lf", &v) == 1 && std::isfinite(v);
+            // A number outside its range (one that is not finite among them) is as unreadable as
+            // one that is not a number: the design would run away with it.
+            return std::fscanf(f, "%lf", &v) == 1 && v >= row.min && v <= row.max;
         }
         case FIELD_RETIRED_REAL: {
             double unused = 0.0;

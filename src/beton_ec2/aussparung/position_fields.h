@@ -53,6 +53,8 @@ struct PositionField {
     void (*check)(OpeningModel &model, int k, BoundReport &report);
     PositionFieldBound bound;
     int lo, hi;
+    // A real's range: the reader refuses a file with a value outside (or one that is not finite).
+    double min, max;
     // A count beyond the range is written as its nearest bound: the arrays it counts hold no more,
     // and the reader would refuse the whole file.
     bool clamp_on_write;
@@ -86,8 +88,8 @@ void Position_Field_Name(const PositionField &field, int k, char *buffer, int si
 // version gives its bytes again. 0 when written, 1 when a write failed.
 int Write_Position_Fields(FILE *stream, OpeningModel &model, int version);
 // Reads every row of a file of format version version into a cleared model: a value of an older
-// version's file takes its default. 0 when read; 1 at a token that cannot be read, an index or
-// count outside its range, or a record that cannot be read.
+// version's file takes its default. 0 when read; 1 at a token that cannot be read, an index, count
+// or real outside its range, or a record that cannot be read.
 int Read_Position_Fields(FILE *stream, OpeningModel &model, int version);
 // A new position's value of every row.
 void Init_Position_Fields(OpeningModel &model);

@@ -56,6 +56,14 @@ constexpr int kPictureW = 430, kPictureH = 300;
 constexpr int kNoteLine = 18;
 // Width of the right column of register 1, for the notes under its rows.
 int geometry_width = 0;
+// The lowest page y register 1's section picture may reach (0: no limit): the two rows of results
+// below it stay in the page's view of a screen 768 pixels high (1366 x 768, a laptop's), where the
+// picture of a tall section would push them below the window's edge. The picture takes the room
+// the view leaves, never less than kPictureMinH.
+int picture_bottom_limit = 0;
+constexpr int kPictureMinH = 140;
+// The results below the picture: the gap, the rule, two rows and their descent.
+constexpr int kResultsRoom = 22 + 22 + 22 + 8;
 
 const ScreenColors &C() { return Screen_Colors; }
 
@@ -122,12 +130,13 @@ void field(int area, int x, int y, double *value, const char *format, int *activ
     Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
 }
 
-// One row of the left column: label, symbol with index, field and unit.
+// One row of the left column: label, symbol with index, field (0 to max, the bound the input file
+// holds the value to) and unit.
 void value_row(int area, int x, int y, const char *label, const char *letter, const char *index,
-               double *value, const char *format, const char *unit, int *active) {
+               double *value, const char *format, const char *unit, double max, int *active) {
     text(area, x, y, label);
     Add_Indexed_Label(area, x + kSymbolX, y, letter, index, C().black);
-    field(area, x + kFieldX, y, value, format, active);
+    field(area, x + kFieldX, y, value, format, active, -1, nullptr, false, max);
     if (unit) text(area, x + kUnitX, y, unit);
 }
 
@@ -252,6 +261,7 @@ void Add_Safety_Factor_Rows(SafetyFactorSet *set, int area, int x, int *y, int e
         Add_Text_to_SVA(area, sx, *y, "\xC0", 4096, colour, 0);
         Add_Text_to_SVA(area, sx + 8, *y + 2, sub, 4098, colour, 0);
         Add_Float_to_SVA(area, fx, *y, value, "%6.2f", 4096, colour, fields);
+        Set_Float_Limits_of_SVA(area, 0, SAFETY_FACTOR_MAX, 0, "Teilsicherheitsbeiwert");
         Set_Item_Callback_of_SVA(area, Check_Not_Negative_Change);
     };
     for (const State &s : states) {
@@ -302,7 +312,11 @@ int Register_Page_1(OpeningModel *m, int area, int x, int y, int right) {
     const int half = x + (right - x) / 2;
     const int left_end = Sheet_Material_Column(m, area, x + 10, top, kRow, kGroup, half - x - 20);
     geometry_width = right - half - 30;
+    int view_w = 0, view_h = 0;
+    SVA_View_Size(area, &view_w, &view_h);
+    picture_bottom_limit = view_h > 0 ? y + view_h - kResultsRoom : 0;
     const int right_end = Sheet_Geometry_Column(m, area, half + 20, top, kRow, kGroup);
+    picture_bottom_limit = 0;
     const int bottom = std::max(left_end, right_end);
     Add_Line_to_SVA(area, half, top - 14, half, bottom - 10, C().grey130);
     int results_y = bottom;
@@ -348,13 +362,17 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
     Add_Choice_to_SVA(area, x + kChoiceX, y, lists.steel, kFont, 10, 12, &m->steel_type_top, active);
     y += row;
     if (steel_user) {
-        value_row(area, x, y, "Streckgrenze", "f", "yk", &m->fyk_top, "%6.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Streckgrenze", "f", "yk", &m->fyk_top, "%6.1f", "N/mm²"_cp, MODEL_STRENGTH_MAX,
+                  active);
         y += row;
-        value_row(area, x, y, "Zugfestigkeit", "f", "tk", &m->ftk_top, "%6.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Zugfestigkeit", "f", "tk", &m->ftk_top, "%6.1f", "N/mm²"_cp, MODEL_STRENGTH_MAX,
+                  active);
         y += row;
-        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "su", &m->eps_ud_top, "%6.1f", "ë"_cp, active);
+        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "su", &m->eps_ud_top, "%6.1f", "ë"_cp, MODEL_STRAIN_MAX,
+                  active);
         y += row;
-        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "s", &m->Es_top, "%10.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "s", &m->Es_top, "%10.1f", "N/mm²"_cp,
+                  MODEL_MODULUS_MAX, active);
         y += row;
     }
     const char *concrete_label = concrete_user ? "Beton (nicht zugfestes Material)"
@@ -364,22 +382,25 @@ int Sheet_Material_Column(OpeningModel *m, int area, int x, int y, int row, int 
     Add_Choice_to_SVA(area, x + kChoiceX, y, lists.concrete, kFont, 10, 34, &m->concrete_class, active);
     y += row;
     if (lightweight || concrete_user) {
-        value_row(area, x, y, "Trockenrohdichte", "╦"_cp, "c", &m->density, "%6.1f", "kg/m·"_cp, active);
+        value_row(area, x, y, "Trockenrohdichte", "╦"_cp, "c", &m->density, "%6.1f", "kg/m·"_cp,
+                  MODEL_DENSITY_MAX, active);
         y += row;
     }
     if (concrete_user) {
         value_row(area, x, y, "charakteristische Druckfestigkeit", "f", "ck", &m->fck, "%6.1f",
-                  "N/mm²"_cp, active);
+                  "N/mm²"_cp, MODEL_STRENGTH_MAX, active);
         y += row;
         value_row(area, x, y, "Dehnung bei Erreichen der Festigkeit", "¥"_cp, "c2", &m->eps_c2,
-                  "%6.2f", "ë"_cp, active);
+                  "%6.2f", "ë"_cp, MODEL_STRAIN_MAX, active);
         y += row;
-        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "cu2", &m->eps_cu2, "%6.2f", "ë"_cp, active);
+        value_row(area, x, y, "Bruchdehnung", "¥"_cp, "cu2", &m->eps_cu2, "%6.2f", "ë"_cp, MODEL_STRAIN_MAX,
+                  active);
         y += row;
         value_row(area, x, y, "Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m->n, "%6.2f",
-                  nullptr, active);
+                  nullptr, MODEL_EXPONENT_MAX, active);
         y += row;
-        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "cm", &m->Ecm, "%10.1f", "N/mm²"_cp, active);
+        value_row(area, x, y, "Elastizitätsmodul"_cp, "E", "cm", &m->Ecm, "%10.1f", "N/mm²"_cp,
+                  MODEL_MODULUS_MAX, active);
         y += row;
     }
     y += group;
@@ -592,7 +613,8 @@ int Sheet_Geometry_Column(OpeningModel *m, int area, int x, int y, int row, int 
     text(area, x, y, "unterhalb der Aussparung:", kBold);
     y += group;
     pair("Achsabstände oben/unten"_cp, "d_o,u", "d_u,u");
-    Section_Picture_Scale(0, 0, kPictureW, kPictureH, m);
+    const int box_h = picture_bottom_limit > 0 ? std::clamp(picture_bottom_limit - y, kPictureMinH, kPictureH) : kPictureH;
+    Section_Picture_Scale(0, 0, kPictureW, box_h, m);
     const int height = Section_Picture_Scale_Record()->height;
     if (height > 0) {
         Add_Draw_Callback_to_SVA(area, x, y, x + kPictureW, y + height, m, Draw_Section_Geometry);

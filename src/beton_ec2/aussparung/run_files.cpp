@@ -143,7 +143,8 @@ int save_mark_state(const char **why, PlatFileId *id = nullptr) {
 // line on standard output at once and, in a window run, in a note once the window is open.
 enum LeftAloneKind {
     LEFT_JOURNAL,
-    LEFT_OLD_JOURNAL,
+    LEFT_OVERTAKEN_JOURNAL,
+    LEFT_OLDER_JOURNAL,
     LEFT_KEPT_COPY,
     LEFT_SAVE_MARK,
     LEFT_IMPORT_LOG,
@@ -160,6 +161,10 @@ const LeftAloneText kLeftAlone[] = {
     {"Journal einer abgebrochenen Ausgabe von Druckliste und Plandatei, die seitdem nicht mehr so im Ordner "
      "stehen",
      {"ist das Journal einer abgebrochenen Ausgabe von Druckliste", "und Plandatei, die nicht mehr so im Ordner stehen"}},
+    {"Journal einer aelteren Version dieses Programms fuer Druckliste und Plandatei, das diese Version nicht "
+     "ausfuehrt",
+     {"ist ein Journal einer älteren Version dieses Programms für"_cp,
+      "Druckliste und Plandatei, das diese Version nicht ausführt"_cp}},
     {"keine Kopie, die dieses Programm von Druckliste oder Plandatei behalten hat",
      {"ist keine Kopie, die dieses Programm von Druckliste", "oder Plandatei behalten hat"}},
     {"keine Marke einer Sicherung dieses Programms", {"ist keine Marke einer Sicherung", "dieses Programms"}},
@@ -185,10 +190,14 @@ void tell_left_alone(const char *file, int kind, const char *why) {
     left_alone.push_back({file, why ? why : "", kind});
 }
 
-// A file of the journal's name form that is not a journal of this position's joint commit, or one
-// whose files have changed since.
+// A file of the journal's name form that is not a journal of this position's joint commit, one
+// whose files have changed since, or one of the oldest format.
 void journal_left_alone(const char *file, int kind, const char *why) {
-    tell_left_alone(file, kind == PLAT_JOURNAL_OVERTAKEN ? LEFT_OLD_JOURNAL : LEFT_JOURNAL, why);
+    tell_left_alone(file,
+                    kind == PLAT_JOURNAL_OVERTAKEN ? LEFT_OVERTAKEN_JOURNAL
+                    : kind == PLAT_JOURNAL_OLDER   ? LEFT_OLDER_JOURNAL
+                                                   : LEFT_JOURNAL,
+                    why);
 }
 
 // Something under the name form of a temporary file that is no file a killed writer left.
@@ -222,7 +231,7 @@ void Run_Show_Left_Alone(void) {
         Fill_Message(l.file.c_str());
         Fill_Message(kLeftAlone[l.kind].note[0]);
         Fill_Message(kLeftAlone[l.kind].note[1]);
-        Fill_Message(("(" + l.why + ").").c_str());
+        Fill_Message(("(" + std::string(Plat_Reason_Shown(l.why.c_str(), l.file.c_str())) + ").").c_str());
         Fill_Message("Sie bleibt, wie sie ist."_cp);
         Draw_Message();
     }
@@ -335,12 +344,20 @@ namespace {
 // list, would leave a list of other input beside the saved input with nothing to tell the next run:
 // where no mark can stand (something the program did not make under the name, which is neither
 // written through nor removed, or a mark that cannot be made) the save does not begin.
+enum class SaveStage {
+    IDLE,           // no save under way
+    BEGUN,          // its mark stands, its input is not written yet
+    INPUT_WRITTEN,  // its input is saved, its list not yet written
+};
+enum class SaveMarkOrigin {
+    NONE,   // no mark could stand: the save did not begin
+    MADE,   // this save made the mark (id names it): it is its to remove
+    FOUND,  // the mark of an earlier cut save stood when it began
+};
 struct SaveMark {
-    bool begun = false;        // a save of this run is under way
-    bool was_there = false;    // the mark of an earlier cut save stood when it began
-    bool made = false;         // this save made the mark (id names it)
-    bool input_written = false;
-    PlatFileId id{};           // the mark's identity: only that very file is removed
+    SaveStage stage = SaveStage::IDLE;
+    SaveMarkOrigin origin = SaveMarkOrigin::NONE;
+    PlatFileId id{};                // the mark's identity: only that very file is removed
     const char *foreign = nullptr;  // why what stands under the name is none of the program's
     int error = 0;                  // why the mark could not be made (errno)
 } save;
@@ -359,44 +376,48 @@ const char *make_error_text(int error) {
 
 }  // namespace
 
-int Mark_Position_Save(int step) {
-    if (step == SAVE_BEGUN) {
-        save = SaveMark{};
-        const int mark = save_mark_state(&save.foreign, &save.id);
-        save.was_there = mark > 0;
-        const char *path = Position_Path(save_mark());
-        if (mark == 0) {
-            save.made = path != nullptr &&
-                        Plat_Create_Own_File(path, kSaveMarkText, sizeof kSaveMarkText - 1, &save.id) == 0;
-            if (!save.made) save.error = path != nullptr ? errno : ENAMETOOLONG;
-        }
-        if (!save.made && !save.was_there) return 1;
-        save.begun = true;
-        return 0;
+int Save_Mark_Begin(void) {
+    save = SaveMark{};
+    const int mark = save_mark_state(&save.foreign, &save.id);
+    const char *path = Position_Path(save_mark());
+    if (mark > 0) {
+        save.origin = SaveMarkOrigin::FOUND;
+    } else if (mark == 0) {
+        if (path != nullptr && Plat_Create_Own_File(path, kSaveMarkText, sizeof kSaveMarkText - 1, &save.id) == 0)
+            save.origin = SaveMarkOrigin::MADE;
+        else
+            save.error = path != nullptr ? errno : ENAMETOOLONG;
     }
-    if (step == SAVE_INPUT_WRITTEN) {
-        save.input_written = true;
-        return 0;
-    }
-    const bool begun = save.begun;
-    save.begun = false;
-    PlatFileId id = save.id;
-    if (step == SAVE_UNDONE) {
-        // A save that wrote no input leaves the position as it found it: an earlier cut save's
-        // mark stays, a mark of its own goes.
-        if (begun && save.made) Plat_Remove_Own_File(Position_Path(save_mark()), &id);
-        return 0;
-    }
+    if (save.origin == SaveMarkOrigin::NONE) return 1;
+    save.stage = SaveStage::BEGUN;
+    return 0;
+}
+
+void Save_Mark_Input_Written(void) {
+    if (save.stage == SaveStage::BEGUN) save.stage = SaveStage::INPUT_WRITTEN;
+}
+
+void Save_Mark_Undone(void) {
+    // A save that wrote no input leaves the position as it found it: an earlier cut save's mark
+    // stays, a mark of its own goes.
+    const bool own = save.stage != SaveStage::IDLE && save.origin == SaveMarkOrigin::MADE;
+    save.stage = SaveStage::IDLE;
+    if (own) Plat_Remove_Own_File(Position_Path(save_mark()), &save.id);
+}
+
+void Save_Mark_Done(void) {
     // The list of the saved input is written: the copies kept for a discard go (else the next run
-    // would put the old list back), then the mark, this save's or the one of a cut save that a
-    // run found at its start.
+    // would put the old list back), then the mark, this save's or the one of a cut save that a run
+    // found at its start.
+    const bool under_way = save.stage != SaveStage::IDLE;
+    save.stage = SaveStage::IDLE;
+    PlatFileId id = save.id;
     Run_Remove_Kept_Copies();
-    if (!begun) {
+    if (!under_way) {
         const char *why = nullptr;
-        if (save_mark_state(&why, &id) <= 0) return 0;
+        if (save_mark_state(&why, &id) <= 0) return;
     }
     Plat_Remove_Own_File(Position_Path(save_mark()), &id);
-    return 0;
 }
 
 void Run_Tell_Save_Refused(void) {
@@ -415,7 +436,7 @@ void Run_Tell_Save_Refused(void) {
     Fill_Message(save.foreign ? "Unter dem Namen der Marke einer Sicherung" : "Die Marke einer Sicherung");
     Fill_Message(file);
     Fill_Message(save.foreign ? "steht etwas, das dieses Programm nicht angelegt hat" : "kann nicht angelegt werden");
-    Fill_Message(("(" + why + ").").c_str());
+    Fill_Message(("(" + std::string(Plat_Reason_Shown(why.c_str(), file)) + ").").c_str());
     Fill_Message("Ohne die Marke bliebe eine abgebrochene Sicherung unbemerkt.");
     Fill_Message("Die Eingaben bleiben erhalten.");
     if (save.foreign) Fill_Message("Entfernen oder verschieben Sie es und speichern Sie erneut.");
@@ -427,7 +448,7 @@ void Run_Settle_Save_Mark(void) {
     // where it says what is true: the input saved, its list not (yet) written. A save that ended
     // before the input was written is no save: the mark this run made goes, so that the next run
     // does not take the old input for a saved one beside a list of other input.
-    if (!save.begun || save.input_written) return;
-    save.begun = false;
-    if (save.made) Plat_Remove_Own_File(Position_Path(save_mark()), &save.id);
+    if (save.stage != SaveStage::BEGUN) return;
+    save.stage = SaveStage::IDLE;
+    if (save.origin == SaveMarkOrigin::MADE) Plat_Remove_Own_File(Position_Path(save_mark()), &save.id);
 }

@@ -29,14 +29,19 @@ void Run_Show_Left_Alone(void);
 
 // The steps of a save, marked beside the position ("_NN.SAV") so that a save cut between the input
 // and its print list (a kill, a signal, a full disk, memory gone) is known to the next run of the
-// position: SAVE_BEGUN before the input is written; SAVE_INPUT_WRITTEN as soon as the input is;
-// SAVE_UNDONE when the input was not written after all; SAVE_DONE once the print list of the saved
-// input is written (the copies kept for a discard go first, then the mark). SAVE_BEGUN answers 1
-// when no mark can stand (something the program did not make under its name, or a mark that
-// cannot be made): the save must not begin, and Run_Tell_Save_Refused says why, in a line on
-// standard output and a note. Every other step answers 0.
-enum { SAVE_BEGUN = 0, SAVE_UNDONE = 1, SAVE_DONE = 2, SAVE_INPUT_WRITTEN = 3 };
-int Mark_Position_Save(int step);
+// position. One function a step:
+// - Save_Mark_Begin, before the input is written: 0, or 1 when no mark can stand (something the
+//   program did not make under its name, or a mark that cannot be made): the save must not begin,
+//   and Run_Tell_Save_Refused says why, in a line on standard output and a note;
+// - Save_Mark_Input_Written, as soon as the input is: from then on the mark says what is true;
+// - Save_Mark_Undone, when the input was not written after all: a mark this save made goes, that of
+//   an earlier cut save stays;
+// - Save_Mark_Done, once the print list of the saved input is written: the copies kept for a
+//   discard go first, then the mark (this save's, or that of a cut save the run found at its start).
+int Save_Mark_Begin(void);
+void Save_Mark_Input_Written(void);
+void Save_Mark_Undone(void);
+void Save_Mark_Done(void);
 void Run_Tell_Save_Refused(void);
 // At every end of a run: the mark of a save of this run that ended before its input was written
 // goes (the mark stands only beside a saved input). Allocates nothing where the name stands as

@@ -21,7 +21,11 @@ constexpr int kSafetyFactorsVersion = 0;  // format version of the sub-record
 constexpr double kEqualFactor = 0.01;     // factors closer than this count as equal
 
 int read_int(FILE *stream, int *value) { return std::fscanf(stream, "%d", value) == 1; }
-int read_double(FILE *stream, double *value) { return std::fscanf(stream, "%lf", value) == 1; }
+// A factor outside 0 to SAFETY_FACTOR_MAX (one that is not finite among them) is a damaged file:
+// the design would divide by it.
+int read_factor(FILE *stream, double *value) {
+    return std::fscanf(stream, "%lf", value) == 1 && *value >= 0.0 && *value <= SAFETY_FACTOR_MAX;
+}
 
 bool factors_equal(const SafetyFactorSet &a, const SafetyFactorSet &b) {
     return std::fabs(a.gamma_c - b.gamma_c) <= kEqualFactor &&
@@ -131,9 +135,9 @@ int Read_Safety_Factors(FILE *stream, SafetyFactorSet *set) {
     if (!read_int(stream, &version) || !Check_Input_Version(version, kSafetyFactorsVersion))
         return 1;
     if (!read_int(stream, &set->design_code) || !read_int(stream, &set->kind) ||
-        !read_double(stream, &set->gamma_c) || !read_double(stream, &set->gamma_s) ||
-        !read_double(stream, &set->gamma_c_sls) || !read_double(stream, &set->gamma_s_sls) ||
-        !read_double(stream, &set->gamma_c_fat) || !read_double(stream, &set->gamma_s_fat))
+        !read_factor(stream, &set->gamma_c) || !read_factor(stream, &set->gamma_s) ||
+        !read_factor(stream, &set->gamma_c_sls) || !read_factor(stream, &set->gamma_s_sls) ||
+        !read_factor(stream, &set->gamma_c_fat) || !read_factor(stream, &set->gamma_s_fat))
         return 1;
     return 0;
 }

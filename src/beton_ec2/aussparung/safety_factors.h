@@ -29,6 +29,11 @@ enum {
     SF_PRINT_ONE_LINE = 0x20,
 };
 
+// The largest partial factor the position takes, ten times any of the Eurocodes': the reader
+// refuses a file with a factor outside 0 to this (0 stands for a factor the annex set lacks), the
+// sheet a factor typed beyond.
+inline constexpr double SAFETY_FACTOR_MAX = 10.0;
+
 struct SafetyFactorSet {
     int kind;            // SAFETY_FACTORS_ANNEX or SAFETY_FACTORS_USER
     double gamma_c;      // concrete, ultimate limit state of the design situation

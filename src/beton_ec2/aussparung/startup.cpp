@@ -327,7 +327,8 @@ bool annex_readable(bool batch) {
     tell_read_error(batch,
                     "Position " + std::string(Position_Context()->component_id) + ": Nationaler Anhang \"" + asked +
                         "\" kann nicht gelesen werden (" + reason + ")",
-                    {"Der Nationale Anhang \"" + std::string(asked) + "\"", "kann nicht gelesen werden:", reason});
+                    {"Der Nationale Anhang \"" + std::string(asked) + "\"", "kann nicht gelesen werden:",
+                     Plat_Reason_Shown(reason, nullptr)});
     return false;
 }
 
@@ -350,7 +351,8 @@ int Load_Position_Input(void) {
         const int error = Plat_Open_Error(file.c_str(), open_error);
         if (error != 0) {
             tell_read_error(batch, "Eingabedatei " + file + " kann nicht gelesen werden (" + Plat_Error_Text(error) + ")",
-                            {"Die Eingabedatei", file, std::string("kann nicht gelesen werden: ") + Plat_Error_Text(error) + "."});
+                            {"Die Eingabedatei", file,
+                             std::string("kann nicht gelesen werden: ") + Plat_Reason_Shown(Plat_Error_Text(error), file.c_str()) + "."});
             return POSITION_READ_FAILED;
         }
         // A position without input file: a cleared model; the annex set stays the default one.
@@ -502,7 +504,7 @@ int run_position(PositionContext *context) {
         }
         if (save_cut) {
             // The list of the saved input completes the cut save; the environment's log says so.
-            if (written) Mark_Position_Save(SAVE_DONE);  // a batch run keeps no copies to drop
+            if (written) Save_Mark_Done();  // a batch run keeps no copies to drop
             std::fprintf(stderr,
                          written ? "Position %s: die letzte Sicherung war unterbrochen; die Druckliste ist jetzt "
                                    "die der gespeicherten Eingabe\n"
@@ -640,6 +642,8 @@ int start_run(int argc, char **argv) {
 }  // namespace
 
 int Aussparung_Main(int argc, char **argv) {
+    // The program's texts are code page 850; the terminal and the environment's log read UTF-8.
+    Plat_Terminal_Utf8();
     Plat_Catch_Stop_Signals(end_on_signal);
     Plat_Set_Out_Of_Memory_Cleanup(clean_up_after_memory);
     // Memory may run out from the first step on, the reading of the arguments included; what

@@ -1,7 +1,8 @@
-// Start-up and run modes of the opening design program: the command line, the position's file
-// names, the environment checks, the batch run ("-refresh": read, design, rewrite the print list)
-// and the interactive run, loading the position input, writing the print list, the clean-ups of
-// the position's temporary files and the environment's close request.
+// The opening design program's entry and its runs: the exit statuses, the program's main (the
+// command line, the environment checks, the batch run "-refresh" that reads, designs and rewrites
+// the print list, or the interactive run), loading the position input, writing the print list,
+// the clean-ups at a discard and at every end, the environment's close request and the state of an
+// interactive run that the request asks after.
 #pragma once
 
 // Exit statuses of the program.

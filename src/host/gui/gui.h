@@ -81,6 +81,10 @@ struct Sheet {
     // a field left with Tab, an area whose view ran past its end).
     int focus = 0;
     bool focus_shown = false;
+    // The focus came to an area stop by a press into its view, not by the keys: the view's chain
+    // then goes round its own stops past its last (Enter on a clicked field never walks on into
+    // the sheet's buttons); Tab or Shift+Tab of the sheet gives the area the keys proper.
+    bool focus_by_press = false;
     std::vector<Saved> focus_ring;
     int focus_move = 0;
     int focus_moves_unheard = 0;  // moves of the focus since the last input (views that pass it on)
@@ -104,7 +108,10 @@ struct Key {
 struct GuiState {
     bool initialised = false;
     bool grafik = false;
-    std::vector<Sheet> sheets;
+    // The stack of sheets, the top one last. A deque keeps every sheet in its place in memory
+    // while sheets above it come and go: a wait point holds on to its sheet while a box, a help
+    // page or a question is shown over it and removed again.
+    std::deque<Sheet> sheets;
     int next_handle = 1;
     bool no_frame_next = false;
     int base_x1 = 0, base_y1 = 0, base_x2 = 0, base_y2 = 0;
@@ -246,6 +253,9 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
 
 // A note with an OK button (recorded as a box of kind "note").
 void Note_Box(const std::string &title, const std::vector<std::string> &lines);
+// What a program the run waited for said on its standard output (UTF-8), as a note titled with
+// the program's name.
+void Show_Tool_Said(const std::string &program, const std::string &said);
 
 // ---- Scripts ----------------------------------------------------------------------------------
 

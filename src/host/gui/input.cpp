@@ -12,6 +12,7 @@
 #include "gui/fonts.h"
 #include "gui/gui.h"
 #include "gui/screen.h"
+#include "gui/sheet_parts.h"
 #include "platform/layer.h"
 
 using namespace zqhost::detail;
@@ -86,6 +87,9 @@ void Apply(Event &ev) {
             g.dev_y = ev.y;
             (ev.button == 2 ? g.dev_right : g.dev_left) = true;
             g.last_press_input = g.input_count;
+            // Whichever wait takes the press (the sheet's, an area's hover, an edit's), the
+            // keyboard's focus goes where the person pressed.
+            Focus_Follows_Press(ev.x, ev.y);
             break;
         case EventKind::Release:
             g.dev_x = ev.x;
@@ -307,6 +311,11 @@ void Fill_Events() {
             case ItemKind::SetTime:
                 g.queue.pop_front();
                 Set_Virtual_Time(true, it.value);
+                break;
+            case ItemKind::Act:
+                g.queue.pop_front();
+                Note("test step");
+                if (it.act) it.act();
                 break;
             case ItemKind::ExpectExit:
             case ItemKind::Answer:

@@ -1,8 +1,9 @@
 // Message boxes, notes, help pages, the frame title and hooks. A box is a small modal sheet in the
-// middle of the screen with its lines and buttons ("OK", or "Ja" and "Nein"); Enter takes the
-// default, Esc no/OK; title, lines and answer go to the transcript and the test API. A box grows
-// with its text up to the height of the screen; a text longer still scrolls in it (wheel, arrow
-// and page keys), so that every line can be read.
+// middle of the screen under a title bar with its close cross, with its lines and buttons ("OK",
+// or "Ja" and "Nein"); Enter takes the default, Esc and the cross no/OK; title, lines and answer
+// go to the transcript and the test API. What a tool the run waited for said is shown as a note.
+// A box grows with its text up to the height of the screen; a text longer still scrolls in it
+// (wheel, arrow and page keys), so that every line can be read.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "gui/screen.h"
 #include "gui/sheet_parts.h"
 #include "platform/layer.h"
+#include "zqhost/text_in.h"
 
 using namespace zqhost::detail;
 
@@ -47,11 +49,14 @@ constexpr int kLineHeight = 16;
 constexpr int kBoxFoot = 16 + 24 + 12;
 constexpr int kScreenRoom = 4;
 
-int Top_Pad(const std::string &title) { return title.empty() ? 14 : kTitleHeight + 14; }
+// Every box stands under a title bar with its close cross; a box given no title (a note) is
+// titled "Hinweis" there.
+constexpr int kTopPad = kTitleHeight + 14;
+std::string Bar_Title(const std::string &title) { return title.empty() ? std::string("Hinweis") : title; }
 
 // The lines a box on this screen shows at once: as many as it holds, up to the screen's height.
-int Lines_Fitting(const std::string &title, size_t lines) {
-    const int room = (NPIXEL_Y - kScreenRoom - Top_Pad(title) - kBoxFoot) / kLineHeight;
+int Lines_Fitting(size_t lines) {
+    const int room = (NPIXEL_Y - kScreenRoom - kTopPad - kBoxFoot) / kLineHeight;
     return std::min(static_cast<int>(lines), std::max(1, room));
 }
 
@@ -80,13 +85,14 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
                   const std::string &who, zqhost::test::BoxRecord &record) {
     GuiState &g = Gui();
     const std::vector<std::string> &lines = lines_in;
-    const int rows = Lines_Fitting(title, lines.size());
+    const int rows = Lines_Fitting(lines.size());
     const bool scrolls = static_cast<int>(lines.size()) > rows;
     const int font = RFONT_SANS;
     int w = 240;
     for (const std::string &l : lines) w = std::max(w, Text_Width(font, l.c_str(), static_cast<int>(l.size())) + 40);
     if (scrolls) w += kListBar + 8;  // the bar that shows where the rows shown lie
-    w = std::max(w, Text_Width(RFONT_HEADING, title.c_str(), static_cast<int>(title.size())) + 60);
+    const std::string bar = Bar_Title(title);
+    w = std::max(w, Text_Width(RFONT_HEADING, bar.c_str(), static_cast<int>(bar.size())) + 60);
     std::vector<int> bw;
     int total = 0;
     for (const std::string &b : buttons) {
@@ -94,12 +100,12 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
         total += bw.back() + 12;
     }
     w = std::min(std::max(w, total + 28), NPIXEL_X - kScreenRoom);
-    const int top_pad = Top_Pad(title);
+    const int top_pad = kTopPad;
     const int h = std::min(top_pad + rows * kLineHeight + kBoxFoot, NPIXEL_Y - kScreenRoom);
     Sheet s;
     s.handle = g.next_handle++;
     s.is_box = true;
-    s.title = title;
+    s.title = bar;
     s.x1 = (g.base_x1 + g.base_x2 - w) / 2;
     s.y1 = (g.base_y1 + g.base_y2 - h) / 2;
     s.x1 = std::clamp(s.x1, 0, std::max(0, NPIXEL_X - w));
@@ -138,9 +144,10 @@ int Run_Box_Sheet(const std::string &title, const std::vector<std::string> &line
     text.y2 = text.y1 + rows * kLineHeight - 1;
     s.elements.push_back(text);
     g.sheets.push_back(std::move(s));
+    const Sheet &box = g.sheets.back();
     Activate_Prop_Sheet();
     const int code = Run_Sheet(who);
-    record.unattended = Top_Sheet()->answered_unattended;
+    record.unattended = box.answered_unattended;
     Undefine_Prop_Sheet();
     Present(true);
     return std::clamp(code - 1, 0, static_cast<int>(buttons.size()) - 1);
@@ -185,7 +192,7 @@ void Show_Message(void) {
     int w = 200;
     for (const std::string &l : g.msg_lines) w = std::max(w, Text_Width(font, l.c_str(), static_cast<int>(l.size())) + 40);
     // It does not wait, so it cannot scroll: it grows up to the screen's height.
-    const int rows = Lines_Fitting(g.msg_title, g.msg_lines.size());
+    const int rows = Lines_Fitting(g.msg_lines.size());
     const int h = 28 + rows * kLineHeight + 12;
     const int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2;
     g.shown_message = Save_Pixels(x1, y1, x1 + w - 1, y1 + h - 1);
@@ -215,6 +222,14 @@ void Quit_Message(void) {
 void PrintMessage(const char *text) { Box("note", "", Split_Lines(text), {"OK"}, 0, 0); }
 
 void zqhost::detail::Note_Box(const std::string &title, const std::vector<std::string> &lines) {
+    Box("note", title, lines, {"OK"}, 0, 0);
+}
+
+void zqhost::detail::Show_Tool_Said(const std::string &program, const std::string &said) {
+    std::string title = program;
+    if (title.size() > 4 && Same_Name_Ignoring_Case(title.substr(title.size() - 4), ".exe")) title.resize(title.size() - 4);
+    std::vector<std::string> lines = Split_Lines(zqhost::Cp850_From_Outside(said, nullptr).c_str());
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
     Box("note", title, lines, {"OK"}, 0, 0);
 }
 

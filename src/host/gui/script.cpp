@@ -320,7 +320,9 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
                      : cmd == "expect-text" ? Check::Text : cmd == "expect-no-text" ? Check::NoText
                      : cmd == "expect-box" ? Check::Box : Check::View;
             ok = nargs == 1 && tk[1].quoted;
-            if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
+            // The screen's texts are the program's (code page 850); the print list's view is its
+            // text rendering, in UTF-8 as the script.
+            if (ok) it.text = it.check == Check::View ? arg(1) : Cp850_From_Utf8(arg(1), nullptr);
         } else if (cmd == "expect-texts-apart") {
             it.kind = ItemKind::Expect;
             it.check = Check::TextsApart;

@@ -96,6 +96,7 @@ bool Move_Focus(Sheet &s, int dir) {
     const int next = at < 0 ? (dir > 0 ? 0 : n - 1) : ((at + dir) % n + n) % n;
     Hide_Focus(s);
     s.focus = stops[static_cast<size_t>(next)]->handle;
+    s.focus_by_press = false;
     return true;
 }
 
@@ -150,14 +151,12 @@ void Hide_Focus(Sheet &s) {
 void Edit_Focus_Field(Sheet &s, Element &e, bool framed_after) {
     const int handle = e.handle;
     Edit_Field(s, e);
-    // A note about the value (a box) may have come and gone: the sheet is found anew. Tab and
-    // Shift+Tab that ended the edit move on at the next wait; another key leaves the field framed
-    // when the keys had brought the focus there.
-    Sheet *top = Top_Sheet();
-    if (!top || top->focus != handle) return;
-    if (LAST_SHEET_EDIT_KEY == KEY_TAB) top->focus_move = 1;
-    else if (LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB) top->focus_move = -1;
-    else if (framed_after) Show_Focus(*top);
+    // Tab and Shift+Tab that ended the edit move on at the next wait; another key (Return, Esc, a
+    // press elsewhere) leaves the focus at the field, framed when the keys had brought it there.
+    if (s.focus != handle) return;
+    if (LAST_SHEET_EDIT_KEY == KEY_TAB) s.focus_move = 1;
+    else if (LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB) s.focus_move = -1;
+    else if (framed_after) Show_Focus(s);
 }
 
 bool Focus_Takes(Sheet &s, int key) {
@@ -186,6 +185,7 @@ bool Focus_Key(Sheet &s, int key, int &code, std::string &how) {
         Element *e = Focused(s);
         if (e && Area_Stop(s, *e) && Is_Stop(s, *e)) {
             // The area has the keys already: its view goes on from where they were.
+            s.focus_by_press = false;
             Gui().tab_entry = dir > 0 ? TAB_ENTRY_ON : TAB_ENTRY_BACK;
             code = e->code;
             how = dir > 0 ? "Tab in area" : "Shift+Tab in area";
@@ -239,10 +239,16 @@ bool Pending_Focus_Move(Sheet &s, int &code, std::string &how) {
     return Enter_Focus(s, dir, code, how);
 }
 
-void Focus_Pressed(Sheet &s, const Element *e) {
-    Hide_Focus(s);
-    s.focus_move = 0;
-    if (e && Is_Stop(s, *e)) s.focus = e->handle;
+void Focus_Follows_Press(int x, int y) {
+    Sheet *s = Top_Sheet();
+    if (!s || !s->active) return;
+    const Element *e = Inside(*s, x, y) ? Hit(*s, x, y) : nullptr;
+    Hide_Focus(*s);
+    s->focus_move = 0;
+    if (e && Is_Stop(*s, *e)) {
+        s->focus = e->handle;
+        s->focus_by_press = Area_Stop(*s, *e);
+    }
 }
 
 }  // namespace zqhost::detail
@@ -271,7 +277,7 @@ int Leave_Tab_Area_of_Prop_Sheet(int direction) {
     Sheet *s = Top_Sheet();
     if (!s || direction == 0) return 0;
     const Element *e = Focused(*s);
-    if (!e || !Area_Stop(*s, *e)) return 0;
+    if (!e || !Area_Stop(*s, *e) || s->focus_by_press) return 0;
     const std::vector<Element *> stops = Stops(*s);
     if (stops.size() < 2) return 0;
     s->focus_move = direction > 0 ? 1 : -1;

@@ -122,7 +122,6 @@ Answer Close_Request(Wait &w) {
         const int answer = g.close_fct();
         asking = false;
         if (answer == 0x8000) Close_Process(0);
-        w.s = Top_Sheet();
         return {};  // refused: wait on
     }
     return w.s->break_code ? Answered(w.s->break_code, "close request") : Answer{};
@@ -148,7 +147,6 @@ Answer Key_Step(Wait &w, int key, bool arrived) {
         take();
         Answer a;
         a.given = Focus_Key(*w.s, key, a.code, a.how);
-        w.s = Top_Sheet();
         a.how += ahead;
         return a;
     }
@@ -180,7 +178,6 @@ Answer Before_Input(Wait &w) {
         if (w.s->focus_move) {
             Answer a;
             a.given = Pending_Focus_Move(*w.s, a.code, a.how);
-            w.s = Top_Sheet();
             if (a.given) return a;
         }
         while (!g.keys.empty() && g.keys.front().input <= w.s->opened_after) {
@@ -276,7 +273,6 @@ Answer Press_Element(Wait &w, Element &e, const Event &ev) {
                 return Answered(e.code, up ? "step up" : "step down");
             const Answer a = Answered(e.code, e.kind == ElemKind::Text ? "text field" : "number field");
             Edit_Focus_Field(s, e, false);
-            w.s = Top_Sheet();
             return a;
         }
         case ElemKind::Stringlist: {
@@ -292,7 +288,6 @@ Answer Press_Element(Wait &w, Element &e, const Event &ev) {
 Answer On_Press(Wait &w, const Event &ev) {
     Sheet &s = *w.s;
     const bool inside = Inside(s, ev.x, ev.y);
-    Focus_Pressed(s, inside ? Hit(s, ev.x, ev.y) : nullptr);
     if (!inside) return s.click_outside ? Answered(s.click_outside, "press outside") : Answer{};
     if (ev.button == 1 && In_Close_Box(s, ev.x, ev.y)) {
         w.close_box = true;
@@ -328,7 +323,6 @@ Answer On_Release(Wait &w, const Event &ev) {
     if (!Inside(*e, ev.x, ev.y)) return {};
     if (e->kind == ElemKind::Help) {
         Helpview(e->text.c_str());
-        w.s = Top_Sheet();
         return {};
     }
     return Answered(e->code, std::string(Kind_Name(e->kind)) + (e->text.empty() ? "" : " \"" + e->text + "\""));
@@ -385,13 +379,9 @@ int Run_Sheet(const std::string &who) {
         return a.code;
     };
     for (;;) {
-        // A box the last pass showed (the close request's question, a help page) may have moved
-        // the stack of sheets in memory: the top sheet is found anew.
-        w.s = Top_Sheet();
         if (const Answer a = Before_Input(w); a.given) return done(a);
         Event ev;
         const Got got = Take_Input(ev, w.who, g.sometimes_fn ? 200 : -1);
-        w.s = Top_Sheet();  // hooks may not change the stack, but stay safe
         if (got == Got::Idle) {
             if (const Element *e = Hit(*w.s, g.dev_x, g.dev_y)) Show_Tooltip(w.tip, *e, g.dev_x, g.dev_y);
             continue;
@@ -411,3 +401,10 @@ int Run_Sheet(const std::string &who) {
 }
 
 }  // namespace zqhost::detail
+
+int Prop_Sheet_Answers_Key(int key) {
+    Ensure_Init();
+    const Sheet *s = Top_Sheet();
+    if (!s) return 0;
+    return (key == KEY_ESC && Break_Code(*s) != 0) || (key == KEY_ENTER && Ok_Code(*s) != 0) ? 1 : 0;
+}

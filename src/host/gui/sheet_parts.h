@@ -70,15 +70,17 @@ void Hide_Focus(Sheet &s);
 // Return on its row.
 bool Focus_Takes(Sheet &s, int key);
 // Acts on a key that Focus_Takes: true with the code the sheet answers and how (for the
-// transcript). A "?" shows its help (a box: the sheet must be found anew afterwards).
+// transcript). A "?" shows its help (a box over the sheet, which stays where it is).
 bool Focus_Key(Sheet &s, int key, int &code, std::string &how);
 // The move a field left with Tab (or an area's view) left for this wait, done now.
 bool Pending_Focus_Move(Sheet &s, int &code, std::string &how);
 // Edits a field the focus is at (reached by a press or by the keys): Tab and Shift+Tab that end
 // the edit move on at the next wait; another key leaves it framed when framed_after is set.
 void Edit_Focus_Field(Sheet &s, Element &e, bool framed_after);
-// A press: the frame goes; the stop pressed has the focus (unframed) from now on.
-void Focus_Pressed(Sheet &s, const Element *e);
+// A press at x, y, whichever wait point takes it: the frame of the top sheet's focus goes; the
+// stop pressed (an escape area over a view: the view's keys) has the focus, unframed, from now
+// on, so that Tab and Shift+Tab go on from there after the press's edit is left, also with Esc.
+void Focus_Follows_Press(int x, int y);
 
 // ---- Labels, rules, panels and the text of a box (sheet_decor.cpp) ----
 void Draw_Decor(Element &e);

@@ -107,6 +107,7 @@ void Ensure_Init() {
     GuiState &g = Gui();
     if (g.initialised) return;
     g.initialised = true;
+    Set_Tool_Said_Shower(Show_Tool_Said);
     int w = 1280, h = 1024;
     if (const char *s = Env("ZQHOST_SCREEN"); s && *s) {
         if (!Parse_Screen_Size(s, w, h)) {
@@ -457,6 +458,13 @@ Session &Session::on_spawn(const std::string &program,
 Session &Session::set_time(long ms) {
     Set_Virtual_Time(true, ms);
     return *this;
+}
+
+Session &Session::act(std::function<void()> fn) {
+    Item it;
+    it.kind = ItemKind::Act;
+    it.act = std::move(fn);
+    return push(std::move(it));
 }
 
 const std::vector<std::string> &Session::transcript() const { return Transcript(); }

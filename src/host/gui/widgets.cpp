@@ -1,6 +1,6 @@
 // Modal widgets of the layer: the in-place edit of a text or number (caret, Backspace, Delete,
 // Home, End, Left, Right, characters, clipboard) and the popup menu at the mouse with sub-menus to
-// the right. The character picker and the file chooser are in pickers.cpp.
+// the right. The character picker is in pickers.cpp, the file chooser in chooser.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

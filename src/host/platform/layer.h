@@ -66,6 +66,9 @@ const char *Not_Regular(mode_t mode);
 // when something else stands there or it cannot be read.
 long long Read_Regular_No_Follow(const char *path, char *text, long long text_size, const char **why,
                                  struct stat *st);
+// Writes all n bytes at p to fd, again after an interrupted or partial write: false when a write
+// fails (errno says why). The one loop that writes a file's bytes by descriptor. Allocates nothing.
+bool Write_All(int fd, const char *p, std::size_t n);
 // A stream on a new file of the layer's output (a transcript, a rendering): the one an earlier run
 // left (a regular file of one name) is removed first and the file made exclusively, so that nothing
 // is ever written through a link or a second name put under the name. Null when it cannot be made.
@@ -90,6 +93,12 @@ void Reap_Children();
 using Spawn_Handler = std::function<int(const std::vector<std::string> &argv)>;
 void Set_Spawn_Handler(const std::string &name, Spawn_Handler fn);
 void Clear_Spawn_Handlers();
+// What a program the run waited for (KVESpawnv mode 0) said on its standard output, for the
+// person: the environment's stand-ins have no window of their own and say what they are there.
+// The screen shows it in a box titled with the program's name; without a screen it goes to the
+// run's standard output.
+using Tool_Said_Shower = void (*)(const std::string &program, const std::string &said);
+void Set_Tool_Said_Shower(Tool_Said_Shower fn);
 
 // ---- Layer reset for tests ---------------------------------------------------------------------
 

@@ -3,7 +3,8 @@
 // at, read, made, written and removed only as the very file the program made. Never through a
 // link, a second name of a file elsewhere (a hard link) or a FIFO put under the name: the program
 // would rename a stranger's file into place, append to it, truncate it or wait on it as if it
-// were its own.
+// were its own. Also the one loop that writes a file's bytes by descriptor, for these files and the
+// journal of a commit.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,20 @@ namespace zqhost::detail {
 std::FILE *Open_New_Output(const std::string &path) {
     if (Plat_Own_File(path.c_str(), nullptr, nullptr) == 1) ::unlink(path.c_str());
     return std::fopen(path.c_str(), "wbx");
+}
+
+bool Write_All(int fd, const char *p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t done = ::write(fd, p, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            if (done == 0) errno = EIO;
+            return false;
+        }
+        p += done;
+        n -= static_cast<std::size_t>(done);
+    }
+    return true;
 }
 
 }  // namespace zqhost::detail
@@ -84,13 +99,7 @@ int Plat_Create_Own_File(const char *path, const char *text, long long size, Pla
     const std::string p = Writing_Path(path);
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
-    bool ok = true;
-    for (long long done = 0; ok && done < size;) {
-        const ssize_t n = ::write(fd, text + done, static_cast<std::size_t>(size - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += n;
-    }
+    bool ok = Write_All(fd, text, static_cast<std::size_t>(size));
     struct stat st;
     if (ok && ::fstat(fd, &st) != 0) ok = false;
     const int error = errno;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/layer.h"
+#include "zqhost/cp850.h"
 #include "zqhost/platform.h"
 
 namespace zqhost::detail {
@@ -262,6 +263,39 @@ const char *Plat_Error_Text(int error) {
         case EIO: return "Ein-/Ausgabefehler";
         default: return std::strerror(error);
     }
+}
+
+const char *Plat_Reason_Shown(const char *reason, const char *path) {
+    // The words of the layer's reasons that the lines on standard output spell without umlauts.
+    static const struct {
+        const char *plain, *shown;
+    } kWords[] = {
+        {"gewoehnliche", "gewöhnliche"_cp}, {"unveraendert", "unverändert"_cp}, {"fuer", "für"_cp},
+        {"groesser", "größer"_cp},          {"unvollstaendig", "unvollständig"_cp},
+        {"Datentraeger", "Datenträger"_cp}, {"gehoeren", "gehören"_cp},
+    };
+    thread_local std::string shown;
+    shown = reason ? reason : "";
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (const auto &w : kWords) {
+        const size_t n = std::strlen(w.plain);
+        for (size_t at = shown.find(w.plain); at != std::string::npos; at = shown.find(w.plain, at + 1)) {
+            if ((at > 0 && letter(shown[at - 1])) || (at + n < shown.size() && letter(shown[at + n]))) continue;
+            shown.replace(at, n, w.shown);
+        }
+    }
+    const std::string none = "keine gewöhnliche Datei"_cp;
+    // What the name leads to: a reader's open follows a link to it.
+    struct stat st;
+    if (const size_t at = shown.find(none);
+        at != std::string::npos && path && *path && ::stat(zqhost::detail::Resolve_Existing(path).c_str(), &st) == 0) {
+        const char *kind = S_ISFIFO(st.st_mode)                         ? "eine FIFO"
+                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "ein Gerät"_cp
+                           : S_ISSOCK(st.st_mode)                       ? "ein Socket"
+                                                                        : nullptr;
+        if (kind) shown.insert(at, std::string(kind) + ", ");
+    }
+    return shown.c_str();
 }
 
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name) {

@@ -10,6 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -59,19 +60,43 @@ int Decode_Status(int status) {
     return -1;
 }
 
-// Waits for the child in short steps: a run asked to end (a stop signal) ends at the next step
-// instead of when the program it started ends.
-int Wait_Child(pid_t pid) {
-    int status = 0;
+// What a waited-for child may say on its standard output: the first this many bytes are kept.
+constexpr size_t kSaidMax = 16 * 1024;
+
+// Takes what stands in the pipe (non-blocking) into said, up to kSaidMax bytes; the rest is read
+// and dropped, so that the child never waits on a full pipe.
+void Gather(int fd, std::string &said) {
+    if (fd < 0) return;
+    char buf[4096];
     for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0) return;
+        const size_t room = said.size() < kSaidMax ? kSaidMax - said.size() : 0;
+        said.append(buf, std::min(static_cast<size_t>(n), room));
+    }
+}
+
+// Waits for the child in short steps: a run asked to end (a stop signal) ends at the next step
+// instead of when the program it started ends. What the child writes into the pipe fd (when one
+// is given) is gathered into said meanwhile.
+int Wait_Child(pid_t pid, int fd = -1, std::string *said = nullptr) {
+    int status = 0;
+    std::string dropped;
+    for (;;) {
+        Gather(fd, said ? *said : dropped);
         const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid) return Decode_Status(status);
+        if (r == pid) {
+            Gather(fd, said ? *said : dropped);
+            return Decode_Status(status);
+        }
         if (r < 0 && errno != EINTR) return -1;
         Plat_Stop_Point();
         const timespec step{0, 5 * 1000 * 1000};
         ::nanosleep(&step, nullptr);
     }
 }
+
+zqhost::detail::Tool_Said_Shower g_tool_said = nullptr;
 
 // argv as posix_spawn wants it; argv[0] falls back to the program path.
 std::vector<char *> Arg_Vector(const char *path, const char *const argv[]) {
@@ -85,7 +110,7 @@ std::vector<char *> Arg_Vector(const char *path, const char *const argv[]) {
 }
 
 pid_t Spawn(const std::string &program, const char *const argv[], const char *log_path,
-            const char *dir = nullptr) {
+            const char *dir = nullptr, int out_fd = -1) {
     // Every name is made before the file actions, so no early return or failed allocation leaves
     // them without their destroy.
     std::vector<char *> args = Arg_Vector(program.c_str(), argv);
@@ -116,6 +141,7 @@ pid_t Spawn(const std::string &program, const char *const argv[], const char *lo
                                          free ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW : O_WRONLY, 0666);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     // The run ignores SIGPIPE (its terminal may go); the program it starts gets the default, as it
     // would from a shell, and no signal the run holds back for a moment.
@@ -201,6 +227,8 @@ void Set_Spawn_Handler(const std::string &name, Spawn_Handler fn) {
     if (fn) h.list.emplace_back(name, std::move(fn));
 }
 
+void Set_Tool_Said_Shower(Tool_Said_Shower fn) { g_tool_said = fn; }
+
 void Clear_Spawn_Handlers() {
     Spawn_Handlers &h = spawn_handlers();
     std::lock_guard<std::mutex> g(h.lock);
@@ -253,9 +281,25 @@ int KVESpawnv(int mode, const char *path, const char *const argv[]) {
     const std::string program = zqhost::detail::Resolve_Existing(path);
     zqhost::detail::Note("spawn " + std::string(mode == 0 ? "wait " : mode == 1 ? "nowait " : "pid ") +
                          program);
+    if (mode == 0) {
+        // The program waited for: what it says on its standard output is gathered through a pipe
+        // and shown to the person once it has ended.
+        int out[2] = {-1, -1};
+        if (::pipe2(out, O_CLOEXEC) != 0) out[0] = out[1] = -1;
+        if (out[0] >= 0) ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+        const pid_t pid = Spawn(program, argv, nullptr, nullptr, out[1]);
+        if (out[1] >= 0) ::close(out[1]);
+        std::string said;
+        const int status = pid < 0 ? -1 : Wait_Child(pid, out[0], &said);
+        if (out[0] >= 0) ::close(out[0]);
+        if (!said.empty()) {
+            if (g_tool_said) g_tool_said(Base_Name(program), said);
+            else std::fwrite(said.data(), 1, said.size(), stdout);
+        }
+        return status;
+    }
     const pid_t pid = Spawn(program, argv, nullptr);
     if (pid < 0) return -1;
-    if (mode == 0) return Wait_Child(pid);
     {
         Children &c = children();
         std::lock_guard<std::mutex> g(c.lock);

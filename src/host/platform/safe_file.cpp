@@ -1,11 +1,11 @@
 // Replacing a file safely: the new contents go into a temporary file beside the target, which takes
 // the target's name only after every write, the flush to the disk and the close succeeded. Until
 // then, and after any failure, the old file stays as it was; a reader never sees a half-written
-// file, and of two writers at once the file holds the whole contents of one of them. Files that
-// belong together (a print list and its plot file) are replaced together; the journal that lets a
-// later run finish such a commit cut by a kill is kept in commit_journal.cpp. Also the failing
-// disk of the tests, and the end of a run whose memory ran out: its unfinished writes taken back,
-// its own clean-up, its line.
+// file, and of two writers at once the file holds the whole contents of one of them. The steps
+// that a joint commit of several files builds on (a stream's writing ended, temporary and kept
+// names, a temporary taken back, the folder synced); the joint commit itself and its journal lie
+// above, in commit_journal.cpp. Also the failing disk of the tests, and the end of a run whose
+// memory ran out: its unfinished writes taken back, its own clean-up, its line.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,13 +27,6 @@
 
 namespace zqhost::detail {
 namespace {
-
-struct SafeFile {
-    std::string temp;    // the temporary file beside the target
-    std::string target;  // the path it replaces
-    std::string folder;  // the folder of both, synced after the rename
-    int fd = -1;         // the temporary file's descriptor, for fsync
-};
 
 // ---- A failing disk for tests -----------------------------------------------------------------
 // ZQHOST_WRITE_FAULT makes safe streams fail as on a full disk: "open" makes no temporary file at
@@ -141,19 +134,18 @@ bool Take(FILE *stream, SafeFile &out) {
     return true;
 }
 
-// Makes the temporary file "<target>.tmp<n>" with a name no other file has (O_EXCL), with the
-// permissions of a new file (umask applied) or those of the file it replaces. Nothing allocates
-// once the file exists.
-unsigned temp_counter = 0;  // numbers the temporary names of this process
+// Numbers the temporary names of this process.
+unsigned temp_counter = 0;
 
+// Makes the temporary file "<target>.tmp<pid>-<n>" with a name no other file has (O_EXCL), with the
+// permissions of a new file (umask applied) or those of the file it replaces. Its name is held
+// before the file exists: memory that runs out then leaves no file behind. Nothing allocates once
+// the file exists.
 int Create_Temp(const std::string &target, std::string &temp) {
+    char name[PATH_MAX];
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned n;
-        {
-            std::lock_guard<std::mutex> lock(safe_mutex);
-            n = ++temp_counter;
-        }
-        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(n);
+        if (!Next_Temp_Name(target.c_str(), name, sizeof name)) return -1;
+        temp = name;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             struct stat st;
@@ -161,33 +153,6 @@ int Create_Temp(const std::string &target, std::string &temp) {
                 (void)::fchmod(fd, st.st_mode & 07777);
             return fd;
         }
-        if (errno != EEXIST) return -1;
-    }
-    return -1;
-}
-
-// A temporary file removed; on the shared free space of a test its bytes come back.
-void Remove_Temp(const char *temp) {
-    Give_Back(temp);
-    ::unlink(temp);
-}
-
-// A second name of target in the form of the temporary names ("<target>.tmp<pid>-<n>", which the
-// next run removes should this one be killed), so that the file being replaced can be put back.
-// 1 made, 0 when there is no file to keep, -1 when it cannot be made. Allocates nothing.
-int Keep_Old(const char *target, char *keep, std::size_t size) {
-    struct stat st;
-    if (::lstat(target, &st) != 0) return errno == ENOENT ? 0 : -1;
-    if (!S_ISREG(st.st_mode)) return 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned n;
-        {
-            std::lock_guard<std::mutex> lock(safe_mutex);
-            n = ++temp_counter;
-        }
-        const int length = std::snprintf(keep, size, "%s.tmp%ld-%u", target, static_cast<long>(::getpid()), n);
-        if (length < 0 || static_cast<std::size_t>(length) >= size) return -1;
-        if (::link(target, keep) == 0) return 1;
         if (errno != EEXIST) return -1;
     }
     return -1;
@@ -207,6 +172,41 @@ void Sync_Folder(const std::string &dir) {
     if (fd < 0) return;
     (void)::fsync(fd);
     ::close(fd);
+}
+
+bool Next_Temp_Name(const char *target, char *name, std::size_t size) {
+    unsigned n;
+    {
+        std::lock_guard<std::mutex> lock(safe_mutex);
+        n = ++temp_counter;
+    }
+    const int length = std::snprintf(name, size, "%s.tmp%ld-%u", target, static_cast<long>(::getpid()), n);
+    return length > 0 && static_cast<std::size_t>(length) < size;
+}
+
+int Keep_Old(const char *target, char *keep, std::size_t size) {
+    struct stat st;
+    if (::lstat(target, &st) != 0) return errno == ENOENT ? 0 : -1;
+    if (!S_ISREG(st.st_mode)) return 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (!Next_Temp_Name(target, keep, size)) return -1;
+        if (::link(target, keep) == 0) return 1;
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+void Remove_Temp(const char *temp) {
+    Give_Back(temp);
+    ::unlink(temp);
+}
+
+int End_Safe_Writing(FILE *stream, SafeFile &file) {
+    if (stream == nullptr || !Take(stream, file)) return -1;
+    bool ok = std::fflush(stream) == 0 && !std::ferror(stream) && ::fsync(file.fd) == 0;
+    if (std::fclose(stream) != 0) ok = false;
+    file.fd = -1;
+    return ok ? 1 : 0;
 }
 
 }  // namespace zqhost::detail
@@ -252,71 +252,22 @@ FILE *Plat_Safe_Open(const char *path, const char *mode) {
     return stream;
 }
 
-int Plat_Safe_Commit(FILE *stream) { return Plat_Safe_Commit_All(&stream, 1); }
-
-int Plat_Safe_Commit_All(FILE *const *streams, int count) {
-    constexpr int kMax = kMaxJointFiles;
-    if (!streams || count < 1 || count > kMax) return -1;
-    SafeFile files[kMax];
-    bool taken[kMax] = {};
-    // Every byte of every file on the disk before any name changes: a full disk or a write error
-    // found here leaves all the files as they were.
-    bool ok = true;
-    for (int i = 0; i < count; ++i) {
-        taken[i] = streams[i] != nullptr && Take(streams[i], files[i]);
-        if (!taken[i]) {
-            ok = false;
-            continue;
-        }
-        if (std::fflush(streams[i]) != 0 || std::ferror(streams[i]) || ::fsync(files[i].fd) != 0) ok = false;
-        if (std::fclose(streams[i]) != 0) ok = false;
-        // The journal names the files without their folder: a joint commit keeps to one folder.
-        if (i > 0 && taken[0] && files[i].folder != files[0].folder) ok = false;
-    }
-    // The files of several streams change their names one after the other: each one replaced is
-    // kept under a second name until all are in place, so that a rename that fails puts back
-    // those made before it.
-    char keep[kMax][PATH_MAX];
-    int kept[kMax] = {};
-    for (int i = 0; ok && count > 1 && i < count; ++i) {
-        kept[i] = Keep_Old(files[i].target.c_str(), keep[i], sizeof keep[i]);
-        if (kept[i] < 0) ok = false;
-    }
-    char journal[PATH_MAX] = "";
-    if (ok && count > 1) {
-        JournalFile named[kMax];
-        for (int i = 0; i < count; ++i)
-            named[i] = {files[i].temp.c_str(), files[i].target.c_str(), kept[i] > 0 ? keep[i] : ""};
-        if (!Write_Journal(named, count, files[0].folder, journal, sizeof journal)) ok = false;
-    }
-    int renamed = 0;
-    for (; ok && renamed < count; ++renamed) {
-        const char *target = files[renamed].target.c_str();
-        if (count == 1) Give_Back(target);
-        if (count > 1) Plat_Pause_Point("joint-rename");
-        if (std::rename(files[renamed].temp.c_str(), target) != 0) ok = false;
-        if (!ok) break;
-    }
-    if (!ok) {
-        // A name that cannot change (rare: the files share their folder) takes back the ones
-        // before it. The journal goes first, so that a run killed while the old files are put back
-        // is not finished forward by the next one.
-        if (*journal) ::unlink(journal);
-        for (int i = 0; i < renamed; ++i) {
-            if (kept[i] > 0) std::rename(keep[i], files[i].target.c_str());
-            else ::unlink(files[i].target.c_str());
-        }
-        for (int i = 0; i < count; ++i) {
-            if (taken[i] && i >= renamed) Remove_Temp(files[i].temp.c_str());
-            if (kept[i] > 0 && i >= renamed) ::unlink(keep[i]);
-        }
+int Plat_Safe_Commit(FILE *stream) {
+    SafeFile file;
+    // Every byte on the disk before the name changes: a full disk or a write error found here
+    // leaves the file as it was.
+    const int written = End_Safe_Writing(stream, file);
+    if (written < 0) return -1;
+    if (written == 0) {
+        Remove_Temp(file.temp.c_str());
         return -1;
     }
-    for (int i = 0; i < count; ++i) {
-        if (kept[i] > 0) Remove_Temp(keep[i]);
-        Sync_Folder(files[i].folder);
+    Give_Back(file.target.c_str());
+    if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+        Remove_Temp(file.temp.c_str());
+        return -1;
     }
-    if (*journal) ::unlink(journal);  // every file has its new name: nothing is left to finish
+    Sync_Folder(file.folder);
     return 0;
 }
 

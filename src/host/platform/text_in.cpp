@@ -1,5 +1,8 @@
-// Text from outside as code page 850: one sign at a time, its font byte, else its nearest plain
-// form, else refused.
+// Text between the program's code page 850 and the world outside. In: UTF-8 or Windows-1252 (the
+// coding told from the bytes), one sign at a time as its font byte, else its nearest plain form,
+// else refused and named. Out: UTF-8 of code page 850 text. Typing: the key codes that put a sign
+// or a text into a field. Messages: control signs shown by their codes, the names of refused signs
+// and the note for a key whose sign the font lacks.
 #include "zqhost/text_in.h"
 
 #include <cstdio>
@@ -234,6 +237,44 @@ std::string Utf8_From_Cp850(std::string_view cp850) {
     out.reserve(cp850.size());
     for (const char b : cp850)
         if (const char32_t cp = kFontToUnicode[static_cast<unsigned char>(b)]) Append_Utf8(out, cp);
+    return out;
+}
+
+size_t Utf8_For_Terminal_Into(std::string_view text, size_t *pos, char *out, size_t size) noexcept {
+    size_t n = 0;
+    while (*pos < text.size()) {
+        const size_t i = *pos;
+        char32_t cp = 0;
+        size_t len = Decode(text, i, cp);
+        char bytes[4];
+        size_t count = 0;
+        if (len > 1) {  // a sequence of UTF-8 as it stands
+            for (; count < len; ++count) bytes[count] = text[i + count];
+        } else {  // a byte of the program, as the font shows it (the markup escape: nothing)
+            len = 1;
+            cp = kFontToUnicode[static_cast<unsigned char>(text[i])];
+            if (cp == 0) count = 0;
+            else if (cp < 0x80) bytes[count++] = static_cast<char>(cp);
+            else if (cp < 0x800) {
+                bytes[count++] = static_cast<char>(0xC0 | (cp >> 6));
+                bytes[count++] = static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                bytes[count++] = static_cast<char>(0xE0 | (cp >> 12));
+                bytes[count++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                bytes[count++] = static_cast<char>(0x80 | (cp & 0x3F));
+            }
+        }
+        if (n + count > size) break;
+        for (size_t k = 0; k < count; ++k) out[n++] = bytes[k];
+        *pos = i + len;
+    }
+    return n;
+}
+
+std::string Utf8_For_Terminal(std::string_view text) {
+    std::string out;
+    char buffer[256];
+    for (size_t pos = 0; pos < text.size();) out.append(buffer, Utf8_For_Terminal_Into(text, &pos, buffer, sizeof buffer));
     return out;
 }
 

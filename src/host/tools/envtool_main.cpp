@@ -5,7 +5,10 @@
 //   DarUzuve.exe  section-force selection   fixture DarUzuve.out  -> $TEMP/DarUzuve.res
 //   KVOSelct.exe  component selection       fixture KVOSelct.out  -> $TEMP/KVOSelct.tmp
 //   Grivel.exe    plot viewer               holds its window only
-//   REZ-Uzud      annex-set editor          fixture folder REZ-Uzud/ copied into $DRAM/NADS/
+//   REZ-Uzud      annex-set editor          fixture folder REZ-Uzud/ copied into $DRAM/NADS/;
+//                                           without one it says what it is and where a set of
+//                                           one's own goes (on standard output, which the
+//                                           layer shows the person in a box)
 //   BILVOR.EXE    image viewer              holds its window only
 //   ncvtinfo.exe  picture information       fixture ncvtinfo.out  -> its third argument
 //
@@ -88,6 +91,29 @@ fs::path Fixture_Dir(const std::string &argv0) {
     return exe.parent_path() / "zqtool-fixtures";
 }
 
+// What the annex editor's stand-in says where it has no sets to save: that it edits nothing, and
+// how a set of one's own is made (the shipped set copied to the next free number of DRAM/NADS, its
+// name and values changed), with the folders of this environment.
+void Say_What_The_Editor_Is(const std::string &data, const std::string &dram) {
+    const fs::path sets = fs::path(dram.empty() ? "DRAM" : dram) / "NADS";
+    int next = 1;
+    std::error_code ec;
+    while (fs::exists(sets / (std::to_string(next) + ".NAD"), ec)) ++next;
+    const fs::path shipped = fs::path(data.empty() ? "DATA" : data) / "NAD";
+    std::printf("Platzhalter für den Editor der nationalen Anhänge (REZ-Uzud) in dieser\n"
+                "Beispielumgebung: er ändert keinen Parametersatz.\n"
+                "\n"
+                "Ein eigener Parametersatz ist eine nummerierte Datei in\n"
+                "%s\n"
+                "(1.NAD, 2.NAD, ... ohne Lücke). Kopieren Sie dafür einen mitgelieferten Satz\n"
+                "aus %s\n"
+                "(Deutschland.NAD oder Standard.NAD) als %d.NAD dorthin und ändern Sie darin\n"
+                "den Namen (Zeile 3, zwischen « und ») und die Werte. Die Auswahl zeigt den\n"
+                "Satz dann unter seinem Namen; das README beschreibt die Schritte\n"
+                "(Abschnitt \"A set of one's own\").\n",
+                sets.string().c_str(), shipped.string().c_str(), next);
+}
+
 bool Copy_File(const fs::path &from, const fs::path &to) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec)) return false;
@@ -139,6 +165,8 @@ int main(int argc, char **argv) {
         if (!dram.empty() && fs::is_directory(sets, ec)) {
             fs::create_directories(fs::path(dram) / "NADS", ec);
             fs::copy(sets, fs::path(dram) / "NADS", fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        } else {
+            Say_What_The_Editor_Is(Env("DATA"), dram);
         }
     }
 

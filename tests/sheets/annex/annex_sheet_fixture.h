@@ -74,10 +74,12 @@ protected:
     }
 
     // Queues the input that types `text` into the number field `field`: a click into it, the old
-    // text selected, the new one typed, Enter.
-    void Queue_Typing(const SvaItem *field, const std::string &text) {
+    // text selected, the new one typed, Enter (with enter). A field of a read-only sheet opens no
+    // edit, and Enter there is the dialog's OK, which ends the sheet: typing aimed at it has none.
+    void Queue_Typing(const SvaItem *field, const std::string &text, bool enter = true) {
         s.click(SX(field->x1 + 10), Scrolled_SY(field->y1) - 4).idle();
-        s.key({KEY_CTRL_A}).type(text).key(KEY_ENTER);
+        s.key({KEY_CTRL_A}).type(text);
+        if (enter) s.key(KEY_ENTER);
     }
     // Queues a click on the glyph of a check or radio button.
     void Queue_Toggle(const SvaItem *button) {

@@ -118,7 +118,7 @@ TEST_F(Ec0SheetTest, ReadOnlySheetRefusesInputButOpensAndClosesItsParts) {
     editable = 0;
     build();
     const double before = record.building_gamma[0][0][0];
-    Queue_Typing(Field_At(262, 124), "3.33");
+    Queue_Typing(Field_At(262, 124), "3.33", false);
     Queue_Toggle(Items(SVA_CHECK)[0]);  // closes the building part
     Run();
     EXPECT_EQ(record.building_gamma[0][0][0], before);

@@ -335,8 +335,8 @@ TEST_F(Ec2SheetTest, ReadOnlySheetRefusesInputButSectionsStillToggle) {
     const NadEC2Params before = record;
     build();
     for (const char *r : references) EXPECT_TRUE(s.shows_text(r)) << r;
-    Queue_Typing(Fields_Bound_To(&record.gamma_c[0]).front(), "2.5");
-    Queue_Typing(Fields_Bound_To(&record.r_inf_post).front(), "0.5");
+    Queue_Typing(Fields_Bound_To(&record.gamma_c[0]).front(), "2.5", false);
+    Queue_Typing(Fields_Bound_To(&record.r_inf_post).front(), "0.5", false);
     Queue_Toggle(Radios_Of(&record.form_k2).front());
     Queue_Toggle(Radios_Of(&record.hsc_class_fire).back());
     Queue_Toggle(Sections().front());

@@ -183,11 +183,11 @@ TEST_F(Ec3SheetTest, ClickingTheSwitchesMovesInputFromKcToF) {
     build();
     NadEC3_1Params &p = rec.part_1;
     Queue_Toggle(Switch(&p.use_f_modification, SVA_CHECK));
-    Queue_Typing(Field(&p.f_value), "0.7");  // f not given yet: refused
+    Queue_Typing(Field(&p.f_value), "0.7", false);  // f not given yet: refused
     Queue_Toggle(Find("k   vorgeben"));
     Queue_Typing(Field(&p.kc_value), "0.9");
     Queue_Toggle(Switch(&p.f_given, SVA_CHECK));
-    Queue_Typing(Field(&p.kc_value), "0.8");  // f given now: k_c is fixed
+    Queue_Typing(Field(&p.kc_value), "0.8", false);  // f given now: k_c is fixed
     Queue_Toggle(Find("aus Tabelle 6.6"));     // and so is its choice
     Queue_Typing(Field(&p.f_value), "0.85");
     for (const SvaItem *radio : Items(SVA_RADIO))
@@ -208,7 +208,7 @@ TEST_F(Ec3SheetTest, AReadOnlySheetTakesNoInputButItsSectionsOpenAndClose) {
     build();
     for (const SvaItem *it : Items(SVA_FLOAT)) EXPECT_FALSE(On(it)) << "field at y " << it->y1;
     // Every click and keystroke aimed at a value of the sheet as built: fields, switches, radios.
-    for (const SvaItem *it : Items(SVA_FLOAT)) Queue_Typing(it, "7");
+    for (const SvaItem *it : Items(SVA_FLOAT)) Queue_Typing(it, "7", false);
     const std::vector<SvaItem *> bars = Section_Buttons();
     for (SvaItem *it : Items()) {
         if ((it->kind != SVA_CHECK && it->kind != SVA_RADIO) ||
@@ -223,7 +223,7 @@ TEST_F(Ec3SheetTest, AReadOnlySheetTakesNoInputButItsSectionsOpenAndClose) {
     Run();
     Expect_All_Sections_Open();
     s.screenshot("ec3_sheet_read_only");
-    for (const SvaItem *it : Items(SVA_FLOAT)) Queue_Typing(it, "7");
+    for (const SvaItem *it : Items(SVA_FLOAT)) Queue_Typing(it, "7", false);
     Run();
     EXPECT_TRUE(s.queue_empty());
     Expect_Same(rec, before);

@@ -211,7 +211,7 @@ TEST_F(Ec5SheetTest, ReadOnlySheetRefusesInputButOpensAndClosesItsSections) {
     editable = 0;
     build();
     const NadEC5Params before = record;
-    Queue_Typing(Item_At(SVA_FLOAT, 94, kKmodButton + 86), "0.33");
+    Queue_Typing(Item_At(SVA_FLOAT, 94, kKmodButton + 86), "0.33", false);
     Queue_Toggle(Item_At(SVA_CHECK, 62, kA + 98));
     Queue_Toggle(Item_At(SVA_CHECK, 62, kA + 547));
     Queue_Toggle(Item_At(SVA_RADIO, 114, kCrack + 116));

@@ -53,7 +53,7 @@ TEST_F(Ec6Sheet, ReadOnlySheetIgnoresInputButTheSectionStillCloses) {
     build();
     const std::vector<SvaItem *> fields = Items(SVA_FLOAT);
     ASSERT_EQ(fields.size(), 4u);
-    for (const SvaItem *f : fields) Queue_Typing(f, "7.77");
+    for (const SvaItem *f : fields) Queue_Typing(f, "7.77", false);
     Queue_Toggle(Items(SVA_CHECK).front());
     Run();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(record.gamma_m_masonry[i], before.gamma_m_masonry[i]) << i;

@@ -79,7 +79,7 @@ TEST_F(Ec9Sheet, ReadOnlySheetIgnoresInput) {
     editable = 0;
     const NadEC9Params before = record;
     build();
-    for (const SvaItem *f : Items(SVA_FLOAT)) Queue_Typing(f, "7.77");
+    for (const SvaItem *f : Items(SVA_FLOAT)) Queue_Typing(f, "7.77", false);
     Run();
     EXPECT_EQ(0, std::memcmp(&before, &record, sizeof record));
 }

@@ -115,9 +115,13 @@ enum { TAB_ENTRY_FIRST = 1, TAB_ENTRY_LAST = -1, TAB_ENTRY_ON = 2, TAB_ENTRY_BAC
 int Tab_Entry_of_Prop_Sheet(int forget);
 // The view of the area stop that has the focus went past its last stop (direction 1) or before its
 // first (-1): the focus goes on to the sheet's next (previous) stop at the next wait of the sheet.
-// Answers 1 then; 0 when the area has not the focus or is the sheet's only stop (the view goes
-// round its own stops).
+// Answers 1 then; 0 when the area has not the focus, has it from a press into its view rather than
+// from the sheet's Tab, or is the sheet's only stop (the view goes round its own stops).
 int Leave_Tab_Area_of_Prop_Sheet(int direction);
+// Whether the top sheet answers the key wherever the pointer is: Esc its break (its break button or
+// the window's break code), Return its OK. A view's wait that meets such a key leaves it in the
+// buffer for the sheet: a dialog or a warning closes by Esc also with the pointer over its view.
+int Prop_Sheet_Answers_Key(int key);
 // (De)activates an element, area, scroll area or slider (1 on, 0 or -1 off).
 void Change_Activity_PS(int handle, int state);
 int ActivState_of_Button_PS(int handle);

@@ -111,6 +111,13 @@ int Plat_Open_Error(const char *path, int error);
 // The reason of an error number in words for a message ("keine Leseberechtigung", "zu viele offene
 // Dateien", ...).
 const char *Plat_Error_Text(int error);
+// A reason of the layer (Plat_Error_Text, the words of Plat_Regular_File and Plat_Own_File, and
+// those built of them) as a window shows it: its words with their umlauts in the program's
+// characters ("keine gewöhnliche Datei"), where the line on standard output spells them without
+// ("keine gewoehnliche Datei"); and, where it says that no regular file stands under path, what
+// stands there ("eine FIFO, keine gewöhnliche Datei", "ein Gerät, ...", "ein Socket, ..."). The
+// text lives in the layer until the next call on the thread.
+const char *Plat_Reason_Shown(const char *reason, const char *path);
 // dir + "/" + name into out (one "/" between; a trailing "/" or "\\" of dir counts; "\\" in name
 // becomes "/"). Answers the length, or -1 with an empty out when it does not fit in size.
 int Plat_Path_Join(char *out, int size, const char *dir, const char *name);
@@ -181,10 +188,12 @@ FILE *Plat_Safe_Open(const char *path, const char *mode);
 int Plat_Safe_Commit(FILE *stream);
 // Commit of files that belong together (at most 4 of one folder, such as a print list and its
 // plot file): all of them replace their paths, or none does. Every stream is flushed, synced and
-// closed first; then the names change one after the other, the files replaced kept under a second
-// name until the last is in place, so that a rename that fails puts back the ones before it. 0 when
-// all were replaced; -1 otherwise (also for files of different folders), with every path as it was
-// and no temporary left. Allocates nothing.
+// closed first; the files replaced are kept under a second name until the last is in place, so that
+// a rename that fails puts back the ones before it; the journal that lets the next run finish a
+// commit cut by a kill is written whole (under a temporary name, synced, then renamed into place)
+// before the first name changes; then the names change one after the other. 0 when all were
+// replaced; -1 otherwise (also for files of different folders), with every path as it was and no
+// temporary left. Allocates nothing.
 int Plat_Safe_Commit_All(FILE *const *streams, int count);
 void Plat_Safe_Abort(FILE *stream);
 // Plat_Safe_Abort of every safe stream still open: a run that ends in the middle of its writing
@@ -204,7 +213,8 @@ void Plat_Out_Of_Memory_Cleanup(void);
 // path with the writer's process id ("<path>.tmp<pid>-<n>"). Removes each that is a regular file
 // of one name (or the second name of path itself that a commit keeps of the file it replaces) of a
 // process that no longer exists, and answers how many; a living one may still be writing. The files
-// of a joint commit whose journal is still there stay: Plat_Finish_Commits needs them. Anything
+// of a joint commit whose journal is still there stay: Plat_Finish_Commits needs them (a journal a
+// kill left under its temporary name is one of the writer's temporaries). Anything
 // else under such a name (a link, a FIFO, a folder, a second name of a file elsewhere) is neither
 // removed nor followed: left_alone (when given) is called with its path and what it is, in words.
 int Plat_Remove_Stale_Temps(const char *path, void (*left_alone)(const char *file, const char *why));
@@ -222,14 +232,21 @@ int Plat_Remove_Stale_Temps(const char *path, void (*left_alone)(const char *fil
 // old file one that target's commit names by the writer's process id; and when the folder still
 // holds what that commit left (the new files not yet in place and the old ones kept are the very
 // files the journal identifies, each target the old file or gone until its new file took its place,
-// then that new file). Anything else under such a name is neither acted on nor removed: left_alone
-// (when given) is called with its path, PLAT_JOURNAL_FOREIGN when it is no journal of the program
-// for these files or PLAT_JOURNAL_OVERTAKEN when the files it names have changed since (a later
-// pair written over them), and why, in words. Journals named after other files are not looked at.
-// Call it before Plat_Remove_Stale_Temps of those files. The number of commits finished; -1 when
-// one could not be finished (a name that cannot change), with report saying which file, in words;
-// the journal and its files then stay for a later attempt.
-enum { PLAT_JOURNAL_FOREIGN = 0, PLAT_JOURNAL_OVERTAKEN = 1 };
+// then that new file); a journal of the older format without digests is read by inode and size,
+// as it was written to be. A journal cut short (empty, or without its end, as a writer that wrote
+// it in place leaves it when killed) never let a name change: where it is a beginning of what a
+// commit of these files writes and every new file it names still stands under its temporary name,
+// it is taken back, removed while its name is still the file that was read (the old files stay; the
+// temporaries go with Plat_Remove_Stale_Temps). Anything else under such a name is neither acted on
+// nor removed: left_alone (when given) is called with its path, PLAT_JOURNAL_FOREIGN when it is no
+// journal of the program for these files, PLAT_JOURNAL_OVERTAKEN when the files it names have
+// changed since (a later pair written over them) or PLAT_JOURNAL_OLDER for a journal of the oldest
+// format, which carries nothing that tells its files from later ones, and why, in words. Journals
+// named after other files are not looked at. Call it before Plat_Remove_Stale_Temps of those files.
+// The number of journals settled (finished, or taken back); -1 when one could not be finished (a
+// name that cannot change), with report saying which file, in words; the journal and its files then
+// stay for a later attempt.
+enum { PLAT_JOURNAL_FOREIGN = 0, PLAT_JOURNAL_OVERTAKEN = 1, PLAT_JOURNAL_OLDER = 2 };
 int Plat_Finish_Commits(const char *const *paths, int count, char *report, int size,
                         void (*left_alone)(const char *file, int kind, const char *why));
 // Lock of a lock file among processes (made when missing, removed when let go): waits up to
@@ -262,6 +279,11 @@ int Plat_Split_Path(const char *path, char *dir, int dir_size, char *name, int n
 char *Plat_Getcwd(char *buf, int size);
 // getenv with the table of KVEGetEnv.
 const char *Plat_Getenv(const char *name);
+// Standard output and standard error as a terminal reads them: from here on every text written to
+// them is handed on as UTF-8 (Utf8_For_Terminal: the program's code page 850 converted, the UTF-8
+// of a path as it stands). Standard output is line-buffered, standard error unbuffered. Called once,
+// at the start of the program.
+void Plat_Terminal_Utf8(void);
 // Runs argv[0] with the vector (no shell), standard output and error into log_path (null: the
 // layer's standard output), waits. The log is made new (an earlier one, a regular file of one name,
 // removed first); where something else stands under its name the output is dropped and that stays

@@ -49,7 +49,7 @@ enum class ItemKind {
     Move, Press, Release, Click, Drag, Wheel, Hover, Idle, Wait, Key, ClickElement, ClickText,
     DragTitle, Close,
     // checks and actions at the next wait point
-    Expect, Screenshot, SetTime, ExpectExit
+    Expect, Screenshot, SetTime, ExpectExit, Act
 };
 
 enum class Check { Sheet, Title, Text, NoText, Box, View, Help, Printed, File, TextsApart };
@@ -70,6 +70,7 @@ struct Item {
     int nth = 1;             // ClickText: the N-th matching text
     Check check = Check::Sheet;
     int line = 0;            // script line (0: the C++ API)
+    std::function<void()> act;  // Act: the test's own step
 };
 
 struct BoxRecord {
@@ -148,6 +149,9 @@ public:
     Session &script(const std::string &text);
     Session &set_env(const char *name, const char *value);
     Session &set_time(long ms);
+    // A step of the test's own (a file removed, a folder's mode changed), done at the wait point
+    // that reaches it, as a person's input would be.
+    Session &act(std::function<void()> fn);
     // A stand-in for the program of that base name (any case): KVESpawnv and Plat_Run call fn with
     // the argument vector instead of starting a process. fn answers the exit status; a negative
     // answer is a start that failed. Mode 1 answers 0, mode 2 a process id that is never running.

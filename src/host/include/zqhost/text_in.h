@@ -68,6 +68,16 @@ void Append_Utf8(std::string &out, char32_t cp);
 // and the clipboard as the signs the person saw.
 std::string Utf8_From_Cp850(std::string_view cp850);
 
+// Text the program writes to its terminal as UTF-8: its own bytes each as the font shows it (the
+// markup escape left out), while a well-formed UTF-8 sequence of two or more bytes passes as it
+// stands. A line may hold both: a set name or a note of the program beside a path of the file
+// system, which the program keeps as the system's UTF-8 bytes.
+std::string Utf8_For_Terminal(std::string_view text);
+// The same into out without taking memory (a stream's writer may run when none is left): converts
+// from text[*pos] on as long as the next sign fits into size bytes, advances *pos past what it
+// converted and answers the bytes written (at least one sign where size is 4 or more).
+size_t Utf8_For_Terminal_Into(std::string_view text, size_t *pos, char *out, size_t size) noexcept;
+
 // The key codes of one typed sign: its bytes (128 to 255 for those above 0x7F), or
 // KEY_REFUSED_SIGN + sign for a sign without a form.
 std::vector<int> Key_Codes_Of_Sign(char32_t sign);
