@@ -128,8 +128,9 @@ void minimum_class_rows(FILE *f, const NadEC2Params &r) {
     }
 }
 
-// The rows of the building list (EN 1992-1-1) that the display flags let through.
-void building_rows(FILE *f, const NadEC2Params &r) {
+// The building list's rows of sections 2 to 5: partial factors, concrete strengths, cover,
+// imperfection, redistribution and slenderness.
+void building_material_rows(FILE *f, const NadEC2Params &r) {
     const bool national = r.rules_indicator != 0;
     if (flag(30) && flag(0)) {
         partial_factor_rows(f, r.gamma_c, r.gamma_s);
@@ -191,6 +192,10 @@ void building_rows(FILE *f, const NadEC2Params &r) {
                      r.gamma_cE);
         std::fputs("                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n", f);
     }
+}
+
+// The building list's rows of section 6: shear, torsion, struts, flanges, joints and fatigue.
+void building_ultimate_rows(FILE *f, const NadEC2Params &r) {
     if (flag(10)) {
         if (flag(30)) {
             std::fprintf(f, " 6.2.2(1)     C\xCE\\Rd,c\xCEr = %5.2lf / \xC0\xCE\\c\xCEr            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
@@ -244,6 +249,12 @@ void building_rows(FILE *f, const NadEC2Params &r) {
             std::fputs("                                                      Betons\n", f);
         }
     }
+}
+
+// The building list's rows of sections 7 to 12: cracks, deflection, detailing, lightweight and
+// plain concrete.
+void building_detailing_rows(FILE *f, const NadEC2Params &r) {
+    const bool national = r.rules_indicator != 0;
     if (flag(18)) {
         static const char continuation[] = "                                                   abgeschlossenem Rissbild\n";
         std::fprintf(f, " 7.3.4(3)     k\xCE\\3\xCEr = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n",
@@ -362,6 +373,13 @@ void building_rows(FILE *f, const NadEC2Params &r) {
                          r.k_p);
         std::fputs("                                                         bei der Querkraftbemessung\n", f);
     }
+}
+
+// The rows of the building list (EN 1992-1-1) that the display flags let through.
+void building_rows(FILE *f, const NadEC2Params &r) {
+    building_material_rows(f, r);
+    building_ultimate_rows(f, r);
+    building_detailing_rows(f, r);
 }
 
 // The rows of the bridge list (EN 1992-2) that the display flags let through.

@@ -346,6 +346,21 @@ Chord Rectangle_Chord(const Rectangle &k) {
     return {k.h / 100.0, k.b / 100.0, 0.0, 0.0, k.a_top / 100.0, (k.h - k.a_bottom) / 100.0, k.h / 200.0};
 }
 
+// A random rectangular chord of the sweeps: every third a slab strip of 100 cm, else 20 to 50 cm
+// wide, depth from h_least to h_most, each bar layer 3 to 6 cm from its face in half centimetres;
+// false where the two layers take more than spacing of the depth. Its forces are the caller's.
+bool Random_Rectangle(std::mt19937 &rng, int i, double h_least, double h_most, double spacing,
+                      Rectangle *k) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    *k = Rectangle{};
+    k->german = i % 2 == 1;
+    k->h = h_least + std::round((h_most - h_least) * u(rng));
+    k->b = i % 3 == 0 ? 100.0 : 20.0 + std::round(30.0 * u(rng));
+    k->a_top = 3.0 + std::round(6.0 * u(rng)) / 2.0;
+    k->a_bottom = 3.0 + std::round(6.0 * u(rng)) / 2.0;
+    return k->a_top + k->a_bottom <= spacing * k->h;
+}
+
 // One chord at a time against layouts worked by hand, each value from the resistance calculation
 // above (bisected on a layer until both ends reach λ = 1), and the least split of the two layers
 // by the scan of that calculation's polygon:
@@ -428,13 +443,8 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     int designed = 0, refused = 0, pairs = 0;
     for (int i = 0; i < 160; ++i) {
-        Rectangle k{};
-        k.german = i % 2 == 1;
-        k.h = 8.0 + std::round(22.0 * u(rng));
-        k.b = i % 3 == 0 ? 100.0 : 20.0 + std::round(30.0 * u(rng));
-        k.a_top = 3.0 + std::round(6.0 * u(rng)) / 2.0;
-        k.a_bottom = 3.0 + std::round(6.0 * u(rng)) / 2.0;
-        if (k.a_top + k.a_bottom > 0.8 * k.h) continue;
+        Rectangle k;
+        if (!Random_Rectangle(rng, i, 8.0, 30.0, 0.8, &k)) continue;
         const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
         k.N = (-0.54 + 0.72 * u(rng)) * squash;
         const double M = 0.3 * squash * k.h / 100.0;
@@ -492,13 +502,8 @@ TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     int trades = 0;
     for (int i = 0; i < 120; ++i) {
-        Rectangle k{};
-        k.german = i % 2 == 1;
-        k.h = 10.0 + std::round(20.0 * u(rng));
-        k.b = i % 3 == 0 ? 100.0 : 20.0 + std::round(30.0 * u(rng));
-        k.a_top = 3.0 + std::round(6.0 * u(rng)) / 2.0;
-        k.a_bottom = 3.0 + std::round(6.0 * u(rng)) / 2.0;
-        if (k.a_top + k.a_bottom > 0.7 * k.h) continue;
+        Rectangle k;
+        if (!Random_Rectangle(rng, i, 10.0, 30.0, 0.7, &k)) continue;
         const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
         k.N = (-0.5 + 0.6 * u(rng)) * squash;
         const double M = 0.2 * squash * k.h / 100.0;

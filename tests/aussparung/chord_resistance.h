@@ -100,49 +100,58 @@ inline void Plane_Forces(const Laws &l, const Chord &c, double A_top, double A_b
     }
 }
 
-// The factor λ by which N (kN) and M (kNm) can grow until the chord with the bars A_top, A_bottom
-// (cm²) fails: the boundary of its resistance over the ultimate strain planes of EN 1992-1-1 6.1 (5)
-// (the far bars at ε_u while the compressed face goes from ε_u to ε_cu2; the face at ε_cu2 while
-// the far bars go to zero and the far face after them; the planes about the point C at ε_c2), for
-// either face compressed, where it crosses the ray of the actions. The crossing is found between
-// two traced planes and then halved on the planes between them (each domain's planes are linear in
-// its strains), so that λ is the boundary's own, not that of a chord across its bulge (near the
-// largest moment a chord of 200 planes a domain lay 0.6 % inside).
-inline double Resistance_Factor(const Laws &l, const Chord &c, double A_top, double A_bottom, double N,
-                         double M) {
-    constexpr int kSteps = 100;
-    struct Plane {
-        double e_top, e_bottom;
-    };
-    std::vector<Plane> planes;
+// A strain plane of the chord by the strains of its two faces.
+struct StrainPlane {
+    double e_top, e_bottom;
+};
+
+// The ultimate strain planes of EN 1992-1-1 6.1 (5) around the chord, each domain traced in steps
+// planes: the top face compressed (the far bars at ε_u while the face goes from ε_u to ε_cu2; the
+// face at ε_cu2 while the far bars go to zero and the far face after them; the planes about the
+// point C at ε_c2), then the bottom face compressed in the reverse order, so that the resultants
+// run round the boundary of the resistance once.
+inline std::vector<StrainPlane> Ultimate_Planes(const Laws &l, const Chord &c, int steps) {
+    std::vector<StrainPlane> planes;
     for (const bool top : {true, false}) {
-        std::vector<Plane> half;
+        std::vector<StrainPlane> half;
         const double z_s = top ? c.z_bottom : c.h - c.z_top;  // far bars from the compressed face
         const double e_u = l.eps_u[top ? 1 : 0], e_cu = l.eps_cu2, e_c2 = l.eps_c2;
         const auto add = [&](double e_face, double e_far) {
-            half.push_back(top ? Plane{e_face, e_far} : Plane{e_far, e_face});
+            half.push_back(top ? StrainPlane{e_face, e_far} : StrainPlane{e_far, e_face});
         };
         const auto through = [&](double e_face, double e_bars) {
             return e_face + (e_bars - e_face) * c.h / z_s;
         };
-        for (int i = 0; i <= kSteps; ++i) {
-            const double e = e_u + (e_cu - e_u) * i / kSteps;
+        for (int i = 0; i <= steps; ++i) {
+            const double e = e_u + (e_cu - e_u) * i / steps;
             add(e, through(e, e_u));
         }
-        for (int i = 0; i <= kSteps; ++i) add(e_cu, through(e_cu, e_u * (1.0 - double(i) / kSteps)));
+        for (int i = 0; i <= steps; ++i) add(e_cu, through(e_cu, e_u * (1.0 - double(i) / steps)));
         const double e_0 = through(e_cu, 0.0);
-        for (int i = 0; i <= kSteps; ++i) add(e_cu, e_0 * (1.0 - double(i) / kSteps));
+        for (int i = 0; i <= steps; ++i) add(e_cu, e_0 * (1.0 - double(i) / steps));
         const double z_C = c.h * (1.0 - e_c2 / e_cu);
-        for (int i = 0; i <= kSteps; ++i) {
-            const double e_far = e_c2 * i / kSteps;
+        for (int i = 0; i <= steps; ++i) {
+            const double e_far = e_c2 * i / steps;
             add(e_c2 + (e_c2 - e_far) * z_C / (c.h - z_C), e_far);
         }
         if (!top) std::reverse(half.begin(), half.end());
         planes.insert(planes.end(), half.begin(), half.end());
     }
+    return planes;
+}
+
+// The factor λ by which N (kN) and M (kNm) can grow until the chord with the bars A_top, A_bottom
+// (cm²) fails: the boundary of its resistance over the ultimate strain planes (Ultimate_Planes),
+// where it crosses the ray of the actions. The crossing is found between
+// two traced planes and then halved on the planes between them (each domain's planes are linear in
+// its strains), so that λ is the boundary's own, not that of a chord across its bulge (near the
+// largest moment a chord of 200 planes a domain lay 0.6 % inside).
+inline double Resistance_Factor(const Laws &l, const Chord &c, double A_top, double A_bottom, double N,
+                         double M) {
+    const std::vector<StrainPlane> planes = Ultimate_Planes(l, c, 100);
     // the resultant of a plane, M over the depth so that both count alike, and its side of the ray
     const double dN = N, dM = M / c.h;
-    const auto resultant = [&](const Plane &p, double *Np, double *Mp) {
+    const auto resultant = [&](const StrainPlane &p, double *Np, double *Mp) {
         Plane_Forces(l, c, A_top * 1e-4, A_bottom * 1e-4, p.e_top, p.e_bottom, Np, Mp);
         *Mp /= c.h;
         return dN * *Mp - dM * *Np;
@@ -151,7 +160,7 @@ inline double Resistance_Factor(const Laws &l, const Chord &c, double A_top, dou
     double Np, Mp;
     double side = resultant(planes[0], &Np, &Mp);
     for (size_t i = 0; i < planes.size(); ++i) {
-        const Plane &a = planes[i], &b = planes[(i + 1) % planes.size()];
+        const StrainPlane &a = planes[i], &b = planes[(i + 1) % planes.size()];
         double Nb, Mb;
         const double side_b = resultant(b, &Nb, &Mb);
         if ((side <= 0.0) != (side_b <= 0.0) && dN * (Np + Nb) + dM * (Mp + Mb) > 0.0) {
@@ -159,7 +168,7 @@ inline double Resistance_Factor(const Laws &l, const Chord &c, double A_top, dou
             for (int k = 0; k < 60; ++k) {
                 const double t = 0.5 * (lo + hi);
                 double Nt, Mt;
-                const double s_t = resultant(Plane{a.e_top + t * (b.e_top - a.e_top),
+                const double s_t = resultant(StrainPlane{a.e_top + t * (b.e_top - a.e_top),
                                                    a.e_bottom + t * (b.e_bottom - a.e_bottom)},
                                              &Nt, &Mt);
                 if ((s_t <= 0.0) == (side_lo <= 0.0)) lo = t, side_lo = s_t;
@@ -167,7 +176,7 @@ inline double Resistance_Factor(const Laws &l, const Chord &c, double A_top, dou
             }
             double Nt, Mt;
             const double t = 0.5 * (lo + hi);
-            resultant(Plane{a.e_top + t * (b.e_top - a.e_top), a.e_bottom + t * (b.e_bottom - a.e_bottom)},
+            resultant(StrainPlane{a.e_top + t * (b.e_top - a.e_top), a.e_bottom + t * (b.e_bottom - a.e_bottom)},
                       &Nt, &Mt);
             // A chord without bars has no resistance in tension: its boundary runs through the
             // origin, which is no crossing of the ray.
@@ -186,32 +195,11 @@ inline double Resistance_Factor(const Laws &l, const Chord &c, double A_top, dou
 class Boundary {
 public:
     Boundary(const Laws &l, const Chord &c) : c_(c) {
-        constexpr int kSteps = 100;
-        for (const bool top : {true, false}) {
-            const double z_s = top ? c.z_bottom : c.h - c.z_top;
-            const double e_u = l.eps_u[top ? 1 : 0], e_cu = l.eps_cu2, e_c2 = l.eps_c2;
-            const auto add = [&](double e_face, double e_far) {
-                const double et = top ? e_face : e_far, eb = top ? e_far : e_face;
-                double N, M;
-                Plane_Forces(l, c, 0.0, 0.0, et, eb, &N, &M);
-                const auto strain = [&](double z) { return et + (eb - et) * z / c.h; };
-                planes_.push_back({N, M, Steel_Stress(l, 0, strain(c.z_top)), Steel_Stress(l, 1, strain(c.z_bottom))});
-            };
-            const auto through = [&](double e_face, double e_bars) { return e_face + (e_bars - e_face) * c.h / z_s; };
-            const size_t first = planes_.size();
-            for (int i = 0; i <= kSteps; ++i) {
-                const double e = e_u + (e_cu - e_u) * i / kSteps;
-                add(e, through(e, e_u));
-            }
-            for (int i = 0; i <= kSteps; ++i) add(e_cu, through(e_cu, e_u * (1.0 - double(i) / kSteps)));
-            const double e_0 = through(e_cu, 0.0);
-            for (int i = 0; i <= kSteps; ++i) add(e_cu, e_0 * (1.0 - double(i) / kSteps));
-            const double z_C = c.h * (1.0 - e_c2 / e_cu);
-            for (int i = 0; i <= kSteps; ++i) {
-                const double e_far = e_c2 * i / kSteps;
-                add(e_c2 + (e_c2 - e_far) * z_C / (c.h - z_C), e_far);
-            }
-            if (!top) std::reverse(planes_.begin() + static_cast<long>(first), planes_.end());
+        for (const StrainPlane &p : Ultimate_Planes(l, c, 100)) {
+            double N, M;
+            Plane_Forces(l, c, 0.0, 0.0, p.e_top, p.e_bottom, &N, &M);
+            const auto strain = [&](double z) { return p.e_top + (p.e_bottom - p.e_top) * z / c.h; };
+            planes_.push_back({N, M, Steel_Stress(l, 0, strain(c.z_top)), Steel_Stress(l, 1, strain(c.z_bottom))});
         }
     }
     // The least factor at which the ray of (N, M) leaves the polygon with the bars A_top, A_bottom

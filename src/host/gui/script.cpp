@@ -154,6 +154,177 @@ bool Number(const std::string &s, int &out, long limit = INT_MAX) {
 // An offset, a wheel step or a count: a number of screen magnitude.
 bool Screen_Number(const std::string &s, int &out) { return Number(s, out, kLargestScreenNumber); }
 
+// The words of a script line after its command, and the screen's size that its coordinates
+// (pixels or fractions of the screen) are read against.
+struct LineWords {
+    const std::vector<Token> &tk;
+    size_t nargs;
+    int w, h;
+    const std::string &arg(size_t k) const { return tk[k].text; }
+    bool coords(size_t from, int &x, int &y) const {
+        return nargs >= from + 1 && Coordinate(arg(from), w, h, x) && Coordinate(arg(from + 1), w, h, y);
+    }
+};
+
+// How a command's words were read: into the item, not readable, read and already said wrong, or
+// no command of the group.
+enum class Parsed { Ok, Bad, Said, Unknown };
+
+Parsed Result_Of(bool ok) { return ok ? Parsed::Ok : Parsed::Bad; }
+
+// The commands that act as a person does: the pointer, the keys, the waits and the answers to
+// dialogs.
+Parsed Parse_Action(const std::string &cmd, const LineWords &words, Item &it) {
+    const size_t nargs = words.nargs;
+    const std::vector<Token> &tk = words.tk;
+    auto arg = [&words](size_t k) -> const std::string & { return words.arg(k); };
+    auto coords = [&words](size_t from, int &x, int &y) { return words.coords(from, x, y); };
+    bool ok = true;
+    if (cmd == "move" || cmd == "press" || cmd == "click") {
+        it.kind = cmd == "move" ? ItemKind::Move : cmd == "press" ? ItemKind::Press : ItemKind::Click;
+        ok = coords(1, it.x, it.y) && (nargs == 2 || (nargs == 3 && arg(3) == "right" && cmd != "move"));
+        if (nargs == 3) it.button = 2;
+    } else if (cmd == "release") {
+        it.kind = ItemKind::Release;
+        ok = nargs == 0;
+    } else if (cmd == "drag") {
+        it.kind = ItemKind::Drag;
+        ok = nargs == 4 && coords(1, it.x, it.y) && coords(3, it.x2, it.y2);
+    } else if (cmd == "wheel") {
+        it.kind = ItemKind::Wheel;
+        ok = nargs == 1 && Screen_Number(arg(1), it.value);
+    } else if (cmd == "hover") {
+        it.kind = ItemKind::Hover;
+        it.value = 1;
+        ok = (nargs == 2 || nargs == 3) && coords(1, it.x, it.y) && (nargs == 2 || Screen_Number(arg(3), it.value));
+    } else if (cmd == "idle") {
+        it.kind = ItemKind::Idle;
+        it.value = 1;
+        ok = nargs == 0 || (nargs == 1 && Screen_Number(arg(1), it.value) && it.value > 0);
+    } else if (cmd == "wait") {
+        it.kind = ItemKind::Wait;
+        ok = nargs == 1 && Number(arg(1), it.value) && it.value >= 0;
+    } else if (cmd == "key") {
+        it.kind = ItemKind::Key;
+        ok = nargs >= 1;
+        for (size_t k = 1; k <= nargs && ok; ++k) {
+            const int code = Key_Code(arg(k));
+            if (code < 0) {
+                Script_Failure("unknown key " + arg(k), it.line);
+                return Parsed::Said;
+            }
+            it.keys.push_back(code);
+        }
+    } else if (cmd == "type") {
+        it.kind = ItemKind::Key;
+        ok = nargs == 1 && tk[1].quoted;
+        if (ok)
+            it.keys = Key_Codes_Of_Text(arg(1));
+    } else if (cmd == "click-element") {
+        it.kind = ItemKind::ClickElement;
+        ok = nargs == 1;
+        if (ok) {
+            const std::string &a = arg(1);
+            if (a == "ok") it.elem = Elem::Ok;
+            else if (a == "break") it.elem = Elem::Break;
+            else if (a == "more") it.elem = Elem::More;
+            else if (a == "help") it.elem = Elem::Help;
+            else if (a == "close") it.elem = Elem::Close;
+            else if (a.rfind("code=", 0) == 0) { it.elem = Elem::Code; ok = Number(a.substr(5), it.value); }
+            else if (a.rfind("register=", 0) == 0) { it.elem = Elem::Register; ok = Number(a.substr(9), it.value); }
+            else ok = false;
+        }
+    } else if (cmd == "drag-title") {
+        it.kind = ItemKind::DragTitle;
+        ok = nargs == 2 && Screen_Number(arg(1), it.x) && Screen_Number(arg(2), it.y);
+    } else if (cmd == "click-text") {
+        it.kind = ItemKind::ClickText;
+        ok = nargs >= 1 && tk[1].quoted;
+        if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
+        size_t k = 2;
+        if (ok && nargs >= 3 && arg(2)[0] != '#') {
+            ok = Screen_Number(arg(2), it.x) && Screen_Number(arg(3), it.y);
+            k = 4;
+        }
+        if (ok && k <= nargs) ok = k == nargs && arg(k).size() > 1 && arg(k)[0] == '#' && Number(arg(k).substr(1), it.nth) && it.nth > 0;
+    } else if (cmd == "answer") {
+        it.kind = ItemKind::Answer;
+        ok = nargs == 1 && (arg(1) == "yes" || arg(1) == "no" || arg(1) == "ok");
+        it.answer = ok && arg(1) != "no" ? 1 : 0;
+    } else if (cmd == "choose-file") {
+        it.kind = ItemKind::ChooseFile;
+        ok = nargs == 1;
+        if (ok && !tk[1].quoted && arg(1) == "cancel") it.answer = 0;
+        else if (ok) { it.answer = 1; it.text = arg(1); }  // a path as the file system names it
+    } else if (cmd == "pick-char") {
+        it.kind = ItemKind::PickChar;
+        ok = nargs == 1 && Number(arg(1), it.answer) && it.answer >= 0 && it.answer < 256;
+    } else if (cmd == "menu") {
+        it.kind = ItemKind::Menu;
+        ok = nargs == 1 && tk[1].quoted;
+        if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
+    } else {
+        return Parsed::Unknown;
+    }
+    return Result_Of(ok);
+}
+
+// The commands that check what the program shows or wrote, take a screenshot, close the window,
+// set the clock or expect the program's end (ended: the last line has come).
+Parsed Parse_Check(const std::string &cmd, const LineWords &words, Item &it, bool &ended) {
+    const size_t nargs = words.nargs;
+    const std::vector<Token> &tk = words.tk;
+    auto arg = [&words](size_t k) -> const std::string & { return words.arg(k); };
+    bool ok = true;
+    if (cmd == "expect-sheet" || cmd == "expect-title" || cmd == "expect-text" ||
+        cmd == "expect-no-text" || cmd == "expect-box" || cmd == "expect-view") {
+        it.kind = ItemKind::Expect;
+        it.check = cmd == "expect-sheet" ? Check::Sheet : cmd == "expect-title" ? Check::Title
+                 : cmd == "expect-text" ? Check::Text : cmd == "expect-no-text" ? Check::NoText
+                 : cmd == "expect-box" ? Check::Box : Check::View;
+        ok = nargs == 1 && tk[1].quoted;
+        // The screen's texts are the program's (code page 850); the print list's view is its
+        // text rendering, in UTF-8 as the script.
+        if (ok) it.text = it.check == Check::View ? arg(1) : Cp850_From_Utf8(arg(1), nullptr);
+    } else if (cmd == "expect-texts-apart") {
+        it.kind = ItemKind::Expect;
+        it.check = Check::TextsApart;
+        ok = nargs == 0;
+    } else if (cmd == "expect-help") {
+        it.kind = ItemKind::Expect;
+        it.check = Check::Help;
+        ok = nargs == 1;
+        if (ok) it.text = arg(1);
+    } else if (cmd == "expect-printed") {
+        it.kind = ItemKind::Expect;
+        it.check = Check::Printed;
+        ok = nargs == 0;
+    } else if (cmd == "expect-file") {
+        it.kind = ItemKind::Expect;
+        it.check = Check::File;
+        ok = nargs == 1 || (nargs == 3 && arg(2) == "contains" && tk[3].quoted);
+        if (ok) it.text = arg(1);
+        if (ok && nargs == 3) it.text2 = Cp850_From_Utf8(arg(3), nullptr);
+    } else if (cmd == "screenshot") {
+        it.kind = ItemKind::Screenshot;
+        ok = nargs == 1;
+        if (ok) it.text = arg(1);
+    } else if (cmd == "close-window") {
+        it.kind = ItemKind::Close;
+        ok = nargs == 0;
+    } else if (cmd == "set-time") {
+        it.kind = ItemKind::SetTime;
+        ok = nargs == 1 && Number(arg(1), it.value) && it.value >= 0;
+    } else if (cmd == "expect-exit") {
+        it.kind = ItemKind::ExpectExit;
+        ok = nargs == 1 && Number(arg(1), it.value);
+        ended = ok;
+    } else {
+        return Parsed::Unknown;
+    }
+    return Result_Of(ok);
+}
+
 }  // namespace
 
 bool Parse_Screen_Size(std::string_view text, int &w, int &h) {
@@ -207,17 +378,10 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             continue;
         }
         const std::string cmd = tk[0].text;
-        const size_t nargs = tk.size() - 1;
-        auto arg = [&tk](size_t k) -> const std::string & { return tk[k].text; };
-        Item it;
-        it.line = line_no;
-        bool ok = true;
-        auto coords = [&](size_t from, int &x, int &y) {
-            return nargs >= from + 1 && Coordinate(arg(from), w, h, x) && Coordinate(arg(from + 1), w, h, y);
-        };
+        const LineWords words{tk, tk.size() - 1, w, h};
         if (cmd == "screen") {
             int sw = 0, sh = 0;
-            if (any || nargs != 1 || !Parse_Screen_Size(arg(1), sw, sh)) {
+            if (any || words.nargs != 1 || !Parse_Screen_Size(words.arg(1), sw, sh)) {
                 error(any ? "screen belongs on the first line" : "screen WxH expected");
             } else {
                 w = sw;
@@ -229,139 +393,16 @@ std::vector<Item> Parse_Script(const std::string &text, int first_line, int *w_o
             continue;
         }
         any = true;
-        if (cmd == "move" || cmd == "press" || cmd == "click") {
-            it.kind = cmd == "move" ? ItemKind::Move : cmd == "press" ? ItemKind::Press : ItemKind::Click;
-            ok = coords(1, it.x, it.y) && (nargs == 2 || (nargs == 3 && arg(3) == "right" && cmd != "move"));
-            if (nargs == 3) it.button = 2;
-        } else if (cmd == "release") {
-            it.kind = ItemKind::Release;
-            ok = nargs == 0;
-        } else if (cmd == "drag") {
-            it.kind = ItemKind::Drag;
-            ok = nargs == 4 && coords(1, it.x, it.y) && coords(3, it.x2, it.y2);
-        } else if (cmd == "wheel") {
-            it.kind = ItemKind::Wheel;
-            ok = nargs == 1 && Screen_Number(arg(1), it.value);
-        } else if (cmd == "hover") {
-            it.kind = ItemKind::Hover;
-            it.value = 1;
-            ok = (nargs == 2 || nargs == 3) && coords(1, it.x, it.y) && (nargs == 2 || Screen_Number(arg(3), it.value));
-        } else if (cmd == "idle") {
-            it.kind = ItemKind::Idle;
-            it.value = 1;
-            ok = nargs == 0 || (nargs == 1 && Screen_Number(arg(1), it.value) && it.value > 0);
-        } else if (cmd == "wait") {
-            it.kind = ItemKind::Wait;
-            ok = nargs == 1 && Number(arg(1), it.value) && it.value >= 0;
-        } else if (cmd == "key") {
-            it.kind = ItemKind::Key;
-            ok = nargs >= 1;
-            for (size_t k = 1; k <= nargs && ok; ++k) {
-                const int code = Key_Code(arg(k));
-                if (code < 0) {
-                    error("unknown key " + arg(k));
-                    ok = false;
-                    it.line = -1;
-                }
-                it.keys.push_back(code);
-            }
-        } else if (cmd == "type") {
-            it.kind = ItemKind::Key;
-            ok = nargs == 1 && tk[1].quoted;
-            if (ok)
-                it.keys = Key_Codes_Of_Text(arg(1));
-        } else if (cmd == "click-element") {
-            it.kind = ItemKind::ClickElement;
-            ok = nargs == 1;
-            if (ok) {
-                const std::string &a = arg(1);
-                if (a == "ok") it.elem = Elem::Ok;
-                else if (a == "break") it.elem = Elem::Break;
-                else if (a == "more") it.elem = Elem::More;
-                else if (a == "help") it.elem = Elem::Help;
-                else if (a == "close") it.elem = Elem::Close;
-                else if (a.rfind("code=", 0) == 0) { it.elem = Elem::Code; ok = Number(a.substr(5), it.value); }
-                else if (a.rfind("register=", 0) == 0) { it.elem = Elem::Register; ok = Number(a.substr(9), it.value); }
-                else ok = false;
-            }
-        } else if (cmd == "drag-title") {
-            it.kind = ItemKind::DragTitle;
-            ok = nargs == 2 && Screen_Number(arg(1), it.x) && Screen_Number(arg(2), it.y);
-        } else if (cmd == "click-text") {
-            it.kind = ItemKind::ClickText;
-            ok = nargs >= 1 && tk[1].quoted;
-            if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
-            size_t k = 2;
-            if (ok && nargs >= 3 && arg(2)[0] != '#') {
-                ok = Screen_Number(arg(2), it.x) && Screen_Number(arg(3), it.y);
-                k = 4;
-            }
-            if (ok && k <= nargs) ok = k == nargs && arg(k).size() > 1 && arg(k)[0] == '#' && Number(arg(k).substr(1), it.nth) && it.nth > 0;
-        } else if (cmd == "answer") {
-            it.kind = ItemKind::Answer;
-            ok = nargs == 1 && (arg(1) == "yes" || arg(1) == "no" || arg(1) == "ok");
-            it.answer = ok && arg(1) != "no" ? 1 : 0;
-        } else if (cmd == "choose-file") {
-            it.kind = ItemKind::ChooseFile;
-            ok = nargs == 1;
-            if (ok && !tk[1].quoted && arg(1) == "cancel") it.answer = 0;
-            else if (ok) { it.answer = 1; it.text = arg(1); }  // a path as the file system names it
-        } else if (cmd == "pick-char") {
-            it.kind = ItemKind::PickChar;
-            ok = nargs == 1 && Number(arg(1), it.answer) && it.answer >= 0 && it.answer < 256;
-        } else if (cmd == "menu") {
-            it.kind = ItemKind::Menu;
-            ok = nargs == 1 && tk[1].quoted;
-            if (ok) it.text = Cp850_From_Utf8(arg(1), nullptr);
-        } else if (cmd == "expect-sheet" || cmd == "expect-title" || cmd == "expect-text" ||
-                   cmd == "expect-no-text" || cmd == "expect-box" || cmd == "expect-view") {
-            it.kind = ItemKind::Expect;
-            it.check = cmd == "expect-sheet" ? Check::Sheet : cmd == "expect-title" ? Check::Title
-                     : cmd == "expect-text" ? Check::Text : cmd == "expect-no-text" ? Check::NoText
-                     : cmd == "expect-box" ? Check::Box : Check::View;
-            ok = nargs == 1 && tk[1].quoted;
-            // The screen's texts are the program's (code page 850); the print list's view is its
-            // text rendering, in UTF-8 as the script.
-            if (ok) it.text = it.check == Check::View ? arg(1) : Cp850_From_Utf8(arg(1), nullptr);
-        } else if (cmd == "expect-texts-apart") {
-            it.kind = ItemKind::Expect;
-            it.check = Check::TextsApart;
-            ok = nargs == 0;
-        } else if (cmd == "expect-help") {
-            it.kind = ItemKind::Expect;
-            it.check = Check::Help;
-            ok = nargs == 1;
-            if (ok) it.text = arg(1);
-        } else if (cmd == "expect-printed") {
-            it.kind = ItemKind::Expect;
-            it.check = Check::Printed;
-            ok = nargs == 0;
-        } else if (cmd == "expect-file") {
-            it.kind = ItemKind::Expect;
-            it.check = Check::File;
-            ok = nargs == 1 || (nargs == 3 && arg(2) == "contains" && tk[3].quoted);
-            if (ok) it.text = arg(1);
-            if (ok && nargs == 3) it.text2 = Cp850_From_Utf8(arg(3), nullptr);
-        } else if (cmd == "screenshot") {
-            it.kind = ItemKind::Screenshot;
-            ok = nargs == 1;
-            if (ok) it.text = arg(1);
-        } else if (cmd == "close-window") {
-            it.kind = ItemKind::Close;
-            ok = nargs == 0;
-        } else if (cmd == "set-time") {
-            it.kind = ItemKind::SetTime;
-            ok = nargs == 1 && Number(arg(1), it.value) && it.value >= 0;
-        } else if (cmd == "expect-exit") {
-            it.kind = ItemKind::ExpectExit;
-            ok = nargs == 1 && Number(arg(1), it.value);
-            ended = ok;
-        } else {
+        Item it;
+        it.line = line_no;
+        Parsed parsed = Parse_Action(cmd, words, it);
+        if (parsed == Parsed::Unknown) parsed = Parse_Check(cmd, words, it, ended);
+        if (parsed == Parsed::Unknown) {
             error("unknown command " + cmd);
             continue;
         }
-        if (!ok) {
-            if (it.line >= 0) error("cannot read \"" + line + "\"");
+        if (parsed != Parsed::Ok) {
+            if (parsed == Parsed::Bad) error("cannot read \"" + line + "\"");
             continue;
         }
         items.push_back(it);
