@@ -97,10 +97,11 @@ ChordTruss Chord_End_Truss(const ChordEnd &end, int code_flag, ShearSection *s);
 
 // Designs one chord (forces in *c: N, M_l, M_r, V) at both opening edges for bending with axial
 // force and for shear, working in *w, with the load factor of the section designs; the end with
-// more stirrups (or, equal within 0.001, the steeper strut) governs. Each end is designed in its
-// own mode and with equal bars in both faces; the chord's bars are the layout of the least steel
-// within the largest reinforcement of a beam (Chord_Bar_Layout, c->layout), and a chord no layout
-// keeps within it is refused with the least steel a layout needs in c->beyond. opening_need
+// more stirrups governs (equal within 0.001: the smaller V_Rd,c, then the steeper strut). Each end
+// is designed in its own mode (and with equal bars in both faces where that found none, or in the
+// band above the symmetric limit); the chord's bars are the layout of the least steel within the
+// largest reinforcement of a beam (Chord_Bar_Layout, c->layout), and a chord no layout keeps
+// within it is refused with the least steel found in c->beyond. opening_need
 // collects the length 1.5 z cot θ that each shear design's truss needs. 0 designed, 1 failed
 // (areas and stirrups -1, the forces kept).
 int Design_Chord_Ends(ChordWork *w, const ChordSection *cs, int code_flag, double factor,
