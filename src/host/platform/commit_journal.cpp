@@ -501,12 +501,6 @@ bool Finish_Forward(const std::string &dir, const std::vector<JournalEntry> &ent
     return true;
 }
 
-// The name of a path without its folder.
-const char *Base_Name(const char *path) {
-    const char *slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
-}
-
 }  // namespace
 }  // namespace zqhost::detail
 

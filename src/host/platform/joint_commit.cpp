@@ -29,12 +29,6 @@ struct JournalFile {
     const char *keep;
 };
 
-// The name of a path without its folder.
-const char *Base_Name(const char *path) {
-    const char *slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
-}
-
 // Bytes appended to a journal being put together in memory; false when they would not fit.
 struct JournalText {
     char bytes[kMaxJournal];

@@ -42,6 +42,8 @@ void Remove_Temp(const char *temp);
 
 // The folder that holds path ("." for a name without one).
 std::string Folder_Of(const std::string &path);
+// The name of path without its folder (a pointer into path). Allocates nothing.
+const char *Base_Name(const char *path);
 // The names changed in the folder made lasting: the folder flushed to the disk.
 void Sync_Folder(const std::string &dir);
 
