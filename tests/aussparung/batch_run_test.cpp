@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -683,32 +682,34 @@ TEST_F(BatchRun, TheLinesOfThePageHeadStandApartForEveryAnnexSetName) {
 }
 
 // The version file is the environment's and may be anything. One of a gigabyte without a line end
-// (sparse: its text, then zeros) is read only as far as its first signs: the run takes no more than
-// a second and no more than 50 MB beyond a run with the shipped file, and its list's head names the
-// text. A version text with a carriage return, an escape sequence or a tab prints without its
-// control signs (the tab as a blank), and no such sign reaches the list at all.
+// (sparse: its text, then zeros) is read only as far as its first signs: the run reads no more than
+// a megabyte and holds no more than 50 MB beyond a run with the shipped file, and its list's head
+// names the text. A version text with a carriage return, an escape sequence or a tab prints without
+// its control signs (the tab as a blank), and no such sign reaches the list at all.
 TEST_F(BatchRun, TheVersionFileIsReadOnlyToItsFirstLineAndPrintsWithoutControlSigns) {
     const fs::path version = root_ / "EXEC" / "ZQ-EC201" / "VERSION";
     const std::string shipped = Read(version);
     ASSERT_EQ(shipped.rfind("Modul AB ZQ-EC2 Aussparung Version", 0), 0u) << shipped;
-    // A batch run of UZ04: its wall time and the largest memory it held (kilobytes).
-    const auto measured = [&](double &seconds, long &kilobytes) {
-        const auto start = std::chrono::steady_clock::now();
+    // A batch run of UZ04: the bytes it read and the largest memory it held (kilobytes).
+    const auto measured = [&](long long &bytes, long &kilobytes) {
         const pid_t pid = zq_test::Spawn({"UZ04", "0", "1", "1", "-refresh"}, root_ / "measured.log");
+        siginfo_t ended {};
+        ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT), 0);
+        bytes = zq_test::Bytes_Read(pid);
+        ASSERT_GE(bytes, 0) << "the system does not say what a process has read";
         int status = 0;
         struct rusage usage {};
         EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         kilobytes = usage.ru_maxrss;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Read(root_ / "measured.log");
     };
-    double plain_seconds = 0, seconds = 0;
+    long long plain_bytes = 0, bytes = 0;
     long plain_kilobytes = 0, kilobytes = 0;
-    measured(plain_seconds, plain_kilobytes);
+    measured(plain_bytes, plain_kilobytes);
     Write(version, "Modul AB ZQ-EC2 Aussparung Version 1/2026-a");
     fs::resize_file(version, 1ull << 30);
-    measured(seconds, kilobytes);
-    EXPECT_LT(seconds, plain_seconds + 1.0);
+    measured(bytes, kilobytes);
+    EXPECT_LT(bytes, plain_bytes + (1 << 20));
     EXPECT_LT(kilobytes, plain_kilobytes + 50 * 1024);
     std::string list = Read(project_ / "UZ04_01.OLI");
     EXPECT_NE(list.find(" ZQ-EC2 Aussparung Version 1/2026-a\n"), std::string::npos) << Shown(list.substr(0, 300));

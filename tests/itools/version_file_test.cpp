@@ -2,10 +2,10 @@
 // its faults at the edges (no line end, long lines), parsing and comparing version words.
 #include <sys/resource.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,15 +39,25 @@ protected:
         std::ofstream(exec_ / "BETN" / "VERSION", std::ios::binary) << bytes;
     }
 
+    // Each case's bytes, written as the version file, read as its text.
+    struct Case {
+        std::string file, text;
+    };
+    void expect_texts(const std::vector<Case> &cases) {
+        for (const Case &c : cases) {
+            write_version(c.file);
+            const char *text = Read_Version_File("BETN");
+            ASSERT_NE(text, nullptr) << zq_test::Shown(c.file);
+            EXPECT_EQ(std::string(text), c.text) << zq_test::Shown(c.file);
+        }
+    }
+
     zqhost::test::Session session_;
     fs::path exec_;
 };
 
 TEST_F(VersionFileTest, FirstLinePatchedByLaterLines) {
-    struct Case {
-        std::string file, text;
-    };
-    const Case cases[] = {
+    expect_texts({
         {"Bemessung 7/2025-b\nPatch <c1\n", "Bemessung 7/2025c1"},
         {"Bemessung 7/2025-b\n<x1\n<y2\n", "Bemessung 7/2025y2"},
         {"Bemessung 7/2025-b\nzwei <x1 und <y2\n", "Bemessung 7/2025y2"},
@@ -58,13 +68,7 @@ TEST_F(VersionFileTest, FirstLinePatchedByLaterLines) {
         {"x\n<ab\n", "x"},                      // nor has a text of one character
         {"Version 1\nend <c\n", "Version 1"},   // "<" needs two characters after it
         {"", ""},
-    };
-    for (const Case &c : cases) {
-        write_version(c.file);
-        const char *text = Read_Version_File("BETN");
-        ASSERT_NE(text, nullptr) << c.file;
-        EXPECT_EQ(std::string(text), c.text) << c.file;
-    }
+    });
 }
 
 TEST_F(VersionFileTest, LongFirstLineIsCutAndItsRestIsNoPatch) {
@@ -81,39 +85,32 @@ TEST_F(VersionFileTest, LongFirstLineIsCutAndItsRestIsNoPatch) {
 // a terminal's sequence); a tab is the blank it looks like, and a patch pair with a control sign is
 // no patch.
 TEST_F(VersionFileTest, ControlSignsAreLeftOut) {
-    struct Case {
-        std::string file, text;
-    };
-    const Case cases[] = {
+    expect_texts({
         {"Bemessung\r 7/2025-b\n", "Bemessung 7/2025-b"},
         {"Bemessung \x1b[1m7/2025-b\x1b[0m\n", "Bemessung [1m7/2025-b[0m"},
         {"Bemessung\t7/2025-b\n", "Bemessung 7/2025-b"},
         {std::string("Bemessung 7/\0\x7f" "2025-b\n", 21), "Bemessung 7/2025-b"},
         {"Bemessung 7/2025-b\nPatch <\x1b" "1 <c\r\n", "Bemessung 7/2025-b"},
         {"\x0c\x07\n<c1\n", ""},
-    };
-    for (const Case &c : cases) {
-        write_version(c.file);
-        const char *text = Read_Version_File("BETN");
-        ASSERT_NE(text, nullptr) << zq_test::Shown(c.file);
-        EXPECT_EQ(std::string(text), c.text) << zq_test::Shown(c.file);
-    }
+    });
 }
 
 // A version file of a gigabyte without a line end (sparse, so that it costs no disk) is read only
-// as far as its first line's 255 signs: within a second and without taking the file into memory.
+// as far as its first line's 255 signs: no more than a megabyte of it read, and the file not taken
+// into memory.
 TEST_F(VersionFileTest, AGigabyteWithoutALineEndIsReadOnlyToItsFirstSigns) {
     write_version("Bemessung 7/2025-b");
     fs::resize_file(exec_ / "BETN" / "VERSION", 1ull << 30);
     struct rusage before {}, after {};
     getrusage(RUSAGE_SELF, &before);
-    const auto start = std::chrono::steady_clock::now();
+    const long long read_before = zq_test::Bytes_Read();
+    ASSERT_GE(read_before, 0) << "the system does not say what a process has read";
     const char *text = Read_Version_File("BETN");
-    const auto took = std::chrono::steady_clock::now() - start;
+    const long long read = zq_test::Bytes_Read() - read_before;
     getrusage(RUSAGE_SELF, &after);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text), "Bemessung 7/2025-b");
-    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_LT(read, 1 << 20);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 50 * 1024);  // kilobytes
 }
 

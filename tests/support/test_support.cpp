@@ -81,6 +81,13 @@ std::string Read_Stream(FILE *f) {
     return s;
 }
 
+long long Bytes_Read(int pid) {
+    std::ifstream io(pid == 0 ? std::string("/proc/self/io") : "/proc/" + std::to_string(pid) + "/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("rchar: ", 0) == 0) return std::stoll(line.substr(7));
+    return -1;
+}
+
 std::string Shown(const std::string &bytes) {
     std::string out;
     for (unsigned char c : bytes) {

@@ -112,6 +112,12 @@ std::filesystem::path Own_Temp_Dir(const std::string &name);
 // byte as \xHH.
 std::string Shown(const std::string &bytes);
 
+// The bytes the process pid has read by its read calls so far ("rchar" of /proc/<pid>/io), the
+// test's own process for 0; -1 when the system does not say. A child that has ended is asked before
+// it is reaped (waitid with WNOWAIT). What a reading takes, counted rather than timed: the count
+// does not grow with the machine's load.
+long long Bytes_Read(int pid = 0);
+
 // A joint commit's journal as the older formats have it: its lines of identities without the
 // digests ("a b c d e f" becomes "a b d e", "a b c - - -" becomes "a b - -"), or, without_identities,
 // its names alone, as the oldest format writes them.
