@@ -278,22 +278,32 @@ TEST_F(InputFile, WriterKeepsTheTokensOfTheFormat) {
     }
 }
 
+// Where each whitespace-separated token of a file begins and ends.
+std::vector<std::pair<size_t, size_t>> Token_Spans(const std::string &bytes) {
+    std::vector<std::pair<size_t, size_t>> spans;
+    for (size_t i = 0; i < bytes.size();) {
+        while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+        const size_t begin = i;
+        while (i < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+        if (i > begin) spans.emplace_back(begin, i);
+    }
+    return spans;
+}
+
 // A sample file cut after each of its tokens reads without a crash and reports a read error; only
 // the whole file reads.
 TEST_F(InputFile, TruncatedAfterEveryToken) {
     const std::string whole = Sample(6, " 13 zwei~Zeilen\nx\n");
     ASSERT_EQ(Read_Text(whole, &model_), INPUT_READ_OK);
     ASSERT_STREQ(model_.print.remark, "zwei Zeilen\nx");
-    std::vector<size_t> ends;
-    for (size_t i = 0; i < whole.size(); ++i)
-        if (!std::isspace(static_cast<unsigned char>(whole[i])) &&
-            (i + 1 == whole.size() || std::isspace(static_cast<unsigned char>(whole[i + 1]))))
-            ends.push_back(i + 1);
-    ASSERT_EQ(ends.size(), 150u);  // the sample has 150 tokens
-    for (size_t k = 0; k + 1 < ends.size(); ++k)
-        EXPECT_EQ(Read_Text(whole.substr(0, ends[k]), &model_), INPUT_READ_ERROR)
-            << "cut after token " << k + 1 << ": ..." << whole.substr(ends[k] > 20 ? ends[k] - 20 : 0, 20);
-    EXPECT_EQ(Read_Text(whole.substr(0, ends.back()), &model_), INPUT_READ_OK);
+    const std::vector<std::pair<size_t, size_t>> tokens = Token_Spans(whole);
+    ASSERT_EQ(tokens.size(), 150u);  // the sample has 150 tokens
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        const size_t end = tokens[k].second;
+        EXPECT_EQ(Read_Text(whole.substr(0, end), &model_), INPUT_READ_ERROR)
+            << "cut after token " << k + 1 << ": ..." << whole.substr(end > 20 ? end - 20 : 0, 20);
+    }
+    EXPECT_EQ(Read_Text(whole.substr(0, tokens.back().second), &model_), INPUT_READ_OK);
 }
 
 // Damaged files: counts beyond their limits, indices outside their lists and numbers that are no
@@ -405,14 +415,7 @@ TEST_F(InputFile, EveryRealValueOutsideItsRangeIsAReadError) {
     };
     const std::string sample = Sample(6);
     ASSERT_EQ(Read_Text(sample, &model_), INPUT_READ_OK);
-    // Where each token of the sample begins and ends.
-    std::vector<std::pair<size_t, size_t>> tokens;
-    for (size_t i = 0; i < sample.size();) {
-        while (i < sample.size() && std::isspace(static_cast<unsigned char>(sample[i]))) ++i;
-        const size_t begin = i;
-        while (i < sample.size() && !std::isspace(static_cast<unsigned char>(sample[i]))) ++i;
-        if (i > begin) tokens.emplace_back(begin, i);
-    }
+    const std::vector<std::pair<size_t, size_t>> tokens = Token_Spans(sample);
     const auto number = [](double v) {
         char text[40];
         std::snprintf(text, sizeof text, "%.17g", v);
