@@ -376,6 +376,13 @@ JournalForm Read_Journal(const std::string &folder, const std::string &name, lon
         why = "groesser als ein Journal";
         return JOURNAL_FOREIGN;
     }
+    // Every byte the file held when it was opened: a reading that stopped early (a read cut by a
+    // signal) looks like a journal cut short, which would be taken back, though its commit may
+    // have changed a name already. It stays for a later run, as a journal that cannot be read.
+    if (got != journal.size) {
+        why = "nicht ganz lesbar";
+        return JOURNAL_FOREIGN;
+    }
     const std::string text(buf, static_cast<std::size_t>(got));
     const std::size_t head = sizeof kJournalHead - 1, end_length = sizeof kJournalEnd - 1;
     if (text.compare(0, head, kJournalHead, std::min(head, text.size())) != 0) {

@@ -234,7 +234,8 @@ int Plat_Remove_Stale_Temps(const char *path, void (*left_alone)(const char *fil
 // files the journal identifies, each target the old file or gone until its new file took its place,
 // then that new file); a journal of the older format without digests is read by inode and size,
 // as it was written to be. A journal cut short (empty, or without its end, as a writer that wrote
-// it in place leaves it when killed) never let a name change: where it is a beginning of what a
+// it in place leaves it when killed) never let a name change: where all its bytes were read (a
+// reading that stops early leaves it as one that cannot be read) and it is a beginning of what a
 // commit of these files writes and every new file it names still stands under its temporary name,
 // it is taken back, removed while its name is still the file that was read (the old files stay; the
 // temporaries go with Plat_Remove_Stale_Temps). Anything else under such a name is neither acted on
