@@ -67,8 +67,9 @@ const char *Not_Regular(mode_t mode);
 long long Read_Regular_No_Follow(const char *path, char *text, long long text_size, const char **why,
                                  struct stat *st);
 // Writes all n bytes at p to fd, again after an interrupted or partial write: false when a write
-// fails (errno says why). The one loop that writes a file's bytes by descriptor. Allocates nothing.
-bool Write_All(int fd, const char *p, std::size_t n);
+// fails (errno says why). The one loop that writes bytes by descriptor, files and the terminal's
+// streams alike. Allocates nothing and throws nothing.
+bool Write_All(int fd, const char *p, std::size_t n) noexcept;
 // A stream on a new file of the layer's output (a transcript, a rendering): the one an earlier run
 // left (a regular file of one name) is removed first and the file made exclusively, so that nothing
 // is ever written through a link or a second name put under the name. Null when it cannot be made.

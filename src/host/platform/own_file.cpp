@@ -25,7 +25,7 @@ std::FILE *Open_New_Output(const std::string &path) {
     return std::fopen(path.c_str(), "wbx");
 }
 
-bool Write_All(int fd, const char *p, std::size_t n) {
+bool Write_All(int fd, const char *p, std::size_t n) noexcept {
     while (n > 0) {
         const ssize_t done = ::write(fd, p, n);
         if (done < 0 && errno == EINTR) continue;

@@ -8,22 +8,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/layer.h"
 #include "zqhost/platform.h"
 #include "zqhost/text_in.h"
 
 namespace {
-
-// Writes n bytes to fd; false when the descriptor takes no more.
-bool Write_All(int fd, const char *p, size_t n) noexcept {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
 
 // A stream's bytes as they leave it. The stream hands on whole lines (line-buffered) or whole
 // calls (unbuffered), so a UTF-8 sequence of a path never comes in two pieces. The conversion takes
@@ -34,7 +23,7 @@ ssize_t Write_Converted(void *cookie, const char *data, size_t size) noexcept {
     char buffer[512];
     for (size_t pos = 0; pos < size;) {
         const size_t n = zqhost::Utf8_For_Terminal_Into(text, &pos, buffer, sizeof buffer);
-        if (!Write_All(fd, buffer, n)) return -1;
+        if (!zqhost::detail::Write_All(fd, buffer, n)) return -1;
     }
     return static_cast<ssize_t>(size);
 }
