@@ -8,6 +8,7 @@
 
 #include "annex/nad_set.h"
 #include "annex/nad_unread.h"
+#include "screenkit/screen_utils.h"
 #include "screenkit/sva.h"
 #include "zqhost/cp850.h"
 #include "zqhost/host.h"
@@ -91,28 +92,6 @@ std::string NAD_Shortened_Name(const char *name, int max_width) {
 
 namespace {
 
-// The text cut into lines of at most width pixels in font, at blanks.
-std::vector<std::string> Wrapped(const std::string &text, int font, int width) {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(at, end - at);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && Text_Width_in_Font(longer.c_str(), font) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-        at = end + 1;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 // Below the sets: the files of the set folder that are no set of the list, each with the reason.
 void Draw_Files_Not_Read(int area, int y) {
     const std::vector<NadFileNotRead> &files = NAD_Files_Not_Read();
@@ -128,11 +107,10 @@ void Draw_Files_Not_Read(int area, int y) {
         const std::string name = NAD_Shortened_Name(f.name.c_str(), 230);
         Push_RFont();
         Add_Text_to_SVA(area, 5, y, name.c_str(), kNameFont, BLACK_CI, 0);
-        for (const std::string &line : Wrapped(f.why, kReasonFont, 225)) {
-            y += 12;
-            Add_Text_to_SVA(area, 15, y, line.c_str(), kReasonFont, grey, 0);
-        }
-        y += 3;
+        // The reason below the name, wrapped at blanks into lines 12 pixels apart.
+        int below = y + 12;  // its first line; afterwards the line below its last
+        Add_Wrapped_Text_to_SVA(area, 15, 225, &below, f.why.c_str(), kReasonFont, grey, 12);
+        y = below - 12 + 3;
     }
 }
 

@@ -173,40 +173,6 @@ void Take_Name(const char *p, const char *eol, int name_size, bool cells, std::s
 
 }  // namespace
 
-KeywordNumber Keyword_Number(const char *text, size_t n, double *value, char decimal) {
-    if (text == nullptr || n == 0 || n > KEYWORD_LINE_MAX || std::memchr(text, '\0', n)) return KEYWORD_NO_NUMBER;
-    // A control sign before the digits (a form feed glued to a page's first value) is no part of a
-    // number: strtod would pass over it.
-    if (std::isspace(static_cast<unsigned char>(text[0]))) return KEYWORD_NO_NUMBER;
-    const char *end = text + n;
-    const long commas = std::count(text, end, ','), points = std::count(text, end, '.');
-    std::string plain;
-    KeywordNumber kind = KEYWORD_THOUSANDS_NUMBER;
-    if (commas > 0 && points > 0) {
-        // Both signs: the last of them is the decimal sign.
-        const char last = Last_Sign(text, end);
-        if (!Thousands_Digits(text, end, Other_Sign(last), last, plain)) return KEYWORD_NO_NUMBER;
-    } else if (commas > 1 || points > 1) {
-        // One sign more than once: thousands signs, a whole number.
-        if (!Thousands_Digits(text, end, commas > 1 ? ',' : '.', 0, plain)) return KEYWORD_NO_NUMBER;
-    } else if ((commas == 1 || points == 1) && decimal == (commas ? '.' : ',') && Open_Form(text, end)) {
-        Thousands_Digits(text, end, commas ? ',' : '.', 0, plain);
-    } else {
-        plain.assign(text, n);
-        std::replace(plain.begin(), plain.end(), ',', '.');
-        kind = KEYWORD_NUMBER;
-    }
-    // Read as double, the value is kept as the file writes it (262.40 stays 262.40, where a
-    // single-precision conversion would give 262.399994). A token of any length converts: a
-    // spreadsheet writes a double's exact decimal expansion
-    // ("1130.2000000000000454747350886464118957519531250000000000000000000", 67 signs).
-    char *stop = nullptr;
-    const double v = std::strtod(plain.c_str(), &stop);
-    if (stop != plain.c_str() + plain.size()) return KEYWORD_NO_NUMBER;  // not the whole token
-    if (value) *value = v;
-    return kind;
-}
-
 KeywordSigns Keyword_Signs(const char *text, size_t n) {
     if (text == nullptr) return {0, 0};
     const char *end = text + n;
@@ -217,6 +183,42 @@ KeywordSigns Keyword_Signs(const char *text, size_t n) {
     const char sign = commas ? ',' : '.';
     if (Open_Form(text, end)) return {0, sign};
     return {sign, 0};
+}
+
+KeywordNumber Keyword_Number(const char *text, size_t n, double *value, char decimal) {
+    if (text == nullptr || n == 0 || n > KEYWORD_LINE_MAX || std::memchr(text, '\0', n)) return KEYWORD_NO_NUMBER;
+    // A control sign before the digits (a form feed glued to a page's first value) is no part of a
+    // number: strtod would pass over it.
+    if (std::isspace(static_cast<unsigned char>(text[0]))) return KEYWORD_NO_NUMBER;
+    const char *end = text + n;
+    // The token's thousands sign: the sign beside the decimal sign it shows (both signs, or one
+    // sign in groups), or the sign of the open form where the file's decimal sign is the other.
+    const KeywordSigns signs = Keyword_Signs(text, n);
+    char thousands = 0, point = signs.decimal;
+    if (signs.open && decimal == Other_Sign(signs.open)) {
+        thousands = signs.open;
+        point = decimal;
+    } else if (signs.decimal && std::memchr(text, Other_Sign(signs.decimal), n)) {
+        thousands = Other_Sign(signs.decimal);
+    }
+    std::string plain;
+    KeywordNumber kind = KEYWORD_NUMBER;
+    if (thousands) {
+        if (!Thousands_Digits(text, end, thousands, point, plain)) return KEYWORD_NO_NUMBER;
+        kind = KEYWORD_THOUSANDS_NUMBER;
+    } else {
+        plain.assign(text, n);
+        std::replace(plain.begin(), plain.end(), ',', '.');
+    }
+    // Read as double, the value is kept as the file writes it (262.40 stays 262.40, where a
+    // single-precision conversion would give 262.399994). A token of any length converts: a
+    // spreadsheet writes a double's exact decimal expansion
+    // ("1130.2000000000000454747350886464118957519531250000000000000000000", 67 signs).
+    char *stop = nullptr;
+    const double v = std::strtod(plain.c_str(), &stop);
+    if (stop != plain.c_str() + plain.size()) return KEYWORD_NO_NUMBER;  // not the whole token
+    if (value) *value = v;
+    return kind;
 }
 
 namespace {

@@ -453,6 +453,12 @@ TEST(Scripts, ErrorsNameTheLineAndSelectorsResolveLate) {
         EXPECT_NONFATAL_FAILURE(s.script("idle\nscreen 800x600\n"), "script line 2: screen belongs");
         EXPECT_NONFATAL_FAILURE(s.script("expect-exit 1\nidle\n"), "must be the last line");
         EXPECT_NONFATAL_FAILURE(s.script("click-text \"OK"), "unterminated");
+        // A check's argument: a text quoted, one word, or none where the check takes none.
+        for (const char *line : {"expect-text Hallo", "expect-view", "expect-box \"a\" \"b\"", "expect-texts-apart \"x\"",
+                                 "expect-help", "expect-printed 2"}) {
+            SCOPED_TRACE(line);
+            EXPECT_NONFATAL_FAILURE(s.script(line), "script line 1: cannot read");
+        }
     }
     zqhost::test::Session s;
     // "ok" means the OK of the dialog open when the item is reached, not when it was written.

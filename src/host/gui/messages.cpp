@@ -230,7 +230,7 @@ void zqhost::detail::Show_Tool_Said(const std::string &program, const std::strin
     if (title.size() > 4 && Same_Name_Ignoring_Case(title.substr(title.size() - 4), ".exe")) title.resize(title.size() - 4);
     std::vector<std::string> lines = Split_Lines(zqhost::Cp850_From_Outside(said, nullptr).c_str());
     while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-    Box("note", title, lines, {"OK"}, 0, 0);
+    Note_Box(title, lines);
 }
 
 // ---- Help -----------------------------------------------------------------------------------

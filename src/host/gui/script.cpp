@@ -269,37 +269,41 @@ Parsed Parse_Action(const std::string &cmd, const LineWords &words, Item &it) {
     return Result_Of(ok);
 }
 
+// The checks of one word each, by what their one argument is: none, a text as the screen shows
+// it, a text of the print list's view, or a word.
+enum class CheckArg { None, ScreenText, ViewText, Word };
+struct CheckWord {
+    const char *word;
+    Check check;
+    CheckArg arg;
+};
+constexpr CheckWord kCheckWords[] = {
+    {"expect-sheet", Check::Sheet, CheckArg::ScreenText},      {"expect-title", Check::Title, CheckArg::ScreenText},
+    {"expect-text", Check::Text, CheckArg::ScreenText},        {"expect-no-text", Check::NoText, CheckArg::ScreenText},
+    {"expect-box", Check::Box, CheckArg::ScreenText},          {"expect-view", Check::View, CheckArg::ViewText},
+    {"expect-texts-apart", Check::TextsApart, CheckArg::None}, {"expect-help", Check::Help, CheckArg::Word},
+    {"expect-printed", Check::Printed, CheckArg::None},
+};
+
 // The commands that check what the program shows or wrote, take a screenshot, close the window,
 // set the clock or expect the program's end (ended: the last line has come).
 Parsed Parse_Check(const std::string &cmd, const LineWords &words, Item &it, bool &ended) {
     const size_t nargs = words.nargs;
     const std::vector<Token> &tk = words.tk;
     auto arg = [&words](size_t k) -> const std::string & { return words.arg(k); };
-    bool ok = true;
-    if (cmd == "expect-sheet" || cmd == "expect-title" || cmd == "expect-text" ||
-        cmd == "expect-no-text" || cmd == "expect-box" || cmd == "expect-view") {
+    for (const CheckWord &c : kCheckWords) {
+        if (cmd != c.word) continue;
         it.kind = ItemKind::Expect;
-        it.check = cmd == "expect-sheet" ? Check::Sheet : cmd == "expect-title" ? Check::Title
-                 : cmd == "expect-text" ? Check::Text : cmd == "expect-no-text" ? Check::NoText
-                 : cmd == "expect-box" ? Check::Box : Check::View;
-        ok = nargs == 1 && tk[1].quoted;
+        it.check = c.check;
+        if (c.arg == CheckArg::None) return Result_Of(nargs == 0);
+        if (nargs != 1 || (c.arg != CheckArg::Word && !tk[1].quoted)) return Parsed::Bad;
         // The screen's texts are the program's (code page 850); the print list's view is its
         // text rendering, in UTF-8 as the script.
-        if (ok) it.text = it.check == Check::View ? arg(1) : Cp850_From_Utf8(arg(1), nullptr);
-    } else if (cmd == "expect-texts-apart") {
-        it.kind = ItemKind::Expect;
-        it.check = Check::TextsApart;
-        ok = nargs == 0;
-    } else if (cmd == "expect-help") {
-        it.kind = ItemKind::Expect;
-        it.check = Check::Help;
-        ok = nargs == 1;
-        if (ok) it.text = arg(1);
-    } else if (cmd == "expect-printed") {
-        it.kind = ItemKind::Expect;
-        it.check = Check::Printed;
-        ok = nargs == 0;
-    } else if (cmd == "expect-file") {
+        it.text = c.arg == CheckArg::ScreenText ? Cp850_From_Utf8(arg(1), nullptr) : arg(1);
+        return Parsed::Ok;
+    }
+    bool ok = true;
+    if (cmd == "expect-file") {
         it.kind = ItemKind::Expect;
         it.check = Check::File;
         ok = nargs == 1 || (nargs == 3 && arg(2) == "contains" && tk[3].quoted);
