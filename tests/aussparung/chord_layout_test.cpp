@@ -539,4 +539,40 @@ TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
     EXPECT_GT(trades, 10);
 }
 
+// A chord whose concrete alone carries its ends many times: EN values, C30/37, 30 × 20 cm, bars
+// 4 cm from both faces, N = -150 and -100 kN, the same moment at both ends from 0 to 12 kNm (the
+// zone of the ultimate plane along the forces reaches the far bars near 5.0 and 3.4 kNm), V = 43
+// kN. V_Rd,c takes d with the zone the force asks, the block that carries N at f_cd:
+// |N|/(17/21·30·2.0) = 3.088 and 2.059 cm, short of the near bars: d = 12 + 3.088 = 15.088 and
+// 14.059 cm, whether the plane's zone ends above the far bars or below them. By hand (EN 1992-1-1
+// 6.2.2 (1)): k = 2, no tension bars, v_min = 0.035·2^1.5·√30 = 0.542218 N/mm², σ_cp = 150/600 =
+// 2.5 and 1.667 N/mm²: V_Rd,c = (0.542218 + 0.15·2.5)·300·150.88 = 41.52 kN and (0.542218 +
+// 0.15·1.667)·300·140.59 = 33.41 kN at every moment the concrete alone carries; with the bars the
+// larger moments ask, V_Rd,c only grows. (d to the far bars where the zone reaches them would give
+// 44.03 kN up to 4.95 kNm and 41.52 kN from 5.00, the stirrups 2.63 and 3.30 cm²/m.)
+TEST(ChordLayout, ConcreteResistanceOfABareChordPassesItsFarBarsWithoutAStep) {
+    const struct {
+        double N, V_Rdc;
+    } cases[] = {{-150.0, 41.518}, {-100.0, 33.413}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.N);
+        ChordResults last{};
+        for (int step = 0; step <= 48; ++step) {
+            const double M = 0.25 * step;
+            ChordWork w;
+            const ChordResults r = Design_Rectangle(Rectangle{false, 20.0, 30.0, 4.0, 4.0, c.N, M, M}, &w, 43.0);
+            ASSERT_GE(r.a_sb, 0.0) << "M = " << M;
+            if (r.A_s_top + r.A_s_bottom == 0.0) {
+                EXPECT_NEAR(r.V_Rdc, c.V_Rdc, 0.01) << "M = " << M;
+            }
+            if (step > 0) {
+                EXPECT_GE(r.V_Rdc, last.V_Rdc - 0.01) << "M = " << M;
+                EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.005 * last.V_Rdc) << "M = " << M;
+                EXPECT_NEAR(r.a_sb, last.a_sb, 0.005 * last.a_sb) << "M = " << M;
+            }
+            last = r;
+        }
+    }
+}
+
 }  // namespace
