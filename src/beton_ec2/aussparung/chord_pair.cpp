@@ -624,13 +624,6 @@ bool Chord_Least_Pairs(const SectionRecord *sec, const ChordEndForces &ends, dou
     return true;
 }
 
-double Chord_Pair_Least_Other(const SectionRecord *sec, const ChordEndForces &ends, double given,
-                              bool top_given) {
-    Search s;
-    if (!set_up(sec, ends, &s)) return -1.0;
-    return exact_least_other(s, top_given ? 0 : 1, given);
-}
-
 bool Chord_Pair_Plane(const SectionRecord *sec, double top, double bottom, double N, double M,
                       DesignResult *plane) {
     DesignResult_Clear(plane);
