@@ -291,8 +291,8 @@ void plane_record(const SectionRecord *sec, const Chain &c, const Plane &p, doub
     const double h = sec->h, dM = M / h;
     r->eps_top = p.eps_top;
     r->eps_bottom = p.eps_bottom;
-    r->eps_bars_top = strain_at(p.eps_top, p.eps_bottom, h, sec->z_bars_top);
-    r->eps_bars_bottom = strain_at(p.eps_top, p.eps_bottom, h, sec->z_bars_bottom);
+    r->eps_bars_top = Plane_Strain_At(p.eps_top, p.eps_bottom, h, sec->z_bars_top);
+    r->eps_bars_bottom = Plane_Strain_At(p.eps_top, p.eps_bottom, h, sec->z_bars_bottom);
     r->z_compression = compression_depth(sec, p.eps_top, p.eps_bottom);
     r->z_tension = -1.0;  // not read by the chord's truss
     r->As_top = top;
