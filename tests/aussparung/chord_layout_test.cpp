@@ -361,6 +361,31 @@ bool Random_Rectangle(std::mt19937 &rng, int i, double h_least, double h_most, d
     return k->a_top + k->a_bottom <= spacing * k->h;
 }
 
+// The squash load b h f_cd of a rectangular chord of the sweeps (kN: f_cd = 20 N/mm²).
+double Squash(const Rectangle &k) { return k.b * k.h * 2.0; }
+
+// A random rectangular chord of the sweeps (Random_Rectangle) loaded at random: N from n_least to
+// n_least + n_span times its squash load, each end moment up to m_most times that load times the
+// depth, either way; false where Random_Rectangle gives none.
+bool Random_Loaded_Rectangle(std::mt19937 &rng, int i, double h_least, double h_most, double spacing,
+                             double n_least, double n_span, double m_most, Rectangle *k) {
+    if (!Random_Rectangle(rng, i, h_least, h_most, spacing, k)) return false;
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    k->N = (n_least + n_span * u(rng)) * Squash(*k);
+    const double M = m_most * Squash(*k) * k->h / 100.0;
+    k->M_l = (2.0 * u(rng) - 1.0) * M;
+    k->M_r = (2.0 * u(rng) - 1.0) * M;
+    return true;
+}
+
+// A rectangular chord and its forces, for a message.
+std::string Describe(const Rectangle &k) {
+    std::ostringstream what;
+    what << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, bars " << k.a_top
+         << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << k.M_l << " / " << k.M_r << " kNm";
+    return what.str();
+}
+
 // One chord at a time against layouts worked by hand, each value from the resistance calculation
 // above (bisected on a layer until both ends reach λ = 1), and the least split of the two layers
 // by the scan of that calculation's polygon:
@@ -440,22 +465,14 @@ TEST(ChordLayout, TheLeastSteelOfAnySplitOrTheLeastItNeeds) {
 // split within the limit.
 TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
     std::mt19937 rng(99);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
     int designed = 0, refused = 0, pairs = 0;
     for (int i = 0; i < 160; ++i) {
         Rectangle k;
-        if (!Random_Rectangle(rng, i, 8.0, 30.0, 0.8, &k)) continue;
-        const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
-        k.N = (-0.54 + 0.72 * u(rng)) * squash;
-        const double M = 0.3 * squash * k.h / 100.0;
-        k.M_l = (2.0 * u(rng) - 1.0) * M;
-        k.M_r = (2.0 * u(rng) - 1.0) * M;
+        if (!Random_Loaded_Rectangle(rng, i, 8.0, 30.0, 0.8, -0.54, 0.72, 0.3, &k)) continue;
         ChordWork w;
         const ChordResults r = Design_Rectangle(k, &w);
         std::ostringstream what;
-        what << (k.german ? "German annex" : "EN") << ", layout " << r.layout << ", " << k.b << " x " << k.h
-             << " cm, bars " << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << k.M_l
-             << " / " << k.M_r << " kNm -> " << r.A_s_top << " + " << r.A_s_bottom;
+        what << Describe(k) << ", layout " << r.layout << " -> " << r.A_s_top << " + " << r.A_s_bottom;
         const double A_max = (k.german ? 0.08 : 0.04) * k.h * k.b;
         const Laws l = Rectangle_Laws(k);
         const Chord c = Rectangle_Chord(k);
@@ -499,38 +516,31 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
 // next step to the one it left: two layouts that need the same steel keep their order.
 TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
     std::mt19937 rng(993);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
     int trades = 0;
     for (int i = 0; i < 120; ++i) {
         Rectangle k;
-        if (!Random_Rectangle(rng, i, 10.0, 30.0, 0.7, &k)) continue;
-        const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
-        k.N = (-0.5 + 0.6 * u(rng)) * squash;
-        const double M = 0.2 * squash * k.h / 100.0;
-        const double M_l = (2.0 * u(rng) - 1.0) * M, M_r = (2.0 * u(rng) - 1.0) * M;
-        const double V = 0.02 * squash;
+        if (!Random_Loaded_Rectangle(rng, i, 10.0, 30.0, 0.7, -0.5, 0.6, 0.2, &k)) continue;
+        const double V = 0.02 * Squash(k);
         ChordResults last{};
         int before_last = -1;  // the layout two steps back
         for (int step = 0; step <= 40; ++step) {
             Rectangle s = k;
-            s.M_l = M_l * (1.0 + 0.005 * step), s.M_r = M_r * (1.0 + 0.005 * step);
+            s.M_l = k.M_l * (1.0 + 0.005 * step), s.M_r = k.M_r * (1.0 + 0.005 * step);
             ChordWork w;
             const ChordResults r = Design_Rectangle(s, &w, V);
-            if (step > 0 && r.a_sb > 0.0 && last.a_sb > 0.0 && r.layout != last.layout) {
-                ++trades;
+            if (r.layout != last.layout && step > 0) {
                 std::ostringstream what;
-                what << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, bars "
-                     << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << s.M_l << " / "
-                     << s.M_r << " kNm, layout " << last.layout << " -> " << r.layout;
-                EXPECT_NEAR(r.z, last.z, 0.03 * last.z) << what.str();
-                EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.03 * last.V_Rdc + 0.05) << what.str();
-                EXPECT_NEAR(r.a_sb, last.a_sb, 0.03 * last.a_sb + 0.01) << what.str();
-            }
-            if (step > 1 && r.A_s_top >= 0.0 && last.A_s_top >= 0.0 && r.layout != last.layout) {
-                EXPECT_NE(r.layout, before_last)
-                    << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, N "
-                    << k.N << " kN, step " << step << ": layout " << before_last << " -> "
-                    << last.layout << " -> " << r.layout;
+                what << Describe(s) << ", step " << step << ", layout " << before_last << " -> "
+                     << last.layout << " -> " << r.layout;
+                if (r.a_sb > 0.0 && last.a_sb > 0.0) {
+                    ++trades;
+                    EXPECT_NEAR(r.z, last.z, 0.03 * last.z) << what.str();
+                    EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.03 * last.V_Rdc + 0.05) << what.str();
+                    EXPECT_NEAR(r.a_sb, last.a_sb, 0.03 * last.a_sb + 0.01) << what.str();
+                }
+                if (step > 1 && r.A_s_top >= 0.0 && last.A_s_top >= 0.0) {
+                    EXPECT_NE(r.layout, before_last) << what.str();
+                }
             }
             before_last = last.A_s_top >= 0.0 ? last.layout : -1;
             last = r;
