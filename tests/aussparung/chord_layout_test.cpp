@@ -510,7 +510,8 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
 
 // Where two layouts trade places as the loads grow, the truss passes from one to the other over
 // the band: random rectangular chords under both limits, their end moments growing by half a per
-// cent a step over a fifth; wherever the layout taken changes between two steps, the lever arm,
+// cent a step over a fifth under a shear force of 6 % of their squash load, which asks stirrups
+// above the minimum of most; wherever the layout taken changes between two steps, the lever arm,
 // V_Rd,c and the stirrups move by no more than a few per cent (a layout's plane taken at once would
 // move V_Rd,c by a tenth). Nor does the layout taken, and the remark that names it, return at the
 // next step to the one it left: two layouts that need the same steel keep their order.
@@ -520,7 +521,7 @@ TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
     for (int i = 0; i < 120; ++i) {
         Rectangle k;
         if (!Random_Loaded_Rectangle(rng, i, 10.0, 30.0, 0.7, -0.5, 0.6, 0.2, &k)) continue;
-        const double V = 0.02 * Squash(k);
+        const double V = 0.06 * Squash(k);
         ChordResults last{};
         int before_last = -1;  // the layout two steps back
         for (int step = 0; step <= 40; ++step) {
