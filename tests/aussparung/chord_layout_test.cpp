@@ -361,6 +361,31 @@ bool Random_Rectangle(std::mt19937 &rng, int i, double h_least, double h_most, d
     return k->a_top + k->a_bottom <= spacing * k->h;
 }
 
+// The squash load b h f_cd of a rectangular chord of the sweeps (kN: f_cd = 20 N/mm²).
+double Squash(const Rectangle &k) { return k.b * k.h * 2.0; }
+
+// A random rectangular chord of the sweeps (Random_Rectangle) loaded at random: N from n_least to
+// n_least + n_span times its squash load, each end moment up to m_most times that load times the
+// depth, either way; false where Random_Rectangle gives none.
+bool Random_Loaded_Rectangle(std::mt19937 &rng, int i, double h_least, double h_most, double spacing,
+                             double n_least, double n_span, double m_most, Rectangle *k) {
+    if (!Random_Rectangle(rng, i, h_least, h_most, spacing, k)) return false;
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    k->N = (n_least + n_span * u(rng)) * Squash(*k);
+    const double M = m_most * Squash(*k) * k->h / 100.0;
+    k->M_l = (2.0 * u(rng) - 1.0) * M;
+    k->M_r = (2.0 * u(rng) - 1.0) * M;
+    return true;
+}
+
+// A rectangular chord and its forces, for a message.
+std::string Describe(const Rectangle &k) {
+    std::ostringstream what;
+    what << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, bars " << k.a_top
+         << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << k.M_l << " / " << k.M_r << " kNm";
+    return what.str();
+}
+
 // One chord at a time against layouts worked by hand, each value from the resistance calculation
 // above (bisected on a layer until both ends reach λ = 1), and the least split of the two layers
 // by the scan of that calculation's polygon:
@@ -440,22 +465,14 @@ TEST(ChordLayout, TheLeastSteelOfAnySplitOrTheLeastItNeeds) {
 // split within the limit.
 TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
     std::mt19937 rng(99);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
     int designed = 0, refused = 0, pairs = 0;
     for (int i = 0; i < 160; ++i) {
         Rectangle k;
-        if (!Random_Rectangle(rng, i, 8.0, 30.0, 0.8, &k)) continue;
-        const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
-        k.N = (-0.54 + 0.72 * u(rng)) * squash;
-        const double M = 0.3 * squash * k.h / 100.0;
-        k.M_l = (2.0 * u(rng) - 1.0) * M;
-        k.M_r = (2.0 * u(rng) - 1.0) * M;
+        if (!Random_Loaded_Rectangle(rng, i, 8.0, 30.0, 0.8, -0.54, 0.72, 0.3, &k)) continue;
         ChordWork w;
         const ChordResults r = Design_Rectangle(k, &w);
         std::ostringstream what;
-        what << (k.german ? "German annex" : "EN") << ", layout " << r.layout << ", " << k.b << " x " << k.h
-             << " cm, bars " << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << k.M_l
-             << " / " << k.M_r << " kNm -> " << r.A_s_top << " + " << r.A_s_bottom;
+        what << Describe(k) << ", layout " << r.layout << " -> " << r.A_s_top << " + " << r.A_s_bottom;
         const double A_max = (k.german ? 0.08 : 0.04) * k.h * k.b;
         const Laws l = Rectangle_Laws(k);
         const Chord c = Rectangle_Chord(k);
@@ -493,50 +510,80 @@ TEST(ChordLayout, RandomChordsTakeTheLeastSteelOfAnySplitWithinTheLimit) {
 
 // Where two layouts trade places as the loads grow, the truss passes from one to the other over
 // the band: random rectangular chords under both limits, their end moments growing by half a per
-// cent a step over a fifth; wherever the layout taken changes between two steps, the lever arm,
+// cent a step over a fifth under a shear force of 6 % of their squash load, which asks stirrups
+// above the minimum of most; wherever the layout taken changes between two steps, the lever arm,
 // V_Rd,c and the stirrups move by no more than a few per cent (a layout's plane taken at once would
 // move V_Rd,c by a tenth). Nor does the layout taken, and the remark that names it, return at the
 // next step to the one it left: two layouts that need the same steel keep their order.
 TEST(ChordLayout, TrussOfAChordPassesOverTheBandWhereLayoutsTradePlaces) {
     std::mt19937 rng(993);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
     int trades = 0;
     for (int i = 0; i < 120; ++i) {
         Rectangle k;
-        if (!Random_Rectangle(rng, i, 10.0, 30.0, 0.7, &k)) continue;
-        const double squash = k.b * k.h * 2.0;  // kN: f_cd = 20 N/mm²
-        k.N = (-0.5 + 0.6 * u(rng)) * squash;
-        const double M = 0.2 * squash * k.h / 100.0;
-        const double M_l = (2.0 * u(rng) - 1.0) * M, M_r = (2.0 * u(rng) - 1.0) * M;
-        const double V = 0.02 * squash;
+        if (!Random_Loaded_Rectangle(rng, i, 10.0, 30.0, 0.7, -0.5, 0.6, 0.2, &k)) continue;
+        const double V = 0.06 * Squash(k);
         ChordResults last{};
         int before_last = -1;  // the layout two steps back
         for (int step = 0; step <= 40; ++step) {
             Rectangle s = k;
-            s.M_l = M_l * (1.0 + 0.005 * step), s.M_r = M_r * (1.0 + 0.005 * step);
+            s.M_l = k.M_l * (1.0 + 0.005 * step), s.M_r = k.M_r * (1.0 + 0.005 * step);
             ChordWork w;
             const ChordResults r = Design_Rectangle(s, &w, V);
-            if (step > 0 && r.a_sb > 0.0 && last.a_sb > 0.0 && r.layout != last.layout) {
-                ++trades;
+            if (r.layout != last.layout && step > 0) {
                 std::ostringstream what;
-                what << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, bars "
-                     << k.a_top << " / " << k.a_bottom << " cm, N " << k.N << " kN, M " << s.M_l << " / "
-                     << s.M_r << " kNm, layout " << last.layout << " -> " << r.layout;
-                EXPECT_NEAR(r.z, last.z, 0.03 * last.z) << what.str();
-                EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.03 * last.V_Rdc + 0.05) << what.str();
-                EXPECT_NEAR(r.a_sb, last.a_sb, 0.03 * last.a_sb + 0.01) << what.str();
-            }
-            if (step > 1 && r.A_s_top >= 0.0 && last.A_s_top >= 0.0 && r.layout != last.layout) {
-                EXPECT_NE(r.layout, before_last)
-                    << (k.german ? "German annex" : "EN") << ", " << k.b << " x " << k.h << " cm, N "
-                    << k.N << " kN, step " << step << ": layout " << before_last << " -> "
-                    << last.layout << " -> " << r.layout;
+                what << Describe(s) << ", step " << step << ", layout " << before_last << " -> "
+                     << last.layout << " -> " << r.layout;
+                if (r.a_sb > 0.0 && last.a_sb > 0.0) {
+                    ++trades;
+                    EXPECT_NEAR(r.z, last.z, 0.03 * last.z) << what.str();
+                    EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.03 * last.V_Rdc + 0.05) << what.str();
+                    EXPECT_NEAR(r.a_sb, last.a_sb, 0.03 * last.a_sb + 0.01) << what.str();
+                }
+                if (step > 1 && r.A_s_top >= 0.0 && last.A_s_top >= 0.0) {
+                    EXPECT_NE(r.layout, before_last) << what.str();
+                }
             }
             before_last = last.A_s_top >= 0.0 ? last.layout : -1;
             last = r;
         }
     }
     EXPECT_GT(trades, 10);
+}
+
+// A chord whose concrete alone carries its ends many times: EN values, C30/37, 30 × 20 cm, bars
+// 4 cm from both faces, N = -150 and -100 kN, the same moment at both ends from 0 to 12 kNm (the
+// zone of the ultimate plane along the forces reaches the far bars near 5.0 and 3.4 kNm), V = 43
+// kN. V_Rd,c takes d with the zone the force asks, the block that carries N at f_cd:
+// |N|/(17/21·30·2.0) = 3.088 and 2.059 cm, short of the near bars: d = 12 + 3.088 = 15.088 and
+// 14.059 cm, whether the plane's zone ends above the far bars or below them. By hand (EN 1992-1-1
+// 6.2.2 (1)): k = 2, no tension bars, v_min = 0.035·2^1.5·√30 = 0.542218 N/mm², σ_cp = 150/600 =
+// 2.5 and 1.667 N/mm²: V_Rd,c = (0.542218 + 0.15·2.5)·300·150.88 = 41.52 kN and (0.542218 +
+// 0.15·1.667)·300·140.59 = 33.41 kN at every moment the concrete alone carries; with the bars the
+// larger moments ask, V_Rd,c only grows. (d to the far bars where the zone reaches them would give
+// 44.03 kN up to 4.95 kNm and 41.52 kN from 5.00, the stirrups 2.63 and 3.30 cm²/m.)
+TEST(ChordLayout, ConcreteResistanceOfABareChordPassesItsFarBarsWithoutAStep) {
+    const struct {
+        double N, V_Rdc;
+    } cases[] = {{-150.0, 41.518}, {-100.0, 33.413}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.N);
+        ChordResults last{};
+        for (int step = 0; step <= 48; ++step) {
+            const double M = 0.25 * step;
+            ChordWork w;
+            const ChordResults r = Design_Rectangle(Rectangle{false, 20.0, 30.0, 4.0, 4.0, c.N, M, M}, &w, 43.0);
+            ASSERT_GE(r.a_sb, 0.0) << "M = " << M;
+            if (r.A_s_top + r.A_s_bottom == 0.0) {
+                EXPECT_NEAR(r.V_Rdc, c.V_Rdc, 0.01) << "M = " << M;
+            }
+            if (step > 0) {
+                EXPECT_GE(r.V_Rdc, last.V_Rdc - 0.01) << "M = " << M;
+                EXPECT_NEAR(r.V_Rdc, last.V_Rdc, 0.005 * last.V_Rdc) << "M = " << M;
+                EXPECT_NEAR(r.a_sb, last.a_sb, 0.005 * last.a_sb) << "M = " << M;
+            }
+            last = r;
+        }
+    }
 }
 
 }  // namespace

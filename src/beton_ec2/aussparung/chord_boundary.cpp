@@ -10,10 +10,6 @@
 
 namespace chord_boundary {
 
-double strain_at(double eps_top, double eps_bottom, double h, double z) {
-    return Plane_Strain_At(eps_top, eps_bottom, h, z);
-}
-
 // Depth (m) of the resultant of the concrete compression (no tension) on the plane eps_top,
 // eps_bottom; 0 where the plane compresses no concrete.
 double compression_depth(const SectionRecord *sec, double eps_top, double eps_bottom) {
@@ -35,9 +31,9 @@ void plane_terms(const SectionRecord *sec, double eps_top, double eps_bottom, Pl
     const SteelLaw *law_top = top_deeper ? &sec->steel[1] : &sec->steel[0];
     const SteelLaw *law_bottom = top_deeper ? &sec->steel[0] : &sec->steel[1];
     out->sigma[0] = SteelLaw_Stress(law_top, &sec->concrete,
-                                    strain_at(eps_top, eps_bottom, sec->h, sec->z_bars_top));
+                                    Plane_Strain_At(eps_top, eps_bottom, sec->h, sec->z_bars_top));
     out->sigma[1] = SteelLaw_Stress(law_bottom, &sec->concrete,
-                                    strain_at(eps_top, eps_bottom, sec->h, sec->z_bars_bottom));
+                                    Plane_Strain_At(eps_top, eps_bottom, sec->h, sec->z_bars_bottom));
 }
 
 namespace {

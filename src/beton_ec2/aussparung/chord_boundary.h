@@ -66,9 +66,6 @@ inline void resultant(const Chain &c, const Plane &p, const double A[2], double 
     *M = p.C[1] + Ft * c.lever[0] + Fb * c.lever[1];
 }
 
-// The strain at depth z (m) of the plane eps_top, eps_bottom over the depth h.
-double strain_at(double eps_top, double eps_bottom, double h, double z);
-
 // Depth (m) of the resultant of the concrete compression (no tension) on the plane eps_top,
 // eps_bottom; 0 where the plane compresses no concrete.
 double compression_depth(const SectionRecord *sec, double eps_top, double eps_bottom);

@@ -200,7 +200,7 @@ double exact_other(const Search &s, int e, int axis, double value, const Crossin
     const double g1 = b.F0[axis] + k.P[axis] - value * b.sigma[axis];
     g(false_position(g, 0.0, 1.0, g0, g1, x.s));
     const double sigma = plane->sigma[1 - axis];
-    return std::fabs(sigma) > 1.0 ? F[1 - axis] / sigma : x.other;
+    return std::fabs(sigma) > kNoStress ? F[1 - axis] / sigma : x.other;
 }
 
 // The least area of the other layer (≥ 0) with which both ends are carried beside `value` in the
@@ -228,8 +228,6 @@ Least least_among(const Crossing x[2][kMaxCrossings], const int n[2], const bool
     return best;
 }
 
-// exact: the crossings near the least found on the polygon (within the accuracy of its planes,
-// taken as 2 %) are followed to the boundary's own planes and the least is found again among them.
 // The crossings of both ends' curves with a line, and whether each end is carried before its
 // first.
 struct LineCrossings {
@@ -245,6 +243,9 @@ void line_crossings(const Search &s, int axis, double value, LineCrossings *l) {
     }
 }
 
+// The least other layer beside `value` in the layer `axis` from the crossings l; exact: the
+// crossings near the least found on the polygon (within the accuracy of its planes, taken as 2 %)
+// are followed to the boundary's own planes and the least is found again among them.
 Least least_on(const Search &s, int axis, double value, LineCrossings l, bool exact) {
     Least best = least_among(l.x, l.n, l.before);
     if (!exact || !(best.other > 0.0)) return best;
@@ -291,8 +292,8 @@ void plane_record(const SectionRecord *sec, const Chain &c, const Plane &p, doub
     const double h = sec->h, dM = M / h;
     r->eps_top = p.eps_top;
     r->eps_bottom = p.eps_bottom;
-    r->eps_bars_top = strain_at(p.eps_top, p.eps_bottom, h, sec->z_bars_top);
-    r->eps_bars_bottom = strain_at(p.eps_top, p.eps_bottom, h, sec->z_bars_bottom);
+    r->eps_bars_top = Plane_Strain_At(p.eps_top, p.eps_bottom, h, sec->z_bars_top);
+    r->eps_bars_bottom = Plane_Strain_At(p.eps_top, p.eps_bottom, h, sec->z_bars_bottom);
     r->z_compression = compression_depth(sec, p.eps_top, p.eps_bottom);
     r->z_tension = -1.0;  // not read by the chord's truss
     r->As_top = top;
@@ -622,13 +623,6 @@ bool Chord_Least_Pairs(const SectionRecord *sec, const ChordEndForces &ends, dou
         }
     }
     return true;
-}
-
-double Chord_Pair_Least_Other(const SectionRecord *sec, const ChordEndForces &ends, double given,
-                              bool top_given) {
-    Search s;
-    if (!set_up(sec, ends, &s)) return -1.0;
-    return exact_least_other(s, top_given ? 0 : 1, given);
 }
 
 bool Chord_Pair_Plane(const SectionRecord *sec, double top, double bottom, double N, double M,

@@ -54,11 +54,6 @@ struct ChordPairSearch {
 bool Chord_Least_Pairs(const SectionRecord *sec, const ChordEndForces &ends, double layer_limit,
                        double top_bound, bool want_larger, ChordPairSearch *out);
 
-// The least layer at the bottom (top_given) or at the top that carries both ends beside the other
-// layer given (m²); -1 where none does. Exact to the solver's laws on the boundary's planes.
-double Chord_Pair_Least_Other(const SectionRecord *sec, const ChordEndForces &ends, double given,
-                              bool top_given);
-
 // The ultimate strain plane along the forces (N, M) of the section with the layers top, bottom as
 // the record of a design with these bars at the load factor it reaches (safety_factor, within a
 // ten-thousandth of the factor at which the ray meets the boundary); false where the forces lie on

@@ -25,17 +25,18 @@ enum {
 };
 
 // The layout of a chord's longitudinal bars (ChordResults::layout): which designs of its two ends
-// each layer is the larger of. The ends are designed in their own mode (Chord_End_Bending_Mode) and
-// with equal bars in both faces; the chord takes the layout with the least steel within the
-// largest reinforcement of a beam (Chord_Bar_Layout, chord_bars.h).
+// each layer is the larger of, or the pair of least steel that carries both ends. The ends are
+// designed in their own mode (Chord_End_Bending_Mode), some with equal bars in both faces besides;
+// the chord takes the layout with the least steel within the largest reinforcement of a beam
+// (Chord_Bar_Layout, chord_bars.h).
 enum ChordLayout {
     kChordLayersEachEnd = 0,  // each end its own design
     kChordLayersEqual,        // equal bars at both ends: the larger of their symmetric designs
     kChordLayersEqualLeft,    // equal bars at the left end, the right end its own design
     kChordLayersEqualRight,   // equal bars at the right end, the left end its own design
-    kChordLayersTopRaised,    // the bottom layer at a limit of each layer, the top one raised
-                              // until both ends are carried
-    kChordLayersBottomRaised, // the top layer at the limit, the bottom one raised
+    kChordLayersTopRaised,    // the pair of least steel with its bottom layer at a limit of each
+                              // layer
+    kChordLayersBottomRaised, // the pair of least steel with its top layer at that limit
     kChordLayersLeastPair,    // the pair of layers of least steel that carries both ends
 };
 

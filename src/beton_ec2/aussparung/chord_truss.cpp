@@ -96,12 +96,15 @@ void concrete_compression(const SectionRecord *sec, double eps_a, double z_a, do
 // Lever arm (cm) of a section at the ultimate strain plane whose compression zone ends at the bars
 // of the other face: the compressed (top or bottom) face at the ultimate strain of the concrete, the
 // strain 0 at those bars; from the bars to the resultant of the concrete compression. It is the lever
-// arm of the bending design at the moment those bars become compressed.
-double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed) {
+// arm of the bending design at the moment those bars become compressed. *force: the force of that
+// compression (kN), where asked.
+double lever_arm_at_second_layer(const SectionRecord *sec, bool top_compressed,
+                                 double *force = nullptr) {
     const double face = top_compressed ? 0.0 : sec->h;
     const double bars = top_compressed ? sec->z_bars_bottom : sec->z_bars_top;
     double Nc, Mc;
     concrete_compression(sec, sec->concrete.eps_cu, face, 0.0, bars, &Nc, &Mc);
+    if (force) *force = Nc;
     if (!(std::fabs(Nc) > 1e-9)) return 0.0;
     return std::fabs(bars - Mc / Nc) * kMToCm;
 }
@@ -235,7 +238,6 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // d runs from the compressed face to the far bars once the compression zone reaches the near
     // bars; before that it shrinks with the zone to the distance of the layers, the d of a tie.
     t.d = D + std::min(t.x, a_n);
-    t.d_v = t.x < h - a_f ? D + std::min(t.x / plane_load_factor(sec, r, N, M), a_n) : t.d;
     // Beyond the load factor 2.1 the plane is no design state and the shear design takes
     // z = 0.9 d (EN 1992-1-1 6.2.3 (1)). At 2.1 the smaller of the plane's lever arm and 0.9 d
     // holds (0.9 d lies above the plane's lever arm in a deeply compressed chord); from there z
@@ -268,7 +270,9 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
     // (read where they are needed: each costs an integration over the section)
     const auto second_layer = [&] { return beyond_factor(lever_arm_at_second_layer(sec, top)); };
     if (t.x >= d_f) {
-        const double z_compressed = held(second_layer(), d_f, c_n);
+        double C_f = 0.0, C_other = 0.0;  // the forces of the zones that end at the far bars
+        const double z_compressed =
+            held(beyond_factor(lever_arm_at_second_layer(sec, top, &C_f)), d_f, c_n);
         // Both layers compressed. Under a centric force no face is compressed more than the other,
         // and a moment within the solver's noise may not choose the one whose d and lever arm the
         // truss takes: there d runs to the nearer of the two layers, and z is the smaller of the
@@ -288,15 +292,43 @@ ChordTruss chord_truss(const ChordShape &g, const SectionRecord *sec, const Desi
         const double d_other = h - a_n;  // the other face's d, to the bars at this face
         const double c_other = top ? c_bottom : c_top;
         const double z_other =
-            held(beyond_factor_at(lever_arm_at_second_layer(sec, !top), d_other), d_other, c_other);
+            held(beyond_factor_at(lever_arm_at_second_layer(sec, !top, &C_other), d_other), d_other,
+                 c_other);
         const double d_centric = std::min(d_f, d_other);
         const double z_centric = std::min(z_compressed, z_other);
         // where this face's values are the smaller ones they hold from the centric force on
         const bool same = d_centric == d_f && z_centric == z_compressed;
         const double w = same ? 1.0 : hand_over_weight(sec, r, N, M, top);
-        t.d = t.d_v = d_centric + w * (d_f - d_centric);
+        t.d = d_centric + w * (d_f - d_centric);
         t.z = z_centric + w * (z_compressed - z_centric);
+        // V_Rd,c takes each face's d with the zone the forces ask, as the chord whose zone ends
+        // just above that face's far bars has it (the zone over its load factor): the depth to
+        // those bars scaled by the force the concrete takes at the end's forces over the force of
+        // the zone that ends there. That force is the end's N where the concrete alone carries it,
+        // whatever its eccentricity, and the plane's concrete force over its load factor where bars
+        // another end asks for carry it with a reserve; at the factor 1 the zone reaches the far
+        // bars. With d here, V_Rd,c would fall by up to 12 % as the zone rises above the far bars
+        // (a 30 × 20 chord under -150 kN, whose zone reaches them at 5.0 kNm: 44.03 kN at 4.95
+        // kNm, 41.52 kN at 5.00).
+        t.d_v = t.d;
+        double asked = 0.0;  // kN
+        if (!(r->As_top > 0.0) && !(r->As_bottom > 0.0)) {
+            asked = std::fabs(N);
+        } else if (r->safety_factor > 1.0) {
+            double C, M_c;
+            concrete_compression(sec, e_top, 0.0, e_bottom, sec->h, &C, &M_c);
+            asked = std::fabs(C) / r->safety_factor;
+        }
+        if (asked > 0.0) {
+            const auto zone_d = [&](double d, double C_zone) {
+                return std::fabs(C_zone) > 1e-9 ? std::min(d, D + d * asked / std::fabs(C_zone)) : d;
+            };
+            const double d_f_v = zone_d(d_f, C_f), d_other_v = zone_d(d_other, C_other);
+            const double d_centric_v = std::min(d_f_v, d_other_v);
+            t.d_v = d_centric_v + w * (d_f_v - d_centric_v);
+        }
     } else {
+        t.d_v = D + std::min(t.x / plane_load_factor(sec, r, N, M), a_n);
         // A compression zone above the far bars: the bending lever arm (passing to 0.9 d beyond
         // the factor 2.1) under the national limit. The limit belongs to the stirrups' geometry:
         // they wrap the bars at the compressed face and the struts end there, whether the
